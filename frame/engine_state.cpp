@@ -1,0 +1,59 @@
+#include "frame/engine_state.hpp"
+
+#include <string>
+
+namespace durno {
+
+void recordBoundsFailure(const char* what, std::size_t index, std::size_t size) {
+  // A word or character outside its record is a programming error; it ends the run
+  // cleanly (DURNO catches it) instead of writing past the record.
+  throw std::out_of_range(std::string("record ") + what + " " + std::to_string(index) +
+                          " outside 1.." + std::to_string(size));
+}
+
+Real& ComponentTable::operator()(I64 component, I64 column) {
+  if (component < 1 || component > kComponents || column < 1 || column > kColumns) {
+    outside = 0.0f;
+    return outside;
+  }
+  return data[static_cast<std::size_t>((column - 1) * kComponents + (component - 1))];
+}
+
+Real ComponentTable::get(I64 component, I64 column) const {
+  if (component < 1 || component > kComponents || column < 1 || column > kColumns) return 0.0f;
+  return data[static_cast<std::size_t>((column - 1) * kComponents + (component - 1))];
+}
+
+namespace {
+EngineState* g_current = nullptr;
+std::unique_ptr<EngineState> g_run;  // the state of the latest DURNO run
+}  // namespace
+
+EngineState& engine() {
+  if (!g_current) {
+    // A routine called outside a run or test gets a state of its own rather than a crash.
+    g_run = std::make_unique<EngineState>();
+    g_current = g_run.get();
+  }
+  return *g_current;
+}
+
+bool hasEngine() { return g_current != nullptr; }
+
+ScopedEngineState::ScopedEngineState() : state_(std::make_unique<EngineState>()), previous_(g_current) {
+  g_current = state_.get();
+}
+
+ScopedEngineState::~ScopedEngineState() { g_current = previous_; }
+
+EngineState& beginFreshRun() {
+  auto fresh = std::make_unique<EngineState>();
+  if (g_current == g_run.get()) g_current = nullptr;
+  g_run = std::move(fresh);
+  g_current = g_run.get();
+  return *g_current;
+}
+
+void logCall(std::string entry) { engine().callLog.push_back(std::move(entry)); }
+
+}  // namespace durno

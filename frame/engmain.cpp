@@ -1,0 +1,166 @@
+#include "frame/engmain.hpp"
+
+#include <cmath>
+
+#include "flanges/flange_services.hpp"
+#include "frame/bolt_tables.hpp"
+#include "frame/bridge.hpp"
+#include "frame/drivers.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/host_interface.hpp"
+#include "frame/job_loading.hpp"
+#include "frame/run_environment.hpp"
+#include "frame/setup.hpp"
+#include "frame/text_utils.hpp"
+#include "report/messages.hpp"
+#include "report/page_heading.hpp"
+#include "report/report_file.hpp"
+
+namespace durno {
+
+namespace {
+
+I64 truncToInt(Real v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<I64>(std::trunc(static_cast<double>(v)));
+}
+
+}  // namespace
+
+// pass 1: calculation pass; pass 2: report pass.
+void runConfigurationPass(I64 configCode, int pass) {
+  EngineState& st = engine();
+  const bool calc = pass == 1;
+  switch (configCode) {
+    case 1:
+    case 2:
+    case 3:
+      DRIVER13(calc ? 1 : 2);
+      if (st.inpval(261) == 12.0f) {
+        if (calc) {
+          K_FL416();
+        } else {
+          WriteComponentBreak();
+          K_FL416R();
+        }
+      }
+      break;
+    case 4:
+      DRIVER4(calc ? 1 : 4);
+      break;
+    case 5:
+    case 9:
+      DRIVER59(calc ? 1 : 4);
+      break;
+    case 6:
+      DRIVER6(calc ? 1 : 2, st.pressureFactor);
+      break;
+    case 8:
+      DRIVER8(calc ? 1 : 4);
+      break;
+    case 10:
+    case 11:
+      DRIVER1011(calc ? 1 : 4);
+      break;
+    case 12:
+      DRIVER12(calc ? 1 : 4);
+      break;
+    case 17:
+      DRIVER17(calc ? 1 : 4);
+      break;
+    case 18:
+      if (calc) {
+        K_FLFCAL();
+      } else {
+        K_FLFREP(4);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ENGMAIN() {
+  EngineState& st = engine();
+
+  // 1. The material-library switch, kept in CMPTAB (8, 30).
+  const I64 materialLibrary = HostUseMaterialLibrary();
+  st.cmptab(8, 30) = static_cast<Real>(materialLibrary);
+
+  // 2. Formatted-report flag.
+  RTFQRY(st.rtfsw);
+
+  // 3-4.
+  st.cmptab(123, ZDIMG) = 1.0f;
+  st.jobctl(4) = 2.0f;
+
+  // 5. Load the job and write the working files.
+  KMAIN();
+
+  // 6. "FFGA" in columns 1-4 of the first heading line.
+  if (st.job.rec1.headln[0].sub(1, 4) == "FFGA") st.inpval(961) = 1.0f;
+
+  // 7-9. Run environment: channels and options again, date and time, job name.
+  I64 status = 0;
+  I64 runCode = 0;
+  Text<8> scratch1;
+  Text<8> scratch2;
+  ENVSRV(1, status, scratch1.span(), scratch2.span(), scratch2.span(), runCode);
+  I64 unused = 0;
+  ENVSRV(2, status, st.runid.date.span(), st.runid.time.span(), scratch1.span(), unused);
+  ENVSRV(13, status, st.runid.job.span(), scratch1.span(), scratch2.span(), unused);
+
+  // 10-12.
+  st.unitno.consoleOnly = 1;
+  st.jobctl(41) = 1.0f;
+  FILLW(st.calcwork.all(), 500, 0.0f);
+
+  // 13-15. Setup, an empty message to start the register, vocabularies and units.
+  SETUP(st.pressureFactor);
+  MSGREG(0, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  K_STSET();
+
+  // 16. The run's configuration code; design code 3 runs codes 1-3 as code 1.
+  I64 configCode = truncToInt(st.setblk(134));
+  if (truncToInt(st.inpval(2)) == 3 && configCode <= 3) configCode = 1;
+
+  // 17-18.
+  st.jobctl(10) = -1.0f;
+  SETDEF();
+
+  // 19-20. Design code.
+  st.setblk(233) = st.inpval(2);
+  if (!(st.setblk(233) > 0.0f) || st.setblk(233) > 3.0f) st.setblk(233) = 1.0f;
+  st.jobctl(24) = st.setblk(233);
+  if (st.setblk(233) == 2.0f) SETDC2();
+
+  // 21. Bolt table.
+  BoltTable& bt = st.bolttab;
+  BOLTSER(bt.nominal.all(), bt.rootArea.all(), bt.spacing.all(), bt.radial.all(), bt.edge.all(), bt.count,
+          st.jobctl.words(101, 504), st.setblk(308), st.jobctl(24));
+
+  // 22. Tube values of component 38.
+  st.cmptab(38, ZOD) = st.setblk(151);
+  st.cmptab(38, ZTKS) = st.setblk(133);
+  st.cmptab(38, ZNO) = st.setblk(129);
+  st.cmptab(38, ZDIMA) = st.setblk(136);
+  st.cmptab(38, ZDIMB) = st.setblk(135);
+
+  // 23. Calculation pass.
+  runConfigurationPass(configCode, 1);
+
+  // 24-27. Report section with the note pages, then the report pass.
+  StartReportSection("DetailOutput");
+  if (st.jobctl(40) > 0.0f) {
+    K_PAGEHD(0, 0);
+    K_NOTES(1, 0, "DO");
+    WriteComponentBreak();
+  }
+  runConfigurationPass(configCode, 2);
+  EndReportSection();
+
+  // 28.
+  HostEndRun();
+}
+
+}  // namespace durno

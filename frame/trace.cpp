@@ -1,0 +1,11 @@
+#include "frame/trace.hpp"
+
+#include <string>
+
+#include "frame/engine_state.hpp"
+
+namespace durno {
+
+void traceLine(std::string_view line) { engine().traceLog.emplace_back(line); }
+
+}  // namespace durno

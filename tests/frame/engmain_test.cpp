@@ -1,0 +1,140 @@
+// The engine main sequence: its steps in order and the driver table over configuration codes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "frame/engmain.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+using Log = std::vector<std::string>;
+
+Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
+  ScopedEngineState scoped;
+  scoped.state().inpval(261) = item261;
+  scoped.state().pressureFactor = 1.0f;
+  runConfigurationPass(code, pass);
+  return scoped.state().callLog;
+}
+
+TEST(EngmainTest, DriverTable) {
+  struct Case {
+    I64 code;
+    Log calc;
+    Log report;
+  };
+  const std::vector<Case> cases = {
+      {1, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
+      {2, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
+      {3, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
+      {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
+      {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
+      {7, {}, {}},
+      {8, {"DRIVER8(1)"}, {"DRIVER8(4)"}},
+      {9, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {10, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
+      {11, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
+      {12, {"DRIVER12(1)"}, {"DRIVER12(4)"}},
+      {13, {}, {}},
+      {17, {"DRIVER17(1)"}, {"DRIVER17(4)"}},
+      {18, {"K_FLFCAL()"}, {"K_FLFREP(4)"}},
+      {0, {}, {}},
+      {19, {}, {}},
+      {-1, {}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(passCalls(c.code, 1), c.calc) << "code " << c.code;
+    EXPECT_EQ(passCalls(c.code, 2), c.report) << "code " << c.code;
+  }
+}
+
+TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
+  EXPECT_EQ(passCalls(1, 1, 12.0f), (Log{"DRIVER13(1)", "K_FL416()"}));
+  EXPECT_EQ(passCalls(1, 2, 12.0f), (Log{"DRIVER13(2)", "WriteComponentBreak()", "K_FL416R()"}));
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+struct MainRun {
+  Log log;
+  Real designCode = 0;
+  Real setblk233 = 0;
+  bool endRun = false;
+};
+
+TEST(EngmainTest, StepsInOrder) {
+  test::QuietHost quiet;
+  quiet.host.materialLibrarySetting = 1;
+  ScopedEngineState scoped;
+  EngineState& st = scoped.state();
+  st.setblk(134) = 1.0f;
+  st.inpval(2) = 2.0f;
+  st.setblk(151) = 0.75f;
+  st.setblk(133) = 0.065f;
+  st.setblk(129) = 300.0f;
+  st.setblk(136) = 1.0f;
+  st.setblk(135) = 2.0f;
+  st.job.rec1.headln[0].assign("FFGA JOB");
+  st.jobctl(40) = 2.0f;
+  ENGMAIN();
+  const Log expected = {
+      "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
+      "SETUP()",        "MSGREG(0,0,0,0)",         "K_STSET()",      "SETDEF()",
+      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
+      "DRIVER13(2)",    "EndReportSection()",
+  };
+  EXPECT_EQ(st.callLog, expected);
+  EXPECT_EQ(st.cmptab(8, 30), 1.0f);
+  EXPECT_EQ(st.cmptab(123, ZDIMG), 1.0f);
+  EXPECT_EQ(st.jobctl(4), 2.0f);
+  EXPECT_EQ(st.inpval(961), 1.0f);
+  EXPECT_EQ(st.unitno.consoleOnly, 1);
+  EXPECT_EQ(st.jobctl(41), 1.0f);
+  EXPECT_EQ(st.jobctl(10), -1.0f);
+  EXPECT_EQ(st.jobctl(24), 2.0f);
+  EXPECT_EQ(st.cmptab(38, ZOD), 0.75f);
+  EXPECT_EQ(st.cmptab(38, ZTKS), 0.065f);
+  EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
+  EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
+  EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
+  EXPECT_EQ(quiet.host.endRunCount, 1);
+}
+
+TEST(EngmainTest, DesignCodeWord) {
+  struct Case {
+    Real item2;
+    Real expected;
+    bool dc2;
+  };
+  const Case cases[] = {{0.0f, 1.0f, false}, {-1.0f, 1.0f, false}, {4.0f, 1.0f, false},
+                        {2.5f, 2.5f, false}, {2.0f, 2.0f, true},   {3.0f, 3.0f, false}};
+  for (const auto& c : cases) {
+    test::QuietHost quiet;
+    ScopedEngineState scoped;
+    EngineState& st = scoped.state();
+    st.inpval(2) = c.item2;
+    st.job.rec1.headln[0].assign("TRACE=4");
+    ENGMAIN();
+    EXPECT_EQ(st.setblk(233), c.expected) << c.item2;
+    EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
+    const bool ranDc2 = std::find(st.callLog.begin(), st.callLog.end(), "SETDC2()") != st.callLog.end();
+    EXPECT_EQ(ranDc2, c.dc2) << c.item2;
+    EXPECT_EQ(st.inpval(961), 0.0f);
+    // No notes: no opening page heading.
+    EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());
+  }
+}
+
+}  // namespace
+}  // namespace durno
