@@ -77,22 +77,25 @@ TEST(EngmainTest, StepsInOrder) {
   quiet.host.materialLibrarySetting = 1;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.setblk(134) = 1.0f;
+  // A fixed-tubesheet job: the setup puts the tube values into SETBLK words 151, 133,
+  // 129, 136 and 135, which the main sequence copies into component 38.
+  st.inpval(261) = 7.0f;
   st.inpval(2) = 2.0f;
-  st.setblk(151) = 0.75f;
-  st.setblk(133) = 0.065f;
-  st.setblk(129) = 300.0f;
-  st.setblk(136) = 1.0f;
-  st.setblk(135) = 2.0f;
+  st.inpval(384) = 0.75f;
+  st.inpval(383) = 0.065f;
+  st.inpval(385) = 300.0f;
+  st.inpval(386) = 1.0f;
+  st.inpval(387) = 2.0f;
   st.job.rec1.headln[0].assign("FFGA JOB");
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
       "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
-      "SETUP()",        "MSGREG(0,0,0,0)",         "K_STSET()",      "SETDEF()",
-      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      "RLUNIT(0)",      "MTLSETUP()",              "MSGREG(0,0,0,0)",
+      "K_STSET()",      "SETDEF()",                "SETDC2()",       "BOLTSER(0,2)",
+      "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER13(2)",    "EndReportSection()",
+      "DRIVER6(2,1)",   "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
   EXPECT_EQ(st.cmptab(8, 30), 1.0f);
