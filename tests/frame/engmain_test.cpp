@@ -90,7 +90,7 @@ TEST(EngmainTest, StepsInOrder) {
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
-      "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
+      "RTFQRY()",       "KMAIN()",
       "RLUNIT(0)",      "MTLSETUP()",              "MSGREG(0,0,0,0)",
       "K_STSET()",      "SETDEF()",                "SETDC2()",       "BOLTSER(0,2)",
       "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
@@ -103,6 +103,7 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.jobctl(4), 2.0f);
   EXPECT_EQ(st.inpval(961), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
+  EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
   EXPECT_EQ(st.jobctl(41), 1.0f);
   EXPECT_EQ(st.jobctl(10), -1.0f);
   EXPECT_EQ(st.jobctl(24), 2.0f);
