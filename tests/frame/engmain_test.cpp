@@ -89,7 +89,7 @@ TEST(EngmainTest, StepsInOrder) {
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
-      "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
+      "QueryRTFEnabled()", "KMAIN()", "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
       "SETUP()",        "K_STSET()",      "SETDEF()",
       "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
