@@ -2,6 +2,7 @@
 // the Code's equations, and the rating routine's trace.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -74,6 +75,19 @@ TEST(CylinderThickness, SearchWithoutAStepEndsWithATraceLine) {
   EXPECT_TRUE(near(t, 0.05012521));
   ASSERT_EQ(job.traceLog().size(), 1u);
   EXPECT_NE(job.traceLog()[0].find("CYLTHK"), std::string::npos);
+}
+
+// The formulas take their denominators as they come: at P = S E / 0.6 the inside form divides by
+// 0 and beyond it turns negative. Nothing traps; holding P within a formula's range is the
+// caller's part.
+TEST(CylinderThickness, PressureBeyondTheFormulaRange) {
+  ShellsJob job;
+  const Real atLimit = CYLTHK(1000, 0, 10, 600, 1, 0, 0);  // S E - 0.6 P = 0
+  EXPECT_TRUE(std::isinf(atLimit));
+  EXPECT_LT(CYLTHK(2000, 0, 10, 600, 1, 0, 0), 0.0f);  // 20000 / (600 - 1200) = -33.3
+  Real p = 0;
+  MAWPCO(1, 17500, 1, 0.5f, 0, 0.5f, 0, 0, 0, 0, 0, 0, p);  // Do/2 - 0.4 t = 0.05: no trap
+  EXPECT_TRUE(near(p, 175000.0));
 }
 
 TEST(CylinderThickness, LongitudinalStress) {
