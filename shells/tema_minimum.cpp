@@ -32,7 +32,9 @@ constexpr std::array<CarbonRow, 9> kCarbon{{
     {18, 0.375f, 0.312f, 0.375f, 0.3125f},
     {29, 0.375f, 0.375f, 0.375f, 0.3125f},
     {39, 0.375f, 0.375f, 0.4375f, 0.375f},
-    {61, 0.375f, 0.375f, 0.5f, 0.4375f},
+    // TEMA changes the class C and B plate minimum from 7/16 to 1/2 in above 60 in, as the
+    // alloy rows change at 60/61 in.
+    {60, 0.375f, 0.375f, 0.5f, 0.4375f},
     {kLarger, 0.375f, 0.375f, 0.5f, 0.5f},
 }};
 

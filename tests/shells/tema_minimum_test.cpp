@@ -25,7 +25,7 @@ TEST(TemaMinimum, TableBoundaries) {
       {3, kPipe, 6, kCarbon, 0.28f},        {3, kPipe, 8, kCarbon, 0.277f},      {3, kPipe, 14, kCarbon, 0.375f},
       {1, kPipe, 16, kCarbon, 0.312f},      {1, kPipe, 18, kCarbon, 0.312f},     {1, kPipe, 20, kCarbon, 0.375f},
       {2, kPlate, 12, kCarbon, 0.28875f},   {2, kPlate, 13, kCarbon, 0.3125f},   {2, kPlate, 35, kCarbon, 0.375f},
-      {2, kPlate, 61, kCarbon, 0.4375f},    {2, kPlate, 62, kCarbon, 0.5f},      {3, kPlate, 30, kCarbon, 0.4375f},
+      {2, kPlate, 60, kCarbon, 0.4375f},    {2, kPlate, 61, kCarbon, 0.5f},      {3, kPlate, 30, kCarbon, 0.4375f},
       {3, kPlate, 40, kCarbon, 0.5f},       {3, kPlate, 29, kCarbon, 0.375f},    {3, kPlate, 6, kCarbon, 0.245f},
       {3, kPlate, 7, kCarbon, 0.242375f},   {2, kPlate, 10, kCarbon, 0.268625f}, {3, kPipe, 200, kCarbon, 0.375f},
       {3, kPlate, 12, kAlloy, 0.125f},
@@ -51,9 +51,7 @@ TEST(TemaMinimum, OtherClassCodesHaveNoMinimum) {
   }
 }
 
-// TEMA R-3.13 (class R) and CB-3.13 (classes C and B), minimum shell thickness in inches. The
-// carbon-steel plate column of classes C and B changes from 7/16 to 1/2 at 61 in in TEMA; the
-// table here keeps 7/16 at 61 in (see TableBoundaries), so the sample stops at 60.
+// TEMA R-3.13 (class R) and CB-3.13 (classes C and B), minimum shell thickness in inches.
 TEST(TemaMinimum, SampleAgainstTema) {
   const Case tema[] = {
       // Class R carbon steel: schedule 40 (6 in), schedule 30 (8-12 in), 3/8 (13-29 in); plate
@@ -65,9 +63,11 @@ TEST(TemaMinimum, SampleAgainstTema) {
       {3, kPlate, 10, kAlloy, 0.125f}, {3, kPlate, 20, kAlloy, 0.1875f}, {3, kPlate, 36, kAlloy, 0.25f},
       {3, kPlate, 50, kAlloy, 0.3125f}, {3, kPlate, 75, kAlloy, 0.3125f}, {3, kPlate, 90, kAlloy, 0.375f},
       // Classes C and B carbon steel: schedule 30 (8-12), schedule 20 (14-18 pipe 0.312, 20-24
-      // pipe 0.375); plate 5/16 (13-29), 3/8 (30-39), 7/16 (40-60).
+      // pipe 0.375); plate 5/16 (13-29), 3/8 (30-39), 7/16 (40-60),
       {2, kPipe, 8, kCarbon, 0.277f},  {1, kPipe, 14, kCarbon, 0.312f}, {2, kPipe, 24, kCarbon, 0.375f},
       {2, kPlate, 20, kCarbon, 0.3125f}, {1, kPlate, 33, kCarbon, 0.375f}, {2, kPlate, 60, kCarbon, 0.4375f},
+      // 1/2 (61-80 and beyond).
+      {2, kPlate, 61, kCarbon, 0.5f},  {1, kPlate, 80, kCarbon, 0.5f},
   };
   for (const auto& c : tema) {
     EXPECT_EQ(temaMin(c.cls, c.pipe, c.D, c.group), c.tmin)
