@@ -9,7 +9,6 @@
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/text_utils.hpp"
-#include "frame/trace.hpp"
 
 namespace durno {
 
@@ -43,9 +42,9 @@ std::array<char, kColumns> columnsOf(std::span<const char> line) {
   return c;
 }
 
+// One record to a unit; the file layer traces a unit that cannot take it.
 void writeRecord(I64 unit, std::string_view record) {
-  if (unit <= 0) return;
-  if (writeLine(unit, record) != Io::Ok) traceLine("LINEIO: write to unit " + std::to_string(unit) + " failed");
+  if (unit > 0) writeLine(unit, record);
 }
 
 void readOperation(I64 channel, I64& length, std::span<char> line) {
@@ -64,7 +63,6 @@ void readOperation(I64 channel, I64& length, std::span<char> line) {
   const Io r = target > 0 ? readLine(target, record) : Io::End;
   if (r != Io::Ok) {
     // The end of the input reads as an empty line; so does a channel that cannot be read.
-    if (r == Io::Error) traceLine("LINEIO: read from unit " + std::to_string(target) + " failed");
     st.lastLength = 0;
     return;
   }

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/bridge.hpp"
 #include "report/composer.hpp"
+#include "report/report_blocks.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -269,6 +271,27 @@ TEST(ComposerLineTest, DelimitedValueLine) {
   EXPECT_EQ(vl.view().substr(0, 2), "\x19 ");
   // The line beyond column 80 was never touched by these short lines.
   EXPECT_EQ(vl.view().substr(80, 5), "#####");
+}
+
+// The road of a report block: a value line built over several calls and handed to REPBLK.
+TEST(ComposerLineTest, ReportWriterHandsItsValueLineToTheBlockWriter) {
+  ScopedEngineState st;
+  std::string handed;
+  setBlockWriterFixture([&](const char*, const char* id, std::span<const char> values, std::span<const char>,
+                            std::span<char>) {
+    const std::string_view v(values.data(), values.size());
+    handed = std::string(id) + ":" + std::string(v.substr(0, v.find(kEnd) + 1));
+  });
+  auto& rb = st.state().rptblock;
+  const Text<24> title("FRONT HEAD");
+  RLUNIT(2);
+  RLINE1(99, "5", 0, rb.valueLine);
+  RLINE3(99, "6", 0, rb.valueLine, "W00L24", title);
+  RLINE3(99, "6", 0, rb.valueLine, {"F00L2223", 100.0f}, "D00L23");  // 100 psi in kPa
+  RLINE3(99, "6", 0, rb.valueLine, {"E00A0200", 1.5f}, "D00L01");
+  REPBLK("DO ", "K_MB0027", rb.valueLine.span(), rb.textLine.span(), rb.status.span());
+  setBlockWriterFixture(nullptr);
+  EXPECT_EQ(handed, "K_MB0027:FRONT HEAD\x03" "689.48\x03kPa\x03" "1.5 mm\x03\x19");
 }
 
 TEST(ComposerLineTest, ModeSevenPlacesFromColumnOneOverExistingFields) {
