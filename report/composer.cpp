@@ -119,15 +119,18 @@ std::string moneyText(std::int32_t value) {
   } else if (d[14] == ' ') {
     d[14] = '0';
   }
-  if (d[9] != ' ') {  // column 10
+  // A comma goes before a group of three only when a digit stands before it: the minus sign
+  // of -123.45 stays right before the first digit.
+  const auto digitAt = [&](std::size_t k) { return d[k] >= '0' && d[k] <= '9'; };
+  if (digitAt(9)) {  // column 10
     SHIFTC(9, t, 2, -1);
     d[9] = ',';
   }
-  if (d[5] != ' ') {  // column 6
+  if (digitAt(5)) {  // column 6
     SHIFTC(5, t, 2, -1);
     d[5] = ',';
   }
-  if (d[1] != ' ') {  // column 2
+  if (digitAt(1)) {  // column 2
     SHIFTC(1, t, 2, -1);
     d[1] = ',';
   }
@@ -349,6 +352,9 @@ void endLine(ComposerState& s, const FieldPair& next, bool atCallEnd) {
 void item(ComposerState& s, const FieldPair& pair, const FieldPair& next, bool& skip) {
   const std::string_view codeText = pair.text;
   const ReportFieldCode c = parseFieldCode(codeText);
+  // Positions 7-8 hold the class whatever follows them: a longer code is a writer's slip.
+  if (trimRight(codeText).size() > 8)
+    traceLine("RLITEM: code '" + std::string(codeText) + "' is longer than 8 characters; positions 7-8 give its class");
   const I64 limit = delimited(s) ? kLastValueColumn : kLineColumns;
   const I64 start = (c.type == 'B' || c.column == 0) ? s.last + 1 : c.column;
   std::string field;
