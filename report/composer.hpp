@@ -49,6 +49,15 @@
 // "4" adds to it and writes it, "D" writes without carriage control, any other character
 // writes with that carriage control (" ", "0", "1", "=", "-", "?").
 //
+// Mode "6" goes on from the composer's own last column, kept between calls: finish one value
+// line (up to its REPBLK) before composing anything else, a console line or a title included,
+// or the next "6" places its fields from the other line's column (a trace line says so).
+//
+// Limits: a field is placed whole inside columns 1-2000 or not at all; in a value line the
+// fields end by column 1998, so the end character stands at or before column 1999, and once a
+// field finds no room the line takes no further fields (later values would otherwise fill the
+// wrong markers of the block). A string-mode destination gets at most what it holds.
+//
 // The composer's state (line, last column, unit system, fraction mode) lives in the run's
 // state: every run starts with unit system 1 until setup calls RLUNIT.
 #pragma once

@@ -1,5 +1,5 @@
-// Field code grammar and the composer's constant tables, checked row by row against the
-// published table of quantity classes.
+// Field code grammar and the composer's constant tables; the quantity classes are checked row
+// by row against their tabulated labels, factors and metric decimals.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
