@@ -1,5 +1,7 @@
 #include "frame/language.hpp"
 
+#include <filesystem>
+
 #include <array>
 #include <string>
 
@@ -107,7 +109,9 @@ void SetLanguageByIndex(std::int32_t index) {
 std::int32_t FileExists(std::string_view path) {
   const std::string native = nativePath(beforeZero(path));
   if (native.empty()) return 0;
-  return platform::findIgnoringCase(native).empty() ? 0 : 1;
+  std::error_code ec;
+  if (std::filesystem::exists(native, ec)) return 1;  // a file or a folder
+  return existingFile(native).empty() ? 0 : 1;
 }
 
 std::int32_t HasQviExtension(std::string_view path) {

@@ -6,7 +6,7 @@
 #include "frame/setup.hpp"
 #include "frame/setup_types.hpp"
 #include "materials/material_defaults.hpp"
-#include "report/composer_units.hpp"
+#include "report/composer.hpp"
 
 namespace durno {
 

@@ -23,7 +23,6 @@ std::string& folderSetting() {
   return folder;
 }
 
-constexpr std::size_t kFolderScanLimit = 100000;  // entries looked at in a case-blind lookup
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -111,31 +110,6 @@ void setProfileFolder(std::string folder) { folderSetting() = std::move(folder);
 
 const std::string& profileFolderSetting() { return folderSetting(); }
 
-std::string findIgnoringCase(const std::string& path) {
-  if (path.empty()) return {};
-  if (pathExists(path)) return path;
-  const std::size_t sep = path.find_last_of('/');
-  const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
-  const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
-  if (name.empty()) return {};
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
-  if (ec) return {};
-  std::string best;
-  std::size_t seen = 0;
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (++seen > kFolderScanLimit) {
-      traceLine("findIgnoringCase: folder scan stopped after " + std::to_string(kFolderScanLimit) + " entries");
-      break;
-    }
-    const std::string entry = it->path().filename().string();
-    // Several spellings of one name: take the first in byte order, so the choice is stable.
-    if (equalIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
-  }
-  return best.empty() ? std::string() : folder + best;
-}
-
 std::string profilePath(std::string_view fileName) {
   std::string folder = folderSetting();
   if (folder.empty()) {
@@ -145,7 +119,7 @@ std::string profilePath(std::string_view fileName) {
   if (folder.empty()) return {};
   if (folder.back() != '/') folder += '/';
   const std::string path = folder + std::string(fileName);
-  const std::string found = findIgnoringCase(path);
+  const std::string found = existingFile(path);
   return found.empty() ? path : found;
 }
 

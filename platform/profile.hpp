@@ -32,8 +32,4 @@ std::string readProfileString(std::string_view fileName, std::string_view sectio
 bool writeProfileString(std::string_view fileName, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// The path of an existing file or folder: the path itself, else the entry of its folder
-// whose name matches its last component without regard to case; "" when there is none.
-std::string findIgnoringCase(const std::string& path);
-
 }  // namespace durno::platform

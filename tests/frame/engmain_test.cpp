@@ -92,7 +92,7 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "RLUNIT(0)",      "MTLSETUP()",              "K_STSET()",      "SETDEF()",
+      "MTLSETUP()",     "K_STSET()",               "SETDEF()",
       "SETDC2()",       "BOLTSER(0,2)",            "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
       "DRIVER6(2,1)",   "EndReportSection()",

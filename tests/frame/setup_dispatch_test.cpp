@@ -9,6 +9,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/setup.hpp"
+#include "report/composer.hpp"
 
 namespace durno {
 namespace {
@@ -111,15 +112,15 @@ TEST(SetupDispatchTest, TypesWithoutMemberLeaveTheBlockEmpty) {
   }
 }
 
-TEST(SetupDispatchTest, UnitSystemThenMemberThenMaterials) {
+TEST(SetupDispatchTest, UnitSystemAndMaterials) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   st.inpval(1) = 2.7f;
   st.inpval(261) = 1.0f;
   Real f = 0;
   SETUP(f);
-  const std::vector<std::string> expected = {"RLUNIT(2)", "MTLSETUP()"};
-  EXPECT_EQ(st.callLog, expected);
+  EXPECT_EQ(composerUnitSystem(), 2);
+  EXPECT_EQ(st.callLog, std::vector<std::string>{"MTLSETUP()"});
   EXPECT_EQ(st.cmptab(124, ZTKS), 2.0f);
 }
 
