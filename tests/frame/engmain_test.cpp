@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "report/messages.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -88,18 +89,25 @@ TEST(EngmainTest, StepsInOrder) {
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
-      "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
-      "SETUP()",        "MSGREG(0,0,0,0)",         "K_STSET()",      "SETDEF()",
+      "QueryRTFEnabled()", "KMAIN()",
+      "SETUP()",        "K_STSET()",      "SETDEF()",
       "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
       "DRIVER13(2)",    "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
+  // Step 14: the empty message that starts the register, with the component JOBCTL holds
+  // then (0 in a fresh run, before step 17 sets -1).
+  ASSERT_EQ(raisedMessages().size(), 1u);
+  EXPECT_EQ(raisedMessages()[0].number, 0);
+  EXPECT_EQ(raisedMessages()[0].component, 0);
+  EXPECT_EQ(st.rtfsw, 0);
   EXPECT_EQ(st.cmptab(8, 30), 1.0f);
   EXPECT_EQ(st.cmptab(123, ZDIMG), 1.0f);
   EXPECT_EQ(st.jobctl(4), 2.0f);
   EXPECT_EQ(st.inpval(961), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
+  EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
   EXPECT_EQ(st.jobctl(41), 1.0f);
   EXPECT_EQ(st.jobctl(10), -1.0f);
   EXPECT_EQ(st.jobctl(24), 2.0f);
