@@ -266,7 +266,9 @@ class JobFileReader {
 
 void JobFileReader::failAt(std::string_view what) {
   failure_ = 1;
-  std::string text = "Job file line " + std::to_string(list_.lineNumber()) + ": " + std::string(what);
+  std::string text = "Job file";
+  if (list_.lineNumber() > 0) text += " line " + std::to_string(list_.lineNumber());
+  text += ": " + std::string(what);
   if (!list_.problem().empty()) text += ", " + list_.problem();
   consoleProblem(text);
   traceLine("RDJOB: " + text);
@@ -278,7 +280,7 @@ void JobFileReader::endedEarly(I64 key, I64 count, I64 read) {
 }
 
 Io JobFileReader::readRecord(JobRecord& rec) {
-  std::array<ListValue, 6> v = {ListValue::textOf(80), ListValue::textOf(256), ListValue::textOf(80),
+  std::array<ListValue, 6> v = {ListValue::textOf(80), ListValue::textOf(256),    ListValue::textOf(80),
                                 ListValue::textOf(80), ListValue::integerValue(), ListValue::realValue()};
   const Io r = list_.read(v);
   if (r != Io::Ok) return r;
@@ -505,8 +507,8 @@ bool JobFileReader::readElements(const JobRecord& header, I64 count) {
     bool textGiven = false;
     bool valueGiven = false;
     Real value = 0.0f;
-    const Io r = readElement(t.kind == K::Text || t.kind == K::ListColumn ? t.textLength : 80, text, textGiven,
-                             value, valueGiven);
+    const Io r = readElement(t.kind == K::Text || t.kind == K::ListColumn ? t.textLength : 80, text, textGiven, value,
+                             valueGiven);
     if (r == Io::End) {
       endedEarly(key, count, j - 1);
       return false;
@@ -518,7 +520,8 @@ bool JobFileReader::readElements(const JobRecord& header, I64 count) {
     if (j > kept) continue;  // beyond the target: read to stay in step with the file, then dropped
     switch (t.kind) {
       case K::Items:
-        if (valueGiven) st_.inpval(static_cast<std::size_t>(key + j - 1)) = value == UserMaterialTables::kMissing ? 0.0f : value;
+        if (valueGiven)
+          st_.inpval(static_cast<std::size_t>(key + j - 1)) = value == UserMaterialTables::kMissing ? 0.0f : value;
         break;
       case K::Text:
         if (textGiven) assignText(t.textSlot(jt, j), text);

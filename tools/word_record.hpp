@@ -100,7 +100,8 @@ inline WordRecordResult compileWordRecord(std::string_view source) {
   };
   auto assign = [&](long line, long word, float value) {
     if (word < 1 || word > recordWords) {
-      error(line, "word " + std::to_string(word) + " is outside the record of " + std::to_string(recordWords) + " words");
+      error(line,
+            "word " + std::to_string(word) + " is outside the record of " + std::to_string(recordWords) + " words");
       return;
     }
     const auto [it, fresh] = assignedBy.emplace(word, line);
@@ -126,9 +127,12 @@ inline WordRecordResult compileWordRecord(std::string_view source) {
 
     if (f[0] == "record") {
       const auto n = f.size() == 2 ? whole(f[1]) : std::nullopt;
-      if (recordWords != 0) error(lineNo, "the record length is given twice");
-      else if (!n || *n < 1 || *n > 1000000) error(lineNo, "a record length of 1 to 1000000 words is expected");
-      else recordWords = *n;
+      if (recordWords != 0)
+        error(lineNo, "the record length is given twice");
+      else if (!n || *n < 1 || *n > 1000000)
+        error(lineNo, "a record length of 1 to 1000000 words is expected");
+      else
+        recordWords = *n;
       continue;
     }
     if (recordWords == 0) {
@@ -137,9 +141,12 @@ inline WordRecordResult compileWordRecord(std::string_view source) {
     }
     if (f[0] == "groups") {
       const auto n = f.size() == 2 ? whole(f[1]) : std::nullopt;
-      if (groups != 0) error(lineNo, "the group count is given twice");
-      else if (!n || *n < 1 || *n > recordWords) error(lineNo, "a group count within the record is expected");
-      else groups = *n;
+      if (groups != 0)
+        error(lineNo, "the group count is given twice");
+      else if (!n || *n < 1 || *n > recordWords)
+        error(lineNo, "a group count within the record is expected");
+      else
+        groups = *n;
       continue;
     }
     if (f[0] == "column") {

@@ -1,5 +1,7 @@
 // The job input file: the free-form list reader, the job reader over its sections and keys,
 // the trace option, and the reader's behaviour on hostile files.
+#include "frame/job_input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
-#include "frame/job_input.hpp"
 #include "materials/user_material_tables.hpp"
 #include "test_support.hpp"
 
@@ -93,7 +94,7 @@ TEST(ListReaderTest, ValuesSeparatorsAndTexts) {
       {"'a','b'\n3,4.5 extra words", "TTIR", "[a] [b] 3 4.5"},
       {"\n\n  'a' 2", "TI", "[a] 2"},
       {"'a',\n,2", "TTI", "[a] - 2"},  // a comma after a comma, even on the next line, is an empty value
-      {"'a'\n,2", "TI", "[a] 2"},  // the comma that ends 'a' may stand on the next line
+      {"'a'\n,2", "TI", "[a] 2"},      // the comma that ends 'a' may stand on the next line
       // texts: doubled delimiters, the other delimiter, a text over two lines, cut to the
       // target's length, undelimited texts
       {"'it''s'", "T", "[it's]"},
@@ -256,7 +257,8 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(st.inpflg(9), 0.0f);  // "1 x" is not "1"
        }},
       {"flags are kept for items 1-5000 only, values up to 12999",
-       std::string(kHead) + "'','A','','1',5000,1\n'','B','','1',5001,2\n'','C','','1',12999,3\n'','D','','1',13000,4\n",
+       std::string(kHead) +
+           "'','A','','1',5000,1\n'','B','','1',5001,2\n'','C','','1',12999,3\n'','D','','1',13000,4\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -275,7 +277,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"array key 100 with count 3, and -1e35 stored as 0",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',100,3\n'','',5\n'','',-1e35\n'','',7\n"
-       "'','B','','',100,1\n,,,\n",
+                            "'','B','','',100,1\n,,,\n",
        [](EngineState& st) { st.inpval(103) = 8.0f; },
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -286,7 +288,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"heading lines with TRACE=4",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','Heading','','',13001,2\n'TRACE=4 JOB','',0\n"
-       "'SECOND','',0\n",
+                            "'SECOND','',0\n",
        [](EngineState& st) { st.job.rec1.headln[2].assign("OLD LINE 3"); },
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -333,8 +335,8 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"user material keys: odd keys table 2, column 17 made positive, table 3 pairs, parameters",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','U','','',20037,2\n'','',-4\n'','',-1e35\n"
-       "'','U','','',20105,1\n'','',6\n'','U','','',20003,2\n'','',0.5\n'','',1.5\n"
-       "'','U','','',20042,1\n'','',9\n'','U','','',20100,1\n'','',300\n",
+                            "'','U','','',20105,1\n'','',6\n'','U','','',20003,2\n'','',0.5\n'','',1.5\n"
+                            "'','U','','',20042,1\n'','',9\n'','U','','',20100,1\n'','',300\n",
        {},
        [](const EngineState&, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -350,7 +352,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"an unknown key consumes its element lines",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','X','','',13500,4\n'a','',1\n'b','',2\n'c','',3\n"
-       "'d','',4\n'','A','','',200,1\n'','',42\n",
+                            "'d','',4\n'','A','','',200,1\n'','',42\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -359,7 +361,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"a count beyond the target keeps what fits and consumes the rest",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','H','','',14001,5\n'1','',0\n'2','',0\n'3','',0\n"
-       "'4','',0\n'5','',0\n'','A','','',200,1\n'','',42\n",
+                            "'4','',0\n'5','',0\n'','A','','',200,1\n'','',42\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -384,7 +386,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"scalar text keys and the lane count",
        std::string(kHead) + "'','RING','','',15071,0\n'','TWENTY CHARACTERS AND MORE','','',16002,0\n"
-       "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n",
+                            "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -403,7 +405,9 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(st.job.laneTexts[0].view(), std::string(400, 'L'));
          EXPECT_EQ(st.job.laneColumns[5](2), 2.5f);
        }},
-      {"the end of the file right after [Input-Scalar]", kHead, {},
+      {"the end of the file right after [Input-Scalar]",
+       kHead,
+       {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
          EXPECT_EQ(st.inpval(1), 1.0f);
@@ -419,7 +423,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"[Results-Scalar] ends the reading",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n"
-       "'','A','','',200,1\n'','',42\n",
+                            "'','A','','',200,1\n'','',42\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -463,7 +467,9 @@ TEST(JobReaderTest, EdgeCases) {
          ASSERT_EQ(st.traceLog.size(), 1u);
          EXPECT_EQ(st.traceLog[0], "RDJOB: the job file ends after 1 of the 3 elements of key 200");
        }},
-      {"an empty file", "", {},
+      {"an empty file",
+       "",
+       {},
        [](const EngineState&, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
          ASSERT_EQ(r.console.size(), 1u);
@@ -517,7 +523,7 @@ TEST(JobReaderTest, TraceOption) {
     I64 level;
     I64 hostLevel;  // 0: no call
   };
-  const Case cases[] = {{"TRACE=4", 4, 4},  {"TRACE=9 SPFL", 9, 9}, {"TRACE=1", 1, 1}, {"TRACE=0", 0, 0},
+  const Case cases[] = {{"TRACE=4", 4, 4},  {"TRACE=9 SPFL", 9, 9}, {"TRACE=1", 1, 1},  {"TRACE=0", 0, 0},
                         {"TRACE=X", 40, 0}, {"trace=4", 0, 0},      {" TRACE=4", 0, 0}, {"", 0, 0}};
   for (const Case& c : cases) {
     test::QuietHost quiet;
@@ -561,17 +567,19 @@ TEST(JobReaderTest, HostileFiles) {
       {"an unterminated quote", std::string(kHead) + "'never closed\n'more\n", 1},
       {"a huge count and nothing after it", header + "'','A','','',100,3e38\n", 0},
       {"a negative count", header + "'','A','','',100,-5\n'','B','','',101,1\n'','',3\n", 0},
-      {"keys at the limits", std::string(kHead) + "'','A','','1',-9223372036854775808,1\n'','B','','1',0,1\n"
-                                                  "'','C','','1',9223372036854775807,1\n",
+      {"keys at the limits",
+       std::string(kHead) + "'','A','','1',-9223372036854775808,1\n'','B','','1',0,1\n"
+                            "'','C','','1',9223372036854775807,1\n",
        0},
       {"a key beyond 64 bits", std::string(kHead) + "'','A','','1',99999999999999999999,1\n", 1},
       {"a value beyond single precision", std::string(kHead) + "'','A','','1',10,1e40\n", 1},
       {"a numeric array running to the last item",
-       header + "'','A','','',12999,12003\n" + [] {
-         std::string s;
-         for (int j = 0; j < 12003; ++j) s += "'','',1\n";
-         return s;
-       }(),
+       header + "'','A','','',12999,12003\n" +
+           [] {
+             std::string s;
+             for (int j = 0; j < 12003; ++j) s += "'','',1\n";
+             return s;
+           }(),
        0},
       {"a text running over many lines", std::string(kHead) + "'','" + std::string(300, '\n') + "',1,2,3,4\n", 1},
       {"CR LF line ends", "'x'\r\n'Morvadine/Q-VAN'\r\n'[BeginApplication]','KOVAL','','',0,1\r\n", 0},
@@ -593,10 +601,18 @@ TEST(JobReaderTest, RandomMutationsOfTheSampleJob) {
     for (int e = 0; e < edits && !s.empty(); ++e) {
       const std::size_t at = rng() % s.size();
       switch (rng() % 4) {
-        case 0: s[at] = alphabet[rng() % alphabet.size()]; break;
-        case 1: s.erase(at, 1 + rng() % 4); break;
-        case 2: s.insert(at, 1, static_cast<char>(rng() % 256)); break;
-        default: s.resize(at); break;
+        case 0:
+          s[at] = alphabet[rng() % alphabet.size()];
+          break;
+        case 1:
+          s.erase(at, 1 + rng() % 4);
+          break;
+        case 2:
+          s.insert(at, 1, static_cast<char>(rng() % 256));
+          break;
+        default:
+          s.resize(at);
+          break;
       }
     }
     SCOPED_TRACE("round " + std::to_string(round));

@@ -1,4 +1,6 @@
 // The word-record compiler of the standard data files, and the files the build stages.
+#include "tools/word_record.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "test_support.hpp"
-#include "tools/word_record.hpp"
 
 namespace durno {
 namespace {
