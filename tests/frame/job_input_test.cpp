@@ -216,7 +216,7 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 2: the identification Morvadine/Q-VAN is missing");
        }},
       {"an application name that does not start with K is never found",
-       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','QVAN','','',0,2\n'[Input-Scalar]','','','',0,0\n"
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','PLANT','','',0,2\n'[Input-Scalar]','','','',0,0\n"
        "'','A','','1',10,150\n",
        {},
        [](const EngineState& st, const JobRead& r) {
