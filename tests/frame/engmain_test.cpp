@@ -82,6 +82,7 @@ TEST(EngmainTest, StepsInOrder) {
   EngineState& st = scoped.state();
   setJobLoadingStandIn([] { logStubCall("KMAIN"); });  // the job loading has tests of its own
   st.setblk(134) = 1.0f;
+  st.setblk(5) = 150.0f;  // a design pressure, so that the input checks raise nothing
   st.inpval(2) = 2.0f;
   st.setblk(151) = 0.75f;
   st.setblk(133) = 0.065f;
@@ -93,8 +94,11 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "SETUP()",        "K_STSET()",      "SETDEF()",
-      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      "SETUP()",        "K_STSET()",
+      // SETDEF: the material groups of the four materials whose groups decide the corrosion
+      // defaults.
+      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
+      "DRIVER13(1)",    "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
       "DRIVER13(2)",    "EndReportSection()",
   };
@@ -119,6 +123,8 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
+  EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
+  EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(quiet.host.endRunCount, 1);
 }
 
@@ -136,12 +142,12 @@ TEST(EngmainTest, DesignCodeWord) {
     EngineState& st = scoped.state();
     setJobLoadingStandIn([] {});
     st.inpval(2) = c.item2;
+    st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
     ENGMAIN();
     EXPECT_EQ(st.setblk(233), c.expected) << c.item2;
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
-    const bool ranDc2 = std::find(st.callLog.begin(), st.callLog.end(), "SETDC2()") != st.callLog.end();
-    EXPECT_EQ(ranDc2, c.dc2) << c.item2;
+    EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
     // No notes: no opening page heading.
     EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());
