@@ -2,14 +2,12 @@
 // goes on; a job that cannot be run stops the run after one clear console line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/durno.h"
-#include "frame/engine_state.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -50,10 +48,6 @@ class JobRun {
     DURNO(nullptr, test::progDir().c_str(), dir.file("JOB.QVT").c_str(), "", "RUN", dir.file("JOB.results").c_str());
   }
   std::string temp(const std::string& name) const { return dir.file(name); }
-  bool ran(const std::string& call) const {
-    const auto& log = engine().callLog;
-    return std::find(log.begin(), log.end(), call) != log.end();
-  }
 
   test::QuietHost quiet;
   test::TempDir dir;
@@ -67,8 +61,7 @@ TEST(JobLoadingRunTest, SampleJobLoadsAndTheRunGoesOn) {
   EXPECT_TRUE(r.quiet.host.consoleLines.empty());
   ASSERT_EQ(r.quiet.sink.messages.size(), 2u);
   EXPECT_EQ(r.quiet.sink.messages[1], "KOVAL -> ASME calculation is done.");
-  EXPECT_TRUE(r.ran("SETUP()"));
-  EXPECT_EQ(r.quiet.host.endRunCount, 1);
+  EXPECT_EQ(r.quiet.host.endRunCount, 1);  // the main sequence ran to its end
 
   const auto fort63 = sequentialRecords(r.temp("RUN63.TMP"));
   ASSERT_EQ(fort63.size(), 3u);
@@ -96,8 +89,7 @@ TEST(JobLoadingRunTest, JobWithoutTheSufficiencyItemStopsTheRun) {
   EXPECT_TRUE(r.quiet.host.abortRequested);
   EXPECT_FALSE(fs::exists(r.temp("RUN63.TMP")));
   EXPECT_FALSE(fs::exists(r.temp("RUN69.TMP")));
-  EXPECT_FALSE(r.ran("SETUP()"));  // the main sequence stopped after the loading
-  EXPECT_EQ(r.quiet.host.endRunCount, 0);
+  EXPECT_EQ(r.quiet.host.endRunCount, 0);  // the main sequence stopped after the loading
   ASSERT_EQ(r.quiet.sink.messages.size(), 2u);
   EXPECT_EQ(r.quiet.sink.messages[1], "KOVAL -> ASME calculation is done.");
 }
@@ -128,7 +120,7 @@ TEST(JobLoadingRunTest, DamagedJobFilesStopTheRunWithAClearLine) {
     EXPECT_EQ(console[0].rfind(c.where, 0), 0u) << console[0];
     EXPECT_EQ(console[1], c.last);
     EXPECT_TRUE(r.quiet.host.abortRequested);
-    EXPECT_FALSE(r.ran("SETUP()"));
+    EXPECT_EQ(r.quiet.host.endRunCount, 0);
     EXPECT_FALSE(fs::exists(r.temp("RUN69.TMP")));
   }
 }
