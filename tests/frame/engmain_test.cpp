@@ -7,6 +7,8 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "frame/call_log.hpp"
+#include "frame/job_loading.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 
@@ -78,6 +80,7 @@ TEST(EngmainTest, StepsInOrder) {
   quiet.host.materialLibrarySetting = 1;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
+  setJobLoadingStandIn([] { logStubCall("KMAIN"); });  // the job loading has tests of its own
   st.setblk(134) = 1.0f;
   st.setblk(5) = 150.0f;  // a design pressure, so that the input checks raise nothing
   st.inpval(2) = 2.0f;
@@ -137,6 +140,7 @@ TEST(EngmainTest, DesignCodeWord) {
     test::QuietHost quiet;
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
+    setJobLoadingStandIn([] {});
     st.inpval(2) = c.item2;
     st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
