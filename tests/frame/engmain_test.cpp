@@ -7,6 +7,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "frame/file_units.hpp"
+#include "frame/call_log.hpp"
+#include "frame/job_loading.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 
@@ -66,6 +69,21 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
 namespace durno {
 namespace {
 
+// The run's folders, and a job loading stand-in that leaves what the setup reads back: the
+// working file FORT69 with the job control record as it stands.
+void standInJobLoading(EngineState& st, const test::TempDir& tmp, bool logIt) {
+  st.runenv.programFolder.assign(test::progDir());
+  st.runenv.tempFolder.assign(tmp.str());
+  st.runenv.prefix.assign("MAIN");
+  setJobLoadingStandIn([&st, logIt] {
+    if (logIt) logStubCall("KMAIN");
+    I64 status = 0;
+    OPENCL(1, 69, "FORT69", "TMP", 3, 2416, 0, "DUSVNWZZ", status);
+    writeNextRecord(69, st.jobctl.bytes());
+    OPENCL(2, 69, "FORT69", "TMP", 3, 2416, 0, "DUSVNWZZ", status);
+  });
+}
+
 struct MainRun {
   Log log;
   Real designCode = 0;
@@ -78,9 +96,12 @@ TEST(EngmainTest, StepsInOrder) {
   quiet.host.materialLibrarySetting = 1;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
+  test::TempDir tmp;
+  standInJobLoading(st, tmp, true);  // the job loading has tests of its own
   // A fixed-tubesheet job: the setup puts the tube values into SETBLK words 151, 133,
   // 129, 136 and 135, which the main sequence copies into component 38.
   st.inpval(261) = 7.0f;
+  st.inpval(9) = 150.0f;  // a design pressure, so that the input checks raise nothing
   st.inpval(2) = 2.0f;
   st.inpval(384) = 0.75f;
   st.inpval(383) = 0.065f;
@@ -92,8 +113,11 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "MTLSETUP()",     "K_STSET()",               "SETDEF()",
-      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
+      "MTLSETUP()",     "K_STSET()",
+      // SETDEF: the material groups of the four materials whose groups decide the corrosion
+      // defaults.
+      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
+      "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
       "DRIVER6(2,1)",   "EndReportSection()",
   };
@@ -118,6 +142,8 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
+  EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
+  EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(quiet.host.endRunCount, 1);
 }
 
@@ -133,13 +159,15 @@ TEST(EngmainTest, DesignCodeWord) {
     test::QuietHost quiet;
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
+    test::TempDir tmp;
+    standInJobLoading(st, tmp, false);
     st.inpval(2) = c.item2;
+    st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
     ENGMAIN();
     EXPECT_EQ(st.setblk(233), c.expected) << c.item2;
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
-    const bool ranDc2 = std::find(st.callLog.begin(), st.callLog.end(), "SETDC2()") != st.callLog.end();
-    EXPECT_EQ(ranDc2, c.dc2) << c.item2;
+    EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
     // No notes: no opening page heading.
     EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());
