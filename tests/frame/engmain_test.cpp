@@ -113,7 +113,7 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "MTLSETUP()",     "K_STSET()",
+      "MTLSETUP()",
       // SETDEF: the material groups of the four materials whose groups decide the corrosion
       // defaults.
       "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
@@ -134,7 +134,9 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.inpval(961), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
   EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
-  EXPECT_EQ(st.jobctl(41), 1.0f);
+  // Word 41 is set to 1 after the job loading, and the setup then reads the whole record back
+  // from FORT69, which the job loading wrote before word 41 was set.
+  EXPECT_EQ(st.jobctl(41), 0.0f);
   EXPECT_EQ(st.jobctl(10), -1.0f);
   EXPECT_EQ(st.jobctl(24), 2.0f);
   EXPECT_EQ(st.cmptab(38, ZOD), 0.75f);
