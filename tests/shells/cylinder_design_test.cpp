@@ -226,6 +226,36 @@ TEST(CylinderDesign, ExampleAInSiUnits) {
   EXPECT_TRUE(near(job.stressTemperatures.back(), 21.111111));
 }
 
+// The ambient temperature of the new-and-cold rating when none is entered: 70 F, 70 F in
+// Celsius in SI jobs ((70 - 32) / 1.8 = 21.111 C), 20 under design code 2; an entered one stands.
+TEST(CylinderDesign, AmbientTemperature) {
+  struct Case {
+    Units units;
+    Real designCode;
+    Real entered;
+    double asked;
+  };
+  const Case cases[] = {{Units::US, 1, 0, 70.0}, {Units::SI, 1, 0, 21.111111}, {Units::SI, 2, 0, 20.0},
+                        {Units::US, 1, 100, 100.0}};
+  for (const Case& k : cases) {
+    CylinderJob job(k.units);
+    job.st.jobctl(24) = k.designCode;
+    job.materials[1001] = plate();
+    Call a;
+    a.ambient = k.entered;
+    a.rt = 0;
+    a.div2Class = 1;  // under design code 2: full radiography
+    a.run();
+    ASSERT_FALSE(job.stressTemperatures.empty());
+    EXPECT_TRUE(near(job.stressTemperatures.back(), k.asked)) << k.asked;
+    EXPECT_FLOAT_EQ(a.designCode, k.designCode);
+    // Design code 2 replaces a radiography code of 0 from the class (1 gives 3), and the
+    // caller sees it; otherwise 0 means none.
+    EXPECT_FLOAT_EQ(a.rt, k.designCode == 2 ? 3.0f : 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(12), k.designCode == 2 ? 3.0f : 1.0f);
+  }
+}
+
 // The TEMA minimum of a carbon-steel plate shell of nominal size int(36 + 0.5) = 36 in
 // (the 30-39 in row) governs over the rounded 0.3125 in.
 TEST(CylinderDesign, TemaMinimumGovernsPlateShell) {
