@@ -638,6 +638,40 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
   EXPECT_FLOAT_EQ(job.st.jobctl(10), 61.0f);
 }
 
+// A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
+// thickness takes the place of the corrosion allowance.
+TEST(CylinderDesign, CladShellCreditsTheCladding) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Material clad = plate();
+  clad.designStress = 15000;
+  job.materials[1050] = clad;
+  job.st.cmptab(9, 25) = 1;        // clad plate specification (cladding on)
+  job.st.cmptab(1, 25) = 1050;     // clad material
+  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  Call a;
+  a.component = 1;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // c = 0; R = 36 / 2 = 18 in; ratio Sc / Sb = 15000 / 17500 = 0.857143;
+  // t = 150 x 18 / (14875 - 90) + 0.125 x (1 - 0.857143) = 0.182618 + 0.017857 = 0.200475 in.
+  EXPECT_TRUE(near(job.st.cmptab(1 + 23, 23), 0.8571429));
+  EXPECT_TRUE(near(r(16), 0.2004747));
+  EXPECT_FLOAT_EQ(r(4), 0.25f);
+  EXPECT_FLOAT_EQ(r(1), 36.0f);
+  EXPECT_FLOAT_EQ(r(13), 0.0f);
+  // With E2 = 1: 2700 / 17410 + 0.017857 = 0.172940 in.
+  EXPECT_TRUE(near(r(10), 0.1729404));
+  EXPECT_FLOAT_EQ(r(22), 0.125f);  // thickness less cladding
+  // Effective thickness t - tc + tc x ratio = 0.25 - 0.125 + 0.107143 = 0.232143 in.
+  EXPECT_TRUE(near(r(26), 0.2321429));
+  EXPECT_FLOAT_EQ(job.st.calcwork(211), 15000.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(1, 26), 15000.0f);
+  // MAWP on the whole 0.25 in and the corroded (here bare) radius 18 in:
+  // 17500 x 0.85 x 0.25 / (18 + 0.15) = 204.890 psi.
+  EXPECT_TRUE(near(r(7), 204.88981));
+}
+
 // A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a
 // weld-factor note makes the longitudinal stress S / 0.85.
 TEST(CylinderDesign, StressFromTheMaterial) {
