@@ -88,7 +88,9 @@ void appendText(std::vector<std::byte>& out, const Text<N>& t) {
 
 void appendWords(std::vector<std::byte>& out, std::span<const Real> words) {
   const auto bytes = std::as_bytes(words);
-  out.insert(out.end(), bytes.begin(), bytes.end());
+  const std::size_t at = out.size();
+  out.resize(at + bytes.size());
+  if (!bytes.empty()) std::memcpy(out.data() + at, bytes.data(), bytes.size());
 }
 
 // The three records of the working file FORT63 (or FORT61), as the input records lie.

@@ -49,6 +49,7 @@ constexpr std::size_t kDimensionBasis = 47;       // 1 outside diameter given, 2
 }  // namespace rec
 
 // The UG-45 values of a nozzle neck in CALCWORK (NeckRecord): words 201-211 and 238-247.
+// Words 201-210 are what the nozzle driver copies to the print record.
 namespace neck {
 constexpr std::size_t kNeckValue = 201;
 constexpr std::size_t kUg45b1 = 202;
@@ -60,7 +61,17 @@ constexpr std::size_t kUg16Minimum = 207;
 constexpr std::size_t kUg45b2 = 208;
 constexpr std::size_t kTb = 209;
 constexpr std::size_t kLargestB = 210;
-constexpr std::size_t kCladAllowableStress = 211;
+constexpr std::size_t kCladAllowableStress = 211;  // clad shells, not a neck value
+constexpr std::size_t kLargerOfCheckAndStandard = 238;  // larger of 239 and 240
+constexpr std::size_t kLargerOfRequiredAndOther = 239;  // larger of 246 and 247
+constexpr std::size_t kSmallerOfShellAndStandard = 240; // smaller of 243 and 244
+constexpr std::size_t kNeckValuePlusCorrosion = 241;
+constexpr std::size_t kParentExternalThickness = 242;
+constexpr std::size_t kLargerOfShellValues = 243;       // larger of 241 and 242
+constexpr std::size_t kStandardWallPlusAllowances = 244;
+constexpr std::size_t kStandardWallTable = 245;         // standard wall x 0.875 (UG-45 table)
+constexpr std::size_t kRequiredNeckThickness = 246;
+constexpr std::size_t kOtherLoadingsPlusCorrosion = 247;
 }  // namespace neck
 
 }  // namespace durno
