@@ -43,15 +43,19 @@ void readJobControl(EngineState& st) {
 }
 
 // Words 31-36: factors from the standard data's units (word 101) to the job's units.
+// Metric jobs hold lengths in millimetres and masses in kilograms, as SI jobs do, so they take
+// the SI factors: inch standard data must be multiplied by 25.4, not by 1/25.4.
 void setStandardDataFactors(EngineState& st) {
   const I64 u = truncatedCode(st.inpval(1));
   const Real labels = st.jobctl(101);
+  const bool millimetreJob = u == 2 || u == 3;
+  const bool millimetreLabels = labels == 2.0f || labels == 3.0f;
   std::array<Real, 6> w = {1, 1, 1, 1, 1, 1};
   if (u == 1 && labels == 1.0f) {
     // Both in US customary units.
-  } else if (u == 2 && labels == 2.0f) {
+  } else if (millimetreJob && millimetreLabels) {
     w = {1.0f, 1.0f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
-  } else if (u == 2) {
+  } else if (millimetreJob) {
     w = {25.4f, 0.4535924f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
   } else {
     w = {0.03937008f, 2.2046225f, 1.0f, 1.0f, 1.0f, 1.0f};

@@ -18,7 +18,8 @@ TEST(SetupDispatchTest, TraceWordsSplitTheHeadingLines) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   st.job.rec1.headln[0].assign("TRACPROPK_BC");
-  st.job.rec1.headln[2].assign(std::string(76, '-') + "WXYZ");
+  const std::string third = std::string(76, '-') + "WXYZ";
+  st.job.rec1.headln[2].assign(third);
   st.job.rec1.headln[4].assign("ABCDEFG");
   Real f = 0;
   SETUP(f);

@@ -71,9 +71,12 @@ TEST(SetupUnitsTest, UnitWordsByUnitSystem) {
       // SI job, SI standard data.
       {2, 2, kMetricIncrements, {2, 0.4536f, 1.8f, 0.006894757f, 0.006894757f, 25.4f},
        {1, 1, 2.768e-5f, 0.4535924f, 25.4f, 1}},
-      // Metric job: kgf/mm2 per psi, and inch factors whatever the labels say.
+      // Metric job: kgf/mm2 per psi; lengths in millimetres as in SI, so millimetre standard
+      // data need no length factor and inch standard data take 25.4.
       {3, 2, kMetricIncrements, {3, 0.4536f, 1.8f, 0.00070307f, 0.00070307f, 25.4f},
-       {0.03937008f, 2.2046225f, 1, 1, 1, 1}},
+       {1, 1, 2.768e-5f, 0.4535924f, 25.4f, 1}},
+      {3, 1, kMetricIncrements, {3, 0.4536f, 1.8f, 0.00070307f, 0.00070307f, 25.4f},
+       {25.4f, 0.4535924f, 2.768e-5f, 0.4535924f, 25.4f, 1}},
       // No unit system: non-US increments, the SI stress factors, inch factors.
       {0, 1, kMetricIncrements, {0, 0.4536f, 1.8f, 0.006894757f, 0.006894757f, 25.4f},
        {0.03937008f, 2.2046225f, 1, 1, 1, 1}},
