@@ -23,6 +23,18 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
   return scoped.state().callLog;
 }
 
+// The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
+// code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
+// allowable stress at 70 F and designs the flanges; the report pass prints the flange and
+// the front part.
+const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
+const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+
+Log joined(Log a, const Log& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST(EngmainTest, DriverTable) {
   struct Case {
     I64 code;
@@ -30,9 +42,9 @@ TEST(EngmainTest, DriverTable) {
     Log report;
   };
   const std::vector<Case> cases = {
-      {1, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
-      {2, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
-      {3, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
+      {1, kDriver13Calc, kDriver13Report},
+      {2, kDriver13Calc, kDriver13Report},
+      {3, kDriver13Calc, kDriver13Report},
       {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
       {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
       {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
@@ -56,8 +68,8 @@ TEST(EngmainTest, DriverTable) {
 }
 
 TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
-  EXPECT_EQ(passCalls(1, 1, 12.0f), (Log{"DRIVER13(1)", "K_FL416()"}));
-  EXPECT_EQ(passCalls(1, 2, 12.0f), (Log{"DRIVER13(2)", "WriteComponentBreak()", "K_FL416R()"}));
+  EXPECT_EQ(passCalls(1, 1, 12.0f), joined(kDriver13Calc, {"K_FL416()"}));
+  EXPECT_EQ(passCalls(1, 2, 12.0f), joined(kDriver13Report, {"WriteComponentBreak()", "K_FL416R()"}));
 }
 
 }  // namespace
@@ -95,9 +107,12 @@ TEST(EngmainTest, StepsInOrder) {
       // SETDEF: the material groups of the four materials whose groups decide the corrosion
       // defaults.
       "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
-      "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      // The driver of codes 1-3: the allowable stress at 20 deg (design code 2), the flanges.
+      "PROP(5,0,20,0,0)", "K_SPCFL()",
+      "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER13(2)",    "EndReportSection()",
+      "K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')",
+      "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
@@ -113,7 +128,7 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.unitno.consoleOnly, 1);
   EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
   EXPECT_EQ(st.jobctl(41), 1.0f);
-  EXPECT_EQ(st.jobctl(10), -1.0f);
+  EXPECT_EQ(st.jobctl(10), 0.0f);  // -1 from step 17; the driver's flange design leaves 0
   EXPECT_EQ(st.jobctl(24), 2.0f);
   EXPECT_EQ(st.cmptab(38, ZOD), 0.75f);
   EXPECT_EQ(st.cmptab(38, ZTKS), 0.065f);
