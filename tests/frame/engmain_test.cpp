@@ -26,6 +26,18 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
   return scoped.state().callLog;
 }
 
+// The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
+// code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
+// allowable stress at 70 F and designs the flanges; the report pass prints the flange and
+// the front part.
+const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
+const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+
+Log joined(Log a, const Log& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST(EngmainTest, DriverTable) {
   struct Case {
     I64 code;
@@ -33,9 +45,9 @@ TEST(EngmainTest, DriverTable) {
     Log report;
   };
   const std::vector<Case> cases = {
-      {1, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
-      {2, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
-      {3, {"DRIVER13(1)"}, {"DRIVER13(2)"}},
+      {1, kDriver13Calc, kDriver13Report},
+      {2, kDriver13Calc, kDriver13Report},
+      {3, kDriver13Calc, kDriver13Report},
       {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
       {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
       {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
@@ -59,8 +71,8 @@ TEST(EngmainTest, DriverTable) {
 }
 
 TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
-  EXPECT_EQ(passCalls(1, 1, 12.0f), (Log{"DRIVER13(1)", "K_FL416()"}));
-  EXPECT_EQ(passCalls(1, 2, 12.0f), (Log{"DRIVER13(2)", "WriteComponentBreak()", "K_FL416R()"}));
+  EXPECT_EQ(passCalls(1, 1, 12.0f), joined(kDriver13Calc, {"K_FL416()"}));
+  EXPECT_EQ(passCalls(1, 2, 12.0f), joined(kDriver13Report, {"WriteComponentBreak()", "K_FL416R()"}));
 }
 
 }  // namespace
