@@ -1,39 +1,182 @@
 #include "frame/bridge.hpp"
 
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 #include "frame/call_log.hpp"
+#include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/language.hpp"
+#include "frame/trace.hpp"
+#include "report/report_blocks.hpp"
 
 namespace durno {
 
+namespace {
+
+constexpr std::size_t kConsoleWidth = 80;
+constexpr std::size_t kNameWidth = 80;  // drawing and metafile names
+
+// The process clock counts from the moment the library was loaded.
+const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
+
+ProcessClockFixture& clockFixture() {
+  static ProcessClockFixture f;
+  return f;
+}
+
+std::int64_t processClockMilliseconds() {
+  if (clockFixture()) return clockFixture()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
+}
+
+// The process clock's whole seconds at the previous GetDateTimeStrings call of the run.
+struct ClockState {
+  std::int32_t previousSeconds = 0;
+};
+
+// A name cut at 80 characters and ended with a zero byte.
+std::array<char, kNameWidth + 1> terminatedName(std::string_view name) {
+  std::array<char, kNameWidth + 1> buf{};
+  const std::size_t n = std::min(name.size(), kNameWidth);
+  if (n > 0) std::memcpy(buf.data(), name.data(), n);
+  buf[n] = '\0';
+  return buf;
+}
+
+// The drawing services are not part of this build: they do nothing and answer failure.
+std::int32_t ConvertDrawingFile(const char* drawingName) {
+  logStubCall("ConvertDrawingFile", drawingName);
+  return 0;
+}
+
+std::int32_t ExportDrawingMetafile(const char* drawingName, const char* metafileName, I64 width, I64 height) {
+  logStubCall("ExportDrawingMetafile", drawingName, metafileName, width, height);
+  return 0;
+}
+
+}  // namespace
+
 void HOSTLN(std::string_view line) {
-  std::string z(line.substr(0, 80));
-  HostConsoleLine(z.c_str());
+  std::array<char, kConsoleWidth + 1> buf;
+  buf.fill(' ');
+  const std::size_t n = std::min(line.size(), kConsoleWidth);
+  if (n > 0) std::memcpy(buf.data(), line.data(), n);
+  buf[n] = '\0';
+  SendConsoleLine(buf.data());
 }
 
-// Not built yet: the stand-ins below record their calls.
-void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char>, std::span<const char>,
-            std::span<char> status) {
-  logStubCall("REPBLK", mode, blockId);
-  assignText(status, "");
+void SendConsoleLine(const char* line) { HostConsoleLine(line ? line : ""); }
+
+void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
+            std::span<const char> textLine, std::span<char> status) {
+  // Mode: 3 characters and a zero; block id: 8 and a zero; status: 5 blanks and a zero.
+  std::array<char, 4> modeBuf;
+  std::array<char, 9> idBuf;
+  std::array<char, 6> statusBuf;
+  modeBuf.fill(' ');
+  idBuf.fill(' ');
+  statusBuf.fill(' ');
+  assignText(std::span<char>(modeBuf.data(), 3), mode);
+  modeBuf[3] = '\0';
+  assignText(std::span<char>(idBuf.data(), 8), blockId);
+  idBuf[8] = '\0';
+  statusBuf[5] = '\0';
+
+  WriteReportBlock(modeBuf.data(), idBuf.data(), valueLine, textLine, statusBuf);
+
+  // The caller's status: the first characters of the writer's status, the rest blank.
+  const std::size_t n = std::min<std::size_t>(status.size(), 5);
+  for (std::size_t i = 0; i < status.size(); ++i) {
+    const char c = i < n ? statusBuf[i] : ' ';
+    status[i] = c == '\0' ? ' ' : c;
+  }
 }
 
-void PAGHOOK() {}
+void PAGHOOK() {
+  // The screen layer's page-break hook is empty: a console page eject needs nothing more.
+}
 
 void RTFQRY(I64& flag) {
-  logStubCall("RTFQRY");
-  flag = 0;
+  std::int32_t on = 0;
+  QueryRTFEnabled(on);
+  const std::uint64_t high = static_cast<std::uint64_t>(flag) & 0xFFFFFFFF00000000ULL;
+  flag = static_cast<I64>(high | static_cast<std::uint32_t>(on));
 }
+
+std::int32_t GetDateTimeStrings(std::span<char> date, std::span<char> time, std::int32_t& elapsed) {
+  char d[16];
+  char t[16];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr || std::strftime(d, sizeof d, "%m/%d/%y", &local) != 8 ||
+      std::strftime(t, sizeof t, "%H:%M:%S", &local) != 8) {
+    std::memcpy(d, "        ", 8);
+    std::memcpy(t, "        ", 8);
+  }
+  for (std::size_t i = 0; i < 8 && i < date.size(); ++i) date[i] = d[i];
+  for (std::size_t i = 0; i < 8 && i < time.size(); ++i) time[i] = t[i];
+
+  const std::int32_t s = static_cast<std::int32_t>(processClockMilliseconds() / 1000);
+  ClockState& cs = engine().kept<ClockState>();
+  elapsed = cs.previousSeconds != 0 ? s - cs.previousSeconds : 0;
+  cs.previousSeconds = s;
+  return s;
+}
+
+void setProcessClockFixture(ProcessClockFixture fixture) { clockFixture() = std::move(fixture); }
 
 void DATTIM(std::span<char> date, std::span<char> time, I64& elapsed) {
-  assignText(date, "01/01/00");
-  assignText(time, "00:00:00");
-  elapsed = 0;
+  std::array<char, 8> d;
+  std::array<char, 8> t;
+  std::int32_t seconds = 0;
+  GetDateTimeStrings(d, t, seconds);
+  assignText(date, std::string_view(d.data(), d.size()));
+  assignText(time, std::string_view(t.data(), t.size()));
+  elapsed = seconds;
 }
 
-void LANGCD(std::span<char> code) { assignText(code, "ENG"); }
+void LANGCD(std::span<char> code) {
+  std::array<char, 8> buf;
+  buf.fill(' ');
+  GetLanguageSetting(buf);
+  assignText(code, std::string_view(buf.data(), 3));
+}
 
-void LANGRF() {}
+void LANGRF() {
+  Text<3> code;
+  LANGCD(code.span());
+  engine().languageCode = code;
+}
+
+void CNVDRW(std::string_view drawingName) {
+  const auto name = terminatedName(drawingName);
+  ConvertDrawingFile(name.data());
+}
+
+void EXPDRW(std::string_view drawingName, std::string_view metafileName, I64 width, I64 height) {
+  const auto drawing = terminatedName(drawingName);
+  const auto metafile = terminatedName(metafileName);
+  ExportDrawingMetafile(drawing.data(), metafile.data(), width, height);
+}
+
+void RUNCMD(std::string_view commandLine) {
+  const std::string line(commandLine);  // trailing blanks kept; c_str() adds the zero
+  RunProgram(line.c_str());
+}
+
+std::int32_t RunProgram(const char* commandLine) {
+  // Nothing is started: the engine runs no outside programs.
+  traceLine("RunProgram: starting programs is not available; not started: " +
+            std::string(commandLine ? commandLine : ""));
+  return 0;
+}
+
+void EMPTYR() {}
+
+std::int32_t NoOpHook() { return 0; }
 
 }  // namespace durno

@@ -1,7 +1,12 @@
 // The engine's bridge to the system layer: console lines, report blocks, the formatted-report
-// query, date and time, the report language.
+// query, date and time, the report language, drawings and program start.
+//
+// The calculation side hands blank-padded texts with their lengths; the system layer takes
+// zero-terminated texts. Each routine here makes the terminated copy and calls one service.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -9,27 +14,58 @@
 
 namespace durno {
 
-// Sends one console line (its first 80 characters) to the host.
+// Sends one console line (its first 80 characters, trailing blanks kept) to the host.
 void HOSTLN(std::string_view line);
+// Passes a zero-terminated line to the host's console.
+void SendConsoleLine(const char* line);
 
-// Hands one report block to the block writer; the status receives the writer's status
-// ("S" after a mode-S call, blanks otherwise).
+// Hands one report block to the block writer: the mode as 3 characters (such as "DO "), the
+// block id as 8. The status receives the writer's status ("S" after a mode-S call, blanks
+// otherwise), blank-filled to its length.
 void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
             std::span<const char> textLine, std::span<char> status);
 
-// The console's page hook (does nothing in a run).
+// The console's page hook (the screen layer's page-break hook, which does nothing).
 void PAGHOOK();
 
-// Flag out: 1 when the report goes to the formatted-report library, else 0.
+// Flag out: 1 when the report goes to the formatted-report library, else 0. Only the low
+// 32 bits of the flag are written; the high half stays as it was.
 void RTFQRY(I64& flag);
 
-// The run's local date "%m/%d/%y" and time "%H:%M:%S"; elapsed whole seconds of the process
-// clock since the previous call (0 at the first).
+// The run's local date "%m/%d/%y" and time "%H:%M:%S", blank-filled to the callers' lengths;
+// elapsed whole seconds of the process clock since the previous call (0 at the first).
 void DATTIM(std::span<char> date, std::span<char> time, I64& elapsed);
+// 8 characters of date and of time, no terminator; elapsed seconds since the previous call
+// (0 at the first, and while the clock's whole seconds at the previous call were 0).
+// Returns the process clock's whole seconds.
+std::int32_t GetDateTimeStrings(std::span<char> date, std::span<char> time, std::int32_t& elapsed);
 
-// The 3-letter code of the profile file's report language.
+// Test seam: while set, the process clock reads its milliseconds from the fixture instead of
+// the steady clock measured from library load. Null removes it.
+using ProcessClockFixture = std::function<std::int64_t()>;
+void setProcessClockFixture(ProcessClockFixture fixture);
+
+// The 3-letter code of the profile file's report language, blank-filled to the code's length.
 void LANGCD(std::span<char> code);
 // Refreshes LanguageCode from the profile file.
 void LANGRF();
+
+// Drawing services: turn a text drawing file into a drawing file of records; play a drawing
+// into a metafile of the given window size. Names are cut at 80 characters.
+void CNVDRW(std::string_view drawingName);
+void EXPDRW(std::string_view drawingName, std::string_view metafileName, I64 width, I64 height);
+
+// Starts a program from a command line (the text with its trailing blanks). The answer is
+// not read.
+void RUNCMD(std::string_view commandLine);
+// Starts the zero-terminated command line with a normal window; returns the system's answer,
+// 0 when nothing was started. Starting programs is not available in this engine: it starts
+// nothing and answers 0.
+std::int32_t RunProgram(const char* commandLine);
+
+// Does nothing.
+void EMPTYR();
+// The block writer's hook at the start of every block: returns 0.
+std::int32_t NoOpHook();
 
 }  // namespace durno

@@ -13,6 +13,7 @@
 #include "frame/durno.h"
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/native_path.hpp"
 #include "frame/run_control.hpp"
@@ -208,6 +209,11 @@ extern "C" void DURNO(void* hostWindow, const char* programFolder, const char* j
       reportInternalFailure(e.what());
     } catch (...) {
       reportInternalFailure(nullptr);
+    }
+    // Every unit the run left open is closed, on the normal and the abort path alike.
+    try {
+      closeAllUnits();
+    } catch (...) {
     }
     platform::messageSink().writeMessage("KOVAL -> ASME calculation is done.");
     CloseResultsFile();

@@ -10,4 +10,11 @@ namespace durno {
 // Trailing blanks removed, every '\' turned into '/'.
 std::string nativePath(std::string_view enginePath);
 
+// The file a native path names, for a lookup: the path itself when a file (not a folder)
+// stands there; otherwise a file of the same folder whose name matches the last path
+// component apart from letter case (the first such name in byte order); "" when none.
+// The data files carry upper-case names; the fall-back finds them whatever case a caller
+// or a host folder spells them in.
+std::string existingFile(const std::string& native);
+
 }  // namespace durno

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <iostream>
 #include <string>
 
+#include "frame/file_units.hpp"
 #include "frame/trace.hpp"
 
 namespace durno {
@@ -160,6 +160,6 @@ void SQZBLK(std::span<char> text, I64 is, I64 ie) {
   }
 }
 
-void standardOutputLine(std::string_view line) { std::cout << line << '\n'; }
+void standardOutputLine(std::string_view line) { (void)writeLine(kStandardOutputUnit, line); }
 
 }  // namespace durno

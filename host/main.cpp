@@ -9,6 +9,7 @@
 #include "frame/durno.h"
 #include "frame/startup.hpp"
 #include "platform/host_services.hpp"
+#include "platform/profile.hpp"
 
 #ifndef DURNO_DEFAULT_PROG_DIR
 #define DURNO_DEFAULT_PROG_DIR ""
@@ -25,6 +26,7 @@ void usage(std::ostream& os) {
         "  --fresh-results        empty the named-results file before the run\n"
         "  --db-folder DIR        the host's database folder (standard data looked for first)\n"
         "  --material-library N   1: use the ASME material library (not present here); default 0\n"
+        "  --profile-dir DIR      folder of the profile file VUVIREVA.INI (default: the program folder)\n"
         "  --quiet                do not show progress lines\n";
 }
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   std::string prefix = "DURNO";
   std::string results;
   std::string dbFolder;
+  std::string profileDir;
   std::string job;
   bool freshResults = false;
   bool quiet = false;
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
       if (!value(results)) return 1;
     } else if (a == "--db-folder") {
       if (!value(dbFolder)) return 1;
+    } else if (a == "--profile-dir") {
+      if (!value(profileDir)) return 1;
     } else if (a == "--material-library") {
       std::string v;
       if (!value(v)) return 1;
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
   host.consoleStream = &std::cout;
   host.databaseFolderSetting = withSeparator(dbFolder);
   host.materialLibrarySetting = materialLibrary;
+  durno::platform::setProfileFolder(profileDir);
   auto& sink = durno::platform::standardMessageSink();
   sink.stream = quiet ? nullptr : &std::cerr;
 

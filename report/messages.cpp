@@ -1,31 +1,67 @@
 #include "report/messages.hpp"
 
+#include <array>
 #include <cmath>
 
-#include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
+#include "report/results_file.hpp"
 
 namespace durno {
 
 namespace {
+
+constexpr std::size_t kRegisterSlots = 50;
+
 struct RaisedLog {
   std::vector<RaisedMessage> all;
 };
+
+// Slots 1..k hold pairs; a slot whose component is 0 is free.
+struct MessageRegister {
+  struct Pair {
+    I64 component = 0;
+    I64 number = 0;
+  };
+  std::array<Pair, kRegisterSlots> slots{};
+};
+
+// JOBCTL word 10 truncated toward zero; a value that is no 32-bit integer counts as 0.
+I64 currentComponent() {
+  const double c = std::trunc(static_cast<double>(engine().jobctl(10)));
+  if (!std::isfinite(c) || c < -2147483648.0 || c > 2147483647.0) return 0;
+  return static_cast<I64>(c);
+}
+
 }  // namespace
 
 const std::vector<RaisedMessage>& raisedMessages() { return engine().kept<RaisedLog>().all; }
 
-// Not built yet: records the call and writes nothing.
 void MSGREG(I64 number, I64 kind, I64 i1, I64 i2, I64 i3, Real first, Real second, Real r3, Real r4) {
   (void)i1;
   (void)i2;
   (void)i3;
   (void)r3;
   (void)r4;
-  const Real c = engine().jobctl(10);
-  const I64 component = std::isfinite(c) ? static_cast<I64>(c) : 0;
-  engine().kept<RaisedLog>().all.push_back({number, kind, component, first, second});
-  logStubCall("MSGREG", number, kind, first, second);
+  const I64 c = currentComponent();
+  engine().kept<RaisedLog>().all.push_back({number, kind, c, first, second});
+
+  MessageRegister& reg = engine().kept<MessageRegister>();
+  bool repeat = false;
+  for (auto& slot : reg.slots) {
+    if (slot.component == 0) {
+      // Remembered in the first free slot. A pair of component 0 leaves the slot free.
+      slot = {c, number};
+      break;
+    }
+    if (slot.component == c && slot.number == number) {
+      repeat = true;
+      break;
+    }
+  }
+  if (repeat || number < 1) return;
+  // The line carries kind + 1; a kind outside 0-4 has no line.
+  const I64 lineKind = (kind >= 0 && kind <= 4) ? kind + 1 : 0;
+  WriteResultMessage(number, lineKind, first, 0, second, 0, c);
 }
 
 }  // namespace durno

@@ -1,18 +1,135 @@
 #include "report/results_file.hpp"
 
+#include <charconv>
 #include <cstdio>
 
 #include "frame/engine_state.hpp"
+#include "frame/trace.hpp"
+#include "report/code_page.hpp"
 
 namespace durno {
 
 namespace {
+
+constexpr std::size_t kNameLimit = 255;      // real, integer and list writers
+constexpr std::size_t kTextNameLimit = 127;  // WriteNamedText
+constexpr std::size_t kTextLimit = 127;      // a text value
+constexpr std::size_t kListTextLimit = 255;  // an element of a text list
+
 struct ResultsStream {
   std::FILE* file = nullptr;
   ~ResultsStream() {
     if (file) std::fclose(file);
   }
 };
+
+std::FILE* stream() { return engine().kept<ResultsStream>().file; }
+
+// One line and its CR LF. Write errors are not reported: the run goes on.
+void emit(std::string line) {
+  std::FILE* f = stream();
+  if (!f) return;
+  line += "\r\n";
+  (void)std::fwrite(line.data(), 1, line.size(), f);
+}
+
+std::string_view beforeZero(std::string_view s) {
+  const std::size_t z = s.find('\0');
+  return z == std::string_view::npos ? s : s.substr(0, z);
+}
+
+// The first `length` characters of a text, up to a zero byte, at most `limit` characters.
+std::string cutText(const char* writer, const char* what, std::string_view text, I64 length, std::size_t limit) {
+  std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 0;
+  if (n > text.size()) {
+    traceLine(std::string(writer) + ": " + what + " length " + std::to_string(length) + " exceeds the " +
+              std::to_string(text.size()) + " characters given; cut");
+    n = text.size();
+  }
+  std::string_view t = beforeZero(text.substr(0, n));
+  if (t.size() > limit) {
+    traceLine(std::string(writer) + ": " + what + " longer than " + std::to_string(limit) + " characters; cut");
+    t = t.substr(0, limit);
+  }
+  return std::string(t);
+}
+
+std::string nameOf(const char* writer, std::string_view name, I64 length, std::size_t limit = kNameLimit) {
+  return cutText(writer, "name", name, length, limit);
+}
+
+// Count of elements to look at: the count, but no more than the array holds.
+std::size_t elementCount(const char* writer, I64 count, std::size_t available) {
+  if (count <= 0) return 0;
+  if (static_cast<std::uint64_t>(count) > available) {
+    traceLine(std::string(writer) + ": count " + std::to_string(count) + " exceeds the " +
+              std::to_string(available) + " elements given; cut");
+    return available;
+  }
+  return static_cast<std::size_t>(count);
+}
+
+std::int32_t low32(I64 v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+// "%f": fixed notation with six decimals, independent of the locale.
+std::string fixed6(Real v) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 6);
+  return std::string(buf, r.ptr);
+}
+
+// "%d" of the low 32 bits, padded with leading blanks to width ("%4d", "%2d").
+std::string integerText(I64 v, std::size_t width = 0) {
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, low32(v));
+  std::string s(buf, r.ptr);
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+std::string header(const std::string& name, I64 n) { return name + ",0," + integerText(n); }
+
+bool isZero(Real v) { return v == 0.0f; }  // a NaN counts as not 0
+
+// A flag character as written: a zero byte would put a zero into a text file, so a blank.
+char flagOf(std::span<const char> flags, std::size_t i) {
+  const char c = i < flags.size() ? flags[i] : ' ';
+  return c == '\0' ? ' ' : c;
+}
+
+// Quotes replaced, cut at `limit` after the replacement, converted to the ANSI code page.
+std::string hostText(std::string text, std::size_t limit) {
+  ReplaceQuotesWithInch(text);
+  if (text.size() > limit) {
+    traceLine("named results: a text longer than " + std::to_string(limit) +
+              " characters after its quotes were replaced; cut");
+    text.resize(limit);
+  }
+  oemToAnsi(text);
+  return text;
+}
+
+const char* messageKindWord(I64 kind) {
+  switch (kind) {
+    case 1: return "Warning";
+    case 2: return "Limit";
+    case 3: return "Error";
+    case 4: return "Suggestion";
+    case 5: return "Note";
+    default: return nullptr;
+  }
+}
+
+bool messageLine(std::string& line, I64 number, I64 kind, Real first, I64 firstInteger, Real second,
+                 I64 secondInteger, I64 component) {
+  const char* word = messageKindWord(kind);
+  if (!word) return false;
+  line = std::string("Message,") + word + ";" + integerText(number, 4) + ";" + integerText(component, 2) + ";" +
+         fixed6(first) + ";" + integerText(firstInteger, 2) + ";" + fixed6(second) + ";" +
+         integerText(secondInteger, 2) + ",0";
+  return true;
+}
+
 }  // namespace
 
 void OpenResultsFile(const char* path) {
@@ -22,7 +139,9 @@ void OpenResultsFile(const char* path) {
     rs.file = nullptr;
   }
   if (!path || !*path) return;
+  // Binary append: the line ends are written as CR LF explicitly.
   rs.file = std::fopen(path, "ab");
+  if (!rs.file) traceLine(std::string("OpenResultsFile: cannot open ") + path + "; no named results");
 }
 
 void CloseResultsFile() {
@@ -31,6 +150,162 @@ void CloseResultsFile() {
   rs.file = nullptr;
 }
 
-bool resultsFileOpen() { return engine().kept<ResultsStream>().file != nullptr; }
+bool resultsFileOpen() { return stream() != nullptr; }
+
+void WriteNamedReal(std::string_view name, I64 nameLength, Real value) {
+  if (!stream() || isZero(value)) return;
+  WriteNamedRealAlways(name, nameLength, value);
+}
+
+void WriteNamedRealAlways(std::string_view name, I64 nameLength, Real value) {
+  if (!stream()) return;
+  emit(nameOf("WriteNamedReal", name, nameLength) + "," + fixed6(value) + ",0");
+}
+
+void WriteNamedInteger(std::string_view name, I64 nameLength, I64 value) {
+  if (!stream() || low32(value) == 0) return;
+  WriteNamedIntegerAlways(name, nameLength, value);
+}
+
+void WriteNamedIntegerAlways(std::string_view name, I64 nameLength, I64 value) {
+  if (!stream()) return;
+  emit(nameOf("WriteNamedInteger", name, nameLength) + "," + integerText(value) + ",0");
+}
+
+void WriteNamedText(std::string_view name, I64 nameLength, std::string_view text, I64 textLength) {
+  if (!stream()) return;
+  std::string t = cutText("WriteNamedText", "text", text, textLength, kTextLimit);
+  if (t.empty() || t.front() == ' ') return;
+  const std::string n = nameOf("WriteNamedText", name, nameLength, kTextNameLimit);
+  emit(n + ",\"" + hostText(std::move(t), kTextLimit) + "\",0");
+}
+
+void WriteNamedRealList(std::string_view name, I64 nameLength, std::span<const Real> values, I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedRealList", count, values.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < m; ++i)
+    if (!isZero(values[i])) n = i + 1;
+  if (n == 0) return;
+  emit(header(nameOf("WriteNamedRealList", name, nameLength), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) emit(isZero(values[i]) ? std::string(" , ") : fixed6(values[i]) + ", ");
+}
+
+void WriteNamedIntegerList(std::string_view name, I64 nameLength, std::span<const I64> values, I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedIntegerList", count, values.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < m; ++i)
+    if (values[i] != 0) n = i + 1;
+  if (n == 0) return;
+  emit(header(nameOf("WriteNamedIntegerList", name, nameLength), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) emit(values[i] == 0 ? std::string(" , ") : integerText(values[i]) + ", ");
+}
+
+void WriteNamedRealListFlagged(std::string_view name, I64 nameLength, std::span<const Real> values,
+                               std::span<const char> flags, I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedRealListFlagged", count, values.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < m; ++i)
+    if (!isZero(values[i])) n = i + 1;
+  if (n == 0) return;
+  emit(header(nameOf("WriteNamedRealListFlagged", name, nameLength), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) emit(fixed6(values[i]) + "," + flagOf(flags, i));
+}
+
+void WriteNamedRealListAll(std::string_view name, I64 nameLength, std::span<const Real> values, I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedRealListAll", count, values.size());
+  if (m == 0) return;
+  emit(header(nameOf("WriteNamedRealListAll", name, nameLength), static_cast<I64>(m)));
+  for (std::size_t i = 0; i < m; ++i) emit(fixed6(values[i]) + ", ");
+}
+
+void WriteNamedRealListFlaggedAll(std::string_view name, I64 nameLength, std::span<const Real> values,
+                                  std::span<const char> flags, I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedRealListFlaggedAll", count, values.size());
+  if (m == 0) return;
+  emit(header(nameOf("WriteNamedRealListFlaggedAll", name, nameLength), static_cast<I64>(m)));
+  for (std::size_t i = 0; i < m; ++i) emit(fixed6(values[i]) + "," + flagOf(flags, i));
+}
+
+void WriteNamedIntegerListAll(std::string_view name, I64 nameLength, std::span<const std::int32_t> values,
+                              I64 count) {
+  if (!stream()) return;
+  const std::size_t m = elementCount("WriteNamedIntegerListAll", count, values.size());
+  if (m == 0) return;
+  emit(header(nameOf("WriteNamedIntegerListAll", name, nameLength), static_cast<I64>(m)));
+  for (std::size_t i = 0; i < m; ++i) emit(integerText(values[i]) + ", ");
+}
+
+void WriteNamedTextList(std::string_view name, I64 nameLength, std::string_view texts, I64 width, I64 count) {
+  if (!stream() || width <= 0) return;
+  const std::size_t w = static_cast<std::size_t>(width);
+  const std::size_t m = elementCount("WriteNamedTextList", count, texts.size() / w);
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const char c = texts[i * w];
+    if (c != ' ' && c != '\0') n = i + 1;
+  }
+  if (n == 0) return;
+  emit(header(nameOf("WriteNamedTextList", name, nameLength), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string e = cutText("WriteNamedTextList", "element", texts.substr(i * w, w), width, kListTextLimit);
+    emit("\"" + hostText(std::move(e), kListTextLimit) + "\", ");
+  }
+}
+
+void WriteResultsText(std::string_view text) {
+  std::FILE* f = stream();
+  if (!f) return;
+  const std::string_view t = beforeZero(text);
+  (void)std::fwrite(t.data(), 1, t.size(), f);
+}
+
+void WriteResultMessage(I64 number, I64 kind, Real first, I64 firstInteger, Real second, I64 secondInteger,
+                        I64 component) {
+  if (!stream()) return;
+  std::string line;
+  if (messageLine(line, number, kind, first, firstInteger, second, secondInteger, component)) emit(std::move(line));
+}
+
+void FormatResultMessage(std::string& destination, I64 number, I64 kind, Real first, I64 firstInteger, Real second,
+                         I64 secondInteger, I64 component) {
+  std::string line;
+  if (messageLine(line, number, kind, first, firstInteger, second, secondInteger, component))
+    destination = line + "\n";
+}
+
+void ReplaceQuotesWithInch(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '"')
+      out += "in";
+    else
+      out += c;
+  }
+  text = std::move(out);
+}
+
+void CopyToDoubleBlank(std::span<char> destination, std::string_view source, I64 n) {
+  std::size_t m = n > 0 ? static_cast<std::size_t>(n) : 0;
+  if (m > source.size()) m = source.size();
+  std::size_t k = m;
+  for (std::size_t i = 0; i + 1 < m; ++i) {
+    if (source[i] == ' ' && source[i + 1] == ' ') {
+      k = i;
+      break;
+    }
+  }
+  if (k > destination.size()) {
+    traceLine("CopyToDoubleBlank: " + std::to_string(k) + " characters into " +
+              std::to_string(destination.size()) + "; cut");
+    k = destination.size();
+  }
+  for (std::size_t i = 0; i < k; ++i) destination[i] = source[i];
+}
 
 }  // namespace durno

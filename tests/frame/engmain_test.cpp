@@ -7,6 +7,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "frame/call_log.hpp"
+#include "frame/job_loading.hpp"
+#include "report/messages.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -77,7 +80,9 @@ TEST(EngmainTest, StepsInOrder) {
   quiet.host.materialLibrarySetting = 1;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
+  setJobLoadingStandIn([] { logStubCall("KMAIN"); });  // the job loading has tests of its own
   st.setblk(134) = 1.0f;
+  st.setblk(5) = 150.0f;  // a design pressure, so that the input checks raise nothing
   st.inpval(2) = 2.0f;
   st.setblk(151) = 0.75f;
   st.setblk(133) = 0.065f;
@@ -88,18 +93,28 @@ TEST(EngmainTest, StepsInOrder) {
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
-      "RTFQRY()",       "KMAIN()",   "ENVSRV(1)",  "ENVSRV(2)",      "ENVSRV(13)",
-      "SETUP()",        "MSGREG(0,0,0,0)",         "K_STSET()",      "SETDEF()",
-      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      "QueryRTFEnabled()", "KMAIN()",
+      "SETUP()",        "K_STSET()",
+      // SETDEF: the material groups of the four materials whose groups decide the corrosion
+      // defaults.
+      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
+      "DRIVER13(1)",    "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
       "DRIVER13(2)",    "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
+  // Step 14: the empty message that starts the register, with the component JOBCTL holds
+  // then (0 in a fresh run, before step 17 sets -1).
+  ASSERT_EQ(raisedMessages().size(), 1u);
+  EXPECT_EQ(raisedMessages()[0].number, 0);
+  EXPECT_EQ(raisedMessages()[0].component, 0);
+  EXPECT_EQ(st.rtfsw, 0);
   EXPECT_EQ(st.cmptab(8, 30), 1.0f);
   EXPECT_EQ(st.cmptab(123, ZDIMG), 1.0f);
   EXPECT_EQ(st.jobctl(4), 2.0f);
   EXPECT_EQ(st.inpval(961), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
+  EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
   EXPECT_EQ(st.jobctl(41), 1.0f);
   EXPECT_EQ(st.jobctl(10), -1.0f);
   EXPECT_EQ(st.jobctl(24), 2.0f);
@@ -108,6 +123,8 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
+  EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
+  EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(quiet.host.endRunCount, 1);
 }
 
@@ -123,13 +140,14 @@ TEST(EngmainTest, DesignCodeWord) {
     test::QuietHost quiet;
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
+    setJobLoadingStandIn([] {});
     st.inpval(2) = c.item2;
+    st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
     ENGMAIN();
     EXPECT_EQ(st.setblk(233), c.expected) << c.item2;
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
-    const bool ranDc2 = std::find(st.callLog.begin(), st.callLog.end(), "SETDC2()") != st.callLog.end();
-    EXPECT_EQ(ranDc2, c.dc2) << c.item2;
+    EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
     // No notes: no opening page heading.
     EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());

@@ -34,6 +34,17 @@ TEST(HostTest, ExitStatus) {
   EXPECT_EQ(runHost("--quiet " + job, tmp.str(), out), 0) << out;
   EXPECT_NE(out.find("report:"), std::string::npos);
   EXPECT_NE(out.find("named results: " + tmp.str() + "JOB.results"), std::string::npos);
+
+  // An aborted run: the job lacks its sufficiency item.
+  std::string insufficient = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
+  const std::size_t at = insufficient.find("'','Sufficiency'");
+  ASSERT_NE(at, std::string::npos);
+  insufficient.erase(at, insufficient.find('\n', at) + 1 - at);
+  const std::string aborted = tmp.file("ABORT.QVT");
+  test::writeFile(aborted, insufficient);
+  EXPECT_EQ(runHost("--quiet " + aborted, tmp.str(), out), 2) << out;
+  EXPECT_NE(out.find("KOVAL - Does not contain sufficient data to execute"), std::string::npos);
+  EXPECT_NE(out.find("the run was aborted"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,367 @@
+#include "materials/joint_efficiency.hpp"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+#include "frame/engine_state.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+
+namespace durno {
+
+namespace {
+
+I64 truncated(Real v) {
+  const double t = std::trunc(static_cast<double>(v));
+  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
+  return static_cast<I64>(t);
+}
+
+bool oneOf(I64 v, std::initializer_list<I64> set) {
+  for (I64 s : set)
+    if (v == s) return true;
+  return false;
+}
+
+class RoutineTag {
+ public:
+  explicit RoutineTag(std::string_view tag) : saved_(engine().rtntag) { engine().rtntag.assign(tag); }
+  ~RoutineTag() { engine().rtntag = saved_; }
+  RoutineTag(const RoutineTag&) = delete;
+  RoutineTag& operator=(const RoutineTag&) = delete;
+
+ private:
+  Text<4> saved_;
+};
+
+void note(I64 number, I64 kind) { MSGREG(number, kind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
+
+I64 partType(I64 c) { return truncated(engine().cmptab.get(c, ZTYP)); }
+bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
+
+// The two sides of the exchanger.
+bool onShellSide(I64 c) { return oneOf(c, {1, 4, 7, 126, 127}); }
+bool onTubeSide(I64 c) { return oneOf(c, {2, 3, 5, 6}); }
+
+// The side's raised-radiography word: CMPTAB column 7, element 124 (shell side) or 125 (tube
+// side); 0 for a component on neither side.
+I64 sideRadiographyElement(I64 c) {
+  if (onShellSide(c)) return 124;
+  if (onTubeSide(c)) return 125;
+  return 0;
+}
+
+// The radiography designation the job gives the component's side: the side's input item when
+// above 0, else the standard default (labels word 152) when 1 or more, else 0. Under layout
+// code 5 the tube side takes the shell side's. A component on neither side has none.
+I64 sideDesignation(I64 c, I64 layout) {
+  const EngineState& st = engine();
+  bool shell = onShellSide(c);
+  if (!shell && !onTubeSide(c)) return 0;
+  if (layout == 5) shell = true;
+  const Real item = st.inpval(shell ? 299 : 300);
+  if (item > 0.0f) return truncated(item);
+  if (st.jobctl(252) >= 1.0f) return truncated(st.jobctl(252));
+  return 0;
+}
+
+// Thicknesses above which full radiography is mandatory unless E is already 1 (UW-11(a),
+// UCS-57, UHA-33, UNF-57 and the like): by P-number, or by the full P-number code (100 x P-No.
+// + letter index), with the groups they cover.
+struct ThicknessLimit {
+  bool byFullCode;
+  I64 code;
+  std::array<I64, 3> groups;  // 0 = no further group
+  Real us;                    // in
+  Real si;                    // mm
+};
+constexpr std::array<ThicknessLimit, 9> kThicknessLimits = {{
+    {false, 1, {1, 2, 3}, 1.25f, 32.0f},
+    {false, 3, {1, 2, 3}, 0.75f, 19.0f},
+    {false, 4, {1, 2, 0}, 0.625f, 16.0f},
+    {true, 901, {1, 0, 0}, 0.625f, 16.0f},
+    {true, 902, {1, 0, 0}, 0.625f, 16.0f},
+    {true, 1001, {1, 0, 0}, 0.75f, 19.0f},
+    {true, 1002, {2, 0, 0}, 0.625f, 16.0f},
+    {true, 1003, {1, 0, 0}, 0.625f, 16.0f},
+    {true, 1006, {6, 0, 0}, 0.75f, 19.0f},
+}};
+
+}  // namespace
+
+void JNTELIM(I64 standardGroup, I64 productClass, I64& result) {
+  const EngineState& st = engine();
+  result = 0;
+  // Standard data lengths in the job's length unit.
+  const double f = st.jobctl(31);
+  double along = 0.0;   // largest plate size along the part
+  double around = 0.0;  // largest plate size around it
+  if (standardGroup >= 1 && standardGroup <= 10) {
+    along = st.jointEffLimits(static_cast<std::size_t>(standardGroup)) * f;
+    around = st.jointEffLimits(static_cast<std::size_t>(10 + standardGroup)) * f;
+  }
+  const double seamlessLength = st.jobctl(129) * f;
+
+  // The shell length.
+  double length = 0.0;
+  if (st.inpval(457) > 0.0f) length = st.inpval(457);
+  else if (st.cmptab.get(1, ZDIMA) != 0.0f) length = st.cmptab.get(1, ZDIMA);
+  else length = 0.95 * st.cmptab.get(38, ZDIMB);
+
+  if (productClass == 1 || productClass == 25) {
+    if (length > seamlessLength) result = 1;
+  } else if (productClass == 51) {
+    // Mean circumference of the shell; pieces = trunc(size / plate size + 0.99), a seam when
+    // more than one. A plate size of 0 sets no limit.
+    const double od = st.cmptab.get(1, ZOD);
+    const double t = st.cmptab.get(1, ZTKS);
+    const double id = st.cmptab.get(1, ZDIMH);
+    double circumference = 3.1416 * (od - t);
+    if (!(circumference > 0.0)) circumference = 3.1416 * (id + t);
+    const bool piecesAround = around > 0.0 && circumference / around + 0.99 >= 2.0;
+    const bool piecesAlong = along > 0.0 && length / along + 0.99 >= 2.0;
+    if (piecesAround || piecesAlong) result = 1;
+  }
+  if (result == 1 && truncated(st.jobctl(10)) == 1) note(924, 4);
+}
+
+void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real unused, Real fullEfficiency,
+          Real entered, I64 component, Real thickness, Real& secondEfficiency, I64& fullRadiography) {
+  (void)unused;
+  EngineState& st = engine();
+  const I64 c = component;
+  Real& E = efficiency;
+  Real& E2 = secondEfficiency;
+  Real& rt = radiography;
+  auto rtIs = [&rt](I64 v) { return truncated(rt) == v; };
+  auto rtAtLeast = [&rt](I64 v) { return truncated(rt) >= v; };
+  const bool fullFlag = fullEfficiency == 1.0f;
+  const bool nozzle = c >= 61 && c <= 70;
+
+  // Shell options: item 1016 and the special shell of items 1376/1377.
+  const Real shellOption = st.inpval(1016);
+  const bool special = c == 1 && st.inpval(1376) == 2.0f && st.inpval(1377) == 1.0f;
+  const I64 layout = truncated(st.cmptab.get(125, ZTKS));
+  const I64 ruleSet = truncated(st.cmptab.get(123, ZDIMG));
+
+  const I64 designation = sideDesignation(c, layout);
+  if (designation > 0 && c < 8) st.cmptab(c + 39, 22) = static_cast<Real>(designation);
+
+  RoutineTag tag("JNTE");
+
+  // The material: product class, standard group, P-number and group.
+  I64 productClass = 0;
+  I64 standardGroup = 0;
+  I64 pNumber = 0;
+  I64 pCode = 0;
+  I64 pGroup = 0;
+  bool pipeHead = false;
+  if (material > 0) {
+    Real temperature = 0.0f;
+    PROP(1, static_cast<Real>(material), temperature, 0.0f, 0.0f);
+    const auto& w = st.matprop.value;
+    productClass = truncated(w(4));
+    if (c >= 5 && c <= 7 && st.cmptab.get(c + 43, 19) == 1.0f) {
+      productClass = 1;  // a head made from pipe
+      pipeHead = true;
+    }
+    if (ruleSet == 4 && c != 38) {
+      if (productClass == 2) productClass = 1;
+      else if (productClass == 26) productClass = 25;
+    }
+    const double w16 = w(16);
+    if (st.cmptab.get(8, 30) > 0.0f && w16 > 10000.0) {
+      pNumber = truncated(static_cast<Real>(w16 / 10000.0));
+      pCode = truncated(static_cast<Real>(w16 / 100.0));
+    } else {
+      pNumber = truncated(static_cast<Real>(w16 / 100.0));
+      pCode = truncated(static_cast<Real>(w16));
+    }
+    pGroup = truncated(w(17));
+    standardGroup = truncated(w(5));
+    E2 = 0.0f;
+  }
+  auto seamNeeded = [&]() {
+    I64 r = 0;
+    JNTELIM(standardGroup, productClass, r);
+    return r;
+  };
+
+  // By joint code.
+  bool defaultRule = material <= 0;
+  bool seamless = false;
+  if (!defaultRule) {
+    if (jointCode == 7) {
+      E = 0.70f;
+      if (rtIs(2)) E = 0.85f;
+      if (rtAtLeast(3)) E = 1.0f;
+      if (fullFlag) E = 1.0f;
+    } else if (jointCode == 6) {
+      E = 0.70f;
+      if (rtIs(2)) E = 0.85f;
+      if (rtAtLeast(3)) E = 1.0f;
+      if (productClass <= 25) {
+        E = 0.85f;
+        if (rtAtLeast(2)) E = 1.0f;
+        if (fullFlag) E = 1.0f;
+      }
+    } else if (jointCode == 0) {
+      if (productClass == 1 || productClass == 25) seamless = true;
+      else defaultRule = true;
+    } else {
+      E = 0.85f;
+      if (rtIs(3)) E = 1.0f;
+    }
+  }
+
+  if (defaultRule) {
+    // Welded joint by the radiography (UW-12): 0.70 none, 0.85 spot, 1.0 full.
+    E = 0.70f;
+    if (rtIs(2)) E = 0.85f;
+    if (rtAtLeast(3)) E = 1.0f;
+    E2 = E;
+    // A clad part is spot radiographed at least.
+    const I64 cladSpec = truncated(st.cmptab.get(9, 25));
+    if (st.cmptab.get(c, 25) > 0.0f && cladSpec >= 1 && cladSpec <= 3 && truncated(st.cmptab.get(8, 25)) != 2 &&
+        E < 0.85f) {
+      E = 0.85f;
+      rt = 2.0f;
+      if (const I64 element = sideRadiographyElement(c)) st.cmptab(element, 7) = 2.0f;
+      note(683, 4);
+    }
+  }
+
+  if (seamless) {
+    // Seamless pipe or tube product.
+    E = 0.85f;
+    if (c == 1 && (st.inpval(202) == 7.0f || layout == 5)) {
+      if (rtIs(1)) {
+        E = 0.85f;
+        E2 = 0.70f;
+        if (partType(7) == 4 && seamNeeded() == 0) E = E2 = 1.0f;
+      } else if (rtIs(2)) {
+        E = designation == 2 ? 0.85f : 1.0f;
+        E2 = 0.85f;
+        if (partType(7) == 4) E = E2 = 1.0f;
+      } else if (rtIs(3)) {
+        E = E2 = 1.0f;
+      }
+    } else {
+      if (rtAtLeast(2)) {
+        E = 1.0f;
+        if (c == 1 && (shellOption == 2.0f || special)) {
+          if (designation == 2) E = 0.85f;
+          E2 = rtIs(3) ? 1.0f : 0.85f;
+        } else if ((c == 2 || c == 3) && rtIs(2)) {
+          // Cylinder c with its parts c + 15, c + 17 and its head c + 3.
+          if ((hasMaterial(c) && (partType(c + 15) == 41 || partType(c + 17) == 41)) ||
+              (hasMaterial(c) && hasMaterial(c + 3)))
+            E2 = 0.85f;
+          if (partType(c + 3) == 4) E = E2 = 1.0f;
+        } else if (c == 4 && rtIs(2)) {
+          if (hasMaterial(4) && hasMaterial(7)) E2 = 0.85f;
+        }
+        if (pipeHead) E2 = 0.85f;
+      } else if (rtIs(1)) {
+        if (c == 2 || c == 3) {
+          if (hasMaterial(c) && (partType(c + 15) == 41 || partType(c + 17) == 41 || partType(c) == 21))
+            E2 = 0.70f;
+          if (partType(c + 3) == 4) E = E2 = 1.0f;
+        } else if (c == 4) {
+          if (hasMaterial(4) && hasMaterial(7)) E2 = 0.70f;
+        }
+        if (pipeHead) E2 = 0.70f;
+      }
+      if (fullFlag && seamNeeded() == 0) E = 1.0f;
+      else if ((productClass == 1 || productClass == 25) && rtIs(1)) E = 0.85f;
+    }
+  }
+
+  // The side's radiography designation.
+  if (designation > 0) {
+    if (designation == 1) {
+      E = 1.0f;
+      E2 = 0.85f;
+    } else if (designation == 2) {
+      E = 0.85f;
+      E2 = 0.85f;
+      if (productClass == 1 && c == 1) {
+        if (shellOption == 2.0f || special) E = 0.85f;
+        if (shellOption <= 1.0f && layout == 1) E = 1.0f;
+      }
+    }
+    if (oneOf(jointCode, {2, 3, 5}) && fullEfficiency == 0.0f) E = designation == 2 ? 0.85f : 1.0f;
+  }
+
+  // Shell options of layout 1.
+  if (layout == 1 && c == 1) {
+    if (shellOption <= 2.0f || special) {
+      if (rtIs(1)) E2 = 0.70f;
+      else if (rtIs(2)) E2 = 0.85f;
+      else if (rtIs(3)) E2 = 1.0f;
+      if (shellOption <= 1.0f && !special && seamNeeded() == 0) E2 = 1.0f;
+    } else if (shellOption == 3.0f) {
+      if (rtIs(1)) {
+        E = E2 = 0.65f;
+      } else if (rtIs(2)) {
+        E = E2 = 0.80f;
+        if (designation == 1) E = 0.90f;
+      } else if (rtIs(3)) {
+        E = E2 = 0.90f;
+      }
+    }
+  }
+
+  // Mandatory full radiography.
+  bool exemptNozzle = false;
+  if (ruleSet <= 1) {
+    if (nozzle && productClass == 101 && rtIs(1) && fullFlag) {
+      E = 1.0f;  // a forged nozzle neck
+      exemptNozzle = true;
+    } else {
+      auto force = [&]() {
+        E = 1.0f;
+        rt = 3.0f;
+        E2 = 1.0f;
+        fullRadiography = 1;
+      };
+      const bool si = st.cmptab.get(124, ZTKS) > 1.0f;
+      if (thickness > (si ? 38.0f : 1.5f) && E <= 1.0f) force();
+      if (pNumber == 5 && (pGroup == 1 || pGroup == 2) && E < 1.0f) force();
+      for (const ThicknessLimit& lim : kThicknessLimits) {
+        const I64 code = lim.byFullCode ? pCode : pNumber;
+        const bool inGroup = pGroup > 0 && (pGroup == lim.groups[0] || pGroup == lim.groups[1] ||
+                                            pGroup == lim.groups[2]);
+        if (code == lim.code && inGroup && thickness > (si ? lim.si : lim.us) && E < 1.0f) force();
+      }
+      if ((standardGroup == 5 || standardGroup == 8) && partType(c) != 4 && E < 1.0f) force();
+    }
+  }
+  if (!exemptNozzle) {
+    if (designation > 0 && c < 8 && fullRadiography == 1) st.cmptab(c + 39, 22) = 3.0f;
+    if (partType(c) == 4) {
+      E = 1.0f;  // a flat head or cover has no joint efficiency of its own
+      fullRadiography = 0;
+    }
+  }
+
+  // An entered efficiency replaces the rules' one.
+  if (entered > 0.0f) {
+    if (fullRadiography == 1 && !nozzle) {
+      if (entered < E) note(846, 0);
+      note(847, 0);
+    }
+    E = entered;
+    if (st.jobctl(4) == 2.0f) E2 = entered;
+  }
+  if (oneOf(c, {1, 2, 3, 4, 127}) && st.cmptab.get(c, 29) > 0.0f) E2 = st.cmptab.get(c, 29);
+  if (!(E2 > 0.0f)) E2 = E;
+
+  if (fullRadiography == 1) {
+    if (c == 1) st.cmptab(124, 7) = 3.0f;
+    if (c == 2) st.cmptab(125, 7) = 3.0f;
+  }
+}
+
+}  // namespace durno

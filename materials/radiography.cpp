@@ -1,0 +1,124 @@
+#include "materials/radiography.hpp"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "frame/engine_state.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+
+namespace durno {
+
+namespace {
+
+I64 truncated(Real v) {
+  const double t = std::trunc(static_cast<double>(v));
+  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
+  return static_cast<I64>(t);
+}
+
+bool oneOf(I64 v, std::initializer_list<I64> set) {
+  for (I64 s : set)
+    if (v == s) return true;
+  return false;
+}
+
+Real partTypeValue(I64 c) { return engine().cmptab.get(c, ZTYP); }
+I64 partType(I64 c) { return truncated(partTypeValue(c)); }
+bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
+// Part types 41, 42 and 54 exclude a radiography flag.
+bool excluding(I64 c) { return oneOf(partType(c), {41, 42, 54}); }
+
+// The shell's own test: a further shell dimension (CMPTAB column 14, element 1) of 0 sets the
+// flag, a positive one clears it; a flag left at 0 or less is warned of (message 66).
+void shellTest(Real& flag) {
+  const Real d = engine().cmptab.get(1, ZDIMI);
+  if (d == 0.0f) flag = 1.0f;
+  else if (d > 0.0f) flag = 0.0f;
+  if (!(flag > 0.0f)) MSGREG(66, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Main shell of a pipe or tube material, by the job's layout code.
+void mainShell(Real& flag) {
+  const EngineState& st = engine();
+  const I64 layout = truncated(st.cmptab.get(125, ZTKS));
+  if (layout == 1) {
+    if (st.jobctl(118) == 3.0f) return;
+    for (I64 c : {115, 116, 117}) {
+      const Real t = partTypeValue(c);
+      if (t > 0.0f && t < 100.0f) return;
+    }
+    if (partType(1) == 60) return;
+    shellTest(flag);
+    return;
+  }
+  if (layout == 5) {
+    const bool clear = (!hasMaterial(2) && partType(19) == 41) || oneOf(partType(19), {42, 54}) ||
+                       (!hasMaterial(3) && partType(20) == 41) || oneOf(partType(20), {42, 54}) ||
+                       (!hasMaterial(19) && !hasMaterial(21)) || (!hasMaterial(20) && !hasMaterial(22)) ||
+                       excluding(21) || excluding(22);
+    if (!clear) shellTest(flag);
+    return;
+  }
+  if (hasMaterial(21) && excluding(21)) return;
+  if (!hasMaterial(22)) {
+    if (partType(7) != 4) return;
+    flag = 1.0f;
+  }
+  if (excluding(22) || hasMaterial(127) || hasMaterial(115)) return;
+  shellTest(flag);
+}
+
+// The radiography flag of component c.
+Real componentFlag(I64 c) {
+  EngineState& st = engine();
+  if (st.cmptab.get(123, 12) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) || (c >= 151 && c <= 160))
+    return 0.0f;
+  Real flag = 0.0f;
+  if (c >= 5 && c <= 7) {
+    // Heads: a head that closes a cylinder without material takes its flag from the part
+    // joined to it.
+    const I64 joined = c == 5 ? 17 : (c == 6 ? 18 : 23);
+    if (!oneOf(partType(c), {4, 6}) && !hasMaterial(c - 3) && hasMaterial(joined) && !excluding(joined))
+      flag = 1.0f;
+    return flag;
+  }
+  Real temperature = 0.0f;
+  PROP(1, st.cmptab.get(c, ZMAT), temperature, 0.0f, 0.0f);
+  const Real productClass = st.matprop.value(4);
+  if (productClass < 50.0f && c == 1) {
+    mainShell(flag);
+  } else if (productClass < 50.0f && (c == 2 || c == 3)) {
+    // Tube-side cylinders: flagged unless the head or the parts joined to them rule it out.
+    const I64 head = c + 3;
+    if (!oneOf(partType(head), {2, 3, 5, 6, 7}) && (partType(head) == 4 || !excluding(c + 17)) &&
+        !excluding(c + 15))
+      flag = 1.0f;
+  } else if (c >= 61 && c <= 70) {
+    // Nozzles, of any product class: flagged unless their attachment (component c + 20)
+    // rules it out.
+    if (!excluding(c + 20)) flag = 1.0f;
+  }
+  return flag;
+}
+
+}  // namespace
+
+void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag) {
+  (void)material;
+  const EngineState& st = engine();
+  flag = 0.0f;
+  const I64 config = truncated(st.jobctl(17));
+  const I64 designCode = truncated(st.jobctl(24));
+  const I64 type = truncated(typeCode);
+  if (config == 17 || designCode > 1 || type == 3 || type == 4 || partCode == 4) return;
+  if (partCode == 1 && (config == 4 || config == 8)) return;
+  if (partCode == 1) flag = 1.0f;
+}
+
+void RADFLAG(I64 component, Real& flag) {
+  flag = componentFlag(component);
+  if (component == 1) engine().jobctl(92) = flag;
+}
+
+}  // namespace durno

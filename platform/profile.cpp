@@ -1,0 +1,234 @@
+#include "platform/profile.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "frame/native_path.hpp"
+#include "frame/trace.hpp"
+
+namespace durno::platform {
+
+namespace {
+
+// The host's profile folder setting (configuration of the process, not run state).
+std::string& folderSetting() {
+  static std::string folder;
+  return folder;
+}
+
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
+bool pathExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+// One line of a profile file with the line end it had ("\r\n", "\n" or none at the end).
+struct Line {
+  std::string text;
+  std::string end;
+};
+
+std::vector<Line> splitLines(const std::string& content) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    const std::size_t lf = content.find('\n', pos);
+    if (lf == std::string::npos) {
+      lines.push_back({content.substr(pos), ""});
+      break;
+    }
+    std::size_t textEnd = lf;
+    std::string end = "\n";
+    if (textEnd > pos && content[textEnd - 1] == '\r') {
+      --textEnd;
+      end = "\r\n";
+    }
+    lines.push_back({content.substr(pos, textEnd - pos), end});
+    pos = lf + 1;
+  }
+  return lines;
+}
+
+// The section named by a header line "[name]", or false when the line is no header.
+bool sectionOf(std::string_view line, std::string_view& name) {
+  const std::string_view t = trimBlanks(line);
+  if (t.empty() || t.front() != '[') return false;
+  std::string_view inner = t.substr(1);
+  const std::size_t close = inner.find(']');
+  if (close != std::string_view::npos) inner = inner.substr(0, close);
+  name = trimBlanks(inner);
+  return true;
+}
+
+// The key and value of a "key=value" line, or false when the line has no "=".
+bool keyOf(std::string_view line, std::string_view& key, std::string_view& value) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = trimBlanks(line.substr(0, eq));
+  value = trimBlanks(line.substr(eq + 1));
+  return true;
+}
+
+bool readWhole(const std::string& path, std::string& content) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  content = ss.str();
+  return true;
+}
+
+bool holdsLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+void setProfileFolder(std::string folder) { folderSetting() = std::move(folder); }
+
+const std::string& profileFolderSetting() { return folderSetting(); }
+
+std::string profilePath(std::string_view fileName) {
+  std::string folder = folderSetting();
+  if (folder.empty()) {
+    if (!hasEngine()) return {};
+    folder = nativePath(engine().startup.programFolder);
+  }
+  if (folder.empty()) return {};
+  if (folder.back() != '/') folder += '/';
+  const std::string path = folder + std::string(fileName);
+  const std::string found = existingFile(path);
+  return found.empty() ? path : found;
+}
+
+std::string readProfileString(std::string_view fileName, std::string_view section, std::string_view key,
+                              std::string_view fallback) {
+  const std::string path = profilePath(fileName);
+  std::string content;
+  if (path.empty() || !readWhole(path, content)) return std::string(fallback);
+  bool inSection = false;
+  for (const Line& line : splitLines(content)) {
+    std::string_view name;
+    if (sectionOf(line.text, name)) {
+      // The first section of the name holds; a later one of the same name is not read.
+      if (inSection) break;
+      inSection = equalIgnoringCase(name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    std::string_view k;
+    std::string_view v;
+    if (keyOf(line.text, k, v) && equalIgnoringCase(k, key)) {
+      if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+      return std::string(v);
+    }
+  }
+  return std::string(fallback);
+}
+
+bool writeProfileString(std::string_view fileName, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
+      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+      trimBlanks(section).empty() || trimBlanks(key).empty()) {
+    traceLine("writeProfileString: refused a section, key or value that would break the file's lines");
+    return false;
+  }
+  const std::string path = profilePath(fileName);
+  if (path.empty()) {
+    traceLine("writeProfileString: no profile folder is known");
+    return false;
+  }
+  std::string content;
+  const bool existed = readWhole(path, content);
+  if (!existed && pathExists(path)) {
+    traceLine("writeProfileString: cannot read " + path);
+    return false;
+  }
+  std::vector<Line> lines = splitLines(content);
+  const std::string newEnd = lines.empty() || lines.front().end.empty() ? "\r\n" : lines.front().end;
+
+  // Find the first section of the name, its key line and its last line with content.
+  std::size_t sectionLine = lines.size();
+  std::size_t lastInSection = lines.size();
+  std::size_t keyLine = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view name;
+    if (sectionOf(lines[i].text, name)) {
+      if (sectionLine != lines.size()) break;
+      if (equalIgnoringCase(name, section)) sectionLine = lastInSection = i;
+      continue;
+    }
+    if (sectionLine == lines.size()) continue;
+    if (!trimBlanks(lines[i].text).empty()) lastInSection = i;
+    std::string_view k;
+    std::string_view v;
+    if (keyLine == lines.size() && keyOf(lines[i].text, k, v) && equalIgnoringCase(k, key)) keyLine = i;
+  }
+
+  if (keyLine != lines.size()) {
+    // Keep the key as it was spelt in the file.
+    std::string_view k;
+    std::string_view v;
+    keyOf(lines[keyLine].text, k, v);
+    lines[keyLine].text = std::string(k) + "=" + std::string(value);
+  } else {
+    if (!lines.empty() && lines.back().end.empty()) lines.back().end = newEnd;
+    const Line keyEntry{std::string(key) + "=" + std::string(value), newEnd};
+    if (sectionLine != lines.size()) {
+      if (lines[lastInSection].end.empty()) lines[lastInSection].end = newEnd;
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastInSection + 1), keyEntry);
+    } else {
+      lines.push_back({"[" + std::string(section) + "]", newEnd});
+      lines.push_back(keyEntry);
+    }
+  }
+
+  std::string out;
+  for (const Line& line : lines) out += line.text + line.end;
+
+  // Write beside the file and move it into place, so a failed write loses nothing.
+  const std::string temp = path + ".new";
+  {
+    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
+    if (!o || !o.write(out.data(), static_cast<std::streamsize>(out.size())) || !o.flush()) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      traceLine("writeProfileString: cannot write " + path);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    traceLine("writeProfileString: cannot replace " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace durno::platform

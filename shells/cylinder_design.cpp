@@ -1,0 +1,1020 @@
+// Cylinder design under internal pressure: one shell part or nozzle neck, from the allowable
+// stresses, corrosion allowance and weld joint efficiency to the thickness used (entered,
+// rounded plate or a pipe schedule wall), the TEMA, UG-45 and UG-16 minimums and the pressure
+// ratings hot-and-corroded and new-and-cold.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "frame/engine_state.hpp"
+#include "frame/trace.hpp"
+#include "materials/design_data.hpp"
+#include "materials/joint_efficiency.hpp"
+#include "materials/material_notes.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+#include "shells/mawp_table.hpp"
+#include "shells/part_design_common.hpp"
+#include "shells/pipe_tables.hpp"
+#include "shells/pressure_formulas.hpp"
+#include "shells/shell_design.hpp"
+#include "shells/shell_support.hpp"
+#include "shells/tema_minimum.hpp"
+
+namespace durno {
+
+namespace {
+
+using shells::wholePart;
+namespace pc = shells::product_class;
+
+// Message kinds of the register.
+constexpr I64 kWarning = 0;
+constexpr I64 kLimit = 1;
+constexpr I64 kNote = 4;
+
+// Messages of the cylinder design.
+constexpr I64 kMsgAlternativeMaterial = 4;   // no pipe schedule is thick enough
+constexpr I64 kMsgRaisedNoMaterial = 5;      // radiography raised without a material
+constexpr I64 kMsgBelowRequired = 203;       // entered thickness below a required one
+constexpr I64 kMsgNeckBelowDesigned = 208;   // entered neck thinner than the designed one
+constexpr I64 kMsgNoStressNoMaterial = 233;  // no stress entered and no material
+constexpr I64 kMsgPipeOver42 = 246;          // pipe outside diameter above 42 in
+constexpr I64 kMsgPipeWithoutOd = 255;       // pipe without an outside diameter
+constexpr I64 kMsgFullRadiography = 542;     // full radiography made mandatory
+constexpr I64 kMsgEnteredPipeWall = 671;     // entered pipe wall with the under-tolerance option
+constexpr I64 kMsgBelowUg16 = 804;           // entered thickness below the UG-16 minimum
+
+// Property codes of PROP used here besides the header and the allowable stress.
+constexpr I64 kPropSizeReplacement = 11;
+constexpr I64 kPropUpperSizeReplacement = 12;
+
+// Constants of the code rules, in inches (multiplied by the length factor).
+constexpr double kUg16General = 0.0625;      // UG-16(b)
+constexpr double kUg16SteamBoiler = 0.25;    // UG-16(b)(2), unfired steam boilers
+constexpr double kUg16AirSteamWater = 0.09375;  // UG-16(b)(3), compressed air, steam, water
+constexpr double kUg45DefaultStandardWall = 0.375;
+constexpr double kUg45StandardWallSize = 12.0;  // in: the standard-wall lookup applies up to it
+constexpr double kPipeLimitDiameter = 42.0;
+constexpr double kNextScheduleStep = 0.001;
+constexpr double kMillUnderTolerance = 0.125;   // 12.5 % of the nominal pipe wall
+constexpr double kPipeWallFraction = 0.875;
+constexpr double kJointFactor = 0.85;           // S / 0.85: tabulated stresses holding a weld factor
+constexpr double kThicknessTolerance = 0.0001;
+constexpr double kNeckToleranceUs = 0.01;
+constexpr double kNeckToleranceMetric = 0.5;
+constexpr Real kFormedNozzleRadiographyLimit = 9999.9f;
+
+// CMPTAB columns read and written here (besides the named ones of the engine state).
+constexpr I64 kColNozzleInsideDiameter = 17;
+constexpr I64 kColFormingElongation = 16;   // entry c + 107 for components 1-4
+constexpr I64 kColNozzleElongation = 17;    // entry c + 10 for nozzles of class 51
+constexpr I64 kColComp3Thickness = 18;      // entry 27
+constexpr I64 kColHeadFromPipe = 19;        // entry c + 43: 1 for a head made of pipe
+constexpr I64 kColTemaMinimum = 22;
+constexpr I64 kColNozzleEfficiency = 22;    // a nozzle's entered joint efficiency
+constexpr I64 kColComp38Extra = 17;         // entry 43: the extra thickness of component 38
+constexpr I64 kColCladRatio = 23;           // entry c + 23
+constexpr I64 kColCladKindTube = 24;        // entry 10
+constexpr I64 kColClad = 25;                // clad material; entries 9, 10, 124, 125; c + 43
+constexpr I64 kColCladStress = 26;          // also entry c + 10: designed neck thickness
+constexpr I64 kColCladThickness = 27;
+constexpr I64 kColRequiredThickness = 28;
+constexpr I64 kColExternalThickness = 31;
+
+// Bounds of the design's returns to earlier steps, far past any real design.
+constexpr int kMaterialChanges = 20;  // alternative and size-limit materials
+constexpr int kUg16Raises = 3;        // the UG-16 minimum above the designed thickness
+constexpr int kTemaSizePasses = 5;
+constexpr int kNeckPasses = 51;
+constexpr int kStepLimit = 5000;
+
+bool within(I64 v, I64 lo, I64 hi) { return v >= lo && v <= hi; }
+
+// An entry of CMPTAB at element component + offset; 0 without a component.
+Real own(I64 component, I64 offset, I64 column) {
+  return component >= 1 ? engine().cmptab.get(component + offset, column) : 0.0f;
+}
+void setOwn(I64 component, I64 offset, I64 column, double value) {
+  if (component >= 1) engine().cmptab(component + offset, column) = static_cast<Real>(value);
+}
+
+// Whether a schedule wall of the pipe size, among those the material kind may use, is at least
+// the wall (job's length unit).
+bool scheduleFits(I64 group, I64 sizeIndex, double wall, double lengthFactor) {
+  for (I64 column = 1; column <= kSchedules; ++column) {
+    if (group <= 2 && column == schedule::k5S) continue;  // carbon steel has no 5S
+    const double w = scheduleWall(sizeIndex, column) * lengthFactor;
+    if (w > 0 && w >= wall - 1e-6 * lengthFactor) return true;
+  }
+  return false;
+}
+
+// Whether PIPSIZE found the size it was given (rather than naming the first larger row).
+bool sizeFound(I64 index, Real odOut, double lengthFactor) {
+  if (index < 1 || index > kPipeSizes) return false;
+  const double od = pipeSizeTable()[static_cast<std::size_t>(index - 1)].od * lengthFactor;
+  return std::fabs(odOut - od) <= 1e-4 * lengthFactor;
+}
+
+// Metric shell diameters (mm) that take the next TEMA size row.
+bool inMetricTemaRange(double d) {
+  constexpr std::array<std::array<double, 2>, 6> kRanges{
+      {{152, 203}, {305, 330}, {737, 762}, {991, 1016}, {1524, 1549}, {2032, 2057}}};
+  for (const auto& r : kRanges) {
+    if (d > r[0] && d < r[1]) return true;
+  }
+  return false;
+}
+
+enum class Step {
+  MaterialPass,       // 2
+  GeometryReset,      // 3
+  Inputs,             // 4
+  JointEfficiency,    // 5
+  RuleAdjustments,    // 6
+  RequiredThickness,  // 7
+  PipeOrPlate,        // 8, 9
+  PipeSchedule,       // 10
+  RadiographyStepUp,  // 11
+  SecondEfficiency,   // 12
+  NozzleNeck,         // 13
+  EnteredThickness,   // 14
+  Ratings,            // 15
+  FinalDiameters,     // 16
+  Record,             // 17
+  NozzleEnd,          // 18
+  Ug16Minimum,        // 19
+  DivisionTwo,        // 20
+  Done,
+};
+
+class CylinderDesign {
+ public:
+  CylinderDesign(I64 component, Real allowableStress, Real designPressure, Real designTemperature, Real& radiography,
+                 Real& corrosion, Real& efficiency, Real& material, Real thickness, Real& insideDiameter,
+                 Real& outsideDiameter, Real neckValue, Real otherLoadings, Real temaClass, Real configCode,
+                 Real ambientTemperature, Real minimumThickness, Real& designCode, Real div2Class, Real fullEfficiency,
+                 Real extraAllowance, ComponentRecord& record)
+      : st_(engine()),
+        componentArg_(component),
+        enteredStress_(allowableStress),
+        P_(designPressure),
+        T_(designTemperature),
+        rtArg_(radiography),
+        cArg_(corrosion),
+        eArg_(efficiency),
+        matArg_(material),
+        enteredT_(thickness),
+        idArg_(insideDiameter),
+        odArg_(outsideDiameter),
+        neckValue_(neckValue),
+        otherLoadings_(otherLoadings),
+        tema_(temaClass),
+        config_(configCode),
+        ambientArg_(ambientTemperature),
+        minimumT_(minimumThickness),
+        dcArg_(designCode),
+        div2Class_(div2Class),
+        fullEff_(fullEfficiency),
+        extra_(extraAllowance),
+        rec_(record) {}
+
+  void run() {
+    entry();
+    Step step = Step::MaterialPass;
+    int steps = 0;
+    while (step != Step::Done) {
+      if (++steps > kStepLimit) {
+        traceLine("K_BCYLX: design of component " + std::to_string(n_) + " stopped after " +
+                  std::to_string(kStepLimit) + " steps");
+        break;
+      }
+      step = perform(step);
+    }
+  }
+
+ private:
+  Step perform(Step step) {
+    switch (step) {
+      case Step::MaterialPass: return materialPass();
+      case Step::GeometryReset: return geometryReset();
+      case Step::Inputs: return inputs();
+      case Step::JointEfficiency: return jointEfficiency();
+      case Step::RuleAdjustments: return ruleAdjustments();
+      case Step::RequiredThickness: return requiredThickness();
+      case Step::PipeOrPlate: return pipe_ ? pipeSize() : plate();
+      case Step::PipeSchedule: return pipeSchedule();
+      case Step::RadiographyStepUp: return radiographyStepUp();
+      case Step::SecondEfficiency: return secondEfficiency();
+      case Step::NozzleNeck: return nozzleNeck();
+      case Step::EnteredThickness: return enteredThickness();
+      case Step::Ratings: return ratings();
+      case Step::FinalDiameters: return finalDiameters();
+      case Step::Record: return record();
+      case Step::NozzleEnd: return nozzleEnd();
+      case Step::Ug16Minimum: return ug16Minimum();
+      case Step::DivisionTwo: return divisionTwo();
+      case Step::Done: break;
+    }
+    return Step::Done;
+  }
+
+  // Step 1: the component, the nozzle's parent, the progress line and the cleared neck words.
+  void entry() {
+    if (componentArg_ > 0) st_.jobctl(10) = static_cast<Real>(componentArg_);
+    n_ = componentArg_ > 0 ? componentArg_ : 0;
+    nozzle_ = within(n_, 61, 70);
+    if (nozzle_) {
+      parent_ = wholePart(st_.cmptab.get(n_, ZDIMF));
+      if (parent_ == 1 || parent_ == 4 || parent_ == 127) parentGroup_ = 1;
+      if (within(parent_, 2, 3) || within(parent_, 5, 6)) parentGroup_ = 2;
+    }
+    L_ = shells::lengthFactor("K_BCYLX");
+    shells::sendProgressLine(2, " K_BCYLX - Cylinder calculations - component: " +
+                                    shells::fixedField(st_.jobctl(10), 5, 0));
+    for (std::size_t w : {202, 203, 204, 208, 209, 210, 238, 239, 240, 241, 242, 243, 244, 246, 247}) {
+      st_.calcwork(w) = 0.0f;
+    }
+    E2_ = rec_(rec::kSecondJointEfficiency) > 0 ? rec_(rec::kSecondJointEfficiency) : 1.0;
+    neckGiven_ = neckValue_ > 0;
+    layoutFive_ = st_.cmptab.get(125, ZTKS) == 5.0f;
+    current_ = shells::currentComponent();
+  }
+
+  // Step 2.
+  Step materialPass() {
+    material_ = matArg_;
+    dcArg_ = st_.jobctl(24);
+    dc_ = wholePart(dcArg_);
+    return Step::GeometryReset;
+  }
+
+  // Step 3.
+  Step geometryReset() {
+    sizeIndex_ = 0;
+    Ro_ = 0;
+    R_ = 0;
+    gov_ = 0;
+    Samb_ = 0;
+    return Step::Inputs;
+  }
+
+  // Step 4: radiography, material header, allowances, stresses, cladding and the diameters.
+  Step inputs() {
+    if (dc_ == 2 && rtArg_ <= 0) {
+      if (div2Class_ == 1.0f) rtArg_ = 3.0f;
+      else if (div2Class_ == 2.0f) rtArg_ = 2.0f;
+      else if (div2Class_ == 3.0f) rtArg_ = 1.0f;
+    }
+    RT_ = rtArg_ > 0 ? rtArg_ : 1.0f;
+
+    const shells::MaterialHeader h = shells::readMaterialHeader(material_, T_);
+    class_ = h.productClass;
+    group_ = h.group;
+    rtLimit_ = h.fullRadiographyThickness;
+    alternative_ = h.alternative;
+    if (alternative_ <= 0) {
+      if (st_.jobctl(4) == 2.0f) alternative_ = 1.0f;
+      else alternative_ = dc_ == 2 ? 2203.0f : dc_ == 3 ? 3021.0f : 1109.0f;
+    }
+
+    if (nozzle_) {
+      const Real code = rec_(rec::kNozzleCorrosionCode);
+      if (group_ > 2 && code <= 1) {
+        cArg_ = 0.0f;
+      } else if (group_ < 2 && code > 2 && parentGroup_ > 0) {
+        const Real side = st_.cmptab.get(123 + parentGroup_, kColClad);
+        if (side > 0) cArg_ = side;
+      }
+    }
+
+    formed_ = nozzle_ && within(wholePart(st_.cmptab.get(n_, ZTYP)), 55, 57);
+    if ((neckGiven_ && class_ == pc::kForging) || formed_) {
+      rtLimit_ = kFormedNozzleRadiographyLimit;
+      eArg_ = (nozzle_ && fullEff_ == 0.0f && RT_ == 1.0f) ? 0.85f : 1.0f;
+    }
+    if (neckGiven_ && nozzle_ && st_.cmptab.get(n_, kColNozzleEfficiency) > 0) {
+      eArg_ = st_.cmptab.get(n_, kColNozzleEfficiency);
+      E2_ = eArg_;
+    }
+
+    pipe_ = shells::isPipeClass(class_) && !formed_;
+    if (pipe_ && odArg_ <= 0 && own(n_, 0, ZOD) <= 0) {
+      const Real wall = own(n_, 0, ZTKS);
+      if (nozzle_) {
+        const Real id = own(n_, 0, kColNozzleInsideDiameter);
+        if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
+      } else if (within(n_, 1, 4)) {
+        const Real id = own(n_, 0, ZDIMH);
+        if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
+      }
+    }
+    if (pipe_ && odArg_ <= 0) MSGREG(kMsgPipeWithoutOd, kNote, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
+
+    c_ = cArg_;
+    if (cArg_ == -1.0f) {
+      Real fromMaterial = -1.0f;
+      CORO(tema_, material_, fromMaterial);
+      c_ = fromMaterial;
+    }
+    if (c_ < 0) {
+      traceLine("K_BCYLX: corrosion allowance " + shells::fixedField(c_, 10, 4) + " of component " +
+                std::to_string(n_) + " refused; 0 used");
+      c_ = 0;
+    }
+    if (nozzle_ && st_.inpval(static_cast<std::size_t>(1627 + n_)) > 0) {
+      c_ = st_.inpval(static_cast<std::size_t>(1627 + n_));
+    }
+
+    Slong_ = 0;
+    w27_ = 0;
+    dc2Words_ = {};
+    if (enteredStress_ > 0) {
+      S_ = enteredStress_;
+    } else {
+      if (wholePart(material_) <= 0) {
+        MSGREG(kMsgNoStressNoMaterial, kWarning, 0, 0, 0, enteredStress_, 0.0f, 0.0f, 0.0f);
+      }
+      S_ = shells::allowableStressAt(material_, T_);
+      if (dc_ == 2) {
+        for (std::size_t k = 0; k < dc2Words_.size(); ++k) dc2Words_[k] = st_.matprop.value(k + 2);
+      }
+      if ((within(n_, 1, 4) || nozzle_) && class_ == pc::kTube) w27_ = S_ / kJointFactor;
+      if (S_ == 0) return Step::Done;  // no allowable stress: the record stays as it was
+      std::array<char, 3> note{' ', ' ', ' '};
+      Real limit = 0.0f, doubled = 0.0f, noteFlag = 0.0f;
+      MATNOTE(material_, std::span<char>(note), limit, 0.0f, T_, doubled, noteFlag);
+      if (noteFlag == 1.0f) Slong_ = S_ / kJointFactor;
+    }
+
+    Tamb_ = ambientArg_ != 0 ? ambientArg_ : shells::defaultAmbientTemperature(dc_);
+    Samb_ = shells::allowableStressAt(material_, Tamb_);
+
+    cladComponent_ = within(n_, 1, 4) || n_ == 127;
+    tc_ = 0;
+    cladKind_ = 0;
+    Sclad_ = 0;
+    if (cladComponent_) {
+      cladKind_ = wholePart((n_ == 1 || n_ == 127) ? st_.cmptab.get(10, kColClad) : st_.cmptab.get(10, kColCladKindTube));
+      if (st_.cmptab.get(9, kColClad) != 0) {
+        const Real cladMaterial = own(n_, 0, kColClad);
+        if (cladMaterial > 0) {
+          Sclad_ = shells::allowableStressAt(cladMaterial, T_);
+          st_.calcwork(neck::kCladAllowableStress) = static_cast<Real>(Sclad_);
+          setOwn(n_, 0, kColCladStress, Sclad_);
+          c_ = 0;
+          tc_ = own(n_, 0, kColCladThickness);
+        } else if (cladKind_ == 2) {
+          tc_ = own(n_, 0, kColCladThickness);
+        }
+      }
+    }
+
+    if (pipe_ && odArg_ / L_ > kPipeLimitDiameter) MSGREG(kMsgPipeOver42, kLimit, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
+
+    // The corroded inside diameter counts the clad thickness in place of the corrosion
+    // allowance for cladding kind 2.
+    const double cc = (cladKind_ == 2 && tc_ > 0) ? tc_ : c_;
+    if (idArg_ <= 0) {
+      Ro_ = odArg_ / 2.0;
+      basis_ = 1;
+    } else if (odArg_ <= 0) {
+      corrId_ = idArg_ + 2 * cc;
+      R_ = corrId_ / 2;
+      basis_ = 2;
+    } else {
+      // Both diameters: the inside-radius forms apply.
+      corrId_ = idArg_ + 2 * cc;
+      R_ = corrId_ / 2;
+      Ro_ = odArg_ / 2.0;
+      basis_ = 2;
+    }
+    E_ = eArg_;
+    return Step::JointEfficiency;
+  }
+
+  // The weld joint efficiency rules, for the thickness designed so far.
+  I64 askJointEfficiency(double thickness) {
+    Real e = static_cast<Real>(E_), rt = RT_, e2 = static_cast<Real>(Elong_);
+    I64 flag = 0;
+    JNTE(wholePart(material_), e, rt, 0, div2Class_, fullEff_, eArg_, n_, static_cast<Real>(thickness), e2, flag);
+    E_ = e;
+    RT_ = rt;
+    Elong_ = e2;
+    if (flag == 1) fullRadiography_ = true;
+    return flag;
+  }
+
+  // Step 5.
+  Step jointEfficiency() {
+    if (askJointEfficiency(t_) == 1 && !nozzle_) MSGREG(kMsgFullRadiography, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    return Step::RuleAdjustments;
+  }
+
+  // Step 6.
+  Step ruleAdjustments() {
+    x_ = (class_ == pc::kPlateOrGraphite || n_ == 38) ? extra_ : 0.0;
+    if (dc_ == 2) {
+      if (rec_(rec::kJointEfficiency) > 0) {
+        E_ = rec_(rec::kJointEfficiency);
+        eArg_ = rec_(rec::kJointEfficiency);
+      } else if (class_ == pc::kPipe || class_ == pc::kForging) {
+        E_ = 1.0;
+        eArg_ = 1.0f;
+        RT_ = 3.0f;
+      }
+    }
+    if (shells::divisionTwoRules()) {
+      if ((n_ < 5 || nozzle_) && odArg_ > 0 && enteredT_ > 0) {
+        idArg_ = odArg_ - 2 * enteredT_;
+        corrId_ = idArg_ + 2 * c_;
+        R_ = corrId_ / 2;
+        basis_ = 2;
+      } else if (n_ == 38) {
+        const double net = enteredT_ - c_ - st_.cmptab.get(43, kColComp38Extra);
+        idArg_ = static_cast<Real>(odArg_ - 2 * net);
+        corrId_ = idArg_;
+        odArg_ = 0.0f;
+        R_ = idArg_ / 2.0;
+        basis_ = 2;
+      }
+    }
+    return Step::RequiredThickness;
+  }
+
+  // Step 7: the thickness at design and at ambient temperature, for the external design
+  // pressure and for the longitudinal stress, with the clad correction.
+  Step requiredThickness() {
+    double a = std::max(c_, tc_);
+    if (tc_ > 0 && cladKind_ != 2) a = 0;
+    const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), ra = static_cast<Real>(a),
+               rx = static_cast<Real>(x_);
+    tReq_ = CYLTHK(P_, ro, r, static_cast<Real>(S_), static_cast<Real>(E_), ra, rx);
+    tReqCold_ = CYLTHK(P_, ro, r, static_cast<Real>(Samb_), static_cast<Real>(E_), ra, rx);
+
+    double pe = 0;
+    if (n_ == 1 || n_ == 4 || n_ == 127) pe = std::fabs(st_.jobctl(74));
+    if (within(n_, 2, 3) || (within(n_, 5, 7) && own(n_, 43, kColHeadFromPipe) == 1.0f)) pe = std::fabs(st_.jobctl(75));
+    if (pe > 0) {
+      setOwn(n_, 0, kColExternalThickness,
+             CYLTHK(static_cast<Real>(pe), ro, r, static_cast<Real>(S_), 1.0f, ra, rx));
+    }
+    if (Slong_ > 0) tLong_ = CYLTHL(P_, r, static_cast<Real>(Slong_), static_cast<Real>(Elong_), ra, rx);
+
+    cladRatio_ = 0;
+    if (cladComponent_ && own(n_, 0, kColCladThickness) > 0) {
+      cladRatio_ = cladKind_ == 2 ? 1.0 : std::min(Sclad_ / S_, 1.0);
+      setOwn(n_, 23, kColCladRatio, cladRatio_);
+      tReq_ += tc_ * (1 - cladRatio_);
+      cladCorrected_ = true;
+    } else {
+      cladCorrected_ = false;
+    }
+    return Step::PipeOrPlate;
+  }
+
+  // The governing minimum: the TEMA minimum, or the caller's minimum for TEMA class code 4 or
+  // when it is larger.
+  void temaMinimum(I64 pipeFlag, I64 nominal) {
+    Real tm = 0.0f;
+    TEMAMIN(tema_, pipeFlag, nominal, group_, tm);
+    temaMin_ = tm * L_;
+    if (n_ != 117) setOwn(n_, 0, kColTemaMinimum, temaMin_);
+    gov_ = (tema_ == 4.0f || minimumT_ > temaMin_) ? minimumT_ : temaMin_;
+  }
+
+  // Step 8.
+  Step pipeSize() {
+    sizeIndex_ = 0;
+    if (odArg_ > 0) {
+      // Without an outside diameter there is no size to find: PIPSIZE would name the smallest
+      // pipe of the table.
+      Real matched = odArg_;
+      PIPSIZE(odArg_, 1, matched, sizeIndex_);
+      odArg_ = matched;
+      Ro_ = odArg_ / 2.0;
+    }
+    if (!neckGiven_) temaMinimum(1, wholePart(odArg_ / L_));
+    wallLookup_ = std::max(gov_, tReq_ / kPipeWallFraction);
+    return Step::PipeSchedule;
+  }
+
+  // Step 9.
+  Step plate() {
+    t_ = ROUG(static_cast<Real>(tReq_), 1.0f, material_);
+    if (!neckGiven_) {
+      const double dia = odArg_ > 0 ? odArg_ - 2 * t_ : static_cast<double>(idArg_);
+      double add = 0.5;
+      if (n_ == 1 && st_.jobctl(260) == 2.0f && st_.cmptab.get(124, ZTKS) != 1.0f && inMetricTemaRange(dia)) add = 1.0;
+      I64 nominal = wholePart(dia / L_ + add);
+      for (int pass = 1; pass <= kTemaSizePasses; ++pass) {
+        temaMinimum(0, nominal);
+        if (!(odArg_ > 0)) break;
+        const I64 next = wholePart(odArg_ / L_ - 2 * gov_ / L_ + 0.5);
+        if (next == nominal) break;
+        nominal = next;
+      }
+    }
+    t_ = std::max(gov_, t_);
+    if (st_.jobctl(11) >= 2.0f) t_ = ROUNDUP(static_cast<Real>(t_), 1.0f, st_.jobctl(1));
+    if (t_ > rtLimit_ || enteredT_ > rtLimit_) return Step::RadiographyStepUp;
+    return Step::SecondEfficiency;
+  }
+
+  // Step 10.
+  Step pipeSchedule() {
+    if (sizeIndex_ > 0) {
+      if (!scheduleFits(group_, sizeIndex_, wallLookup_, L_)) {
+        if (materialChanges_ < kMaterialChanges) {
+          ++materialChanges_;
+          matArg_ = alternative_;
+          MSGREG(kMsgAlternativeMaterial, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+          return Step::MaterialPass;
+        }
+        traceMaterialBound();
+      }
+      Real wall = 0.0f;
+      K_PIPSC(group_, sizeIndex_, 0, static_cast<Real>(wallLookup_), wall);
+      t_ = wall;
+    } else {
+      t_ = wallLookup_;  // a pipe of unknown size: the required wall itself
+    }
+    if ((t_ > rtLimit_ || enteredT_ > rtLimit_) && fullEff_ != 1.0f) return Step::RadiographyStepUp;
+    return Step::SecondEfficiency;
+  }
+
+  // Step 11.
+  Step radiographyStepUp() {
+    if (RT_ < 3.0f) {
+      RT_ += 1.0f;
+      eArg_ = 0.0f;
+      if (material_ <= 0) MSGREG(kMsgRaisedNoMaterial, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      return Step::JointEfficiency;
+    }
+    return Step::SecondEfficiency;
+  }
+
+  // Step 12.
+  Step secondEfficiency() {
+    const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), s = static_cast<Real>(S_),
+               e2 = static_cast<Real>(E2_);
+    w10_ = CYLTHK(P_, ro, r, s, e2, 0.0f, extra_);
+    w29_ = w27_ > 0 ? CYLTHK(P_, ro, r, static_cast<Real>(S_ / kJointFactor), e2, 0.0f, extra_) : 0.0;
+    if (cladCorrected_ && cladKind_ != 2) {
+      w10_ += tc_ * (1 - cladRatio_);
+      setOwn(n_, 23, kColCladRatio, cladRatio_);
+    }
+    ut_ = pipe_ ? kMillUnderTolerance * (enteredT_ > 0 ? static_cast<double>(enteredT_) : t_) : 0.0;
+    if (neckValue_ != 0 && dc_ != 2) return Step::NozzleNeck;
+    return Step::EnteredThickness;
+  }
+
+  // The UG-45 words of one pass with the current under-tolerance.
+  void fillNeckWords(double stdWall, double ug16Base, double parentExternal) {
+    Words<600>& cw = st_.calcwork;
+    const double extras = c_ + ut_ + x_;
+    const double w201 = neckValue_;
+    const double w202 = w201 + extras;
+    const double w244 = w245_ + extras;
+    double w203 = stdWall * kPipeWallFraction + extras;
+    if (derivedDiameter_ && w244 >= w203) w203 = w244;
+    const double w204 = tReq_ + ut_ + x_;
+    const double w206 = otherLoadings_ > 0 ? otherLoadings_ + extras : 0.0;
+    const double w207 = ug16Base + extras;
+    const double w208 = parentExternal > 0 ? parentExternal + ut_ + x_ : 0.0;
+    double w210 = std::max({w202, w208, w207});
+    double w209 = std::min(w210, w203);
+    double w205 = std::max({w204, w209, w206});
+    const double w241 = w201 + c_;
+    const double w242 = parentExternal;
+    const double w243 = std::max(w241, w242);
+    const double w240 = std::min(w243, w244);
+    const double w247 = otherLoadings_ > 0 ? otherLoadings_ + c_ : 0.0;
+    const double w246 = tReq_;
+    const double w239 = std::max(w246, w247);
+    const double w238 = std::max(w239, w240);
+    auto put = [&cw](std::size_t w, double v) { cw(w) = static_cast<Real>(v); };
+    put(201, w201);
+    put(202, w202);
+    put(203, w203);
+    put(204, w204);
+    put(206, w206);
+    put(207, w207);
+    put(208, w208);
+    put(241, w241);
+    put(242, w242);
+    put(243, w243);
+    put(244, w244);
+    put(245, w245_);
+    put(246, w246);
+    put(247, w247);
+    put(238, w238);
+    put(239, w239);
+    put(240, w240);
+    if (wholePart(own(n_, 0, ZDIMC)) == 6) {
+      // A nozzle type without the shell and standard-wall limits.
+      for (std::size_t w : {202, 203, 208, 209, 241, 242, 244}) cw(w) = 0.0f;
+      w210 = w207;
+      w205 = std::max({w204, w207, w206});
+    } else {
+      put(209, w209);
+    }
+    put(210, w210);
+    put(205, w205);
+    w205_ = cw(neck::kGoverning);
+    w11_ = stdWall * kPipeWallFraction + extras;
+  }
+
+  // Standard wall of the neck for UG-45(b)(4), in the job's length unit.
+  double standardWall() {
+    double stdWall = kUg45DefaultStandardWall * L_;
+    const double limit = kUg45StandardWallSize * L_;
+    const bool formed55 = nozzle_ && wholePart(own(n_, 0, ZTYP)) == 55 &&
+                          own(n_, 0, ZOD) - 2 * own(n_, 0, ZTKS) <= limit;
+    if (!(odArg_ <= limit || formed55)) return stdWall;
+    I64 index = pipe_ ? sizeIndex_ : 0;
+    const bool forging = class_ == pc::kForging || class_ == pc::kForgedPipe || class_ == 200;
+    if ((class_ == pc::kPlateOrGraphite || forging) && odArg_ > 0) {
+      Real matched = 0.0f;
+      PIPSIZE(odArg_, 0, matched, index);
+    }
+    if (forging) {
+      double bore = odArg_ - 2.0 * enteredT_;
+      if (bore <= 0) bore = idArg_;
+      if (bore > 0) {
+        Real matched = 0.0f;
+        I64 found = 0;
+        PIPSIZE(static_cast<Real>(bore), 0, matched, found);
+        if (!sizeFound(found, matched, L_)) {
+          double next = static_cast<double>(wholePart(bore) + 1);
+          if (within(current_, 61, 70)) {
+            const Real enteredOd = st_.inpval(static_cast<std::size_t>(614 + current_ - 60));
+            if (enteredOd > 0) next = enteredOd;
+          }
+          PIPSIZE(static_cast<Real>(next), 0, matched, found);
+        }
+        index = found;
+      }
+    }
+    if (index > 0) {
+      Real wall = 0.0f;
+      K_PIPSC(group_, index, schedule::kSTD, 0.0f, wall);
+      stdWall = wall;
+    }
+    return stdWall;
+  }
+
+  // Step 13: the UG-45 neck thickness, stepping pipe necks to heavier schedules.
+  Step nozzleNeck() {
+    derivedDiameter_ = !(odArg_ > 0);
+    const double dStd = derivedDiameter_ ? idArg_ + 2.0 * enteredT_ : static_cast<double>(odArg_);
+    Real table = 0.0f;
+    if (dStd > 0) UG45STD(st_.jobctl(11), static_cast<Real>(dStd), derivedDiameter_ ? 1 : 0, table);
+    w245_ = table;
+    const double stdWall = standardWall();
+
+    const I64 parent = nozzle_ ? parent_ : 0;
+    int side = 0;
+    if (parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127) side = 1;
+    if (within(parent, 2, 3) || within(parent, 5, 6)) side = 2;
+    if (layoutFive_) side = 1;
+    const Real service = side == 1 ? st_.inpval(1204) : side == 2 ? st_.inpval(1205) : 0.0f;
+    const double ug16Base =
+        (service == 1.0f ? kUg16SteamBoiler : service == 2.0f ? kUg16AirSteamWater : kUg16General) * L_;
+    double parentExternal = parent >= 1 ? st_.cmptab.get(parent, kColExternalThickness) : 0.0f;
+    if (nozzle_ && own(n_, 10, ZMAT) > 0) parentExternal = own(n_, 10, kColExternalThickness);
+
+    for (int pass = 1;; ++pass) {
+      fillNeckWords(stdWall, ug16Base, parentExternal);
+      gov_ = w205_;
+      const double check = t_ > 0 ? t_ : stdWall;
+      if (check <= 0 || !(w205_ > check)) break;
+      if (!pipe_) {
+        t_ = w205_;
+        break;
+      }
+      if (pass >= kNeckPasses) {
+        traceLine("K_BCYLX: UG-45 neck of component " + std::to_string(n_) + " stopped after " +
+                  std::to_string(kNeckPasses) + " passes");
+        break;
+      }
+      const double heavier = t_ + kNextScheduleStep * L_;
+      Real wall = 0.0f;
+      if (sizeIndex_ > 0) K_PIPSC(group_, sizeIndex_, 0, static_cast<Real>(heavier), wall);
+      if (sizeIndex_ <= 0 || !scheduleFits(group_, sizeIndex_, heavier, L_)) {
+        // No heavier schedule (K_PIPSC has said so): the neck takes the UG-45 thickness itself.
+        t_ = std::max(w205_, static_cast<double>(enteredT_));
+        break;
+      }
+      t_ = std::max(static_cast<double>(wall), static_cast<double>(enteredT_));
+      ut_ = kMillUnderTolerance * t_;
+    }
+    return Step::EnteredThickness;
+  }
+
+  void traceMaterialBound() {
+    if (materialBoundTraced_) return;
+    materialBoundTraced_ = true;
+    traceLine("K_BCYLX: component " + std::to_string(n_) + " changed its material " +
+              std::to_string(kMaterialChanges) + " times; material " + std::to_string(wholePart(material_)) +
+              " kept");
+  }
+
+  // Step 14: the entered thickness, the material's size limits and the second look at the
+  // mandatory full radiography.
+  Step enteredThickness() {
+    if (n_ == 3 && within(wholePart(st_.cmptab.get(3, ZTYP)), 41, 49)) st_.cmptab(27, kColComp3Thickness) = static_cast<Real>(t_);
+    if (t_ - kThicknessTolerance <= enteredT_) t_ = enteredT_;
+    if (enteredT_ <= 0 && !pipe_) t_ = ROUG(static_cast<Real>(t_), 1.0f, material_);
+
+    if (enteredStress_ <= 0) {
+      if (materialChanges_ < kMaterialChanges) {
+        const Real diameter = ISPIPE(material_) ? odArg_ : 0.0f;
+        for (I64 code : {kPropSizeReplacement, kPropUpperSizeReplacement}) {
+          Real temperature = T_;
+          PROP(code, material_, temperature, static_cast<Real>(t_), diameter);
+          const Real replacement = st_.matprop.value(1);
+          if (replacement > 0 && replacement != material_) {
+            ++materialChanges_;
+            material_ = replacement;
+            if (code == kPropUpperSizeReplacement) matArg_ = replacement;
+            return Step::GeometryReset;
+          }
+        }
+      } else {
+        traceMaterialBound();
+      }
+    }
+
+    if (t_ > 0 && !fullRadiography_) {
+      if (askJointEfficiency(t_) == 1) {
+        if (!nozzle_ && eArg_ <= 0) MSGREG(kMsgFullRadiography, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        return Step::RuleAdjustments;
+      }
+    }
+
+    if (enteredT_ > 0) {
+      const double net = (pipe_ && st_.jobctl(91) <= 0) ? enteredT_ * kPipeWallFraction : enteredT_ - ut_;
+      if (net != 0) {
+        if (net < tReq_ - kThicknessTolerance && !shells::divisionTwoRules()) {
+          MSGREG(kMsgBelowRequired, kWarning, 0, 0, 0, static_cast<Real>(tReq_), static_cast<Real>(net), 0.0f, 0.0f);
+        }
+        const double tolerance = st_.jobctl(11) == 1.0f ? kNeckToleranceUs : kNeckToleranceMetric;
+        if (neckGiven_ && enteredT_ < t_ - tolerance) {
+          MSGREG(kMsgNeckBelowDesigned, kWarning, 0, 0, 0, enteredT_, static_cast<Real>(t_), 0.0f, 0.0f);
+          setOwn(n_, 10, kColCladStress, t_);
+        }
+        if (config_ != 7.0f) {
+          if (!pipe_ && enteredT_ + tc_ < gov_ - kThicknessTolerance) {
+            MSGREG(kMsgBelowRequired, kWarning, 0, 0, 0, static_cast<Real>(gov_), enteredT_, 0.0f, 0.0f);
+          }
+          if (pipe_ && st_.jobctl(91) == 1.0f) MSGREG(kMsgEnteredPipeWall, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+          t_ = enteredT_;
+        }
+      }
+    }
+    return Step::Ratings;
+  }
+
+  // Step 15: maximum allowable working pressure hot and corroded, maximum allowable pressure
+  // new and cold. A pipe's hot rating deducts its mill under-tolerance.
+  Step ratings() {
+    double odm = odArg_ > 0 ? 2 * Ro_ : 0.0;
+    const double idm = idArg_ > 0 ? 2 * R_ : 0.0;
+    if (pipe_ && enteredT_ <= 0) ut_ = kMillUnderTolerance * t_;
+    double tr = t_;
+    if (within(current_, 61, 70)) {
+      const std::size_t k = static_cast<std::size_t>(current_ - 60);
+      if (st_.inpval(604 + k) > 0) tr = st_.inpval(604 + k);
+      const Real enteredOd = st_.inpval(614 + k);
+      if (enteredOd > 0 && enteredOd < odm) odm = enteredOd;
+    }
+    const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, kColComp38Extra)) : x_;
+    const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, ut_) : 0.0;
+    const double hot = tr - c_ - xr;
+    mawp_ = 0.0f;
+    map_ = 0.0f;
+    if (!within(current_, 115, 117)) {
+      const Real coldId = idArg_ > 0 ? idArg_ : static_cast<Real>(idm);
+      MAWPCO(1.0f, static_cast<Real>(S_), static_cast<Real>(E_), static_cast<Real>(hot), 0.0f, static_cast<Real>(odm),
+             static_cast<Real>(idm), 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), mawp_);
+      MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(tr), 0.0f,
+             static_cast<Real>(odm), coldId, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), map_);
+    }
+    if (st_.jobctl(4) == 1.0f) {
+      MAWP(st_.jobctl(10), T_, static_cast<Real>(S_), mawp_, Tamb_, static_cast<Real>(Samb_), map_);
+    }
+    return Step::FinalDiameters;
+  }
+
+  double corrodedFrom(double od, double t) const {
+    const double cc = (cladKind_ == 2 && tc_ > 0) ? tc_ : c_;
+    return od - 2 * t + 2 * cc - rec_(rec::kInsideDiameterDeduction);
+  }
+
+  // Step 16.
+  Step finalDiameters() {
+    if (t_ > 0 && (odArg_ > 0 || idArg_ > 0)) {
+      const double od = odArg_ > 0 ? static_cast<double>(odArg_) : idArg_ + 2 * t_;
+      corrId_ = corrodedFrom(od, t_);
+    }
+    if (idArg_ > 0 && !(pipe_ && odArg_ > 0)) od5_ = idArg_ + 2 * t_;
+    else od5_ = odArg_;
+    return Step::Record;
+  }
+
+  // Step 17.
+  Step record() {
+    auto put = [this](std::size_t w, double v) { rec_(w) = static_cast<Real>(v); };
+    put(rec::kCorrodedInsideDiameter, corrId_);
+    put(rec::kJointEfficiency, E_);
+    put(rec::kRequiredPlusTolerance, tReq_ + ut_);
+    put(rec::kThickness, t_);
+    put(rec::kOutsideDiameter, od5_);
+    put(rec::kAllowableStress, S_);
+    rec_(rec::kMawpHotCorroded) = mawp_;
+    put(rec::kSecondJointEfficiency, E2_);
+    put(rec::kAllowableStress2, S_);
+    put(rec::kRequiredWithE2, w10_);
+    put(rec::kUg45StandardWallMinimum, neckValue_ != 0 && dc_ != 2 ? w11_ : 0.0);
+    rec_(rec::kRadiographyCode) = dc_ == 2 ? rtArg_ : RT_;
+    // A clad part whose cladding is credited carries no corrosion allowance of its own.
+    put(rec::kCorrosionAllowance, (cladComponent_ && tc_ > 0 && cladKind_ != 2) ? 0.0 : c_);
+    rec_(rec::kMaterial) = material_;
+    rec_(rec::kPartType) = part_type::kCylinder;
+    put(rec::kRequiredThickness, tReq_);
+    rec_(rec::kDesignPressure) = P_;
+    rec_(rec::kDesignTemperature) = T_;
+    put(rec::kPipeUnderTolerance, ut_);
+    if (!nozzle_ && tc_ > 0) put(rec::kThicknessLessClad, t_ - tc_);
+    double w23 = gov_;
+    if (tema_ == 4.0f && current_ <= 7) w23 = 0;
+    if (neckValue_ != 0 && dc_ != 2) w23 = w205_;
+    put(rec::kTemaMinimum, w23);
+    put(rec::kRequiredPlusTolerance2, tReq_ + ut_);
+    rec_(rec::kMapNewCold) = map_;
+    if (dc_ == 2) {
+      rec_(rec::kEffectiveThickness) = dc2Words_[0];
+      rec_(rec::kStressOver085) = dc2Words_[1];
+      rec_(rec::kDesignCode2Word28) = dc2Words_[2];
+      rec_(rec::kRequiredWithStressOver085) = dc2Words_[3];
+    } else {
+      put(rec::kEffectiveThickness, dc_ <= 1 ? tReqCold_ + ut_ : 0.0);
+      put(rec::kStressOver085, w27_);
+      rec_(rec::kDesignCode2Word28) = 0.0f;
+      put(rec::kRequiredWithStressOver085, w29_);
+    }
+    // The longitudinal thickness on the final corroded inside diameter, UG-27(c)(2).
+    const double sLong = Slong_ > 0 ? Slong_ : S_;
+    if (Elong_ > 0) {
+      tLong_ = CYLTHL(P_, static_cast<Real>(corrId_ / 2), static_cast<Real>(sLong), static_cast<Real>(Elong_),
+                      static_cast<Real>(c_), static_cast<Real>(x_ + ut_));
+    }
+    put(rec::kRequiredLongitudinal, n_ == 38 ? 0.0 : tLong_);
+    put(rec::kJointEfficiencyLongitudinal, n_ == 38 ? 0.0 : Elong_);
+    put(rec::kAllowableStressLongitudinal, n_ == 38 ? 0.0 : sLong);
+    put(rec::kAllowableStressAmbient, Samb_);
+    put(rec::kToleranceOrExtraAllowance, pipe_ ? ut_ : static_cast<double>(extra_));
+    put(rec::kDimensionBasis, basis_);
+    setOwn(n_, 0, kColRequiredThickness, tReq_);
+    if (within(n_, 5, 7) && own(n_, 43, kColHeadFromPipe) == 1.0f) setOwn(n_, 43, kColClad, E_);
+    return Step::NozzleEnd;
+  }
+
+  // Step 18.
+  Step nozzleEnd() {
+    if (nozzle_ && rec_(rec::kThickness) <= 0) {
+      const Real t = ROUNDUP(static_cast<Real>(w205_), 1.0f, st_.jobctl(1));
+      rec_(rec::kThickness) = t;
+      if (rec_(rec::kCorrodedInsideDiameter) <= 0) {
+        const double od = odArg_ > 0 ? static_cast<double>(odArg_) : idArg_ + 2.0 * t;
+        rec_(rec::kCorrodedInsideDiameter) = static_cast<Real>(corrodedFrom(od, t));
+      }
+    }
+    if (nozzle_ || n_ == 38) return Step::DivisionTwo;
+    return Step::Ug16Minimum;
+  }
+
+  // Step 19: the UG-16(b) minimum thickness.
+  Step ug16Minimum() {
+    int side = 0;
+    if (n_ == 1 || n_ == 4 || n_ == 127) side = 1;
+    if (within(n_, 2, 3)) side = 2;
+    if (layoutFive_) side = 1;
+    const Real service = side == 1 ? st_.inpval(1204) : side == 2 ? st_.inpval(1205) : 0.0f;
+    const double t4 = rec_(rec::kThickness);
+    double w207 = kUg16General * L_ + c_ + ut_ + x_;
+    if (service == 1.0f || service == 2.0f) {
+      const double base = (service == 1.0f ? kUg16SteamBoiler : kUg16AirSteamWater) * L_;
+      w207 = base + c_;
+      if (t_ + ut_ + x_ >= base) w207 += ut_ + x_;
+    }
+    st_.calcwork(neck::kUg16Minimum) = static_cast<Real>(w207);
+
+    if (enteredT_ > 0 && enteredT_ < w207) {
+      MSGREG(kMsgBelowUg16, kWarning, 0, 0, 0, static_cast<Real>(w207), enteredT_, 0.0f, 0.0f);
+    } else if (w207 > 0 && w207 > t4) {
+      if (ug16Raises_ < kUg16Raises) {
+        ++ug16Raises_;
+        if (pipe_ && sizeIndex_ > 0) {
+          // A pipe takes the schedule wall that meets the minimum.
+          wallLookup_ = std::max(wallLookup_, w207);
+          return Step::PipeSchedule;
+        }
+        // A plate takes the minimum rounded up, and its ratings and diameters follow it.
+        t_ = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(1));
+        return Step::Ratings;
+      }
+      rec_(rec::kThickness) = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(1));
+    }
+    if (dc_ != 2) {
+      rec_(rec::kEffectiveThickness) =
+          static_cast<Real>(rec_(rec::kThickness) - tc_ + tc_ * cladRatio_);
+    }
+    return Step::DivisionTwo;
+  }
+
+  // Step 20: the Division 2 inside-radius form and the forming elongation.
+  Step divisionTwo() {
+    const double t4 = rec_(rec::kThickness);
+    if (shells::divisionTwoRules()) {
+      rec_(rec::kDimensionBasis) = 2.0f;
+      if (R_ <= 0) {
+        if (!div2Restarted_ && Ro_ - t4 > 0) {
+          div2Restarted_ = true;
+          R_ = Ro_ - t4;
+          return Step::Inputs;
+        }
+        if (!div2Restarted_) {
+          traceLine("K_BCYLX: component " + std::to_string(n_) +
+                    " has no inside radius for the Division 2 form (no diameter or no wall)");
+        }
+      }
+    }
+    const double od = rec_(rec::kOutsideDiameter);
+    const double rm = od / 2 - t4 / 2;
+    const double denominator = rm + t4 / 2;
+    if (denominator > 0) {
+      const double elongation = 50 * t4 / denominator;
+      if (within(n_, 1, 4)) setOwn(n_, 107, kColFormingElongation, elongation);
+      if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, kColNozzleElongation, elongation);
+    }
+    return Step::Done;
+  }
+
+  EngineState& st_;
+  // Arguments.
+  const I64 componentArg_;
+  const Real enteredStress_, P_, T_;
+  Real& rtArg_;
+  Real& cArg_;
+  Real& eArg_;
+  Real& matArg_;
+  const Real enteredT_;
+  Real& idArg_;
+  Real& odArg_;
+  const Real neckValue_, otherLoadings_, tema_, config_, ambientArg_, minimumT_;
+  Real& dcArg_;
+  const Real div2Class_, fullEff_, extra_;
+  ComponentRecord& rec_;
+
+  // Working values.
+  I64 n_ = 0;          // the component number for the component rules and CMPTAB (0: none)
+  I64 current_ = 0;    // JOBCTL word 10
+  bool nozzle_ = false, formed_ = false, pipe_ = false, neckGiven_ = false, layoutFive_ = false;
+  I64 parent_ = 0, parentGroup_ = 0;
+  double L_ = 1.0;
+  Real material_ = 0.0f, alternative_ = 0.0f, rtLimit_ = 9999.0f, RT_ = 1.0f, Tamb_ = 0.0f;
+  I64 dc_ = 1, class_ = 0, group_ = 0, sizeIndex_ = 0, cladKind_ = 0;
+  double c_ = 0, tc_ = 0, x_ = 0, S_ = 0, Slong_ = 0, Samb_ = 0, Sclad_ = 0;
+  double E_ = 0, E2_ = 1, Elong_ = 0;
+  double Ro_ = 0, R_ = 0, corrId_ = 0, od5_ = 0;
+  double basis_ = 0;
+  double tReq_ = 0, tReqCold_ = 0, tLong_ = 0, cladRatio_ = 0;
+  double temaMin_ = 0, gov_ = 0, wallLookup_ = 0, t_ = 0, ut_ = 0;
+  double w10_ = 0, w11_ = 0, w27_ = 0, w29_ = 0, w205_ = 0, w245_ = 0;
+  std::array<Real, 4> dc2Words_{};
+  Real mawp_ = 0.0f, map_ = 0.0f;
+  bool cladComponent_ = false, cladCorrected_ = false, derivedDiameter_ = false;
+  bool fullRadiography_ = false, div2Restarted_ = false, materialBoundTraced_ = false;
+  int materialChanges_ = 0, ug16Raises_ = 0;
+};
+
+}  // namespace
+
+void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real designTemperature,
+             Real& radiographyCode, Real& corrosionAllowance, Real& jointEfficiency, Real& material,
+             Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
+             Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
+             Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record) {
+  CylinderDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode,
+                        corrosionAllowance, jointEfficiency, material, thickness, insideDiameter, outsideDiameter,
+                        neckValue, otherLoadingsThickness, temaClass, configCode, ambientTemperature,
+                        minimumThickness, designCode, div2RadiographyClass, fullEfficiencyFlag, extraAllowance,
+                        record);
+  design.run();
+}
+
+}  // namespace durno

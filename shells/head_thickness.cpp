@@ -1,0 +1,191 @@
+#include "shells/head_thickness.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "frame/engine_state.hpp"
+#include "frame/trace.hpp"
+#include "shells/pressure_formulas.hpp"
+#include "shells/shell_support.hpp"
+
+namespace durno {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29578;
+constexpr Real kFlatHeadZLimit = 2.5f;  // UG-34: Z of a non-circular head is at most 2.5
+
+// CMPTAB columns read and written here.
+constexpr I64 kColFlatMultiplier = 20;  // element n + 3: flat-head thickness multiplier h
+constexpr I64 kColFormingAllowance = 24;
+constexpr I64 kColFlatZ = 29;
+
+// JOBCTL words of the standard-data area (N_STDLAB word k is JOBCTL word 100 + k).
+constexpr std::size_t kStdMinFormingAllowance = 172;  // N_STDLAB word 72
+constexpr std::size_t kStdFormingPercent = 173;       // N_STDLAB word 73
+constexpr std::size_t kStdLengthFactor = 31;
+
+bool isHeadComponent(I64 n) { return n >= 5 && n <= 7; }
+
+void traceEntry(const std::array<Real, 21>& a) {
+  traceLine("0+++ Enter K_SEMITK +++ Component " + shells::fixedField(engine().jobctl(10), 4, 0));
+  for (std::size_t first = 0; first < a.size(); first += 5) {
+    std::string line = " ";
+    for (std::size_t i = first; i < std::min(first + 5, a.size()); ++i) line += shells::fixedField(a[i], 12, 4);
+    traceLine(line);
+  }
+}
+
+// UG-34 flat head or cover: t = h * d * sqrt(Z * C * P / (S * E)) + ca with d the corroded
+// span. The diameter passed in D is already the corroded span (the head design passes ID + 2c);
+// a diameter taken from the component table is an entered, uncorroded one and gets 2c once.
+// Only head components 5-7 have table data; any other component (a nozzle's carrying part)
+// uses the diameter it passes and no table value.
+double flatHeadSpan(Real D, Real c, I64 n) {
+  double d = D;
+  if (isHeadComponent(n)) {
+    const ComponentTable& tab = engine().cmptab;
+    const double tableDiameter = tab.get(n, ZOD);
+    if (tableDiameter > 0) d = std::max(d, tableDiameter + 2.0 * c);
+    const double shellInside = tab.get(n - 3, ZDIMH);
+    if (!(d > 0) && shellInside > 0) d = shellInside + 2.0 * c;
+  }
+  return d;
+}
+
+}  // namespace
+
+void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real& K, Real type, Real c2, Real v11,
+              Real L, Real Lo, Real v14, Real& t, Real v16, Real v17, Real v18, Real v19, Real v20, Real& FA, Real c3,
+              Real P2, Real& t2) {
+  shells::RoutineTag tag("SEMI");
+  const I64 traces = shells::traceTagHits("SEMI", 1, 20);
+  for (I64 k = 0; k < traces; ++k) {
+    traceEntry({P, Do, D, S, E, c, shape, K, type, c2, v11, L, Lo, v14, t, v16, v17, v18, v19, v20, FA});
+  }
+
+  const double ca = static_cast<double>(c) + c2 + c3;
+  const double se = static_cast<double>(S) * E;
+  const bool outside = Do > 0;
+  const bool div2 = shells::divisionTwoRules();
+  auto out = [](Real& target, double v) { target = static_cast<Real>(v); };
+
+  if (type == part_type::kToriRatingMode) {
+    // Allowable pressure of a torispherical head of thickness P (no allowance), App 1-4(d).
+    const double th = P, m = shape;
+    if (outside) out(t, 2.0 * se * th / (m * Lo - th * (m - 0.2)));
+    else out(t, 2.0 * se * th / (m * L + 0.2 * th));
+    return;
+  }
+
+  if (type == part_type::kEllipsoidal) {
+    // Appendix 1-4(c): K = (2 + (D/2h)^2) / 6 from the shape value, else as given (1 when not
+    // positive).
+    if (!(K > 0)) K = 1.0f;
+    if (shape > 0) K = static_cast<Real>((static_cast<double>(shape) * shape + 2.0) * 0.16666667);
+    const double k = K;
+    auto thick = [&](double p) {
+      return outside ? p * Do * k / (2.0 * se + 2.0 * p * (k - 0.1)) + ca : p * D * k / (2.0 * se - 0.2 * p) + ca;
+    };
+    out(t, thick(P));
+    out(t2, thick(P2));
+  } else if (type == part_type::kTorispherical) {
+    const double m = shape;  // Appendix 1-4(d)
+    auto thick = [&](double p) {
+      return outside ? p * Lo * m / (2.0 * se + p * (m - 0.2)) + ca : p * L * m / (2.0 * se - 0.2 * p) + ca;
+    };
+    out(t, thick(P));
+    out(t2, thick(P2));
+  } else if (type == part_type::kFlat) {
+    double z = 1.0, h = 1.0;
+    I64 n = 0;
+    const Real comp = engine().jobctl(10);
+    if (comp >= 5.0f && comp <= 7.0f) {
+      n = shells::wholePart(comp);
+      const ComponentTable& tab = engine().cmptab;
+      if (tab.get(n, kColFlatZ) > 0) z = std::min(tab.get(n, kColFlatZ), kFlatHeadZLimit);
+      if (tab.get(n + 3, kColFlatMultiplier) > 0) h = tab.get(n + 3, kColFlatMultiplier);
+    }
+    const double d = flatHeadSpan(D, c, n);
+    out(Do, d);
+    const double C = shape;
+    auto thick = [&](double p) { return h * d * std::sqrt(z * C * p / se) + ca; };
+    out(t, thick(P));
+    out(t2, thick(P2));
+  } else if (type == part_type::kDishedCover) {
+    auto thick = [&](double p) { return 5.0 * p * L / (6.0 * S) + ca; };  // Appendix 1-6, no E
+    out(t, thick(P));
+    out(t2, thick(P2));
+  } else if (type == part_type::kCone) {
+    const double cosA = std::cos(shape / kDegreesPerRadian);
+    if (!div2) {
+      // Appendix 1-4(e) outside, UG-32(g) inside.
+      auto thick = [&](double p) {
+        return outside ? p * Do / (2.0 * cosA * (se + 0.4 * p)) + ca : p * D / (2.0 * cosA * (se - 0.6 * p)) + ca;
+      };
+      out(t, thick(P));
+      out(t2, thick(P2));
+    } else {
+      const double growth = std::exp(P / se) - 1.0;
+      // Radius basis: t = 2 r / (2 cos a) * growth, so the search runs over the outside radius
+      // with the factor 1/cos a folded into the growth.
+      if (!(Do <= 0)) out(t, shells::outsideRadiusSearch("K_SEMITK", Do / 2.0, growth / cosA, ca));
+      else out(t, D / (2.0 * cosA) * growth + ca);
+    }
+  } else if (type == part_type::kHemispherical) {
+    if (!div2) {
+      // Appendix 1-1(a)(2) outside, UG-27(d) inside.
+      auto thick = [&](double p) {
+        return outside ? p * (Do / 2.0) / (2.0 * se + 0.8 * p) + ca : p * (D / 2.0) / (2.0 * se - 0.2 * p) + ca;
+      };
+      out(t, thick(P));
+      out(t2, thick(P2));
+    } else {
+      const double growth = std::exp(0.5 * P / se) - 1.0;
+      if (!(Do <= 0)) out(t, shells::outsideRadiusSearch("K_SEMITK", Do / 2.0, growth, ca));
+      else out(t, D / 2.0 * growth + ca);
+    }
+  } else {
+    return;  // types 0, 1, 8 and any other value compute nothing
+  }
+
+  if (type == part_type::kEllipsoidal || type == part_type::kTorispherical || type == part_type::kDishedCover ||
+      type == part_type::kHemispherical) {
+    THINALW(t, FA);  // returned apart: not added to the required thickness
+  }
+}
+
+void THINALW(Real t, Real& FA) {
+  EngineState& st = engine();
+  const I64 n = shells::currentComponent();
+  const double th = t;
+  double fa = 0.0;
+  const double percent = st.jobctl(kStdFormingPercent);
+  if (percent > 0) fa = percent / 100.0 * th;
+  if (st.jobctl(kStdMinFormingAllowance) > 0) {
+    // A floor in the standard data's length unit: with no percentage FA is the floor itself.
+    const double floor = static_cast<double>(st.jobctl(kStdMinFormingAllowance)) * st.jobctl(kStdLengthFactor);
+    if (fa < floor) fa = floor;
+  }
+  const Real shape = st.cmptab.get(n, ZTYP);
+  const bool formed = n > 0 && (shape == part_type::kEllipsoidal || shape == part_type::kTorispherical ||
+                                shape == part_type::kDishedCover || shape == part_type::kHemispherical);
+  if (formed && isHeadComponent(n)) {
+    const double thinning = st.inpval(static_cast<std::size_t>(1780 + (n - 5)));
+    if (thinning >= 100.0) {
+      // A head cannot lose all of its thickness in forming: the percentage is refused.
+      traceLine("THINALW: thinning percentage " + shells::fixedField(thinning, 10, 2) + " of component " +
+                std::to_string(n) + " refused (must be below 100)");
+    } else if (thinning > 0) {
+      fa = th / (1.0 - thinning / 100.0) - th;
+    }
+    const double entered = st.inpval(static_cast<std::size_t>(273 + 50 * (n - 5)));
+    if (entered > 0) fa = entered;
+  }
+  FA = static_cast<Real>(fa);
+  if (isHeadComponent(n)) st.cmptab(n, kColFormingAllowance) = FA;
+}
+
+}  // namespace durno

@@ -1,0 +1,50 @@
+// Steps that the cylinder design and the head and cover design share: reading the material
+// header, the allowable stress at a temperature, the default ambient temperature and the
+// progress line to the host. Internal to the shells subsystem.
+#pragma once
+
+#include <string_view>
+
+#include "frame/records.hpp"
+
+namespace durno::shells {
+
+// Product classes of the material header (MATPROP word 4) that these routines test.
+namespace product_class {
+inline constexpr I64 kPipe = 1;
+inline constexpr I64 kTube = 25;
+inline constexpr I64 kPlateOrGraphite = 51;  // the class that carries the extra allowance
+inline constexpr I64 kForging = 101;         // nozzle forgings
+inline constexpr I64 kForgedPipe = 102;
+inline constexpr I64 kNoMaterial = 100;
+}  // namespace product_class
+
+// The header words of a material that the pressure-part designs read (PROP code 1).
+struct MaterialHeader {
+  I64 productClass = 0;                 // word 4, truncated
+  I64 group = 0;                        // word 5, the standard material group, truncated
+  Real alternative = 0.0f;              // word 7, the material to take when no pipe wall fits
+  Real fullRadiographyThickness = 0.0f; // word 24; 9999 when the material gives none
+};
+
+// PROP code 1 for the material at the temperature (thickness and diameter 0).
+MaterialHeader readMaterialHeader(Real material, Real temperature);
+
+// True for the product classes that are designed as pipe: 1, 25 and 102.
+bool isPipeClass(I64 productClass);
+
+// The allowable stress of the material at the temperature (PROP code 5, MATPROP word 1). PROP
+// may move the temperature it is given (the room-temperature yield rule); the caller's value
+// is never changed.
+Real allowableStressAt(Real material, Real temperature);
+
+// The ambient temperature taken when none is entered: 70 F, expressed in Celsius (TEMPCVT with
+// the selector 1.0: 21.11 C) when the job's unit system (JOBCTL word 95) is 2 or more, and 20
+// under design codes 2 and 3.
+Real defaultAmbientTemperature(I64 designCode);
+
+// Sends the host a progress line of the given kind: the text, cut or blank-filled to 80
+// characters.
+void sendProgressLine(I64 kind, std::string_view text);
+
+}  // namespace durno::shells

@@ -1,0 +1,624 @@
+// The job input file: the free-form list reader, the job reader over its sections and keys,
+// the trace option, and the reader's behaviour on hostile files.
+#include "frame/job_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "materials/user_material_tables.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+// The lines of a text (split at LF; a last line without LF counts), as the file layer gives
+// them.
+LineSource linesOf(std::string text) {
+  auto lines = std::make_shared<std::vector<std::string>>();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines->push_back(line);
+    start = nl + 1;
+  }
+  auto next = std::make_shared<std::size_t>(0);
+  return [lines, next](std::string& line) {
+    if (*next >= lines->size()) return Io::End;
+    line = (*lines)[(*next)++];
+    return Io::Ok;
+  };
+}
+
+// ---------------------------------------------------------------------------------------
+// The free-form list reader.
+
+// A compact picture of a list read: "E" error, "$" end of file, else the values in order,
+// "-" for one not given, texts as [text], numbers as read.
+std::string readList(const std::string& lines, const std::string& kinds) {
+  ListDirectedReader r(linesOf(lines));
+  std::vector<ListValue> v;
+  for (char k : kinds) {
+    if (k == 'T') v.push_back(ListValue::textOf(16));
+    if (k == 'I') v.push_back(ListValue::integerValue());
+    if (k == 'R') v.push_back(ListValue::realValue());
+  }
+  const Io io = r.read(v);
+  if (io == Io::Error) return "E";
+  if (io == Io::End) return "$";
+  std::string out;
+  for (const ListValue& x : v) {
+    if (!out.empty()) out += ' ';
+    if (!x.given) {
+      out += '-';
+    } else if (x.kind == ListValue::Kind::Text) {
+      out += "[" + x.text + "]";
+    } else if (x.kind == ListValue::Kind::Integer) {
+      out += std::to_string(x.integer);
+    } else {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%g", static_cast<double>(x.real));
+      out += buf;
+    }
+  }
+  return out;
+}
+
+TEST(ListReaderTest, ValuesSeparatorsAndTexts) {
+  struct Case {
+    const char* lines;
+    const char* kinds;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // separators: commas, blanks, tabs, both
+      {"'a','b c',3,1.5", "TTIR", "[a] [b c] 3 1.5"},
+      {"'a'  'b'\t3 , 1.5", "TTIR", "[a] [b] 3 1.5"},
+      // empty values: a leading comma, two commas in a row, ",," at the end of a record
+      {",'x',,4,,", "TTTIR", "- [x] - 4 -"},
+      {"'', '' ,7", "TTI", "[] [] 7"},
+      // a slash ends the list; the rest keeps its values
+      {"'a',/,'b'", "TTT", "[a] - -"},
+      {"Morvadine/Q-VAN", "T", "[Morvadine]"},
+      {"/", "TI", "- -"},
+      // the list goes on over the next lines; the rest of the last line is skipped
+      {"'a','b'\n3,4.5 extra words", "TTIR", "[a] [b] 3 4.5"},
+      {"\n\n  'a' 2", "TI", "[a] 2"},
+      {"'a',\n,2", "TTI", "[a] - 2"},  // a comma after a comma, even on the next line, is an empty value
+      {"'a'\n,2", "TI", "[a] 2"},      // the comma that ends 'a' may stand on the next line
+      // texts: doubled delimiters, the other delimiter, a text over two lines, cut to the
+      // target's length, undelimited texts
+      {"'it''s'", "T", "[it's]"},
+      {"\"say \"\"hi\"\"\"", "T", "[say \"hi\"]"},
+      {"\"it's\"", "T", "[it's]"},
+      {"'abc\ndef'", "T", "[abcdef]"},
+      {"'ABCDEFGHIJKLMNOPQRS',5", "TI", "[ABCDEFGHIJKLMNOP] 5"},
+      {"plain,text 9", "TTI", "[plain] [text] 9"},
+      // numbers
+      {"+7 -12 0", "III", "7 -12 0"},
+      {"1.0D+03 .5 1e3 -1E35", "RRRR", "1000 0.5 1000 -1e+35"},
+      {"1.0+3 2.5-1 3.q2 4", "RRRR", "1000 0.25 300 4"},
+      {"9223372036854775807", "I", "9223372036854775807"},
+      {"-9223372036854775808", "I", "-9223372036854775808"},
+      // what cannot be read
+      {"1.5", "I", "E"},
+      {"9223372036854775808", "I", "E"},
+      {"'5'", "I", "E"},
+      {"x", "R", "E"},
+      {"1e39", "R", "E"},  // beyond single precision
+      {"nan", "R", "E"},
+      {"inf", "R", "E"},
+      {"1.2.3", "R", "E"},
+      {"1e", "R", "E"},
+      {"-", "R", "E"},
+      {"2*5", "R", "E"},  // no repeat counts
+      {"'abc'def", "T", "E"},
+      {"'never closed", "T", "E"},  // the file ends inside a text
+      {"'a','b'", "TTI", "E"},      // the file ends inside a record
+      // the end of the file before the list begins
+      {"", "TI", "$"},
+      {"\n   \n\t", "TI", "$"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readList(c.lines, c.kinds), c.expected) << c.lines;
+}
+
+TEST(ListReaderTest, ProblemLineAndSourceFailure) {
+  ListDirectedReader r(linesOf("'ok',1\n'bad',x\n"));
+  std::vector<ListValue> v = {ListValue::textOf(8), ListValue::integerValue()};
+  EXPECT_EQ(r.read(v), Io::Ok);
+  EXPECT_EQ(r.read(v), Io::Error);
+  EXPECT_EQ(r.lineNumber(), 2);
+  EXPECT_EQ(r.problem(), "a whole number was expected");
+  EXPECT_FALSE(r.sourceFailed());
+
+  // A source that fails stays failed: no read loops on it.
+  int calls = 0;
+  ListDirectedReader broken([&calls](std::string&) {
+    ++calls;
+    return Io::Error;
+  });
+  EXPECT_EQ(broken.read(v), Io::Error);
+  EXPECT_EQ(broken.read(v), Io::Error);
+  EXPECT_TRUE(broken.sourceFailed());
+  EXPECT_EQ(calls, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// The job reader.
+
+const char* const kHead =
+    "'KOVAL job input - test'\n"
+    "'Morvadine/Q-VAN'\n"
+    "'[BeginApplication]','KOVAL','','',0,1\n"
+    "'[Input-Scalar]','','','',0,0\n";
+
+struct JobRead {
+  I64 flag = -1;
+  std::vector<std::string> console;
+  I64 hostTraceLevel = 0;
+};
+
+JobRead readJob(const std::string& text, const std::function<void(EngineState&)>& before = {}) {
+  test::QuietHost quiet;
+  EngineState& st = engine();
+  if (before) before(st);
+  JobRead r;
+  readJobInput(linesOf(text), "KOVAL", r.flag);
+  r.console = quiet.host.consoleLines;
+  r.hostTraceLevel = quiet.host.traceLevel;
+  return r;
+}
+
+TEST(JobReaderTest, SampleJobLoads) {
+  ScopedEngineState scoped;
+  EngineState& st = scoped.state();
+  const JobRead r = readJob(test::readFile(test::sourceDir() + "examples/CYL1.QVT"));
+  EXPECT_EQ(r.flag, 0);
+  EXPECT_TRUE(r.console.empty());
+  EXPECT_EQ(st.inpval(1), 1.0f);
+  EXPECT_EQ(st.inpval(7), 300.0f);
+  EXPECT_EQ(st.inpval(19), 0.125f);
+  EXPECT_EQ(st.inpval(118), 1101.0f);
+  EXPECT_EQ(st.inpval(261), 1.0f);
+  EXPECT_EQ(st.inpval(4984), 1.0f);
+  EXPECT_EQ(st.inpflg(10), 1.0f);
+  EXPECT_EQ(st.job.rec1.headln[0].trimmed(), "SAMPLE CYLINDER");
+}
+
+// The edge cases of the job file as one fixture table: each case is a file and what the
+// reader must leave.
+TEST(JobReaderTest, EdgeCases) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::function<void(EngineState&)> before;
+    std::function<void(const EngineState&, const JobRead&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"identification without apostrophes reads only Morvadine",
+       "'KOVAL job'\nMorvadine/Q-VAN\n'[BeginApplication]','KOVAL','','',0,1\n'[Input-Scalar]','','','',0,0\n"
+       "'','A','','1',10,150\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         EXPECT_EQ(st.inpval(1), 0.0f);
+         EXPECT_EQ(st.inpval(10), 0.0f);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 2: the identification Morvadine/Q-VAN is missing");
+       }},
+      {"an application name that does not start with K is never found",
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','PLANT','','',0,2\n'[Input-Scalar]','','','',0,0\n"
+       "'','A','','1',10,150\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         EXPECT_EQ(st.inpval(1), 0.0f);
+         EXPECT_EQ(st.inpval(6), 0.0f);
+         EXPECT_EQ(st.inpval(10), 0.0f);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file has no [BeginApplication] record for KOVAL");
+       }},
+      {"records before the application section that cannot be read are skipped",
+       "'x'\n'Morvadine/Q-VAN'\n'junk',1,2,3,x,y\n'[BeginApplication]','KOVAL','','',0,2\n"
+       "'[Input-Scalar]','','','',0,0\n'','A','','1',10,150\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(1), 2.0f);
+         EXPECT_EQ(st.inpval(10), 150.0f);
+         EXPECT_TRUE(r.console.empty());
+       }},
+      {"an empty value keeps the item, its flag text still counts",
+       std::string(kHead) + "'','A','','2',5,,\n'','B','','0',6,\n,\n'','C','','x',8,3\n'','D','','1 x',9,4\n",
+       [](EngineState& st) {
+         st.inpval(5) = 3.5f;
+         st.inpflg(6) = 1.0f;
+         st.inpflg(8) = 1.0f;
+         st.inpflg(9) = 0.0f;
+       },
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(5), 3.5f);
+         EXPECT_EQ(st.inpflg(5), 1.0f);
+         EXPECT_EQ(st.inpval(6), 0.0f);  // the value was empty too (a comma on the next line)
+         EXPECT_EQ(st.inpflg(6), 0.0f);  // flag text "0"
+         EXPECT_EQ(st.inpval(8), 3.0f);
+         EXPECT_EQ(st.inpflg(8), 1.0f);  // flag text "x": the flag stays
+         EXPECT_EQ(st.inpval(9), 4.0f);
+         EXPECT_EQ(st.inpflg(9), 0.0f);  // "1 x" is not "1"
+       }},
+      {"flags are kept for items 1-5000 only, values up to 12999",
+       std::string(kHead) +
+           "'','A','','1',5000,1\n'','B','','1',5001,2\n'','C','','1',12999,3\n'','D','','1',13000,4\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpflg(5000), 1.0f);
+         EXPECT_EQ(st.inpval(5001), 2.0f);
+         EXPECT_EQ(st.inpval(12999), 3.0f);
+         EXPECT_EQ(st.inpval(13000), 0.0f);
+       }},
+      {"[Input-Array] on key 7 is item 7 and the scalar section goes on",
+       std::string(kHead) + "'[Input-Array]','','','',7,9\n'','A','','1',10,150\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(7), 9.0f);
+         EXPECT_EQ(st.inpval(10), 150.0f);
+       }},
+      {"array key 100 with count 3, and -1e35 stored as 0",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',100,3\n'','',5\n'','',-1e35\n'','',7\n"
+                            "'','B','','',100,1\n,,,\n",
+       [](EngineState& st) { st.inpval(103) = 8.0f; },
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(100), 5.0f);  // the second header's empty element keeps it
+         EXPECT_EQ(st.inpval(101), 0.0f);
+         EXPECT_EQ(st.inpval(102), 7.0f);
+         EXPECT_EQ(st.inpval(103), 8.0f);
+       }},
+      {"heading lines with TRACE=4",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','Heading','','',13001,2\n'TRACE=4 JOB','',0\n"
+                            "'SECOND','',0\n",
+       [](EngineState& st) { st.job.rec1.headln[2].assign("OLD LINE 3"); },
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.job.rec1.headln[0].trimmed(), "TRACE=4 JOB");
+         EXPECT_EQ(st.job.rec1.headln[1].trimmed(), "SECOND");
+         EXPECT_EQ(st.job.rec1.headln[2].trimmed(), "");  // cleared before reading
+         EXPECT_EQ(st.traceLevel, 4);
+         EXPECT_EQ(r.hostTraceLevel, 4);
+       }},
+      {"heading line with a letter after TRACE= sets no level",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','Heading','','',13001,1\n'TRACE=X','',0\n",
+       {},
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(r.hostTraceLevel, 0);
+       }},
+      {"list C with count 2",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','L','','',15100,2\n'FIRST','',0\n'SECOND','',0\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(20), 2.0f);
+         EXPECT_EQ(st.job.listC.column(1), 1.0f);
+         EXPECT_EQ(st.job.listC.column(2), 2.0f);
+         EXPECT_EQ(st.job.listC.column(3), 0.0f);
+         EXPECT_EQ(st.job.listC.entries[1].trimmed(), "SECOND");
+       }},
+      {"key 20004 with 25 elements fills table 1 column 1 over two groups",
+       [] {
+         std::string f = std::string(kHead) + "'[Input-Array]','','','',0,0\n'','U','','',20004,25\n";
+         for (int j = 1; j <= 25; ++j) f += "'',''," + std::to_string(100 + j) + "\n";
+         return f;
+       }(),
+       {},
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         const UserMaterialTables& u = umattab();
+         EXPECT_EQ(u.value(1, 1, 1, 1), 101.0f);
+         EXPECT_EQ(u.value(1, 1, 23, 1), 123.0f);
+         EXPECT_EQ(u.value(1, 2, 1, 1), 124.0f);
+         EXPECT_EQ(u.value(1, 2, 2, 1), 125.0f);
+         EXPECT_EQ(u.value(1, 2, 3, 1), UserMaterialTables::kMissing);
+         EXPECT_EQ(u.value(2, 1, 1, 1), UserMaterialTables::kMissing);
+       }},
+      {"user material keys: odd keys table 2, column 17 made positive, table 3 pairs, parameters",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','U','','',20037,2\n'','',-4\n'','',-1e35\n"
+                            "'','U','','',20105,1\n'','',6\n'','U','','',20003,2\n'','',0.5\n'','',1.5\n"
+                            "'','U','','',20042,1\n'','',9\n'','U','','',20100,1\n'','',300\n",
+       {},
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         const UserMaterialTables& u = umattab();
+         EXPECT_EQ(u.value(2, 1, 1, 17), 4.0f);
+         EXPECT_EQ(u.value(2, 1, 2, 17), UserMaterialTables::kMissing);  // missing stays missing
+         EXPECT_EQ(u.value(3, 1, 1, 1), 6.0f);
+         EXPECT_EQ(u.parameter(2, 1), 0.5f);
+         EXPECT_EQ(u.parameter(2, 2), 1.5f);
+         EXPECT_EQ(u.parameter(2, 3), UserMaterialTables::kMissing);
+         EXPECT_EQ(u.value(2, 1, 1, 21), 9.0f);
+         EXPECT_EQ(u.value(3, 1, 1, 20), 300.0f);
+       }},
+      {"an unknown key consumes its element lines",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','X','','',13500,4\n'a','',1\n'b','',2\n'c','',3\n"
+                            "'d','',4\n'','A','','',200,1\n'','',42\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(200), 42.0f);
+         EXPECT_TRUE(st.traceLog.empty());
+       }},
+      {"a count beyond the target keeps what fits and consumes the rest",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','H','','',14001,5\n'1','',0\n'2','',0\n'3','',0\n"
+                            "'4','',0\n'5','',0\n'','A','','',200,1\n'','',42\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.job.rec1.block3[2].trimmed(), "3");
+         EXPECT_EQ(st.job.rec1.block18[0].trimmed(), "");  // the next record is untouched
+         EXPECT_EQ(st.inpval(200), 42.0f);
+         ASSERT_EQ(st.traceLog.size(), 1u);
+         EXPECT_EQ(st.traceLog[0], "RDJOB: key 14001 has 5 elements; 3 are kept, the rest dropped");
+       }},
+      {"list B count beyond 50 keeps 50 as its count item",
+       [] {
+         std::string f = std::string(kHead) + "'[Input-Array]','','','',0,0\n'','L','','',15200,52\n";
+         for (int j = 1; j <= 52; ++j) f += "'E" + std::to_string(j) + "','',0\n";
+         return f;
+       }(),
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(19), 50.0f);
+         EXPECT_EQ(st.job.listB.entries[49].trimmed(), "E50");
+         EXPECT_EQ(st.job.listB.column(50), 50.0f);
+       }},
+      {"scalar text keys and the lane count",
+       std::string(kHead) + "'','RING','','',15071,0\n'','TWENTY CHARACTERS AND MORE','','',16002,0\n"
+                            "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.job.text4.view(), "RING");
+         EXPECT_EQ(st.job.rec2.text20[1].view(), "TWENTY CHARACTERS AN");
+         EXPECT_EQ(st.job.rec2.text8[5].view(), "ABCDEFGH");
+         EXPECT_EQ(st.job.text256[0].trimmed(), "A LONG TEXT");
+         EXPECT_EQ(st.job.laneCount, 7);
+       }},
+      {"lane texts and columns",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','T','','',21001,1\n'" + std::string(410, 'L') +
+           "','',0\n'','C','','',21007,2\n'','',1.5\n'','',2.5\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.job.laneTexts[0].view(), std::string(400, 'L'));
+         EXPECT_EQ(st.job.laneColumns[5](2), 2.5f);
+       }},
+      {"the end of the file right after [Input-Scalar]",
+       kHead,
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(1), 1.0f);
+         EXPECT_TRUE(r.console.empty());
+       }},
+      {"a record that is not [Input-Scalar] ends the reading",
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'[Other]','','','',0,0\n"
+       "'','A','','1',10,150\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(10), 0.0f);
+       }},
+      {"[Results-Scalar] ends the reading",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n"
+                            "'','A','','',200,1\n'','',42\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(200), 0.0f);
+       }},
+      {"an unreadable scalar record ends the reading with the failure flag",
+       std::string(kHead) + "'','A','','1',10,150\n'','B','','1',11,abc\n'','C','','1',12,1\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         EXPECT_EQ(st.inpval(10), 150.0f);
+         EXPECT_EQ(st.inpval(11), 0.0f);
+         EXPECT_EQ(st.inpval(12), 0.0f);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: record cannot be read, a number was expected");
+       }},
+      {"an unreadable element ends the reading with the failure flag",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',200,2\n'','',1\n'','',1.2.3\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         EXPECT_EQ(st.inpval(200), 1.0f);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 8: element cannot be read, a number was expected");
+       }},
+      {"a file that ends inside a record",
+       std::string(kHead) + "'','A','','1',10,150\n'','B','','1',11",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         EXPECT_EQ(st.inpval(10), 150.0f);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: record cannot be read, the file ends inside a record");
+       }},
+      {"a file that ends before the elements of a header",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',200,3\n'','',1\n",
+       {},
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.inpval(200), 1.0f);
+         ASSERT_EQ(st.traceLog.size(), 1u);
+         EXPECT_EQ(st.traceLog[0], "RDJOB: the job file ends after 1 of the 3 elements of key 200");
+       }},
+      {"an empty file",
+       "",
+       {},
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file ends before its identification");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEngineState scoped;
+    const JobRead r = readJob(c.file, c.before);
+    c.check(scoped.state(), r);
+  }
+}
+
+TEST(JobReaderTest, ClearsTextsButKeepsItemsAndTables) {
+  ScopedEngineState scoped;
+  EngineState& st = scoped.state();
+  const JobRead r = readJob(kHead, [](EngineState& s) {
+    s.inpval(300) = 2.0f;
+    s.inpflg(300) = 1.0f;
+    s.job.rec1.headln[4].assign("OLD");
+    s.job.rec2.listA[0].assign("OLD");
+    s.job.listC.entries[0].assign("OLD");
+    s.job.listC.column(1) = 1.0f;
+    s.job.laneCount = 5;
+    s.job.table40[0].assign("KEPT");
+    s.job.text4.assign("KEPT");
+    s.job.tubesheetReportLists[0][0].assign("KEPT");
+    umattab().value(1, 1, 1, 1) = 5.0f;
+  });
+  EXPECT_EQ(r.flag, 0);
+  EXPECT_EQ(st.inpval(300), 2.0f);
+  EXPECT_EQ(st.inpflg(300), 1.0f);
+  EXPECT_EQ(st.job.rec1.headln[4].trimmed(), "");
+  EXPECT_EQ(st.job.rec2.listA[0].trimmed(), "");
+  EXPECT_EQ(st.job.listC.entries[0].trimmed(), "");
+  EXPECT_EQ(st.job.listC.column(1), 1.0f);
+  EXPECT_EQ(st.job.laneCount, 0);
+  EXPECT_EQ(st.job.table40[0].trimmed(), "KEPT");
+  EXPECT_EQ(st.job.text4.trimmed(), "KEPT");
+  EXPECT_EQ(st.job.tubesheetReportLists[0][0].trimmed(), "KEPT");
+  // The user material tables start missing at every read, and are tidied on the way out.
+  EXPECT_EQ(umattab().value(1, 1, 1, 1), UserMaterialTables::kMissing);
+  EXPECT_EQ(umattab().parameter(3, 3), UserMaterialTables::kMissing);
+  EXPECT_EQ(std::count(st.callLog.begin(), st.callLog.end(), "UMTTIDY()"), 1);
+}
+
+TEST(JobReaderTest, TraceOption) {
+  struct Case {
+    const char* line;
+    I64 level;
+    I64 hostLevel;  // 0: no call
+  };
+  const Case cases[] = {{"TRACE=4", 4, 4},  {"TRACE=9 SPFL", 9, 9}, {"TRACE=1", 1, 1},  {"TRACE=0", 0, 0},
+                        {"TRACE=X", 40, 0}, {"trace=4", 0, 0},      {" TRACE=4", 0, 0}, {"", 0, 0}};
+  for (const Case& c : cases) {
+    test::QuietHost quiet;
+    ScopedEngineState scoped;
+    scoped.state().job.rec1.headln[0].assign(c.line);
+    TRCOPT();
+    EXPECT_EQ(scoped.state().traceLevel, c.level) << c.line;
+    EXPECT_EQ(quiet.host.traceLevel, c.hostLevel) << c.line;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Hostile files: whatever the bytes, the reader ends with a failure flag of 0 or 1, keeps
+// every value finite and never reads or writes past a record (the sanitizers watch).
+
+void expectSaneAfter(const std::string& bytes, I64 expectedFlag = -1) {
+  ScopedEngineState scoped;
+  const JobRead r = readJob(bytes);
+  if (expectedFlag >= 0) {
+    EXPECT_EQ(r.flag, expectedFlag);
+  }
+  EXPECT_TRUE(r.flag == 0 || r.flag == 1);
+  for (std::size_t k = 1; k <= 25000; ++k) ASSERT_TRUE(std::isfinite(scoped.state().inpval(k))) << k;
+  for (const std::string& line : r.console) EXPECT_LE(line.size(), 80u);
+}
+
+TEST(JobReaderTest, HostileFiles) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+  const std::string header = std::string(kHead) + "'[Input-Array]','','','',0,0\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    I64 flag;
+  };
+  const std::vector<Case> cases = {
+      {"binary bytes", binary, 1},
+      {"NUL bytes", std::string(100, '\0') + "\n" + std::string(100, '\0'), 1},
+      {"a single enormous line", std::string(200000, 'A'), 1},
+      {"ten thousand commas (a record of empty values)", std::string(kHead) + std::string(10000, ','), 0},
+      {"an unterminated quote", std::string(kHead) + "'never closed\n'more\n", 1},
+      {"a huge count and nothing after it", header + "'','A','','',100,3e38\n", 0},
+      {"a negative count", header + "'','A','','',100,-5\n'','B','','',101,1\n'','',3\n", 0},
+      {"keys at the limits",
+       std::string(kHead) + "'','A','','1',-9223372036854775808,1\n'','B','','1',0,1\n"
+                            "'','C','','1',9223372036854775807,1\n",
+       0},
+      {"a key beyond 64 bits", std::string(kHead) + "'','A','','1',99999999999999999999,1\n", 1},
+      {"a value beyond single precision", std::string(kHead) + "'','A','','1',10,1e40\n", 1},
+      {"a numeric array running to the last item",
+       header + "'','A','','',12999,12003\n" +
+           [] {
+             std::string s;
+             for (int j = 0; j < 12003; ++j) s += "'','',1\n";
+             return s;
+           }(),
+       0},
+      {"a text running over many lines", std::string(kHead) + "'','" + std::string(300, '\n') + "',1,2,3,4\n", 1},
+      {"CR LF line ends", "'x'\r\n'Morvadine/Q-VAN'\r\n'[BeginApplication]','KOVAL','','',0,1\r\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectSaneAfter(c.bytes, c.flag);
+  }
+}
+
+TEST(JobReaderTest, RandomMutationsOfTheSampleJob) {
+  const std::string sample = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
+  ASSERT_FALSE(sample.empty());
+  const std::string alphabet = "',/\" \n\t.-+eEdD0123456789[]K\r";
+  std::mt19937 rng(20240611u);
+  for (int round = 0; round < 300; ++round) {
+    std::string s = sample;
+    const int edits = 1 + static_cast<int>(rng() % 8);
+    for (int e = 0; e < edits && !s.empty(); ++e) {
+      const std::size_t at = rng() % s.size();
+      switch (rng() % 4) {
+        case 0:
+          s[at] = alphabet[rng() % alphabet.size()];
+          break;
+        case 1:
+          s.erase(at, 1 + rng() % 4);
+          break;
+        case 2:
+          s.insert(at, 1, static_cast<char>(rng() % 256));
+          break;
+        default:
+          s.resize(at);
+          break;
+      }
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    expectSaneAfter(s);
+  }
+}
+
+}  // namespace
+}  // namespace durno

@@ -1,0 +1,349 @@
+// Job loading: presence marks, input repairs, the sufficiency test, the standard data files
+// and the working files written for the host.
+#include "frame/job_loading.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "frame/run_control.hpp"
+#include "frame/startup.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kJobHead =
+    "'KOVAL job input - loading test'\n"
+    "'Morvadine/Q-VAN'\n"
+    "'[BeginApplication]','KOVAL','','',0,1\n"
+    "'[Input-Scalar]','','','',0,0\n";
+
+// A scalar record of the job file.
+std::string item(int key, const std::string& value, const char* flag = "1") {
+  return "'','X','','" + std::string(flag) + "'," + std::to_string(key) + "," + value + "\n";
+}
+
+std::string sufficientJob(const std::string& scalars = "") { return kJobHead + scalars + item(4984, "1"); }
+
+// A standard data file whose word k holds k, so that every copy shows where it came from.
+void writeNumberedRecord(const std::string& path, int words) {
+  std::string bytes(static_cast<std::size_t>(words) * 4, '\0');
+  for (int k = 1; k <= words; ++k) {
+    const float v = static_cast<float>(k);
+    std::memcpy(&bytes[static_cast<std::size_t>(k - 1) * 4], &v, 4);
+  }
+  test::writeFile(path, bytes);
+}
+
+// The unformatted sequential records of a working file (4-byte length markers around each).
+std::vector<std::string> sequentialRecords(const std::string& path) {
+  const std::string b = test::readFile(path);
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  while (at + 4 <= b.size()) {
+    std::uint32_t n = 0;
+    std::memcpy(&n, &b[at], 4);
+    if (at + 8 + n > b.size()) break;
+    records.push_back(b.substr(at + 4, n));
+    at += 8 + n;
+  }
+  return records;
+}
+
+float wordOf(const std::string& record, std::size_t k) {
+  float v = 0;
+  std::memcpy(&v, &record[(k - 1) * 4], 4);
+  return v;
+}
+
+// A job folder with its temporary folder, and the run environment of a run started by the
+// host (run code 4). The standard data come from the built program folder unless a test
+// puts its own in the database folder.
+class Loading {
+ public:
+  Loading() {
+    fs::create_directory(dir.path() / "tmp");
+    fs::create_directory(dir.path() / "db");
+  }
+
+  void job(const std::string& text) { test::writeFile(dir.file("JOB.QVT"), text); }
+  void numberedStandardData() {
+    writeNumberedRecord(dir.file("db/N_STDOPR.PDA"), 1000);
+    writeNumberedRecord(dir.file("db/N_STDLAB.PDA"), 200);
+    writeNumberedRecord(dir.file("db/N_STDMTL.PDA"), 2000);
+  }
+  std::string temp(const std::string& name) const { return dir.file("tmp/" + name); }
+
+  // Runs the job loading as the main sequence does; false when it aborted the run.
+  bool load(const std::string& programFolder = test::progDir()) {
+    quiet.host.databaseFolderSetting = dir.str() + "db/";
+    SETENV(programFolder, dir.str() + "tmp/", dir.str(), "4", "JOB", "", "LDT");
+    st().jobctl(4) = 2.0f;
+    try {
+      KMAIN();
+      return true;
+    } catch (const RunAborted&) {
+      return false;
+    }
+  }
+
+  EngineState& st() { return scoped.state(); }
+  const std::vector<std::string>& console() const { return quiet.host.consoleLines; }
+
+  test::TempDir dir;
+  test::QuietHost quiet;
+  ScopedEngineState scoped;
+};
+
+TEST(JobLoadingTest, PresenceMarks) {
+  // While loading (phase word 2): items 17, 18, 19, 379 and 380.
+  {
+    Loading l;
+    l.job(sufficientJob(item(17, "0") + item(19, "2.5") + item(380, "-32000")));
+    ASSERT_TRUE(l.load());
+    EXPECT_EQ(l.st().inpval(17), -1.0f);  // given as 0
+    EXPECT_EQ(l.st().inpval(18), 0.0f);   // not given
+    EXPECT_EQ(l.st().inpval(19), 2.5f);   // given
+    EXPECT_EQ(l.st().inpval(379), 0.0f);
+    EXPECT_EQ(l.st().inpval(380), 0.0f);  // the mark itself reads as not given
+  }
+  // Under any other phase word: the other 37 items; item 17 is not among them.
+  ScopedEngineState scoped;
+  EngineState& st = scoped.state();
+  st.jobctl(4) = 1.0f;
+  st.inpval(17) = 0.0f;
+  st.inpval(1085) = 7.0f;
+  PRESMK(0);
+  EXPECT_EQ(st.inpval(13), -32000.0f);
+  EXPECT_EQ(st.inpval(3448), -32000.0f);
+  EXPECT_EQ(st.inpval(1085), -32000.0f);
+  EXPECT_EQ(st.inpval(17), 0.0f);
+  st.inpval(14) = 0.0f;
+  st.inpval(195) = 4.0f;
+  PRESMK(1);
+  EXPECT_EQ(st.inpval(13), 0.0f);
+  EXPECT_EQ(st.inpval(14), -1.0f);
+  EXPECT_EQ(st.inpval(195), 4.0f);
+  EXPECT_EQ(st.inpval(17), 0.0f);
+}
+
+TEST(JobLoadingTest, Repairs) {
+  struct Case {
+    const char* name;
+    std::string scalars;
+    std::vector<std::pair<std::size_t, float>> items;  // item, value after loading
+    std::vector<std::pair<std::size_t, float>> flags;  // item, flag after loading
+  };
+  const std::vector<Case> cases = {
+      {"item 23 of 2 clears items 201-203 before repairs 4 and 5 look at them",
+       item(23, "2") + item(201, "3") + item(202, "5") + item(203, "6") + item(157, "0.75", "0") + item(1227, "8") +
+           item(1225, "2"),
+       {{201, 0}, {202, 0}, {203, 0}, {157, 0.75f}, {1227, 8}, {1228, 0}},
+       {}},
+      {"repairs 4 and 5 without item 23",
+       item(202, "5") + item(203, "6") + item(157, "0.75", "0") + item(1227, "8") + item(1225, "2"),
+       {{157, 0}, {1227, 4}, {1228, 2}},
+       {}},
+      {"repair 4 keeps an entered item 157, repair 5 leaves 1228 without item 1225",
+       item(202, "6") + item(203, "7") + item(157, "0.75", "1") + item(1227, "4"),
+       {{157, 0.75f}, {1227, 4}, {1228, 0}},
+       {}},
+      {"a flagged 0 of items 1007 and 1008 becomes 1e-7, an unflagged one stays 0",
+       item(1007, "0", "1") + item(1008, "0", "0"),
+       {{1007, 1.0e-7f}, {1008, 0}},
+       {{1007, 1}, {1008, 0}}},
+      {"an item of value 0 is not entered, whatever its flag",
+       item(30, "0", "1") + item(31, "2", "1") + item(5000, "0", "2"),
+       {},
+       {{30, 0}, {31, 1}, {5000, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loading l;
+    l.job(sufficientJob(c.scalars));
+    ASSERT_TRUE(l.load());
+    for (const auto& [k, v] : c.items) EXPECT_EQ(l.st().inpval(k), v) << "item " << k;
+    for (const auto& [k, v] : c.flags) EXPECT_EQ(l.st().inpflg(k), v) << "flag " << k;
+  }
+}
+
+TEST(JobLoadingTest, RuleSetSwitchFromItem1998) {
+  // Item 1998 rounded half away from zero: 2, 3 or 4 give item 1109 = 2, anything else 1.
+  const std::pair<const char*, float> cases[] = {{"2.5", 2},  {"4.49", 2}, {"4.5", 1}, {"0", 1}, {"1.5", 2},
+                                                 {"1.49", 1}, {"3", 2},    {"-2", 1},  {"1", 1}};
+  for (const auto& [value, expected] : cases) {
+    Loading l;
+    l.job(sufficientJob(item(1998, value) + item(1109, "7")));
+    ASSERT_TRUE(l.load());
+    EXPECT_EQ(l.st().inpval(1109), expected) << value;
+  }
+}
+
+TEST(JobLoadingTest, StandardDataIntoJobControl) {
+  Loading l;
+  l.numberedStandardData();
+  l.job(sufficientJob());
+  l.st().prmtoff = 1.0f;
+  ASSERT_TRUE(l.load());
+  const EngineState& st = l.st();
+  // N_STDLAB word k in JOBCTL word 100 + k.
+  EXPECT_EQ(st.jobctl(101), 1.0f);
+  EXPECT_EQ(st.jobctl(167), 67.0f);
+  EXPECT_EQ(st.jobctl(300), 200.0f);
+  // The 15 standard-material blocks: JOBCTL first word <- N_STDMTL first word.
+  const std::pair<std::size_t, float> blocks[] = {
+      {301, 1},   {320, 20},  {321, 81},  {341, 501}, {361, 521}, {381, 541}, {401, 561}, {421, 581}, {441, 601},
+      {461, 621}, {481, 641}, {501, 661}, {520, 680}, {521, 721}, {541, 741}, {561, 21},  {581, 41},  {600, 60}};
+  for (const auto& [w, v] : blocks) EXPECT_EQ(st.jobctl(w), v) << "JOBCTL " << w;
+  // The machining efficiencies of N_STDOPR.
+  EXPECT_EQ(st.jobctl(601), 305.0f);
+  EXPECT_EQ(st.jobctl(602), 255.0f);
+  // The joint-efficiency limits: N_STDMTL 181-190, then 201-210.
+  EXPECT_EQ(st.jointEffLimits(1), 181.0f);
+  EXPECT_EQ(st.jointEffLimits(10), 190.0f);
+  EXPECT_EQ(st.jointEffLimits(11), 201.0f);
+  EXPECT_EQ(st.jointEffLimits(20), 210.0f);
+  // Host mode 1, its CMPTAB mark, and the prompts on again.
+  EXPECT_EQ(st.hostMode, 1);
+  EXPECT_EQ(st.cmptab.get(134, ZTYP), 1.0f);
+  EXPECT_EQ(st.prmtoff, 0.0f);
+}
+
+TEST(JobLoadingTest, WorkingFiles) {
+  Loading l;
+  l.job(sufficientJob(item(2, "1") + item(7, "300")) +
+        "'[Input-Array]','','','',0,0\n'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
+        "'','B','','',18001,1\n'EIGHTEEN','',0\n'','A','','',15001,1\n'LIST A ONE','',0\n"
+        "'','T','','',16001,1\n'TABLE ONE','',0\n");
+  l.st().jobctl(22) = 5.0f;
+  ASSERT_TRUE(l.load());
+
+  // FORT63: three records of 21440, 3140 and 800 bytes, laid out as the input records lie.
+  const auto fort63 = sequentialRecords(l.temp("LDT63.TMP"));
+  ASSERT_EQ(fort63.size(), 3u);
+  EXPECT_EQ(fort63[0].size(), 21440u);
+  EXPECT_EQ(fort63[1].size(), 3140u);
+  EXPECT_EQ(fort63[2].size(), 800u);
+  EXPECT_EQ(wordOf(fort63[0], 1), 1.0f);    // item 1, the unit system
+  EXPECT_EQ(wordOf(fort63[0], 7), 300.0f);  // item 7
+  EXPECT_EQ(wordOf(fort63[0], 4984), 1.0f);
+  EXPECT_EQ(fort63[0].substr(20000, 80), (std::string("EIGHTEEN") + std::string(72, ' ')));
+  EXPECT_EQ(fort63[1].substr(0, 80), (std::string("SAMPLE HEADING") + std::string(66, ' ')));
+  EXPECT_EQ(fort63[1].substr(640, 40), (std::string("LIST A ONE") + std::string(30, ' ')));
+  EXPECT_EQ(fort63[2].substr(0, 40), (std::string("TABLE ONE") + std::string(31, ' ')));
+
+  // FORT69: the whole JOBCTL, 2416 bytes, with word 22 cleared and the phase word 2.
+  const auto fort69 = sequentialRecords(l.temp("LDT69.TMP"));
+  ASSERT_EQ(fort69.size(), 1u);
+  ASSERT_EQ(fort69[0].size(), 2416u);
+  EXPECT_EQ(wordOf(fort69[0], 22), 0.0f);
+  EXPECT_EQ(wordOf(fort69[0], 4), 2.0f);
+  EXPECT_EQ(wordOf(fort69[0], 101), 1.0f);  // the standard data are in US units
+  EXPECT_EQ(std::memcmp(fort69[0].data(), l.st().jobctl.bytes().data(), 2416), 0);
+
+  // No design-code block for design code 1; no FORT61 in host mode 1.
+  EXPECT_FALSE(fs::exists(l.temp("LDT67.TMP")));
+  EXPECT_FALSE(fs::exists(l.temp("LDT68.TMP")));
+  EXPECT_FALSE(fs::exists(l.temp("LDT61.TMP")));
+  EXPECT_TRUE(l.console().empty());
+}
+
+TEST(JobLoadingTest, DesignCodeBlocks) {
+  struct Case {
+    const char* item2;
+    bool fort67;
+    bool fort68;
+  };
+  const Case cases[] = {
+      {"2", true, false}, {"2.9", true, false}, {"3", false, true}, {"1", false, false}, {"0", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item2);
+    Loading l;
+    l.job(sufficientJob(item(2, c.item2)));
+    l.st().dc2blk(5) = 0.85f;  // the block as it stands is written
+    ASSERT_TRUE(l.load());
+    EXPECT_EQ(fs::exists(l.temp("LDT67.TMP")), c.fort67);
+    EXPECT_EQ(fs::exists(l.temp("LDT68.TMP")), c.fort68);
+    if (c.fort67) {
+      const auto r = sequentialRecords(l.temp("LDT67.TMP"));
+      ASSERT_EQ(r.size(), 1u);
+      ASSERT_EQ(r[0].size(), 160u);
+      EXPECT_EQ(wordOf(r[0], 5), 0.85f);
+    }
+    if (c.fort68) {
+      const auto r = sequentialRecords(l.temp("LDT68.TMP"));
+      ASSERT_EQ(r.size(), 1u);
+      EXPECT_EQ(r[0], std::string(120, '\0'));
+    }
+  }
+}
+
+TEST(JobLoadingTest, InsufficientDataAborts) {
+  Loading l;
+  l.job(std::string(kJobHead) + item(10, "150"));  // no item 4984
+  EXPECT_FALSE(l.load());
+  EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Does not contain sufficient data to execute"}));
+  EXPECT_TRUE(l.quiet.host.abortRequested);
+  EXPECT_FALSE(fs::exists(l.temp("LDT63.TMP")));
+  EXPECT_FALSE(fs::exists(l.temp("LDT69.TMP")));
+  EXPECT_EQ(l.st().inpval(10), 150.0f);  // the job was read; the test failed
+}
+
+TEST(JobLoadingTest, MissingStandardFileAborts) {
+  // A program folder with N_STDOPR and N_STDLAB but no N_STDMTL, and no database copy.
+  Loading l;
+  fs::create_directories(l.dir.path() / "prog/DAT/PDA");
+  writeNumberedRecord(l.dir.file("prog/DAT/PDA/N_STDOPR.PDA"), 1000);
+  writeNumberedRecord(l.dir.file("prog/DAT/PDA/N_STDLAB.PDA"), 200);
+  l.job(sufficientJob());
+  EXPECT_FALSE(l.load(l.dir.str() + "prog/"));
+  EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Problem reading a file in KMAIN"}));
+  EXPECT_TRUE(l.quiet.host.abortRequested);
+  ASSERT_EQ(l.quiet.host.openFailures.size(), 1u);
+  EXPECT_NE(l.quiet.host.openFailures[0].find("N_STDMTL.PDA"), std::string::npos);
+  EXPECT_EQ(l.st().jobctl(167), 67.0f);  // N_STDLAB was read before
+  EXPECT_FALSE(fs::exists(l.temp("LDT63.TMP")));
+  EXPECT_FALSE(fs::exists(l.temp("LDT69.TMP")));
+}
+
+TEST(JobLoadingTest, WorkingFileThatCannotBeWrittenAborts) {
+  Loading l;
+  l.job(sufficientJob());
+  fs::remove(l.dir.path() / "tmp");  // the temporary folder is gone: FORT63 cannot be made
+  EXPECT_FALSE(l.load());
+  EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Problem writing a file in KMAIN"}));
+  EXPECT_TRUE(l.quiet.host.abortRequested);
+}
+
+TEST(JobLoadingTest, JobFileThatCannotBeReadToItsEndAborts) {
+  // Item 4984 is given, but a later record cannot be read: the job is not run on what was
+  // read before it.
+  Loading l;
+  l.job(sufficientJob() + item(10, "15O"));
+  EXPECT_FALSE(l.load());
+  EXPECT_EQ(l.console(),
+            (std::vector<std::string>{"KOVAL - Job file line 6: record cannot be read, a number was expected",
+                                      "KOVAL - Problem reading a file in KMAIN"}));
+  EXPECT_TRUE(l.quiet.host.abortRequested);
+  EXPECT_FALSE(fs::exists(l.temp("LDT69.TMP")));
+}
+
+TEST(JobLoadingTest, MissingJobFile) {
+  Loading l;
+  EXPECT_FALSE(l.load());
+  ASSERT_EQ(l.quiet.host.openFailures.size(), 1u);
+  EXPECT_NE(l.quiet.host.openFailures[0].find("JOB.QVT"), std::string::npos);
+  EXPECT_EQ(l.console(),
+            (std::vector<std::string>{"KOVAL - Job file: the identification cannot be read, the file cannot be read",
+                                      "KOVAL - Does not contain sufficient data to execute"}));
+}
+
+}  // namespace
+}  // namespace durno

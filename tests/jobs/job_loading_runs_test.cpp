@@ -1,0 +1,129 @@
+// Whole runs through DURNO with the built program folder: the sample job loads and the run
+// goes on; a job that cannot be run stops the run after one clear console line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/durno.h"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> sequentialRecords(const std::string& path) {
+  const std::string b = test::readFile(path);
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  while (at + 4 <= b.size()) {
+    std::uint32_t n = 0;
+    std::memcpy(&n, &b[at], 4);
+    if (at + 8 + n > b.size()) break;
+    records.push_back(b.substr(at + 4, n));
+    at += 8 + n;
+  }
+  return records;
+}
+
+std::string sampleJob() { return test::readFile(test::sourceDir() + "examples/CYL1.QVT"); }
+
+std::string withoutLine(std::string text, const std::string& needle) {
+  const std::size_t at = text.find(needle);
+  if (at == std::string::npos) return text;
+  const std::size_t end = text.find('\n', at);
+  const std::size_t start = text.rfind('\n', at);
+  return text.erase(start + 1, end - start);
+}
+
+class JobRun {
+ public:
+  JobRun() : tmpdir(dir.path().string()) {}
+
+  void run(const std::string& job) {
+    test::writeFile(dir.file("JOB.QVT"), job);
+    DURNO(nullptr, test::progDir().c_str(), dir.file("JOB.QVT").c_str(), "", "RUN", dir.file("JOB.results").c_str());
+  }
+  std::string temp(const std::string& name) const { return dir.file(name); }
+
+  test::QuietHost quiet;
+  test::TempDir dir;
+  test::ScopedTmpDir tmpdir;
+};
+
+TEST(JobLoadingRunTest, SampleJobLoadsAndTheRunGoesOn) {
+  JobRun r;
+  r.run(sampleJob());
+  EXPECT_FALSE(r.quiet.host.abortRequested);
+  EXPECT_TRUE(r.quiet.host.consoleLines.empty());
+  ASSERT_EQ(r.quiet.sink.messages.size(), 2u);
+  EXPECT_EQ(r.quiet.sink.messages[1], "KOVAL -> ASME calculation is done.");
+  EXPECT_EQ(r.quiet.host.endRunCount, 1);  // the main sequence ran to its end
+
+  const auto fort63 = sequentialRecords(r.temp("RUN63.TMP"));
+  ASSERT_EQ(fort63.size(), 3u);
+  EXPECT_EQ(fort63[0].size(), 21440u);
+  EXPECT_EQ(fort63[1].size(), 3140u);
+  EXPECT_EQ(fort63[2].size(), 800u);
+  EXPECT_EQ(fort63[1].substr(0, 15), "SAMPLE CYLINDER");
+
+  // FORT69 holds JOBCTL as the job loading left it, with the program folder's standard
+  // labels in words 101-300.
+  const auto fort69 = sequentialRecords(r.temp("RUN69.TMP"));
+  ASSERT_EQ(fort69.size(), 1u);
+  ASSERT_EQ(fort69[0].size(), 2416u);
+  const std::string labels = test::readFile(test::progDir() + "DAT/PDA/N_STDLAB.PDA");
+  ASSERT_EQ(labels.size(), 800u);
+  EXPECT_EQ(fort69[0].substr(400, 800), labels);
+  EXPECT_FALSE(fs::exists(r.temp("RUN67.TMP")));
+}
+
+TEST(JobLoadingRunTest, JobWithoutTheSufficiencyItemStopsTheRun) {
+  JobRun r;
+  r.run(withoutLine(sampleJob(), "'Sufficiency'"));
+  EXPECT_EQ(r.quiet.host.consoleLines,
+            (std::vector<std::string>{"KOVAL - Does not contain sufficient data to execute"}));
+  EXPECT_TRUE(r.quiet.host.abortRequested);
+  EXPECT_FALSE(fs::exists(r.temp("RUN63.TMP")));
+  EXPECT_FALSE(fs::exists(r.temp("RUN69.TMP")));
+  EXPECT_EQ(r.quiet.host.endRunCount, 0);  // the main sequence stopped after the loading
+  ASSERT_EQ(r.quiet.sink.messages.size(), 2u);
+  EXPECT_EQ(r.quiet.sink.messages[1], "KOVAL -> ASME calculation is done.");
+}
+
+TEST(JobLoadingRunTest, DamagedJobFilesStopTheRunWithAClearLine) {
+  std::string binary;
+  for (int i = 0; i < 2000; ++i) binary += static_cast<char>((i * 131 + 7) % 256);
+  std::string truncated = sampleJob();
+  truncated.resize(truncated.find("'SAMPLE CYLINDER'") + 8);  // ends inside an element
+  struct Case {
+    const char* name;
+    std::string job;
+    const char* where;  // the reader's line, which says where and why
+    const char* last;   // the job loading's line
+  };
+  const std::vector<Case> cases = {
+      {"binary bytes", binary, "KOVAL - Job file line ", "KOVAL - Does not contain sufficient data to execute"},
+      {"a file that ends inside an element", truncated,
+       "KOVAL - Job file line 19: element cannot be read, the file ends inside a text",
+       "KOVAL - Problem reading a file in KMAIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobRun r;
+    r.run(c.job);
+    const auto& console = r.quiet.host.consoleLines;
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_EQ(console[0].rfind(c.where, 0), 0u) << console[0];
+    EXPECT_EQ(console[1], c.last);
+    EXPECT_TRUE(r.quiet.host.abortRequested);
+    EXPECT_EQ(r.quiet.host.endRunCount, 0);
+    EXPECT_FALSE(fs::exists(r.temp("RUN69.TMP")));
+  }
+}
+
+}  // namespace
+}  // namespace durno

@@ -1,0 +1,794 @@
+// Cylinder design under internal pressure: record words against UG-27, Appendix 1-1, UG-16 and
+// UG-45 worked by hand, the messages under their conditions and the bounded restarts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+#include "shells/shell_design.hpp"
+#include "shells_test_job.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+using test::near;
+using test::ShellsJob;
+using test::Units;
+
+// A material as the fixture answers it: header words, stresses and texts.
+struct Material {
+  Real productClass = 51;      // word 4
+  Real group = 1;              // word 5
+  Real alternative = 0;        // word 7
+  Real fullRadiography = 0;    // word 24 (0: none)
+  Real noteClass = 0;          // word 29
+  Real designStress = 0;       // code 5 away from the ambient temperature
+  Real ambientStress = 20000;  // code 5 at the ambient temperature
+  Real ambientTemperature = 70;
+  const char* description = "SA-516 70 PLATE";
+  const char* notes = "";
+  Real sizeReplacement = 0;    // code 11 answer
+  Real upperReplacement = 0;   // code 12 answer
+};
+
+// A US customary (or SI) job in a calculation pass, with fixed materials.
+class CylinderJob : public ShellsJob {
+ public:
+  explicit CylinderJob(Units units = Units::US) : ShellsJob(units) {
+    st.jobctl(4) = 2.0f;   // both passes
+    st.jobctl(24) = 1.0f;  // design code 1
+    st.inpval(1) = units == Units::SI ? 2.0f : 1.0f;
+    st.cmptab(124, ZTKS) = units == Units::SI ? 2.0f : 1.0f;
+    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
+      answer(code, material, temperature);
+    });
+  }
+
+  std::map<int, Material> materials;
+  std::vector<Real> stressTemperatures;  // every code-5 temperature asked
+
+  bool traced(const std::string& part) const {
+    return std::any_of(traceLog().begin(), traceLog().end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+  bool raised(I64 number) const {
+    const auto n = messageNumbers();
+    return std::find(n.begin(), n.end(), number) != n.end();
+  }
+  const RaisedMessage* message(I64 number) const {
+    for (const auto& m : raisedMessages())
+      if (m.number == number) return &m;
+    return nullptr;
+  }
+
+  test::QuietHost host;
+
+ private:
+  void answer(I64 code, Real material, Real temperature) {
+    MaterialProperties& mp = st.matprop;
+    if (code != 15) mp.value.clear();
+    if (code == 3 || code == 4 || code == 15) mp.description.blank();
+    const auto it = materials.find(static_cast<int>(material));
+    if (it == materials.end()) {
+      mp.value(4) = 100;  // no material
+      mp.value(24) = 1.25f * st.jobctl(100);
+      return;
+    }
+    const Material& m = it->second;
+    switch (code) {
+      case 1:
+        mp.value(4) = m.productClass;
+        mp.value(5) = m.group;
+        mp.value(7) = m.alternative;
+        mp.value(24) = m.fullRadiography;
+        mp.value(29) = m.noteClass;
+        break;
+      case 3: mp.description.assign(m.description); break;
+      case 5:
+        stressTemperatures.push_back(temperature);
+        mp.value(1) = std::fabs(temperature - m.ambientTemperature) < 0.01f ? m.ambientStress : m.designStress;
+        break;
+      case 11: mp.value(1) = m.sizeReplacement; break;
+      case 12: mp.value(1) = m.upperReplacement; break;
+      case 15: mp.description.assign(m.notes); break;
+      default: break;
+    }
+  }
+};
+
+// The 22 arguments of a call, set to the shell of the worked example A: component 2, inside
+// diameter 36 in, 150 psi at 300 F, c = 0.125 in, spot radiography, E = 0.85 and S = 17,500 psi
+// entered, a carbon-steel plate, TEMA class code 4 (no TEMA minimum).
+struct Call {
+  I64 component = 2;
+  Real S = 17500, P = 150, T = 300, rt = 2, c = 0.125f, E = 0.85f, material = 1001, t = 0, id = 36, od = 0;
+  Real neck = 0, otherLoadings = 0, tema = 4, config = 1, ambient = 0, minimum = 0, designCode = 0;
+  Real div2Class = 0, fullEfficiency = 0, extra = 0;
+  ComponentRecord rec{};
+
+  void run() {
+    K_BCYLX(component, S, P, T, rt, c, E, material, t, id, od, neck, otherLoadings, tema, config, ambient, minimum,
+            designCode, div2Class, fullEfficiency, extra, rec);
+  }
+};
+
+Material plate() { return Material{}; }
+Material pipe() {
+  Material m;
+  m.productClass = 1;
+  m.description = "SA-106 B SMLS PIPE";
+  return m;
+}
+
+TEST(CylinderDesign, ExampleAInsideDiameterUs) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Call a;
+  a.run();
+  const ComponentRecord& r = a.rec;
+
+  // Corroded inside radius R = (36 + 2 x 0.125) / 2 = 18.125 in.
+  EXPECT_TRUE(near(r(1), 36.25));
+  // UG-27(c)(1): t = P R / (S E - 0.6 P) + c = 150 x 18.125 / (17500 x 0.85 - 90) + 0.125
+  //            = 2718.75 / 14785 + 0.125 = 0.183886 + 0.125 = 0.308886 in.
+  EXPECT_TRUE(near(r(16), 0.3088857));
+  EXPECT_TRUE(near(r(3), 0.3088857));   // plate: no under-tolerance
+  EXPECT_TRUE(near(r(24), 0.3088857));
+  EXPECT_EQ(r(21), 0.0f);
+  // Rounded up to the 1/16 in increment: 0.3125 in; OD = 36 + 2 x 0.3125 = 36.625 in.
+  EXPECT_FLOAT_EQ(r(4), 0.3125f);
+  EXPECT_FLOAT_EQ(r(5), 36.625f);
+  // With E2 = 1 and no allowance: 2718.75 / (17500 - 90) = 0.156160 in.
+  EXPECT_TRUE(near(r(10), 0.1561603));
+  // UG-27(c)(2) on the corroded radius with the longitudinal E = 0.85 (the entered E):
+  // 2718.75 / (2 x 17500 x 0.85 + 0.4 x 150) + 0.125 = 2718.75 / 29810 + 0.125 = 0.216203 in.
+  EXPECT_TRUE(near(r(30), 0.2162026));
+  EXPECT_FLOAT_EQ(r(31), 0.85f);
+  EXPECT_FLOAT_EQ(r(32), 17500.0f);
+  // MAWP hot and corroded, t - c = 0.1875 in on R = 18.125:
+  // 17500 x 0.85 x 0.1875 / (18.125 + 0.6 x 0.1875) = 2789.0625 / 18.2375 = 152.930 psi.
+  EXPECT_TRUE(near(r(7), 152.93009));
+  // MAP new and cold on the uncorroded radius 18 in with Sa = 20,000 psi at 70 F:
+  // 20000 x 0.85 x 0.3125 / (18 + 0.1875) = 5312.5 / 18.1875 = 292.096 psi.
+  EXPECT_TRUE(near(r(25), 292.09622));
+  EXPECT_FLOAT_EQ(r(41), 20000.0f);
+  EXPECT_FLOAT_EQ(r(2), 0.85f);
+  EXPECT_FLOAT_EQ(r(6), 17500.0f);
+  EXPECT_FLOAT_EQ(r(9), 17500.0f);
+  EXPECT_FLOAT_EQ(r(8), 1.0f);  // E2 of 0 on entry means 1
+  EXPECT_FLOAT_EQ(r(12), 2.0f);
+  EXPECT_FLOAT_EQ(r(13), 0.125f);
+  EXPECT_FLOAT_EQ(r(14), 1001.0f);
+  EXPECT_FLOAT_EQ(r(15), 0.0f);
+  EXPECT_FLOAT_EQ(r(17), 150.0f);
+  EXPECT_FLOAT_EQ(r(18), 300.0f);
+  EXPECT_FLOAT_EQ(r(23), 0.0f);  // TEMA class code 4
+  EXPECT_FLOAT_EQ(r(26), 0.3125f);
+  EXPECT_FLOAT_EQ(r(47), 2.0f);  // inside diameter given
+  // UG-16(b): 1/16 + c = 0.1875 in.
+  EXPECT_FLOAT_EQ(job.st.calcwork(207), 0.1875f);
+
+  EXPECT_FLOAT_EQ(job.st.jobctl(10), 2.0f);
+  EXPECT_TRUE(near(job.st.cmptab(2, 28), 0.3088857));
+  // Forming elongation 50 t / (Rm + t/2) = 50 x 0.3125 / 18.3125 = 0.853242 %.
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8532423));
+  // The ambient stress is asked at 70 F.
+  EXPECT_NE(std::find(job.stressTemperatures.begin(), job.stressTemperatures.end(), 70.0f),
+            job.stressTemperatures.end());
+  EXPECT_TRUE(job.messageNumbers().empty());
+
+  ASSERT_EQ(job.host.host.progressLines.size(), 1u);
+  // Kind 2, the text and the component as a real in 5 columns, blank-filled to 80 characters.
+  std::string text = " K_BCYLX - Cylinder calculations - component:    2.";
+  text.resize(80, ' ');
+  EXPECT_EQ(job.host.host.progressLines[0], "2 " + text);
+}
+
+TEST(CylinderDesign, ExampleAInSiUnits) {
+  CylinderJob job(Units::SI);
+  Material m = plate();
+  m.ambientStress = 138;
+  m.ambientTemperature = 21.111111f;
+  job.materials[1001] = m;
+  Call a;
+  a.S = 138;  // N/mm2
+  a.P = 1.0f;
+  a.c = 3;
+  a.E = 1.0f;
+  a.id = 1000;
+  a.run();
+  const ComponentRecord& r = a.rec;
+
+  // R = (1000 + 2 x 3) / 2 = 503 mm; t = 1.0 x 503 / (138 - 0.6) + 3 = 3.660844 + 3 = 6.660844 mm.
+  EXPECT_TRUE(near(r(16), 6.6608443));
+  EXPECT_TRUE(near(r(10), 3.6608443));
+  // Rounded to the 1 mm increment: 7 mm; OD 1014 mm; corroded ID 1006 mm.
+  EXPECT_FLOAT_EQ(r(4), 7.0f);
+  EXPECT_FLOAT_EQ(r(5), 1014.0f);
+  EXPECT_FLOAT_EQ(r(1), 1006.0f);
+  // MAWP on t - c = 4 mm: 138 x 4 / (503 + 2.4) = 1.092204 N/mm2.
+  EXPECT_TRUE(near(r(7), 1.0922042));
+  // MAP on 7 mm and the uncorroded radius 500 mm: 138 x 7 / (500 + 4.2) = 1.915906 N/mm2.
+  EXPECT_TRUE(near(r(25), 1.9159064));
+  // UG-27(c)(2): 503 / (2 x 138 + 0.4) + 3 = 4.819826 mm.
+  EXPECT_TRUE(near(r(30), 4.8198263));
+  // UG-16(b): 1/16 in = 1.5875 mm, + 3 mm.
+  EXPECT_TRUE(near(job.st.calcwork(207), 4.5875));
+  // The ambient stress is asked at 70 F in Celsius: (70 - 32) / 1.8 = 21.111 C.
+  ASSERT_FALSE(job.stressTemperatures.empty());
+  EXPECT_TRUE(near(job.stressTemperatures.back(), 21.111111));
+}
+
+// The ambient temperature of the new-and-cold rating when none is entered: 70 F, 70 F in
+// Celsius in SI jobs ((70 - 32) / 1.8 = 21.111 C), 20 under design code 2; an entered one stands.
+TEST(CylinderDesign, AmbientTemperature) {
+  struct Case {
+    Units units;
+    Real designCode;
+    Real entered;
+    double asked;
+  };
+  const Case cases[] = {{Units::US, 1, 0, 70.0}, {Units::SI, 1, 0, 21.111111}, {Units::SI, 2, 0, 20.0},
+                        {Units::US, 1, 100, 100.0}};
+  for (const Case& k : cases) {
+    CylinderJob job(k.units);
+    job.st.jobctl(24) = k.designCode;
+    job.materials[1001] = plate();
+    Call a;
+    a.ambient = k.entered;
+    a.rt = 0;
+    a.div2Class = 1;  // under design code 2: full radiography
+    a.run();
+    ASSERT_FALSE(job.stressTemperatures.empty());
+    EXPECT_TRUE(near(job.stressTemperatures.back(), k.asked)) << k.asked;
+    EXPECT_FLOAT_EQ(a.designCode, k.designCode);
+    // Design code 2 replaces a radiography code of 0 from the class (1 gives 3), and the
+    // caller sees it; otherwise 0 means none.
+    EXPECT_FLOAT_EQ(a.rt, k.designCode == 2 ? 3.0f : 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(12), k.designCode == 2 ? 3.0f : 1.0f);
+  }
+}
+
+// The TEMA minimum of a carbon-steel plate shell of nominal size int(36 + 0.5) = 36 in
+// (the 30-39 in row) governs over the rounded 0.3125 in.
+TEST(CylinderDesign, TemaMinimumGovernsPlateShell) {
+  struct Case {
+    Real tema;
+    Real thickness;
+    Real word23;
+  };
+  const Case cases[] = {{4, 0.3125f, 0.0f}, {2, 0.375f, 0.375f}, {3, 0.4375f, 0.4375f}};
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.tema = k.tema;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << "class " << k.tema;
+    EXPECT_FLOAT_EQ(a.rec(23), k.word23) << "class " << k.tema;
+    EXPECT_FLOAT_EQ(job.st.cmptab(2, 22), k.word23) << "class " << k.tema;
+  }
+}
+
+// Metric jobs with the TEMA size option: component 1 of 740 mm takes the next size row.
+TEST(CylinderDesign, MetricTemaSizeOption) {
+  struct Case {
+    Real id;
+    Real option;
+    double governing;  // mm
+    Real thickness;
+  };
+  const Case cases[] = {
+      // int(740 / 25.4 + 1.0) = int(30.13) = 30: class 3 plate 0.4375 in = 11.1125 mm, 12 mm.
+      {740, 2, 11.1125, 12},
+      // int(700 / 25.4 + 0.5) = int(28.06) = 28: 0.375 in = 9.525 mm, 10 mm.
+      {700, 2, 9.525, 10},
+      // Without the option: int(740 / 25.4 + 0.5) = int(29.63) = 29: 9.525 mm.
+      {740, 0, 9.525, 10},
+  };
+  for (const Case& k : cases) {
+    CylinderJob job(Units::SI);
+    job.materials[1001] = plate();
+    job.st.jobctl(260) = k.option;
+    Call a;
+    a.component = 1;
+    a.S = 138;
+    a.P = 0.1f;
+    a.c = 0;
+    a.E = 1;
+    a.tema = 3;
+    a.id = k.id;
+    a.run();
+    EXPECT_TRUE(near(a.rec(23), k.governing)) << k.id << " option " << k.option;
+    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << k.id << " option " << k.option;
+  }
+}
+
+TEST(CylinderDesign, EnteredThicknessBelowRequired) {
+  {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.t = 0.3f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), 0.3f);  // an entered thickness is never changed
+    EXPECT_EQ(job.messageNumbers(), std::vector<I64>{203});
+    const RaisedMessage* m = job.message(203);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->kind, 0);
+    EXPECT_TRUE(near(m->first, 0.3088857));
+    EXPECT_FLOAT_EQ(m->second, 0.3f);
+  }
+  {
+    // A thicker entered wall raises nothing.
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.t = 0.5f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), 0.5f);
+    EXPECT_TRUE(near(a.rec(16), 0.3088857));
+    EXPECT_TRUE(job.messageNumbers().empty());
+  }
+  {
+    // Division 2: no message 203; with the outside diameter given the inside diameter becomes
+    // OD - 2t = 36.625 - 0.6 = 36.025 in, and the exponential form runs on the corroded radius
+    // (36.025 + 0.25) / 2 = 18.1375: t = 18.1375 (exp(150 / 14875) - 1) + 0.125 = 0.308824 in.
+    CylinderJob job;
+    job.divisionTwo();
+    job.materials[1001] = plate();
+    Call a;
+    a.t = 0.3f;
+    a.id = 0;
+    a.od = 36.625f;
+    a.run();
+    EXPECT_FALSE(job.raised(203));
+    EXPECT_FLOAT_EQ(a.id, 36.025f);
+    EXPECT_FLOAT_EQ(a.rec(47), 2.0f);
+    EXPECT_TRUE(near(a.rec(16), 0.3088244, 1e-5));
+    EXPECT_FLOAT_EQ(a.rec(4), 0.3f);
+    EXPECT_FLOAT_EQ(a.rec(5), 36.625f);
+  }
+}
+
+// Example C: an NPS 8 pipe shell. Its wall is a schedule wall, its mill under-tolerance is
+// 12.5 % of that wall, and the hot rating deducts it.
+TEST(CylinderDesign, PipeShellWithUnderTolerance) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  Call a;
+  a.component = 1;
+  a.P = 500;
+  a.S = 17100;
+  a.E = 1;
+  a.c = 0.0625f;
+  a.rt = 1;
+  a.id = 0;
+  a.od = 8.625f;
+  a.run();
+  const ComponentRecord& r = a.rec;
+
+  // Appendix 1-1(a)(1): t = P Ro / (S E + 0.4 P) + c = 500 x 4.3125 / 17300 + 0.0625 = 0.187139 in.
+  EXPECT_TRUE(near(r(16), 0.1871387));
+  // The wall looked up is 0.187139 / 0.875 = 0.213873 in: schedule 20 of NPS 8, 0.250 in (the
+  // carbon-steel minimum schedule; 10S is not used).
+  EXPECT_FLOAT_EQ(r(4), 0.25f);
+  EXPECT_FLOAT_EQ(r(21), 0.03125f);  // 0.125 x 0.25
+  EXPECT_FLOAT_EQ(r(43), 0.03125f);
+  EXPECT_TRUE(near(r(3), 0.1871387 + 0.03125));
+  EXPECT_FLOAT_EQ(r(5), 8.625f);
+  EXPECT_FLOAT_EQ(r(1), 8.25f);  // 8.625 - 0.5 + 0.125
+  EXPECT_FLOAT_EQ(r(47), 1.0f);
+  // Hot rating on t - c - 12.5 % = 0.25 - 0.0625 - 0.03125 = 0.15625 in:
+  // 17100 x 0.15625 / (4.3125 - 0.4 x 0.15625) = 2671.875 / 4.25 = 628.676 psi
+  // (756.6 psi if the under-tolerance were not deducted).
+  EXPECT_TRUE(near(r(7), 628.67647));
+  // Cold rating on the full wall: 20000 x 0.25 / (4.3125 - 0.1) = 1186.944 psi.
+  EXPECT_TRUE(near(r(25), 1186.9436));
+  // UG-27(c)(2) with the under-tolerance among the allowances, on R = 8.25 / 2:
+  // 500 x 4.125 / (34200 + 200) + 0.0625 + 0.03125 = 0.153706 in.
+  EXPECT_TRUE(near(r(30), 0.1537064));
+  // Forming elongation 50 x 0.25 / (8.625 / 2) = 2.898551 %.
+  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.8985507));
+  EXPECT_TRUE(job.messageNumbers().empty());
+}
+
+// A pipe wall beyond every schedule of the size: note 4, the alternative material, a new start.
+TEST(CylinderDesign, NoScheduleThickEnoughTakesTheAlternativeMaterial) {
+  CylinderJob job;
+  Material p = pipe();
+  p.alternative = 1002;
+  job.materials[1001] = p;
+  job.materials[1002] = plate();
+  Call a;
+  a.P = 6000;
+  a.S = 17100;
+  a.E = 1;
+  a.c = 0;
+  a.id = 0;
+  a.od = 4.5f;
+  a.run();
+  // t = 6000 x 2.25 / (17100 + 2400) = 0.692308 in; 0.692308 / 0.875 = 0.791209 in is above
+  // XXS (0.674 in) of NPS 4.
+  EXPECT_TRUE(job.raised(4));
+  EXPECT_FALSE(job.raised(201));
+  EXPECT_FLOAT_EQ(a.material, 1002.0f);
+  EXPECT_FLOAT_EQ(a.rec(14), 1002.0f);
+  // As plate: 0.692308 rounded up to 0.75 in, no under-tolerance.
+  EXPECT_TRUE(near(a.rec(16), 0.6923077));
+  EXPECT_FLOAT_EQ(a.rec(4), 0.75f);
+  EXPECT_FLOAT_EQ(a.rec(21), 0.0f);
+}
+
+TEST(CylinderDesign, RestartsAreBounded) {
+  {
+    // An alternative material that is the same pipe: the restarts stop, the last material is
+    // kept and the schedule choice says that no wall fits (warning 201, the required wall).
+    CylinderJob job;
+    Material p = pipe();
+    p.alternative = 1001;
+    job.materials[1001] = p;
+    Call a;
+    a.P = 6000;
+    a.S = 17100;
+    a.E = 1;
+    a.c = 0;
+    a.id = 0;
+    a.od = 4.5f;
+    a.run();
+    EXPECT_TRUE(job.raised(4));
+    EXPECT_TRUE(job.raised(201));
+    EXPECT_TRUE(job.traced("changed its material"));
+    EXPECT_TRUE(near(a.rec(4), 0.7912088));
+  }
+  {
+    // Size-limit replacements that lead back to the first material.
+    CylinderJob job;
+    Material a1 = plate(), a2 = plate();
+    a1.designStress = a2.designStress = 17500;
+    a1.sizeReplacement = 1011;
+    a2.sizeReplacement = 1010;
+    job.materials[1010] = a1;
+    job.materials[1011] = a2;
+    Call a;
+    a.S = 0;
+    a.material = 1010;
+    a.run();
+    EXPECT_TRUE(job.traced("changed its material"));
+    EXPECT_FLOAT_EQ(a.rec(4), 0.3125f);
+  }
+  {
+    // Division 2 without any diameter: no radius to restart on; the call ends with finite words.
+    CylinderJob job;
+    job.divisionTwo();
+    job.materials[1001] = plate();
+    Call a;
+    a.id = 0;
+    a.run();
+    EXPECT_TRUE(job.traced("no inside radius"));
+    for (std::size_t w = 1; w <= 50; ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << "word " << w;
+  }
+}
+
+// A thickness above the material's full-radiography thickness raises the radiography code one
+// step at a time and asks the weld joint efficiency again.
+TEST(CylinderDesign, RadiographyStepUp) {
+  CylinderJob job;
+  Material m = plate();
+  m.fullRadiography = 0.3f;
+  job.materials[1001] = m;
+  Call a;
+  a.rt = 1;
+  a.E = 0;
+  a.run();
+  // No radiography: E = 0.70, t = 2718.75 / (12250 - 90) + 0.125 = 0.348581, 0.375 > 0.3;
+  // spot: E = 0.85, t = 0.308886, 0.3125 > 0.3; full: E = 1.0, t = 2718.75 / 17410 + 0.125
+  // = 0.281160 in, 0.3125 in at the top code.
+  EXPECT_FLOAT_EQ(a.rec(12), 3.0f);
+  EXPECT_FLOAT_EQ(a.rec(2), 1.0f);
+  EXPECT_TRUE(near(a.rec(16), 0.2811603));
+  EXPECT_FLOAT_EQ(a.rec(4), 0.3125f);
+  EXPECT_FLOAT_EQ(a.E, 0.0f);  // the caller's efficiency is cleared for the rules to decide
+  EXPECT_FALSE(job.raised(5));
+}
+
+// UG-16(b) for an unfired steam boiler shell (service code 1 on the shell side).
+TEST(CylinderDesign, SteamBoilerMinimum) {
+  {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    job.st.inpval(1204) = 1;
+    Call a;
+    a.component = 1;
+    a.P = 50;
+    a.E = 1;
+    a.S = 17500;
+    a.run();
+    // t = 50 x 18.125 / (17500 - 30) + 0.125 = 0.176875, rounded 0.1875 in; the minimum is
+    // 1/4 + c = 0.375 in (t + ut + x = 0.1875 is below 1/4 in, so nothing more is added).
+    EXPECT_TRUE(near(a.rec(16), 0.1768746));
+    EXPECT_FLOAT_EQ(job.st.calcwork(207), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(4), 0.375f);
+    // The diameters and ratings follow the raised wall: OD 36.75 in, MAWP on 0.25 in:
+    // 17500 x 0.25 / (18.125 + 0.15) = 239.398 psi.
+    EXPECT_FLOAT_EQ(a.rec(5), 36.75f);
+    EXPECT_TRUE(near(a.rec(7), 239.39808));
+    EXPECT_FLOAT_EQ(a.rec(26), 0.375f);
+    EXPECT_TRUE(job.messageNumbers().empty());
+  }
+  {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    job.st.inpval(1204) = 1;
+    Call a;
+    a.component = 1;
+    a.P = 50;
+    a.E = 1;
+    a.t = 0.2f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), 0.2f);
+    EXPECT_EQ(job.messageNumbers(), std::vector<I64>{804});
+    const RaisedMessage* m = job.message(804);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->first, 0.375f);
+    EXPECT_FLOAT_EQ(m->second, 0.2f);
+    EXPECT_EQ(m->component, 1);
+  }
+}
+
+// Example J: an NPS 4 pipe neck of a configuration-8 nozzle (component number 0), the neck value
+// being the shell's thickness with E2 (0.156160 in of example A's shell with E = 1).
+TEST(CylinderDesign, NozzleNeckUg45) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  job.st.jobctl(10) = 40.0f;  // the driver's component word stays
+  Call a;
+  a.component = 0;
+  a.S = 17100;
+  a.E = 1;
+  a.id = 0;
+  a.od = 4.5f;
+  a.neck = 0.1561603f;
+  a.run();
+  const Words<600>& cw = job.st.calcwork;
+  const ComponentRecord& r = a.rec;
+
+  // ta: 150 x 2.25 / (17100 + 60) + 0.125 = 0.144668 in; looked up 0.144668 / 0.875 = 0.165335:
+  // STD 0.237 in (ut 0.029625). Pass 1: 202 = 0.15616 + 0.125 + 0.029625 = 0.310785 > 0.237, so
+  // XS/80, 0.337 in (ut = 0.042125). Pass 2, every term with c + ut = 0.167125:
+  EXPECT_TRUE(near(cw(201), 0.1561603));
+  EXPECT_TRUE(near(cw(202), 0.3232853));                    // UG-45(b)(1)
+  EXPECT_TRUE(near(cw(203), 0.237 * 0.875 + 0.167125));     // UG-45(b)(4): 0.3745
+  EXPECT_TRUE(near(cw(204), 0.1446678 + 0.042125));         // ta + ut
+  EXPECT_TRUE(near(cw(205), 0.3232853));                    // max(204, 209, 206) <= 0.337
+  EXPECT_EQ(cw(206), 0.0f);
+  EXPECT_TRUE(near(cw(207), 0.0625 + 0.167125));            // UG-16: 0.229625
+  EXPECT_EQ(cw(208), 0.0f);                                 // no parent part
+  EXPECT_TRUE(near(cw(209), 0.3232853));                    // min(210, 203)
+  EXPECT_TRUE(near(cw(210), 0.3232853));                    // max(202, 208, 207)
+  EXPECT_TRUE(near(cw(238), 0.28116));                      // max(239, 240)
+  EXPECT_TRUE(near(cw(239), 0.1446678));                    // max(246, 247)
+  EXPECT_TRUE(near(cw(240), 0.28116));                      // min(243, 244)
+  EXPECT_TRUE(near(cw(241), 0.28116));                      // 0.15616 + 0.125
+  EXPECT_EQ(cw(242), 0.0f);
+  EXPECT_TRUE(near(cw(243), 0.28116));
+  EXPECT_TRUE(near(cw(244), 0.207 + 0.167125));             // table wall of OD 4.5 by size
+  EXPECT_FLOAT_EQ(cw(245), 0.207f);
+  EXPECT_TRUE(near(cw(246), 0.1446678));
+  EXPECT_EQ(cw(247), 0.0f);
+
+  EXPECT_FLOAT_EQ(r(4), 0.337f);
+  EXPECT_TRUE(near(r(23), 0.3232853));
+  EXPECT_TRUE(near(r(11), 0.3745));
+  EXPECT_TRUE(near(r(21), 0.042125));
+  EXPECT_TRUE(near(r(3), 0.1446678 + 0.042125));
+  EXPECT_TRUE(near(r(10), 0.0196678));  // E2 = 1, no allowance
+  // Hot rating on 0.337 - 0.125 - 0.042125 = 0.169875 in, outside radius 2.25:
+  // 17100 x 0.169875 / (2.25 - 0.06795) = 1331.254 psi.
+  EXPECT_TRUE(near(r(7), 1331.2539));
+  // Corroded ID 4.5 - 0.674 + 0.25 = 4.076 in.
+  EXPECT_TRUE(near(r(1), 4.076));
+
+  // Component 0: the driver's component word stays and no CMPTAB entry is written.
+  EXPECT_FLOAT_EQ(job.st.jobctl(10), 40.0f);
+  ComponentTable expected;
+  expected(124, ZTKS) = 1.0f;
+  EXPECT_TRUE(job.st.cmptab.data == expected.data);
+  EXPECT_EQ(job.host.host.progressLines.at(0).substr(0, 53),
+            "2  K_BCYLX - Cylinder calculations - component:   40.");
+}
+
+// Nozzle 61 on the shell: the shell's external-pressure thickness (UG-45(b)(2)) and the
+// compressed-air service minimum (3/32 in) enter the neck words.
+TEST(CylinderDesign, NozzleNeckOnTheShell) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  job.st.cmptab(61, ZDIMF) = 1;
+  job.st.cmptab(1, 31) = 0.3f;
+  job.st.inpval(1204) = 2;
+  Call a;
+  a.component = 61;
+  a.S = 17100;
+  a.E = 1;
+  a.id = 0;
+  a.od = 4.5f;
+  a.neck = 0.1561603f;
+  a.run();
+  const Words<600>& cw = job.st.calcwork;
+  // Pass 2 (XS 0.337 in, ut 0.042125): 208 = 0.3 + 0.042125 = 0.342125 > 0.337, so schedule 120,
+  // 0.438 in (ut 0.05475). Pass 3 with c + ut = 0.17975:
+  EXPECT_FLOAT_EQ(a.rec(4), 0.438f);
+  EXPECT_TRUE(near(cw(208), 0.35475));                     // 0.3 + 0.05475
+  EXPECT_TRUE(near(cw(207), 0.09375 + 0.17975));           // 3/32 + c + ut
+  EXPECT_TRUE(near(cw(202), 0.1561603 + 0.17975));
+  EXPECT_TRUE(near(cw(210), 0.35475));
+  EXPECT_TRUE(near(cw(203), 0.237 * 0.875 + 0.17975));
+  EXPECT_TRUE(near(cw(209), 0.35475));
+  EXPECT_TRUE(near(cw(205), 0.35475));
+  EXPECT_FLOAT_EQ(cw(242), 0.3f);
+  EXPECT_TRUE(near(cw(240), 0.3));                          // min(max(0.28116, 0.3), 0.38675)
+  EXPECT_TRUE(near(cw(238), 0.3));
+  EXPECT_FLOAT_EQ(job.st.jobctl(10), 61.0f);
+}
+
+// A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
+// thickness takes the place of the corrosion allowance.
+TEST(CylinderDesign, CladShellCreditsTheCladding) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Material clad = plate();
+  clad.designStress = 15000;
+  job.materials[1050] = clad;
+  job.st.cmptab(9, 25) = 1;        // clad plate specification (cladding on)
+  job.st.cmptab(1, 25) = 1050;     // clad material
+  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  Call a;
+  a.component = 1;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // c = 0; R = 36 / 2 = 18 in; ratio Sc / Sb = 15000 / 17500 = 0.857143;
+  // t = 150 x 18 / (14875 - 90) + 0.125 x (1 - 0.857143) = 0.182618 + 0.017857 = 0.200475 in.
+  EXPECT_TRUE(near(job.st.cmptab(1 + 23, 23), 0.8571429));
+  EXPECT_TRUE(near(r(16), 0.2004747));
+  EXPECT_FLOAT_EQ(r(4), 0.25f);
+  EXPECT_FLOAT_EQ(r(1), 36.0f);
+  EXPECT_FLOAT_EQ(r(13), 0.0f);
+  // With E2 = 1: 2700 / 17410 + 0.017857 = 0.172940 in.
+  EXPECT_TRUE(near(r(10), 0.1729404));
+  EXPECT_FLOAT_EQ(r(22), 0.125f);  // thickness less cladding
+  // Effective thickness t - tc + tc x ratio = 0.25 - 0.125 + 0.107143 = 0.232143 in.
+  EXPECT_TRUE(near(r(26), 0.2321429));
+  EXPECT_FLOAT_EQ(job.st.calcwork(211), 15000.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(1, 26), 15000.0f);
+  // MAWP on the whole 0.25 in and the corroded (here bare) radius 18 in:
+  // 17500 x 0.85 x 0.25 / (18 + 0.15) = 204.890 psi.
+  EXPECT_TRUE(near(r(7), 204.88981));
+}
+
+// A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a
+// weld-factor note makes the longitudinal stress S / 0.85.
+TEST(CylinderDesign, StressFromTheMaterial) {
+  CylinderJob job;
+  Material m = plate();
+  m.designStress = 13800;
+  m.ambientStress = 15000;
+  m.noteClass = 2;
+  m.notes = "G14";
+  job.materials[1001] = m;
+  Call a;
+  a.S = 0;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(6), 13800.0f);
+  EXPECT_FLOAT_EQ(a.rec(41), 15000.0f);
+  EXPECT_TRUE(near(a.rec(32), 13800.0 / 0.85));
+  // UG-27(c)(2) with S / 0.85 = 16235.29: 2718.75 / (2 x 16235.29 x 0.85 + 60) + 0.125
+  // = 2718.75 / 27660 + 0.125 = 0.223292 in.
+  EXPECT_TRUE(near(a.rec(30), 0.2232917, 1e-5));
+}
+
+// Messages each under its condition.
+TEST(CylinderDesign, MessagesUnderTheirConditions) {
+  struct Case {
+    const char* what;
+    I64 number;
+    std::function<void(CylinderJob&, Call&)> setup;
+  };
+  const Case cases[] = {
+      {"no stress and no material", 233,
+       [](CylinderJob&, Call& a) {
+         a.S = 0;
+         a.material = 0;
+       }},
+      {"pipe without an outside diameter", 255, [](CylinderJob& j, Call&) { j.materials[1001] = pipe(); }},
+      {"pipe above 42 in", 246,
+       [](CylinderJob& j, Call& a) {
+         j.materials[1001] = pipe();
+         a.id = 0;
+         a.od = 48;
+       }},
+      {"entered pipe wall with the under-tolerance option", 671,
+       [](CylinderJob& j, Call& a) {
+         j.materials[1001] = pipe();
+         j.st.jobctl(91) = 1;
+         a.id = 0;
+         a.od = 8.625f;
+         a.t = 0.5f;
+       }},
+      {"neck thinner than designed", 208,
+       [](CylinderJob& j, Call& a) {
+         j.materials[1001] = pipe();
+         a.component = 0;
+         a.S = 17100;
+         a.E = 1;
+         a.id = 0;
+         a.od = 4.5f;
+         a.neck = 0.1561603f;
+         a.t = 0.25f;
+       }},
+      {"full radiography made mandatory by the thickness", 542,
+       [](CylinderJob&, Call& a) {
+         a.P = 1000;
+         a.rt = 1;
+         a.E = 0;
+       }},
+      {"radiography raised without a material", 5,
+       [](CylinderJob& j, Call& a) {
+         Material none = plate();
+         none.fullRadiography = 0.3f;
+         j.materials[0] = none;
+         a.material = 0;
+         a.rt = 1;
+         a.E = 0;
+       }},
+  };
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.rec(40) = 123.0f;  // a head word the design never writes
+    k.setup(job, a);
+    a.run();
+    EXPECT_TRUE(job.raised(k.number)) << k.what;
+    EXPECT_FLOAT_EQ(a.rec(40), 123.0f) << k.what;
+    for (std::size_t w = 1; w <= 50; ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << k.what << " word " << w;
+  }
+}
+
+TEST(CylinderDesign, DetailsOfTheMessageCases) {
+  {
+    // No allowable stress: the record stays as it was.
+    CylinderJob job;
+    Call a;
+    a.S = 0;
+    a.material = 0;
+    a.rec(4) = 9.0f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), 9.0f);
+    EXPECT_FLOAT_EQ(a.rec(16), 0.0f);
+  }
+  {
+    // Full radiography forced at 1.6875 in (E 0.70: 18125 / 11650 + 0.125 = 1.680794 in); the
+    // design repeats with E = 1: 18125 / 16900 + 0.125 = 1.197485, rounded 1.25 in.
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.P = 1000;
+    a.rt = 1;
+    a.E = 0;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(12), 3.0f);
+    EXPECT_FLOAT_EQ(a.rec(2), 1.0f);
+    EXPECT_TRUE(near(a.rec(16), 1.1974852));
+    EXPECT_FLOAT_EQ(a.rec(4), 1.25f);
+  }
+}
+
+}  // namespace
+}  // namespace durno

@@ -1,0 +1,58 @@
+// A fresh engine state set up as a US customary or SI job for the shell and head routines, with
+// the trace words, the raised messages and the trace log at hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+
+namespace durno::test {
+
+enum class Units { US, SI };
+
+class ShellsJob {
+ public:
+  explicit ShellsJob(Units units = Units::US) : st(scope.state()) {
+    const bool si = units == Units::SI;
+    st.jobctl(1) = si ? 1.0f : 0.0625f;          // thickness step
+    st.jobctl(10) = -1.0f;                       // outside a component
+    st.jobctl(11) = si ? 2.0f : 1.0f;            // unit system
+    st.jobctl(31) = si ? 25.4f : 1.0f;           // standard-data length to the job's
+    st.jobctl(95) = si ? 2.0f : 1.0f;            // copy of the unit system
+    st.jobctl(99) = si ? 0.006894757f : 1.0f;    // psi to the job's stress unit
+    st.jobctl(100) = si ? 25.4f : 1.0f;          // inch to the job's length unit
+  }
+  ~ShellsJob() { setPropFixture(nullptr); }
+
+  void component(Real n) { st.jobctl(10) = n; }
+  void divisionTwo() { st.inpval(1109) = 2.0f; }
+  // Tracing on ("TRAC" in word 1) with the tag in the given words (1-based).
+  void trace(const std::string& tag, std::initializer_list<int> words) {
+    st.trcwrd[0].assign("TRAC");
+    for (int w : words) st.trcwrd[static_cast<std::size_t>(w - 1)].assign(tag);
+  }
+  const std::vector<std::string>& traceLog() const { return st.traceLog; }
+  std::vector<I64> messageNumbers() const {
+    std::vector<I64> out;
+    for (const auto& m : raisedMessages()) out.push_back(m.number);
+    return out;
+  }
+
+  ScopedEngineState scope;
+  EngineState& st;
+};
+
+// Relative agreement of a single-precision result with a hand-worked value.
+inline ::testing::AssertionResult near(double actual, double expected, double rel = 2e-6) {
+  const double tol = rel * std::max(1.0, std::fabs(expected));
+  if (std::fabs(actual - expected) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than " << tol;
+}
+
+}  // namespace durno::test
