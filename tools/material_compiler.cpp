@@ -276,11 +276,11 @@ void parseSource(const SourceText& src, Parsed& out, Messages& msg) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Materials as specified
+// Materials as the sources give them
 
 enum class Rule { Unset, General, Bolting, AnnealedBolting };
 
-struct MaterialSpec {
+struct MaterialEntry {
   long number = 0;
   std::string where;
   int units = 0;  // 1 US, 2 SI
@@ -319,22 +319,22 @@ class Builder {
     for (std::size_t i = 0; i < parsed.materials.size(); ++i) byNumber_.emplace(parsed.materials[i].number, i);
   }
 
-  std::optional<MaterialSpec> build(std::size_t i) {
+  std::optional<MaterialEntry> build(std::size_t i) {
     if (done_.count(i)) return done_[i];
     if (busy_.count(i)) {
       msg_.error(parsed_.materials[i].where, "\"like\" goes round in a circle");
       return std::nullopt;
     }
     busy_.insert(i);
-    std::optional<MaterialSpec> spec = apply(parsed_.materials[i]);
+    std::optional<MaterialEntry> entry = apply(parsed_.materials[i]);
     busy_.erase(i);
-    done_[i] = spec;
-    return spec;
+    done_[i] = entry;
+    return entry;
   }
 
  private:
-  std::optional<MaterialSpec> apply(const MaterialSource& src) {
-    MaterialSpec m;
+  std::optional<MaterialEntry> apply(const MaterialSource& src) {
+    MaterialEntry m;
     bool liked = false;
     for (const Directive& d : src.directives) {
       // Split a line into key groups.
@@ -399,7 +399,7 @@ class Builder {
     return m;
   }
 
-  void set(MaterialSpec& m, const std::string& key, const std::vector<Token>& f, const std::string& where) {
+  void set(MaterialEntry& m, const std::string& key, const std::vector<Token>& f, const std::string& where) {
     auto num = [&](std::size_t i) -> double {
       const auto v = number(f[i].text);
       if (!v || f[i].eq >= 0) {
@@ -462,7 +462,7 @@ class Builder {
   const Parsed& parsed_;
   Messages& msg_;
   std::map<long, std::size_t> byNumber_;
-  std::map<std::size_t, std::optional<MaterialSpec>> done_;
+  std::map<std::size_t, std::optional<MaterialEntry>> done_;
   std::set<std::size_t> busy_;
 };
 
@@ -579,7 +579,7 @@ bool oneOf(double v, std::initializer_list<double> set) {
 }
 
 // The record of a material, or nothing when it is refused.
-std::optional<Record> makeRecord(const MaterialSpec& m, Messages& msg) {
+std::optional<Record> makeRecord(const MaterialEntry& m, Messages& msg) {
   Record r;
   r.text.fill(' ');
   const std::string& where = m.where;
@@ -722,9 +722,9 @@ CompileResult compile(const std::vector<SourceText>& sources) {
   Builder builder(parsed, msg);
   std::map<long, Record> records;
   for (std::size_t i = 0; i < parsed.materials.size(); ++i) {
-    std::optional<MaterialSpec> spec = builder.build(i);
-    if (!spec) continue;
-    if (std::optional<Record> r = makeRecord(*spec, msg)) records.emplace(spec->number, *r);
+    std::optional<MaterialEntry> entry = builder.build(i);
+    if (!entry) continue;
+    if (std::optional<Record> r = makeRecord(*entry, msg)) records.emplace(entry->number, *r);
   }
   if (!result.ok()) return result;
 

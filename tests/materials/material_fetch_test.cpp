@@ -307,6 +307,8 @@ TEST_F(MaterialFetch, CacheHoldsTenRecords) {
   // system.
   std::filesystem::remove(pda() + "N_ASMEP.PDA");
   EXPECT_NEAR(prp(1, 2, 1101)[20], 262.000766, 1e-3);
+  // Mode 3 passes the cache by and reads the files again.
+  EXPECT_EQ(prp(1, 1, 1101, 0, 3).status, 2);
   writePair(pda(), "N_ASMEP", "N_ASMEI", recs, 2000);
   // Ten more reads fill slots 2-10 and then slot 1 again: the eleventh material replaces
   // the first, whatever their use.
