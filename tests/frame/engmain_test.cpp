@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
+#include "frame/file_units.hpp"
 #include "frame/call_log.hpp"
 #include "frame/job_loading.hpp"
 #include "report/messages.hpp"
@@ -68,6 +69,21 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
 namespace durno {
 namespace {
 
+// The run's folders, and a job loading stand-in that leaves what the setup reads back: the
+// working file FORT69 with the job control record as it stands.
+void standInJobLoading(EngineState& st, const test::TempDir& tmp, bool logIt) {
+  st.runenv.programFolder.assign(test::progDir());
+  st.runenv.tempFolder.assign(tmp.str());
+  st.runenv.prefix.assign("MAIN");
+  setJobLoadingStandIn([&st, logIt] {
+    if (logIt) logStubCall("KMAIN");
+    I64 status = 0;
+    OPENCL(1, 69, "FORT69", "TMP", 3, 2416, 0, "DUSVNWZZ", status);
+    writeNextRecord(69, st.jobctl.bytes());
+    OPENCL(2, 69, "FORT69", "TMP", 3, 2416, 0, "DUSVNWZZ", status);
+  });
+}
+
 struct MainRun {
   Log log;
   Real designCode = 0;
@@ -80,27 +96,30 @@ TEST(EngmainTest, StepsInOrder) {
   quiet.host.materialLibrarySetting = 1;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  setJobLoadingStandIn([] { logStubCall("KMAIN"); });  // the job loading has tests of its own
-  st.setblk(134) = 1.0f;
-  st.setblk(5) = 150.0f;  // a design pressure, so that the input checks raise nothing
+  test::TempDir tmp;
+  standInJobLoading(st, tmp, true);  // the job loading has tests of its own
+  // A fixed-tubesheet job: the setup puts the tube values into SETBLK words 151, 133,
+  // 129, 136 and 135, which the main sequence copies into component 38.
+  st.inpval(261) = 7.0f;
+  st.inpval(9) = 150.0f;  // a design pressure, so that the input checks raise nothing
   st.inpval(2) = 2.0f;
-  st.setblk(151) = 0.75f;
-  st.setblk(133) = 0.065f;
-  st.setblk(129) = 300.0f;
-  st.setblk(136) = 1.0f;
-  st.setblk(135) = 2.0f;
+  st.inpval(384) = 0.75f;
+  st.inpval(383) = 0.065f;
+  st.inpval(385) = 300.0f;
+  st.inpval(386) = 1.0f;
+  st.inpval(387) = 2.0f;
   st.job.rec1.headln[0].assign("FFGA JOB");
   st.jobctl(40) = 2.0f;
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "SETUP()",        "K_STSET()",
+      "MTLSETUP()",
       // SETDEF: the material groups of the four materials whose groups decide the corrosion
       // defaults.
       "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
-      "DRIVER13(1)",    "StartReportSection('DetailOutput')",
+      "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER13(2)",    "EndReportSection()",
+      "DRIVER6(2,1)",   "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
@@ -115,7 +134,9 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.inpval(961), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
   EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
-  EXPECT_EQ(st.jobctl(41), 1.0f);
+  // Word 41 is set to 1 after the job loading, and the setup then reads the whole record back
+  // from FORT69, which the job loading wrote before word 41 was set.
+  EXPECT_EQ(st.jobctl(41), 0.0f);
   EXPECT_EQ(st.jobctl(10), -1.0f);
   EXPECT_EQ(st.jobctl(24), 2.0f);
   EXPECT_EQ(st.cmptab(38, ZOD), 0.75f);
@@ -140,7 +161,8 @@ TEST(EngmainTest, DesignCodeWord) {
     test::QuietHost quiet;
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
-    setJobLoadingStandIn([] {});
+    test::TempDir tmp;
+    standInJobLoading(st, tmp, false);
     st.inpval(2) = c.item2;
     st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
