@@ -12,6 +12,7 @@
 #include "frame/drivers.hpp"
 #include "frame/vocabulary.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
@@ -62,11 +63,7 @@ struct ProbeState {
   DriverProbe probe;
 };
 
-I64 integerPart(Real v) {
-  const double t = std::trunc(static_cast<double>(v));
-  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
-  return static_cast<I64>(t);
-}
+I64 integerPart(Real v) { return wholePart(v); }
 
 // The SETBLK words of one cylinder's own inputs (arguments 2-9 of K_BCYLX).
 struct CylinderWords {
