@@ -20,6 +20,8 @@ using Log = std::vector<std::string>;
 
 Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
   ScopedEngineState scoped;
+  test::TempDir tmp;  // the drivers that keep results in the component record file open it here
+  scoped.state().runenv.tempFolder.assign(tmp.str());
   scoped.state().inpval(261) = item261;
   scoped.state().pressureFactor = 1.0f;
   runConfigurationPass(code, pass);
@@ -32,6 +34,14 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
 // the front part.
 const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
 const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+
+// The driver of code 6 in a fresh state: the TEMA calculation and the UHX analysis of the front
+// tubesheet (configuration b, component 11); the TEMA and UHX reports.
+const Log kDriver6Calc = {
+    "K_TSFIX()",
+    "K_UHXTS(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,11,0,0,0,0,0)"};
+const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "WriteComponentBreak()", "K_UHXRPT('DO',11,0)",
+                            "WriteComponentBreak()"};
 
 Log joined(Log a, const Log& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -50,7 +60,7 @@ TEST(EngmainTest, DriverTable) {
       {3, kDriver13Calc, kDriver13Report},
       {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
       {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
-      {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
+      {6, kDriver6Calc, kDriver6Report},
       {7, {}, {}},
       {8, {"DRIVER8(1)"}, {"DRIVER8(4)"}},
       {9, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
@@ -129,9 +139,9 @@ TEST(EngmainTest, StepsInOrder) {
       // SETDEF: the material groups of the four materials whose groups decide the corrosion
       // defaults.
       "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
-      "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
+      "K_TSFIX()",      "StartReportSection('DetailOutput')",
       "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER6(2,1)",   "EndReportSection()",
+      "K_TSRPT('DO',11,0)", "EndReportSection()",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
