@@ -192,6 +192,8 @@ class HeadDesign {
   Cycle designThickness();
   void neckLimit();
   void ratings();
+  void rateAt(Real td);
+  void finalDiameters(Real td);
   void record();
   void checks();
   void closing();
@@ -826,21 +828,17 @@ void HeadDesign::neckLimit() {
   }
 }
 
-void HeadDesign::ratings() {
-  const I64 n = w_.component;
-  const Real td = w_.td;
+void HeadDesign::rateAt(Real td) {
   // Hot and corroded: the net thickness (corrosion, further allowances, forming allowance and
   // the pipe's mill undertolerance deducted). New and cold: the uncorroded thickness less the
   // forming allowance and the clad thickness taken, on the uncorroded diameter.
   const Real tn = netThickness(td);
   const Real tnc = td - w_.FA - w_.cladTaken;
-
   Real Mcold = w_.M;
   if (w_.type == part_type::kTorispherical) {
-    shells::torisphericalGeometry(w_, td, false, true);
+    // M' = (3 + sqrt(L/r))/4 from the uncorroded radii.
     Mcold = static_cast<Real>((3.0 + std::sqrt(static_cast<double>(w_.L) / w_.ru)) / 4.0);
   }
-
   const Real type = calcType();
   const Real odm = w_.outsideGiven > 0 ? w_.od : 0.0f;
   Real idHot = w_.insideDiameter > 0 ? w_.corrodedId : 0.0f;
@@ -857,9 +855,29 @@ void HeadDesign::ratings() {
   map_ = 0.0f;
   MAWPCO(type, w_.S, w_.E, tn, w_.K, odHot, idHot, w_.shape, w_.L + td, w_.Lc, w_.M, w_.rc, mawp_);
   MAWPCO(type, w_.Sa, w_.E, tnc, w_.K, odCold, idCold, w_.shape, w_.L + td, w_.L, Mcold, w_.ru, map_);
+}
+
+// The outside diameter (inside basis) or the corroded inside diameter (outside basis) of the
+// design thickness.
+void HeadDesign::finalDiameters(Real td) {
+  if (w_.type == part_type::kFlat) return;
+  if (w_.insideDiameter > 0) {
+    w_.od = w_.insideDiameter + 2.0f * td;
+  } else if (w_.designCode != 2.0f) {
+    const Real allowance = w_.cladTaken > 0 ? w_.cladTaken : w_.c;
+    w_.corrodedId = w_.od - 2.0f * td + 2.0f * allowance;
+  }
+}
+
+void HeadDesign::ratings() {
+  const I64 n = w_.component;
+  const Real td = w_.td;
+  if (w_.type == part_type::kTorispherical) shells::torisphericalGeometry(w_, td, false, true);
+  rateAt(td);
   if (st_.jobctl(kJcPhase) == 1.0f) {
     MAWP(st_.jobctl(kJcComponent), w_.T, w_.S, mawp_, ambientT_, w_.Sa, map_);
   }
+  const Real type = calcType();
 
   // The forming allowance from the thickness at the ambient stress.
   {
@@ -869,14 +887,7 @@ void HeadDesign::ratings() {
                           tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
   }
 
-  if (w_.type != part_type::kFlat) {
-    if (w_.insideDiameter > 0) {
-      w_.od = w_.insideDiameter + 2.0f * td;
-    } else if (w_.designCode != 2.0f) {
-      const Real allowance = w_.cladTaken > 0 ? w_.cladTaken : w_.c;
-      w_.corrodedId = w_.od - 2.0f * td + 2.0f * allowance;
-    }
-  }
+  finalDiameters(td);
   if (w_.designCode == 2.0f && w_.type == part_type::kEllipsoidal) {
     st_.cmptab(n, kColFinalThickness) = td;
     w_.tr = shells::headThickness(w_, w_.type, w_.od, w_.corrodedId, w_.S, w_.E, w_.shape, w_.K, 0.0f, 0.0f, 0.0f);
@@ -1070,8 +1081,22 @@ void HeadDesign::divisionTwoCheck() {
     const bool checked = n == 5 || n == 6 || n == 7 || n == 126;
     if (checked && cw(headwork::kDiv2Pa) >= w_.P) {
       const Real td2 = ROUNDUP(tD + allowances, 1.0f, st_.jobctl(kJcIncrement));
+      const Real before = rec_(headrec::kThickness);
       rec_(headrec::kThickness) = std::max(td2, w_.tm);
       tD = td2 - allowances;
+      if (rec_(headrec::kThickness) != before) {
+        // The ratings and diameters belong to the thickness the head now has.
+        const Real td = rec_(headrec::kThickness);
+        rateAt(td);
+        finalDiameters(td);
+        rec_(headrec::kMawpHotCorroded) = mawp_;
+        rec_(headrec::kMapNewCold) = map_;
+        rec_(headrec::kOutsideDiameter) = w_.od;
+        rec_(headrec::kCorrodedInsideDiameter) = w_.corrodedId;
+        if (isHead(n) && st_.cmptab.get(n, ZTYP) != 6.0f) {
+          st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kInsideDiameter) = w_.od - 2.0f * td;
+        }
+      }
     } else {
       // The search found no thickness that passes (or the part has no check): the design keeps
       // its Division 1 thickness, which the fixed check then judges.
