@@ -135,7 +135,20 @@ void torisphericalSearch(HeadDesignWork& w, int firstPhase, Real start) {
     const Real pa = allowablePressure(w, t);
     bool phaseDone = false;
     if (w.phase == 4) {
-      phaseDone = true;
+      // The rounded thickness with the radiography grade it really needs must carry P: the
+      // entered grade restored here may give a lower efficiency than the one phase 3 ended
+      // with, so the rounded phase goes on to the next plate thickness while it falls short.
+      ++w.stepCount;
+      if (!(pa < w.P)) {
+        phaseDone = true;
+      } else if (w.stepCount > kStepLimit) {
+        MSGREG(kTooManySteps, kLimit, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
+        traceLine("K_BCOVX: torispherical search phase 4 stopped after " + std::to_string(kStepLimit) +
+                  " steps at t=" + fixedField(t, 12, 4));
+        phaseDone = true;
+      } else {
+        t += inc;
+      }
     } else if (w.raisedGrade && pa > w.P) {
       // The better efficiency may carry a thinner wall: try one increment down.
       t -= inc;
