@@ -915,8 +915,9 @@ void HeadDesign::record() {
   rec_(headrec::kMawpHotCorroded) = mawp_;
   rec_(headrec::kSecondJointEfficiency) = 1.0f;
   rec_(headrec::kAllowableStress2) = w_.S;
+  // Design code 2 computes no thickness with E = 1: the word is 0, not a negative allowance.
   rec_(headrec::kNetThicknessE1) =
-      w_.tE1 - w_.c - w_.further - (code1 && tori ? w_.cladTaken : 0.0f);
+      w_.tE1 > 0 ? w_.tE1 - w_.c - w_.further - (code1 && tori ? w_.cladTaken : 0.0f) : 0.0f;
   rec_(headrec::kNeckMinimum) = neckLimit_ > 0 ? w_.neckMinimum : 0.0f;
   rec_(headrec::kRadiographyCode) = isHead(n) && st_.cmptab.get(n, ZTYP) == part_type::kFlat ? 1.0f : w_.rt;
   rec_(headrec::kCorrosionAllowance) = w_.c;
@@ -995,7 +996,7 @@ void HeadDesign::checks() {
     else if (st_.cmptab.get(n, kColFixedForKnuckle) > 0 && rec_(headrec::kThickness) > 0)
       fixedT = rec_(headrec::kThickness) - w_.c;
     Real k1 = 0.0f, k2 = 0.0f;
-    KNUCKLE(rec_(headrec::kNetThicknessE1), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P, w_.c,
+    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P, w_.c,
             rec_(headrec::kFormingAllowance), fixedT, k1, k2);
     // A fixed thickness stands as it is: its failure is warning 706, not a thicker head.
     if (!(fixedT > 0)) {

@@ -70,7 +70,7 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
 
   const double a = D / 2.0 - static_cast<double>(r);
   const double b = static_cast<double>(L) - r;
-  if (!(r > 0 && D > 0 && b > 0 && std::fabs(a / b) <= 1.0 && t > 0)) {
+  if (!(r > 0 && D > 0 && b > 0 && std::fabs(a / b) <= 1.0 && t >= 0)) {
     // The knuckle geometry (or the thickness) leaves nothing to check: no radius, no diameter,
     // a crown radius not beyond the knuckle, or a knuckle that does not meet the crown.
     traceLine("KNUCKLE: the Appendix 1-4(f) check cannot be made: L=" + num(L) + " r=" + num(r) + " D=" + num(D) +
@@ -95,8 +95,10 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
     const double den = f.c2 * Re * (Re / (2.0 * r) - 1.0);
     Pe = Se * t / den;
     Py = yield * t / den;
-    G = Pe / Py;
-    if (G <= 1.0) Pck = 0.6 * Pe;
+    // Without a yield strength (or a thickness) the knuckle carries nothing: Pck = 0.
+    G = Py > 0 ? Pe / Py : 0.0;
+    if (!(Py > 0)) Pck = 0.0;
+    else if (G <= 1.0) Pck = 0.6 * Pe;
     else if (G <= 8.29) Pck = 0.408 * Py + 0.192 * Pe;
     else Pck = 2.0 * Py;
     Pa = Pck / 1.5;
@@ -186,10 +188,11 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
     const double Re = beta <= phi ? half : (half - r) / std::cos(beta - phi) + r;
     const double Pe = f.c1 * Ey * tt * tt / (f.c2 * Re * (Re / 2.0 - r));
     const double Py = Sy * tt / (f.c2 * Re * (Re / (2.0 * r) - 1.0));
-    const double G = Pe / Py;
+    // Without a yield strength the knuckle carries nothing: Pck = 0.
+    const double G = Py > 0 ? Pe / Py : 0.0;
     const double rational = Py * (0.77508 * G - 0.20354 * G * G + 0.019274 * G * G * G) /
                             (1.0 + 0.19014 * G - 0.089534 * G * G + 0.0093965 * G * G * G);
-    const double Pck = G <= 1.0 ? 0.6 * Pe : rational;
+    const double Pck = !(Py > 0) ? 0.0 : G <= 1.0 ? 0.6 * Pe : rational;
     const double Pak = Pck / 1.5;
     const double Pac = 2.0 * S * E / (L / tt + 0.5);
     if (Pak > 0 && Pac > 0) {

@@ -36,6 +36,8 @@ struct Material {
   Real ambientTemperature = 70;
   Real yield = 38000;          // code 6
   Real modulus = 29.0f;        // code 8, millions
+  Real sizeReplacement = 0;    // code 11 answer
+  Real upperReplacement = 0;   // code 12 answer
 };
 
 class HeadJob : public ShellsJob {
@@ -99,8 +101,8 @@ class HeadJob : public ShellsJob {
         break;
       case 6: mp.value(1) = m.yield; break;
       case 8: mp.value(1) = m.modulus; break;
-      case 11:
-      case 12: mp.value(1) = 0; break;
+      case 11: mp.value(1) = m.sizeReplacement; break;
+      case 12: mp.value(1) = m.upperReplacement; break;
       default: break;
     }
   }
@@ -445,6 +447,117 @@ TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
       EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
     }
   }
+}
+
+TEST(HeadDesign, TwentyThousandPsiRuleOfHighTensileTorisphericalHeads) {
+  // Tensile strength 75,000 psi (above 70,000) and the stress from the material: S is capped
+  // at 20,000 x 17,500 / 25,000 = 14,000 with note 89. An entered stress is not touched.
+  for (const bool entered : {false, true}) {
+    HeadJob job;
+    job.materials[1001].tensile = 75000;
+    job.materials[1001].ambientStress = 25000;
+    Call a = torispherical();
+    a.S = entered ? 17500.0f : 0.0f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStress), entered ? 17500.0f : 14000.0f) << entered;
+    EXPECT_EQ(job.raised(89), !entered) << entered;
+  }
+}
+
+TEST(HeadDesign, MaterialReplacedBySizeLimits) {
+  {
+    // The upper size limit gives material 1002: the design starts over with it and argument 8
+    // takes it.
+    HeadJob job;
+    job.materials[1001].upperReplacement = 1002;
+    job.materials[1002] = Material{};
+    Call a = ellipsoidal();
+    a.S = 0;
+    a.run();
+    EXPECT_FLOAT_EQ(a.material, 1002.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kMaterial), 1002.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+  }
+  {
+    // Replacements that lead back to each other end after five with a trace line.
+    HeadJob job;
+    job.materials[1001].sizeReplacement = 1002;
+    job.materials[1002] = Material{};
+    job.materials[1002].sizeReplacement = 1001;
+    Call a = ellipsoidal();
+    a.S = 0;
+    a.run();
+    EXPECT_TRUE(job.traced("refused after 5 replacements"));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.material, 1001.0f);  // code 11 does not write argument 8
+  }
+}
+
+TEST(HeadDesign, DesignCodeTwoEllipsoidalHead) {
+  // Design code 2: construction category 1 gives radiography code 3; no efficiency entered
+  // gives 1.0; the ambient temperature defaults to 20. The equivalent sphere and the E = 1
+  // thickness are not computed (0); the required thickness is taken again on the final
+  // diameters, the outside form winning:
+  // 150 x 36.625 / (35000 + 270) + 0.125 = 0.280763.
+  HeadJob job;
+  job.st.jobctl(24) = 2.0f;
+  job.materials[1001].ambientTemperature = 20;
+  Call a = ellipsoidal();
+  a.rt = 0;
+  a.category = 1;
+  a.E = 0;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rt, 3.0f);
+  EXPECT_FLOAT_EQ(a.E, 1.0f);
+  EXPECT_FLOAT_EQ(a.designCode, 2.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 0.28076269));
+  EXPECT_FLOAT_EQ(a.rec(headrec::kSphereThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kNetThicknessE1), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kCladCreditedThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStressAmbient), 20000.0f);  // asked at 20
+}
+
+TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
+  // Head 5 clad with material 1002 (Sc = 8,750 at T, so Sc/S = 0.5), tc = 0.1, plate class 51:
+  // the clad material takes the corrosion (c = 0, D = 36). t = 150 x 36 / 34970 = 0.154418,
+  // plus tc (1 - 0.5) = 0.05: 0.204418, rounded to 0.25. Equivalent sphere 150 x 32.4 / 34970
+  // = 0.138976 + 0.05; word 26 = 0.25 - 0.1 + 0.1 x 0.5 = 0.2.
+  HeadJob job;
+  job.materials[1002] = Material{};
+  job.materials[1002].designStress = 8750;
+  job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
+  job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
+  job.st.cmptab(5, 27) = 0.1f;     // clad thickness
+  Call a = ellipsoidal();
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_FLOAT_EQ(r(headrec::kCorrosionAllowance), 0.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 36.0f);
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.15441807 + 0.05));
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.25f);
+  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.13897627 + 0.05));
+  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.15441807 + 0.05));
+  EXPECT_TRUE(near(r(headrec::kCladCreditedThickness), 0.2));
+  EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCladStress), 8750.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(5, 26), 8750.0f);
+}
+
+TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
+  // JOBCTL word 12 = 1 and a thickness entered: the ratings and the record words of the design
+  // are left as they were; the closing steps still write the external-pressure cell.
+  HeadJob job;
+  job.st.jobctl(12) = 1.0f;
+  Call a = ellipsoidal();
+  a.t = 0.5f;
+  a.rec(headrec::kMawpHotCorroded) = 99.0f;
+  a.rec(headrec::kThickness) = 0.77f;
+  job.st.cmptab(5, 31) = -1.0f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kMawpHotCorroded), 99.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.77f);
+  EXPECT_NE(job.st.cmptab(5, 31), -1.0f);
 }
 
 TEST(HeadDesign, KnucklePercentagesBelowTheDefaultOrThreeThicknesses) {
