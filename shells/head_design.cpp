@@ -8,7 +8,6 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
-#include "frame/host_interface.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
 #include "materials/joint_efficiency.hpp"

@@ -560,6 +560,19 @@ TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
   EXPECT_NE(job.st.cmptab(5, 31), -1.0f);
 }
 
+TEST(HeadDesign, NeckLimitRaisesTheThicknessAboveIt) {
+  // A neck limit of 0.5: the head (36.625 in, above 12 in) takes the 3/8 in standard wall,
+  // Tneck = min(0.875 x 0.375 + 0.125, 0.5) = 0.453125. The designed 0.3125 is at or below it,
+  // so the thickness steps up by plate increments to 0.5.
+  HeadJob job;
+  Call a = ellipsoidal();
+  a.neck = 0.5f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kNeckMinimum), 0.453125f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
+  EXPECT_TRUE(near(a.rec(headrec::kTemaMinimum), 0.1375));  // Tm when the neck limit is used
+}
+
 TEST(HeadDesign, KnucklePercentagesBelowTheDefaultOrThreeThicknesses) {
   {
     // 5 % is below the default 6 %: warning 204 with 5.
