@@ -8,19 +8,23 @@
 #include "frame/engine_state.hpp"
 #include "frame/engmain.hpp"
 #include "report/messages.hpp"
+#include "report/report_file.hpp"
 #include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
 
 namespace durno {
 namespace {
 
 using Log = std::vector<std::string>;
 
-Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
-  ScopedEngineState scoped;
-  scoped.state().inpval(261) = item261;
-  scoped.state().pressureFactor = 1.0f;
+// The routines a pass called; qvo, when given, receives the report file's lines.
+Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>* qvo = nullptr) {
+  test::ReportFixture fx;
+  fx.state().inpval(261) = item261;
+  fx.state().pressureFactor = 1.0f;
   runConfigurationPass(code, pass);
-  return scoped.state().callLog;
+  if (qvo) *qvo = std::filesystem::exists(fx.qvoPath()) ? fx.qvoLines() : std::vector<std::string>{};
+  return fx.state().callLog;
 }
 
 TEST(EngmainTest, DriverTable) {
@@ -56,8 +60,12 @@ TEST(EngmainTest, DriverTable) {
 }
 
 TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
-  EXPECT_EQ(passCalls(1, 1, 12.0f), (Log{"DRIVER13(1)", "K_FL416()"}));
-  EXPECT_EQ(passCalls(1, 2, 12.0f), (Log{"DRIVER13(2)", "WriteComponentBreak()", "K_FL416R()"}));
+  std::vector<std::string> qvo;
+  EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), (Log{"DRIVER13(1)", "K_FL416()"}));
+  EXPECT_TRUE(qvo.empty());
+  // The report pass puts a component break between the two reports.
+  EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), (Log{"DRIVER13(2)", "K_FL416R()"}));
+  EXPECT_EQ(qvo, std::vector<std::string>{std::string(kComponentBreakLine)});
 }
 
 }  // namespace
@@ -74,10 +82,11 @@ struct MainRun {
 };
 
 TEST(EngmainTest, StepsInOrder) {
-  test::QuietHost quiet;
-  quiet.host.materialLibrarySetting = 1;
-  ScopedEngineState scoped;
-  EngineState& st = scoped.state();
+  // The program's own block files print the note pages; the run's temporary folder holds the
+  // two note lines of FORT51.
+  test::ReportFixture fx("AB", test::progDir());
+  fx.quiet.host.materialLibrarySetting = 1;
+  EngineState& st = fx.state();
   st.setblk(134) = 1.0f;
   st.inpval(2) = 2.0f;
   st.setblk(151) = 0.75f;
@@ -87,13 +96,15 @@ TEST(EngmainTest, StepsInOrder) {
   st.setblk(135) = 2.0f;
   st.job.rec1.headln[0].assign("FFGA JOB");
   st.jobctl(40) = 2.0f;
+  std::string notes = "FIRST NOTE";
+  notes.resize(80, ' ');
+  notes += "SECOND NOTE";
+  notes.resize(160, ' ');
+  test::writeFile(fx.tmp.file("AB51.TMP"), notes);
   ENGMAIN();
   const Log expected = {
-      "QueryRTFEnabled()", "KMAIN()",
-      "SETUP()",        "K_STSET()",      "SETDEF()",
-      "SETDC2()",       "BOLTSER(0,2)",            "DRIVER13(1)",    "StartReportSection('DetailOutput')",
-      "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER13(2)",    "EndReportSection()",
+      "KMAIN()",     "SETUP()",      "K_STSET()",   "SETDEF()",
+      "SETDC2()",    "BOLTSER(0,2)", "DRIVER13(1)", "DRIVER13(2)",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
@@ -116,7 +127,18 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
   EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
-  EXPECT_EQ(quiet.host.endRunCount, 1);
+  EXPECT_EQ(fx.quiet.host.endRunCount, 1);
+  // Steps 24-27 in the report file: the section, the note page after its page break, the
+  // component break, the section's end.
+  const auto lines = fx.qvoLines();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "[Section Start] DetailOutput");
+  EXPECT_EQ(lines[1], kPageBreakLine);
+  EXPECT_EQ(lines[2].substr(0, 10), "  NOTES OF");
+  EXPECT_EQ(lines[4].substr(0, 12), "FIRST NOTE  ");
+  EXPECT_EQ(lines[5].substr(0, 12), "SECOND NOTE ");
+  EXPECT_EQ(lines[6], kComponentBreakLine);
+  EXPECT_EQ(lines[7], "[Section End]");
 }
 
 TEST(EngmainTest, DesignCodeWord) {
@@ -128,9 +150,8 @@ TEST(EngmainTest, DesignCodeWord) {
   const Case cases[] = {{0.0f, 1.0f, false}, {-1.0f, 1.0f, false}, {4.0f, 1.0f, false},
                         {2.5f, 2.5f, false}, {2.0f, 2.0f, true},   {3.0f, 3.0f, false}};
   for (const auto& c : cases) {
-    test::QuietHost quiet;
-    ScopedEngineState scoped;
-    EngineState& st = scoped.state();
+    test::ReportFixture fx;
+    EngineState& st = fx.state();
     st.inpval(2) = c.item2;
     st.job.rec1.headln[0].assign("TRACE=4");
     ENGMAIN();
@@ -139,8 +160,8 @@ TEST(EngmainTest, DesignCodeWord) {
     const bool ranDc2 = std::find(st.callLog.begin(), st.callLog.end(), "SETDC2()") != st.callLog.end();
     EXPECT_EQ(ranDc2, c.dc2) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
-    // No notes: no opening page heading.
-    EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());
+    // No notes: the report section holds no opening page.
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
   }
 }
 
