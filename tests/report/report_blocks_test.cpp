@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,6 +164,7 @@ TEST(ReadBlockTextTest, ABadIndexIsAFailureNotACrash) {
       {"entries backwards", le({0, second, 10}), true, 2, kIndexOutsideFile},
       {"record over 2050 bytes", le({0, 1, 3000}), true, 2, kIndexOutsideFile},
       {"negative entry", le({0, -100, second}), true, 2, kIndexOutsideFile},
+      {"record 201 of 201 entries", le(std::vector<std::int32_t>(201, 0)), true, 201, kRecordBeyondIndex},
   };
   for (const Case& c : cases) {
     ReportFixture fx;
@@ -176,7 +178,9 @@ TEST(ReadBlockTextTest, ABadIndexIsAFailureNotACrash) {
     EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](char ch) { return ch == ' '; })) << c.what;
     // Through the writer: the block is left out, the report file stays untouched.
     const std::string values(1, E);
-    WriteReportBlock("DO ", ("K_TS000" + std::to_string(std::max(c.record, 0))).c_str(), values, "", {});
+    char id[16];
+    std::snprintf(id, sizeof id, "K_TS%04d", static_cast<int>(c.record));
+    WriteReportBlock("DO ", id, values, "", {});
     EXPECT_FALSE(std::filesystem::exists(fx.qvoPath())) << c.what;
   }
 }

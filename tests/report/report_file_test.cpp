@@ -63,6 +63,14 @@ TEST(AppendReportPageTest, XEndsThePageAndRow24HasNoMarkers) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[8], padded("LINE 9") + "\t ");
 
+  // The control character is the template's: a value that reached column 80 of the filled
+  // page does not end the page.
+  std::filesystem::remove(fx.qvoPath());
+  Page filled = tmpl;
+  filled.at(3, 80, "X");
+  AppendReportPage(filled.cells, tmpl.cells);
+  EXPECT_EQ(fx.qvoLines().size(), 9u);
+
   std::filesystem::remove(fx.qvoPath());
   Page full;
   full.at(23, 5, "{").at(24, 5, "{");
