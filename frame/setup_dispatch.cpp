@@ -1,11 +1,122 @@
-#include "frame/call_log.hpp"
+// SETUP: turns the job's input items into the working state a configuration driver runs
+// from: trace words, the report unit system, the pressure factor, the per-type setup block,
+// the material front end, the bolt series and the job-level values of the two sides.
+
+#include "frame/engine_state.hpp"
 #include "frame/setup.hpp"
+#include "frame/setup_types.hpp"
+#include "materials/material_defaults.hpp"
+#include "report/composer.hpp"
 
 namespace durno {
 
+namespace {
+
+// The trace words: word 20(l-1)+k holds characters 4k-3..4k of heading line l.
+void fillTraceWords(EngineState& st) {
+  constexpr std::size_t kLines = 5;
+  constexpr std::size_t kWordsPerLine = 20;
+  for (std::size_t l = 1; l <= kLines; ++l) {
+    const Text<80>& line = st.job.rec1.headln[l - 1];
+    for (std::size_t k = 1; k <= kWordsPerLine; ++k) {
+      st.trcwrd[kWordsPerLine * (l - 1) + (k - 1)].assign(line.sub(4 * k - 3, 4));
+    }
+  }
+}
+
+// The factor by which every entered pressure is multiplied: SI bar x 0.1 gives MPa, metric
+// kgf/cm2 x 0.01 gives kgf/mm2. Design code 3 jobs outside input type 8 take 1 (SI) or
+// 1.0196798 (metric) instead; US customary jobs always take 1.
+Real pressureFactorOf(const EngineState& st) {
+  const Real units = st.inpval(1);
+  Real f = 1.0f;
+  if (units == 2.0f) f = 0.1f;
+  if (units == 3.0f) f = 0.01f;
+  if (st.inpval(2) == 3.0f && st.inpval(261) != 8.0f) {
+    if (units == 2.0f) f = 1.0f;
+    if (units == 3.0f) f = 1.0196798f;
+  }
+  return f;
+}
+
+// Runs the per-type setup routine of input type t.
+void dispatch(EngineState& st, I64 t, Real f) {
+  switch (t) {
+    case 2:
+      SETCF2(f);
+      break;
+    case 3:
+      SETCF3(f);
+      break;
+    case 4:
+      // Two tests one after the other; an item 355 that is neither runs no member, and the
+      // configuration code stays as the fresh run left it (0: no driver runs).
+      if (st.inpval(355) <= 5.0f) SETCF5(f);
+      if (st.inpval(355) == 6.0f) SETCF9(f);
+      break;
+    case 5:
+      SETCF12(f);
+      break;
+    case 6:
+      SETCF8(f);
+      break;
+    case 7:
+      SETCF6(f);
+      break;
+    case 8:
+      SETCF10(f);
+      break;
+    case 9:
+      SETCF11(f);
+      break;
+    case 10:
+      SETCF17(f);
+      break;
+    case 11:
+      // Flange factors: no member; only the configuration code and the unit system.
+      st.setblk(kSetblkConfigCode) = 18.0f;
+      st.setblk(kSetblkUnitSystem) = st.inpval(1);
+      break;
+    default:
+      // 1, 12 and every value outside 1-12.
+      SETCF1(f);
+      break;
+  }
+}
+
+}  // namespace
+
 void SETUP(Real& pressureFactor) {
-  logStubCall("SETUP");
-  pressureFactor = 1.0f;
+  EngineState& st = engine();
+
+  // 1. Trace words from the heading lines.
+  fillTraceWords(st);
+
+  // 2. Report unit system.
+  const I64 units = truncatedCode(st.inpval(1));
+  RLUNIT(units);
+  st.cmptab(124, ZTKS) = static_cast<Real>(units);
+
+  // 3. Pressure factor.
+  pressureFactor = pressureFactorOf(st);
+
+  // 4-5. Input type, design code 3 running types up to 3 as type 1.
+  I64 t = truncatedCode(st.inpval(261));
+  if (st.inpval(2) == 3.0f && t <= 3) t = 1;
+  dispatch(st, t, pressureFactor);
+
+  // 6. Material family codes to database material numbers.
+  MTLSETUP();
+
+  // 7. Bolt series code.
+  st.setblk(kSetblkBoltSeries) = st.inpval(1768);
+
+  // 8. Corrosion allowances and weld joint codes of the two sides; item 22 serves both
+  // sides when a side's own joint code is not positive.
+  st.cmptab(124, ZDIMA) = st.inpval(17);
+  st.cmptab(130, ZDIMA) = st.inpval(18);
+  st.cmptab(124, ZDIMB) = st.inpval(20) > 0.0f ? st.inpval(20) : st.inpval(22);
+  st.cmptab(130, ZDIMB) = st.inpval(21) > 0.0f ? st.inpval(21) : st.inpval(22);
 }
 
 }  // namespace durno

@@ -1,8 +1,137 @@
-#include "frame/call_log.hpp"
+// K_STSET: loads the engine's vocabularies, reads the job control record back from the
+// working file FORT69, refreshes the run date, time and job name, sets the unit-dependent
+// rounding increments and conversion factors of JOBCTL, and turns the short material
+// numbers of the setup block into database material numbers.
+#include <array>
+#include <string_view>
+
+#include "frame/bridge.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/file_units.hpp"
+#include "frame/host_interface.hpp"
+#include "frame/run_environment.hpp"
 #include "frame/setup.hpp"
+#include "frame/setup_types.hpp"
+#include "frame/trace.hpp"
+#include "frame/vocabulary.hpp"
 
 namespace durno {
 
-void K_STSET() { logStubCall("K_STSET"); }
+namespace {
+
+constexpr I64 kJobControlUnit = 69;
+constexpr std::string_view kJobControlOpenCode = "DUSVORZZ";
+constexpr std::string_view kReadFailure = " FAILED TO READ OR WRITE FILES PROPERLY IN K_STSET ";
+static_assert(kReadFailure.size() == 51);
+
+// The material words of SETBLK.
+constexpr std::array<int, 25> kMaterialWords = {1,   2,   8,   13,  14,  15,  24,  44,  62,  65,  75,  76, 103,
+                                                109, 141, 175, 176, 177, 178, 181, 182, 211, 250, 283, 337};
+
+// Reads JOBCTL back from FORT69. A read error stops the run: the line goes to the trace
+// channel and the host console, and the host is asked to abort. An end of file keeps JOBCTL.
+void readJobControl(EngineState& st) {
+  I64 status = 0;
+  OPENCL(1, kJobControlUnit, "FORT69", "TMP", 1, 0, 0, kJobControlOpenCode, status);
+  const Io io = readNextRecord(kJobControlUnit, st.jobctl.bytes());
+  OPENCL(2, kJobControlUnit, "FORT69", "TMP", 1, 0, 0, kJobControlOpenCode, status);
+  if (io == Io::Error) {
+    traceLine(kReadFailure);
+    HOSTLN(kReadFailure);
+    HostAbortRun();
+  }
+}
+
+// Words 31-36: factors from the standard data's units (word 101) to the job's units.
+// Metric jobs hold lengths in millimetres and masses in kilograms, as SI jobs do, so they take
+// the SI factors: inch standard data must be multiplied by 25.4, not by 1/25.4.
+void setStandardDataFactors(EngineState& st) {
+  const I64 u = truncatedCode(st.inpval(1));
+  const Real labels = st.jobctl(101);
+  const bool millimetreJob = u == 2 || u == 3;
+  const bool millimetreLabels = labels == 2.0f || labels == 3.0f;
+  std::array<Real, 6> w = {1, 1, 1, 1, 1, 1};
+  if (u == 1 && labels == 1.0f) {
+    // Both in US customary units.
+  } else if (millimetreJob && millimetreLabels) {
+    w = {1.0f, 1.0f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
+  } else if (millimetreJob) {
+    w = {25.4f, 0.4535924f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
+  } else {
+    w = {0.03937008f, 2.2046225f, 1.0f, 1.0f, 1.0f, 1.0f};
+  }
+  for (std::size_t k = 0; k < w.size(); ++k) st.jobctl(31 + k) = w[k];
+}
+
+}  // namespace
+
+void K_STSET() {
+  EngineState& st = engine();
+
+  // 1. Vocabularies.
+  VocabularyAreas& areas = vocabularyAreas();
+  VOCLOAD("K_KVOC  ", "LAN", areas.kvoc.span());
+  VOCLOAD("K_KVOS  ", "LAN", areas.kvos.span());
+  VOCLOAD("K_KVOD  ", "LAN", areas.kvod.span());
+
+  // 2-3. The job control record as the job loading wrote it.
+  readJobControl(st);
+
+  // 4. Run date, time and job name.
+  I64 status = 0;
+  I64 value = 0;
+  Text<8> scratch;
+  ENVSRV(2, status, st.runid.date.span(), st.runid.time.span(), scratch.span(), value);
+  ENVSRV(13, status, st.runid.job.span(), scratch.span(), scratch.span(), value);
+
+  // 5-6. US customary values.
+  for (std::size_t w = 95; w <= 100; ++w) st.jobctl(w) = 1.0f;
+  st.jobctl(1) = 0.0625f;   // thickness increment, 1/16 in
+  st.jobctl(2) = 0.125f;    // dimension increment, 1/8 in
+  st.jobctl(3) = 0.0f;
+  st.jobctl(4) = 1.0f;
+  st.jobctl(5) = 0.03125f;  // fine increment, 1/32 in
+  st.jobctl(14) = 2.0f;
+  st.jobctl(16) = 0.5f;
+  st.jobctl(19) = 0.1875f;
+  st.jobctl(20) = 0.25f;
+  st.jobctl(21) = 0.5f;
+
+  // 7. Other unit systems: factors from US customary units and metric increments.
+  st.jobctl(11) = st.setblk(kSetblkUnitSystem);
+  if (st.jobctl(11) != 1.0f) {
+    st.jobctl(100) = 25.4f;                       // mm per in
+    st.jobctl(99) = 0.006894757f;                 // MPa per psi
+    st.jobctl(98) = 0.006894757f;
+    if (st.jobctl(11) == 3.0f) {
+      st.jobctl(98) = 0.00070307f;                // kgf/mm2 per psi
+      st.jobctl(99) = 0.00070307f;
+    }
+    st.jobctl(97) = 1.8f;                         // F degrees per C degree
+    st.jobctl(96) = 0.4536f;                      // kg per lb
+    st.jobctl(95) = st.jobctl(11);
+    st.jobctl(21) = 12.0f;
+    st.jobctl(20) = 6.0f;
+    st.jobctl(19) = 5.0f;
+    st.jobctl(16) = 10.0f;
+    st.jobctl(14) = 50.0f;
+    st.jobctl(2) = 3.0f;
+    st.jobctl(1) = 1.0f;
+    st.jobctl(5) = 1.0f;
+  }
+
+  // 8. Factors of the standard data.
+  setStandardDataFactors(st);
+
+  // 9. Short material numbers 101-479 are numbers of the main material database + 1000.
+  for (int w : kMaterialWords) {
+    Real& m = st.setblk(static_cast<std::size_t>(w));
+    if (m > 100.0f && m < 480.0f) m += 1000.0f;
+  }
+
+  // 10. From here on the run is past its setup phase.
+  st.jobctl(4) = 2.0f;
+  st.jobctl(17) = st.setblk(kSetblkConfigCode);
+}
 
 }  // namespace durno
