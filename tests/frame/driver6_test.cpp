@@ -21,6 +21,7 @@
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
 #include "uhx/uhx_analysis.hpp"
 
 namespace durno {
@@ -36,24 +37,33 @@ std::string shortForm(Real v) {
 }
 
 struct Driver6Fixture {
-  test::QuietHost quiet;
-  test::TempDir dir;
-  ScopedEngineState scoped;
-  Log events;  // the routines called, in order
+  test::ReportFixture fx;  // quiet host, fresh state, folders of its own (report file, slots)
+  Log events;  // the routines called, in order: their call-log entries, or "NAME()" for the
+               // routines that log nothing (the component breaks)
+  std::size_t logMark = 0;
   std::map<std::string, std::function<void()>, std::less<>> before, after;
   std::map<Real, Real> groups;  // material number -> standard group (1 when not named)
   Real pressureFactor = 1.0f;
 
   Driver6Fixture() {
-    st().runenv.tempFolder.assign(dir.str());
-    st().runenv.prefix.assign("D6");
     st().jobctl(24) = 1.0f;
     st().jobctl(95) = 1.0f;
     st().jobctl(100) = 1.0f;
     setDriverProbe([this](std::string_view routine, ProbePoint point) {
-      auto& hooks = point == ProbePoint::kBefore ? before : after;
-      if (point == ProbePoint::kBefore) events.emplace_back(routine);
-      if (auto it = hooks.find(routine); it != hooks.end()) it->second();
+      if (point == ProbePoint::kBefore) {
+        logMark = st().callLog.size();
+        if (auto it = before.find(routine); it != before.end()) it->second();
+        return;
+      }
+      bool logged = false;
+      for (std::size_t k = logMark; k < st().callLog.size(); ++k) {
+        if (st().callLog[k].rfind("PROP(", 0) == 0) continue;
+        events.push_back(st().callLog[k]);
+        logged = true;
+      }
+      if (!logged) events.push_back(std::string(routine) + "()");
+      if (auto it = after.find(routine); it != after.end()) it->second();
+      logMark = st().callLog.size();
     });
     setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
       st().matprop.value.clear();
@@ -65,7 +75,7 @@ struct Driver6Fixture {
   }
   ~Driver6Fixture() { setPropFixture(nullptr); }
 
-  EngineState& st() { return scoped.state(); }
+  EngineState& st() { return fx.state(); }
   Real& sb(std::size_t k) { return st().setblk(k); }
   Real& cw(std::size_t k) { return st().calcwork(k); }
   Real& cr(std::size_t k) { return st().cmprec(k); }
@@ -540,9 +550,9 @@ TEST(Driver6Test, ReportOrder) {
     f.after["K_TSFIX"] = tema;
     f.after["K_TSFIXM"] = tema;
     f.calc();
-    f.st().callLog.clear();
+    f.events.clear();
     f.report();
-    EXPECT_EQ(f.calls(), c.report) << c.name;
+    EXPECT_EQ(f.events, c.report) << c.name;
   }
 
   // Bellows types 3, 4, 6 and 7 print the bellows and its checks; 5 and 8 are thick joints.
@@ -556,10 +566,10 @@ TEST(Driver6Test, ReportOrder) {
       f.cw(365) = 4000.0f;  // the calculated spring rate stands for the joint
     };
     f.calc();
-    f.st().callLog.clear();
+    f.events.clear();
     f.report();
     const bool bellows = type != 5.0f && type != 8.0f;
-    EXPECT_EQ(f.calls(), bellows ? (Log{tema11, "K_BELREP('DO')", "K_BELCHK()", brk})
+    EXPECT_EQ(f.events, bellows ? (Log{tema11, "K_BELREP('DO')", "K_BELCHK()", brk})
                                  : (Log{tema11, brk, "K_EXJREP('DO',0)", brk}))
         << type;
   }
