@@ -5,11 +5,28 @@
 // drivers keep it for the paging front end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "frame/records.hpp"
 
 namespace durno {
+
+// Pass values of the drivers that have paging passes. Only the low 32 bits of the pass
+// argument count; the engine passes 1 and then 4, and any value other than 2, 3 and 4 runs
+// the calculation pass.
+inline constexpr std::int32_t kCalculationPass = 1;
+inline constexpr std::int32_t kFirstReportPartPass = 2;  // "PFU": one part of the report only
+inline constexpr std::int32_t kPagingPass = 3;           // "PFU": the paging loop over the parts
+inline constexpr std::int32_t kFullReportPass = 4;       // "DO ": the full report
+inline std::int32_t passSelector(I64 pass) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(pass)));
+}
+
+// The report modes of the full report and of the paging passes.
+inline constexpr std::string_view kFullReportMode = "DO ";
+inline constexpr std::string_view kPagingMode = "PFU";
 
 // What the loop does when the last part has been shown and the status asks to go forward.
 enum class PagingEnd {
