@@ -19,6 +19,8 @@
 #include "shells/pipe_tables.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_design.hpp"
+
+#include "frame/call_log.hpp"
 #include "shells/shell_support.hpp"
 #include "shells/tema_minimum.hpp"
 
@@ -1009,6 +1011,7 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
              Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record) {
+  if (partDesignCallNotes()) logStubCall("K_BCYLX", component, designPressure, designTemperature, material);
   CylinderDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode,
                         corrosionAllowance, jointEfficiency, material, thickness, insideDiameter, outsideDiameter,
                         neckValue, otherLoadingsThickness, temaClass, configCode, ambientTemperature,
@@ -1016,5 +1019,14 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
                         record);
   design.run();
 }
+
+namespace {
+struct PartDesignNotes {
+  bool on = false;
+};
+}  // namespace
+
+void setPartDesignCallNotes(bool on) { engine().kept<PartDesignNotes>().on = on; }
+bool partDesignCallNotes() { return engine().kept<PartDesignNotes>().on; }
 
 }  // namespace durno
