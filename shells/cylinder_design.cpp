@@ -449,6 +449,7 @@ class CylinderDesign {
   Step requiredThickness() {
     double a = std::max(c_, tc_);
     if (tc_ > 0 && cladKind_ != 2) a = 0;
+    allowance_ = a;
     const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), ra = static_cast<Real>(a),
                rx = static_cast<Real>(x_);
     tReq_ = CYLTHK(P_, ro, r, static_cast<Real>(S_), static_cast<Real>(E_), ra, rx);
@@ -793,14 +794,20 @@ class CylinderDesign {
     }
     const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, kColComp38Extra)) : x_;
     const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, ut_) : 0.0;
-    const double hot = tr - c_ - xr;
+    // The ratings stand on the wall the required thickness counts on: the hot one less the
+    // allowance that thickness carries (the clad thickness where it takes the corrosion
+    // allowance's place), both less the uncredited part tc (1 - Sc/S) of a credited cladding
+    // (UCL-23(c): only tc Sc/S of the cladding carries load).
+    const double uncreditedClad = (cladCorrected_ && cladKind_ != 2) ? tc_ * (1 - cladRatio_) : 0.0;
+    const double hot = tr - allowance_ - xr - uncreditedClad;
+    const double cold = tr - uncreditedClad;
     mawp_ = 0.0f;
     map_ = 0.0f;
     if (!within(current_, 115, 117)) {
       const Real coldId = idArg_ > 0 ? idArg_ : static_cast<Real>(idm);
       MAWPCO(1.0f, static_cast<Real>(S_), static_cast<Real>(E_), static_cast<Real>(hot), 0.0f, static_cast<Real>(odm),
              static_cast<Real>(idm), 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), mawp_);
-      MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(tr), 0.0f,
+      MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(cold), 0.0f,
              static_cast<Real>(odm), coldId, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), map_);
     }
     if (st_.jobctl(4) == 1.0f) {
@@ -993,6 +1000,7 @@ class CylinderDesign {
   double Ro_ = 0, R_ = 0, corrId_ = 0, od5_ = 0;
   double basis_ = 0;
   double tReq_ = 0, tReqCold_ = 0, tLong_ = 0, cladRatio_ = 0;
+  double allowance_ = 0;  // the allowance the required thickness carries (step 7)
   double temaMin_ = 0, gov_ = 0, wallLookup_ = 0, t_ = 0, ut_ = 0;
   double w10_ = 0, w11_ = 0, w27_ = 0, w29_ = 0, w205_ = 0, w245_ = 0;
   std::array<Real, 4> dc2Words_{};

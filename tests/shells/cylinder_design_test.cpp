@@ -667,9 +667,43 @@ TEST(CylinderDesign, CladShellCreditsTheCladding) {
   EXPECT_TRUE(near(r(26), 0.2321429));
   EXPECT_FLOAT_EQ(job.st.calcwork(211), 15000.0f);
   EXPECT_FLOAT_EQ(job.st.cmptab(1, 26), 15000.0f);
-  // MAWP on the whole 0.25 in and the corroded (here bare) radius 18 in:
-  // 17500 x 0.85 x 0.25 / (18 + 0.15) = 204.890 psi.
-  EXPECT_TRUE(near(r(7), 204.88981));
+  // The ratings count only the credited part of the cladding (UCL-23(c)): on the effective
+  // 0.232143 in and the corroded (here bare) radius 18 in,
+  // MAWP = 17500 x 0.85 x 0.232143 / (18 + 0.6 x 0.232143) = 3453.125 / 18.139286 = 190.367 psi
+  // (204.890 psi on the whole 0.25 in), MAP = 20000 x 0.85 x 0.232143 / 18.139286 = 217.563 psi.
+  EXPECT_TRUE(near(r(7), 190.36720));
+  EXPECT_TRUE(near(r(25), 217.56251));
+}
+
+// Cladding kind 2: the cladding is not credited but taken as the corrosion allowance. The
+// required thickness carries it as an allowance and the corroded diameter grows by it, so the
+// hot rating must stand on the wall less the cladding: the shell rates as the bare shell of
+// example A with c = tc.
+TEST(CylinderDesign, CladdingInThePlaceOfTheCorrosionAllowance) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Material clad = plate();
+  clad.designStress = 15000;
+  job.materials[1050] = clad;
+  job.st.cmptab(9, 25) = 1;        // cladding on
+  job.st.cmptab(10, 25) = 2;       // cladding kind of components 1 and 127
+  job.st.cmptab(1, 25) = 1050;     // clad material
+  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  Call a;
+  a.component = 1;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // Corroded ID 36 + 2 x 0.125 = 36.25 in; t = 150 x 18.125 / (14875 - 90) + 0.125 = 0.308886 in
+  // (the clad ratio is 1 for this kind: no clad correction); 0.3125 in.
+  EXPECT_FLOAT_EQ(job.st.cmptab(1 + 23, 23), 1.0f);
+  EXPECT_TRUE(near(r(16), 0.3088857));
+  EXPECT_FLOAT_EQ(r(4), 0.3125f);
+  EXPECT_FLOAT_EQ(r(1), 36.25f);
+  // MAWP on 0.3125 - 0.125 = 0.1875 in: 14875 x 0.1875 / (18.125 + 0.1125) = 152.930 psi
+  // (253.840 psi if the cladding were left in the hot wall); MAP new and cold on the whole wall
+  // and the uncorroded radius 18 in: 20000 x 0.85 x 0.3125 / 18.1875 = 292.096 psi.
+  EXPECT_TRUE(near(r(7), 152.93009));
+  EXPECT_TRUE(near(r(25), 292.09622));
 }
 
 // A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a
