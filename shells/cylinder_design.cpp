@@ -793,7 +793,10 @@ class CylinderDesign {
       if (enteredOd > 0 && enteredOd < odm) odm = enteredOd;
     }
     const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, kColComp38Extra)) : x_;
-    const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, ut_) : 0.0;
+    // A pipe loses 12.5 % of the wall that is rated (a nozzle's own rating wall where one is
+    // entered for it), not of the wall designed.
+    const double utRated = pipe_ ? kMillUnderTolerance * tr : ut_;
+    const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, utRated) : 0.0;
     // The ratings stand on the wall the required thickness counts on: the hot one less the
     // allowance that thickness carries (the clad thickness where it takes the corrosion
     // allowance's place), both less the uncredited part tc (1 - Sc/S) of a credited cladding

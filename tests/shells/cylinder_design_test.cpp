@@ -638,6 +638,32 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
   EXPECT_FLOAT_EQ(job.st.jobctl(10), 61.0f);
 }
 
+// A nozzle rated on its own entered wall and outside diameter (items 605 and 615 of nozzle 61):
+// the hot rating deducts the mill under-tolerance of that wall.
+TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  job.st.cmptab(61, ZDIMF) = 1;
+  job.st.inpval(605) = 0.5f;  // rating wall
+  job.st.inpval(615) = 4.4f;  // rating outside diameter, below the 4.5 in of the design
+  Call a;
+  a.component = 61;
+  a.S = 17100;
+  a.E = 1;
+  a.id = 0;
+  a.od = 4.5f;
+  a.neck = 0.1561603f;
+  a.run();
+  // The neck is designed as XS/80, 0.337 in (see NozzleNeckUg45); it is rated on 0.5 in less
+  // c = 0.125 and 12.5 % of 0.5 in = 0.0625: 0.3125 in on Ro = 2.2 in (Appendix 1-1(a)(1)):
+  // 17100 x 0.3125 / (2.2 - 0.4 x 0.3125) = 5343.75 / 2.075 = 2575.301 psi
+  // (2754.0 psi with 12.5 % of the designed 0.337 in deducted instead).
+  EXPECT_FLOAT_EQ(a.rec(4), 0.337f);
+  EXPECT_TRUE(near(a.rec(7), 2575.3012));
+  // New and cold on the whole 0.5 in: 20000 x 0.5 / (2.2 - 0.2) = 5000 psi.
+  EXPECT_TRUE(near(a.rec(25), 5000.0));
+}
+
 // A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
 // thickness takes the place of the corrosion allowance.
 TEST(CylinderDesign, CladShellCreditsTheCladding) {
