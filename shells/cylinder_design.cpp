@@ -964,10 +964,11 @@ class CylinderDesign {
       }
     }
     const double od = rec_(rec::kOutsideDiameter);
+    // Extreme-fibre elongation of a cylinder formed from plate, 50 t / Rf with Rf the final
+    // centreline radius (UCS-79, UHA-44): Rm = OD/2 - t/2 is that radius already.
     const double rm = od / 2 - t4 / 2;
-    const double denominator = rm + t4 / 2;
-    if (denominator > 0) {
-      const double elongation = 50 * t4 / denominator;
+    if (rm > 0) {
+      const double elongation = 50 * t4 / rm;
       if (within(n_, 1, 4)) setOwn(n_, 107, kColFormingElongation, elongation);
       if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, kColNozzleElongation, elongation);
     }

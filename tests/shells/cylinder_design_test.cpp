@@ -177,8 +177,9 @@ TEST(CylinderDesign, ExampleAInsideDiameterUs) {
 
   EXPECT_FLOAT_EQ(job.st.jobctl(10), 2.0f);
   EXPECT_TRUE(near(job.st.cmptab(2, 28), 0.3088857));
-  // Forming elongation 50 t / (Rm + t/2) = 50 x 0.3125 / 18.3125 = 0.853242 %.
-  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8532423));
+  // Forming elongation 50 t / Rf on the centreline radius Rf = 36.625 / 2 - 0.3125 / 2
+  // = 18.15625 in: 50 x 0.3125 / 18.15625 = 0.860585 % (UCS-79; not 50 t / (OD/2) = 0.853242 %).
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8605852));
   // The ambient stress is asked at 70 F.
   EXPECT_NE(std::find(job.stressTemperatures.begin(), job.stressTemperatures.end(), 70.0f),
             job.stressTemperatures.end());
@@ -395,8 +396,8 @@ TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   // UG-27(c)(2) with the under-tolerance among the allowances, on R = 8.25 / 2:
   // 500 x 4.125 / (34200 + 200) + 0.0625 + 0.03125 = 0.153706 in.
   EXPECT_TRUE(near(r(30), 0.1537064));
-  // Forming elongation 50 x 0.25 / (8.625 / 2) = 2.898551 %.
-  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.8985507));
+  // Forming elongation 50 t / Rf, Rf = 4.3125 - 0.125 = 4.1875 in: 50 x 0.25 / 4.1875 = 2.985075 %.
+  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.9850746));
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
