@@ -312,6 +312,95 @@ TEST(CylinderDesign, MetricTemaSizeOption) {
   }
 }
 
+// Example B: the outside diameter given (Appendix 1-1(a)(1)), E = 1.
+TEST(CylinderDesign, ExampleBOutsideDiameter) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Call a;
+  a.E = 1;
+  a.id = 0;
+  a.od = 24;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // t = P Ro / (S E + 0.4 P) + c = 150 x 12 / (17500 + 60) + 0.125 = 0.102506 + 0.125 = 0.227506;
+  // rounded 0.25 in. Word 10 (E2 = 1, no allowance) = 0.102506 in.
+  EXPECT_TRUE(near(r(16), 0.2275057));
+  EXPECT_TRUE(near(r(10), 0.1025057));
+  EXPECT_FLOAT_EQ(r(4), 0.25f);
+  EXPECT_FLOAT_EQ(r(5), 24.0f);
+  EXPECT_FLOAT_EQ(r(47), 1.0f);
+  // Corroded ID = OD - 2t + 2c = 24 - 0.5 + 0.25 = 23.75 in.
+  EXPECT_FLOAT_EQ(r(1), 23.75f);
+  // MAWP on t - c = 0.125 in, outside form: 17500 x 0.125 / (12 - 0.05) = 183.054 psi;
+  // MAP on 0.25 in: 20000 x 0.25 / (12 - 0.1) = 420.168 psi.
+  EXPECT_TRUE(near(r(7), 183.05439));
+  EXPECT_TRUE(near(r(25), 420.16807));
+  // UG-27(c)(2) on the final corroded radius 11.875 in:
+  // 150 x 11.875 / (2 x 17500 + 60) + 0.125 = 1781.25 / 35060 + 0.125 = 0.175806 in.
+  EXPECT_TRUE(near(r(30), 0.1758058));
+  // Elongation 50 x 0.25 / (12 - 0.125) = 1.052632 %.
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 1.0526316));
+}
+
+// The governing minimum: the TEMA minimum, or the caller's minimum (argument 17) when the TEMA
+// class code is 4 or the caller's is larger. Word 23 holds it, except that class code 4 leaves
+// 0 there for components up to 7. CMPTAB column 22 keeps the TEMA minimum itself.
+TEST(CylinderDesign, GoverningMinimum) {
+  struct Case {
+    I64 component;
+    Real tema, minimum, od;
+    Real thickness, word23, column22;
+  };
+  const Case cases[] = {
+      {2, 4, 0.5f, 0, 0.5f, 0.0f, 0.0f},         // class 4: the caller's minimum, word 23 empty
+      {127, 4, 0.5f, 0, 0.5f, 0.5f, 0.0f},       // above component 7 word 23 shows it
+      {2, 2, 0.5f, 0, 0.5f, 0.5f, 0.375f},       // larger than TEMA's 0.375 in (size 36)
+      {2, 2, 0.25f, 0, 0.375f, 0.375f, 0.375f},  // smaller: TEMA governs
+      // OD 36 given: nominal size int(36 - 2 x 0.3125 + 0.5) = 35, again 35 with the 0.375 in
+      // minimum: 0.375 in.
+      {2, 2, 0, 36, 0.375f, 0.375f, 0.375f},
+  };
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.component = k.component;
+    a.tema = k.tema;
+    a.minimum = k.minimum;
+    if (k.od > 0) {
+      a.od = k.od;
+      a.id = 0;
+    }
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(a.rec(23), k.word23) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(job.st.cmptab(k.component, 22), k.column22) << k.component << " class " << k.tema;
+  }
+}
+
+// The thickness for the external design pressure of the part's side (UG-45(b)(2) of the nozzles
+// on it), in CMPTAB column 31: the internal formula at |JOBCTL word 74| (shell side) or word 75
+// (tube side) with E = 1: 15 x 18.125 / (17500 - 9) + 0.125 = 0.140544 in.
+TEST(CylinderDesign, ExternalPressureThickness) {
+  struct Case {
+    I64 component;
+    Real shellSide, tubeSide;
+    double expected;
+  };
+  const Case cases[] = {
+      {1, -15, 0, 0.1405437}, {2, 0, 15, 0.1405437}, {3, 15, 0, 0.0}, {4, 0, 15, 0.0}, {127, -15, 0, 0.1405437}};
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    job.st.jobctl(74) = k.shellSide;
+    job.st.jobctl(75) = k.tubeSide;
+    Call a;
+    a.component = k.component;
+    a.run();
+    EXPECT_TRUE(near(job.st.cmptab(k.component, 31), k.expected)) << k.component;
+  }
+}
+
 TEST(CylinderDesign, EnteredThicknessBelowRequired) {
   {
     CylinderJob job;
