@@ -780,7 +780,7 @@ class CylinderDesign {
   }
 
   // Step 15: maximum allowable working pressure hot and corroded, maximum allowable pressure
-  // new and cold. A pipe's hot rating deducts its mill under-tolerance.
+  // new and cold. Both ratings of a pipe deduct its mill under-tolerance.
   Step ratings() {
     double odm = odArg_ > 0 ? 2 * Ro_ : 0.0;
     const double idm = idArg_ > 0 ? 2 * R_ : 0.0;
@@ -803,7 +803,9 @@ class CylinderDesign {
     // (UCL-23(c): only tc Sc/S of the cladding carries load).
     const double uncreditedClad = (cladCorrected_ && cladKind_ != 2) ? tc_ * (1 - cladRatio_) : 0.0;
     const double hot = tr - allowance_ - xr - uncreditedClad;
-    const double cold = tr - uncreditedClad;
+    // A pipe is short of its nominal wall by the mill under-tolerance when new as well
+    // (UG-16(d)): the new-and-cold rating deducts it too, but no corrosion allowance.
+    const double cold = tr - uncreditedClad - (pipe_ ? utRated : 0.0);
     mawp_ = 0.0f;
     map_ = 0.0f;
     if (!within(current_, 115, 117)) {

@@ -449,7 +449,7 @@ TEST(CylinderDesign, EnteredThicknessBelowRequired) {
 }
 
 // Example C: an NPS 8 pipe shell. Its wall is a schedule wall, its mill under-tolerance is
-// 12.5 % of that wall, and the hot rating deducts it.
+// 12.5 % of that wall, and both ratings deduct it.
 TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   CylinderJob job;
   job.materials[1001] = pipe();
@@ -480,8 +480,10 @@ TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   // 17100 x 0.15625 / (4.3125 - 0.4 x 0.15625) = 2671.875 / 4.25 = 628.676 psi
   // (756.6 psi if the under-tolerance were not deducted).
   EXPECT_TRUE(near(r(7), 628.67647));
-  // Cold rating on the full wall: 20000 x 0.25 / (4.3125 - 0.1) = 1186.944 psi.
-  EXPECT_TRUE(near(r(25), 1186.9436));
+  // Cold rating new (no corrosion allowance) but short of the mill under-tolerance as well:
+  // 0.25 - 0.03125 = 0.21875 in, 20000 x 0.21875 / (4.3125 - 0.0875) = 1035.503 psi
+  // (1186.944 psi on the nominal wall).
+  EXPECT_TRUE(near(r(25), 1035.5030));
   // UG-27(c)(2) with the under-tolerance among the allowances, on R = 8.25 / 2:
   // 500 x 4.125 / (34200 + 200) + 0.0625 + 0.03125 = 0.153706 in.
   EXPECT_TRUE(near(r(30), 0.1537064));
@@ -729,7 +731,7 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
 }
 
 // A nozzle rated on its own entered wall and outside diameter (items 605 and 615 of nozzle 61):
-// the hot rating deducts the mill under-tolerance of that wall.
+// both ratings deduct the mill under-tolerance of that wall.
 TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
   CylinderJob job;
   job.materials[1001] = pipe();
@@ -750,8 +752,8 @@ TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
   // (2754.0 psi with 12.5 % of the designed 0.337 in deducted instead).
   EXPECT_FLOAT_EQ(a.rec(4), 0.337f);
   EXPECT_TRUE(near(a.rec(7), 2575.3012));
-  // New and cold on the whole 0.5 in: 20000 x 0.5 / (2.2 - 0.2) = 5000 psi.
-  EXPECT_TRUE(near(a.rec(25), 5000.0));
+  // New and cold on 0.5 in less its 12.5 %, 0.4375 in: 20000 x 0.4375 / (2.2 - 0.175) = 4320.988 psi.
+  EXPECT_TRUE(near(a.rec(25), 4320.9877));
 }
 
 // A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
