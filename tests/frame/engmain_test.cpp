@@ -33,9 +33,9 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>*
 
 // The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
-// allowable stress at 70 F and designs the flanges; the report pass prints the flange and
-// the front part.
-const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
+// allowable stress at 70 F (through the material property service, which logs no call) and
+// designs the flanges; the report pass prints the flange and the front part.
+const Log kDriver13Calc = {"K_SPCFL()"};
 const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
 
 // The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
@@ -159,9 +159,6 @@ TEST(EngmainTest, StepsInOrder) {
   const Log expected = {
       "KMAIN()",
       "MTLSETUP()",
-      // SETDEF: the material groups of the four materials whose groups decide the corrosion
-      // defaults.
-      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
       "DRIVER6(1,1)",   "DRIVER6(2,1)",
   };
   EXPECT_EQ(st.callLog, expected);
