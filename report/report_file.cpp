@@ -7,5 +7,6 @@ namespace durno {
 void StartReportSection(std::string_view name) { logStubCall("StartReportSection", name); }
 void EndReportSection() { logStubCall("EndReportSection"); }
 void WriteComponentBreak() { logStubCall("WriteComponentBreak"); }
+void WritePageBreak() { logStubCall("WritePageBreak"); }
 
 }  // namespace durno

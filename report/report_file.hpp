@@ -8,5 +8,6 @@ namespace durno {
 void StartReportSection(std::string_view name);
 void EndReportSection();
 void WriteComponentBreak();
+void WritePageBreak();
 
 }  // namespace durno
