@@ -3,6 +3,10 @@
 // 4 for the others; 2 and 3 of the others are the paging passes no run uses).
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string_view>
+
 #include "frame/records.hpp"
 
 namespace durno {
@@ -15,5 +19,55 @@ void DRIVER8(I64 pass);                        // code 8, nozzles
 void DRIVER1011(I64 pass);                     // codes 10 and 11, local and nozzle loads
 void DRIVER12(I64 pass);                       // code 12, external pressure
 void DRIVER17(I64 pass);                       // code 17, saddles
+
+// --- CMPREC layout of configurations 1-3 (the bolted joint) ---
+// Word offsets: word k of a record lies at CMPREC word offset + k.
+namespace joint13 {
+inline constexpr std::size_t kJoint = 0;      // words 1-50, the joint record
+inline constexpr std::size_t kFlange1 = 50;   // words 51-70, flange record of side 1
+inline constexpr std::size_t kFlange2 = 70;   // words 71-90, flange record of side 2
+inline constexpr std::size_t kBolting = 90;   // words 91-110
+inline constexpr std::size_t kGasket1 = 110;  // words 111-130, gasket record of side 1
+inline constexpr std::size_t kGasket2 = 130;  // words 131-150, gasket record of side 2
+inline constexpr std::size_t kOptions = 150;  // words 151-170, joint options record
+inline constexpr std::size_t kRecord1 = 170;  // words 171-220, component record of the front part
+inline constexpr std::size_t kRecord2 = 220;  // words 221-270, component record of component 1
+inline constexpr std::size_t kJointWords = 50;
+inline constexpr std::size_t kSmallRecordWords = 20;
+}  // namespace joint13
+
+// FlangeTypeCode of a flange kind (1-18) as the driver of configurations 1-3 sets it in word
+// 1 of a flange record; 0 for any other kind. Side 2 takes kinds 1-11 only.
+Real flangeTypeCode(Real kind, int side);
+
+// --- Part titles ---
+
+// Section 3 of the K_KVOS vocabulary: 50 part titles of 24 characters; title n starts at
+// position 17201 + 24 (n - 1) of the loaded vocabulary area.
+inline constexpr I64 kPartTitles = 50;
+inline constexpr I64 kPartTitleLength = 24;
+inline constexpr I64 kPartTitleSectionStart = 17201;
+
+// The loaded K_KVOS vocabulary area (24360 characters) from which the drivers take the part
+// titles: where the setup's vocabulary loader places it.
+std::span<char> partTitleVocabulary();
+
+// Composes the title of part title number n (1-50) with the line composer into the scratch
+// line of RPTBLOCK (unit 0, string mode "5", one field "W01L24" given the title's first
+// vocabulary word) and returns the scratch line's first 24 characters. A number outside
+// 1-50 gives a blank title and a trace line.
+Text<24> composePartTitle(I64 titleNumber);
+
+// --- Test seam ---
+
+// A probe that the drivers call right before and right after each routine they call out to
+// (the calculation routines, the report writers, the component breaks), with the routine's
+// name. Tests use it to see the shared records as the routine sees them and to stand in for
+// a routine's results; in a run no probe is set. It lives in the run's state.
+enum class ProbePoint { kBefore, kAfter };
+using DriverProbe = std::function<void(std::string_view routine, ProbePoint point)>;
+void setDriverProbe(DriverProbe probe);
+// Calls the probe, when one is set.
+void driverProbe(std::string_view routine, ProbePoint point);
 
 }  // namespace durno

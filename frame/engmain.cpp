@@ -7,6 +7,7 @@
 #include "frame/bridge.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/job_loading.hpp"
 #include "frame/run_environment.hpp"
@@ -20,10 +21,7 @@ namespace durno {
 
 namespace {
 
-I64 truncToInt(Real v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<I64>(std::trunc(static_cast<double>(v)));
-}
+I64 truncToInt(Real v) { return wholePart(v); }
 
 }  // namespace
 

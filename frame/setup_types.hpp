@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "frame/records.hpp"
+#include "frame/routine_support.hpp"
 
 namespace durno {
 
@@ -23,13 +24,7 @@ inline constexpr int kSetblkWords = 358;
 // A real truncated toward zero to a 64-bit integer, as the setup reads codes from reals; NaN
 // reads 0 and values beyond the integer range take its ends, so a wild item cannot overflow
 // the conversion.
-inline I64 truncatedCode(Real v) {
-  if (std::isnan(v)) return 0;
-  const double d = std::trunc(static_cast<double>(v));
-  if (d >= 9.2e18) return std::numeric_limits<I64>::max();
-  if (d <= -9.2e18) return std::numeric_limits<I64>::min();
-  return static_cast<I64>(d);
-}
+inline I64 truncatedCode(Real v) { return wholePart(v); }
 
 // Each takes the PressureFactor by which an entered pressure is multiplied.
 void SETCF1(Real pressureFactor);   // input types 1, 12 and any unknown type: shells, heads, flanges

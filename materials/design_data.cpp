@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "materials/prop.hpp"
 
@@ -23,25 +24,6 @@ constexpr I64 kColMinimum = 11;     // minimum plate thickness (standard data's 
 Real stdMaterial(I64 column, I64 group) {
   return engine().jobctl(static_cast<std::size_t>(300 + 20 * (column - 1) + group));
 }
-
-// A real truncated toward zero; a value that is no 32-bit integer counts as 0.
-I64 truncated(Real v) {
-  const double t = std::trunc(static_cast<double>(v));
-  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
-  return static_cast<I64>(t);
-}
-
-// Keeps the caller's routine tag and puts it back on every exit.
-class RoutineTag {
- public:
-  explicit RoutineTag(std::string_view tag) : saved_(engine().rtntag) { engine().rtntag.assign(tag); }
-  ~RoutineTag() { engine().rtntag = saved_; }
-  RoutineTag(const RoutineTag&) = delete;
-  RoutineTag& operator=(const RoutineTag&) = delete;
-
- private:
-  Text<4> saved_;
-};
 
 // The material's header words (PROP code 1, at temperature, thickness and diameter 0).
 void fetchHeader(Real material) {
@@ -64,7 +46,7 @@ void CORO(Real temaClass, Real material, Real& allowance) {
   RoutineTag tag("CORO");
   if (!(material > 0.0f)) return;
   fetchHeader(material);
-  const I64 group = truncated(engine().matprop.value(5));
+  const I64 group = wholePart(engine().matprop.value(5));
   const Real lengthFactor = engine().jobctl(100);
   allowance = 0.0625f * lengthFactor;
   if (temaClass == 3.0f) allowance = 0.125f * lengthFactor;
@@ -75,8 +57,8 @@ Real ROUG(Real thickness, Real direction, Real material) {
   RoutineTag tag("ROUG");
   fetchHeader(material);
   EngineState& st = engine();
-  I64 group = truncated(st.matprop.value(5));
-  const I64 productClass = truncated(st.matprop.value(4));
+  I64 group = wholePart(st.matprop.value(5));
+  const I64 productClass = wholePart(st.matprop.value(4));
 
   Real a = thickness - 1.0e-7f * direction;
   Real increment = 0.0f;

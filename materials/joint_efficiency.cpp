@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 
@@ -12,32 +13,15 @@ namespace durno {
 
 namespace {
 
-I64 truncated(Real v) {
-  const double t = std::trunc(static_cast<double>(v));
-  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
-  return static_cast<I64>(t);
-}
-
 bool oneOf(I64 v, std::initializer_list<I64> set) {
   for (I64 s : set)
     if (v == s) return true;
   return false;
 }
 
-class RoutineTag {
- public:
-  explicit RoutineTag(std::string_view tag) : saved_(engine().rtntag) { engine().rtntag.assign(tag); }
-  ~RoutineTag() { engine().rtntag = saved_; }
-  RoutineTag(const RoutineTag&) = delete;
-  RoutineTag& operator=(const RoutineTag&) = delete;
-
- private:
-  Text<4> saved_;
-};
-
 void note(I64 number, I64 kind) { MSGREG(number, kind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
 
-I64 partType(I64 c) { return truncated(engine().cmptab.get(c, ZTYP)); }
+I64 partType(I64 c) { return wholePart(engine().cmptab.get(c, ZTYP)); }
 bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
 
 // The two sides of the exchanger.
@@ -61,8 +45,8 @@ I64 sideDesignation(I64 c, I64 layout) {
   if (!shell && !onTubeSide(c)) return 0;
   if (layout == 5) shell = true;
   const Real item = st.inpval(shell ? 299 : 300);
-  if (item > 0.0f) return truncated(item);
-  if (st.jobctl(252) >= 1.0f) return truncated(st.jobctl(252));
+  if (item > 0.0f) return wholePart(item);
+  if (st.jobctl(252) >= 1.0f) return wholePart(st.jobctl(252));
   return 0;
 }
 
@@ -123,7 +107,7 @@ void JNTELIM(I64 standardGroup, I64 productClass, I64& result) {
     const bool piecesAlong = along > 0.0 && length / along + 0.99 >= 2.0;
     if (piecesAround || piecesAlong) result = 1;
   }
-  if (result == 1 && truncated(st.jobctl(10)) == 1) note(924, 4);
+  if (result == 1 && wholePart(st.jobctl(10)) == 1) note(924, 4);
 }
 
 void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real unused, Real fullEfficiency,
@@ -134,16 +118,16 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
   Real& E = efficiency;
   Real& E2 = secondEfficiency;
   Real& rt = radiography;
-  auto rtIs = [&rt](I64 v) { return truncated(rt) == v; };
-  auto rtAtLeast = [&rt](I64 v) { return truncated(rt) >= v; };
+  auto rtIs = [&rt](I64 v) { return wholePart(rt) == v; };
+  auto rtAtLeast = [&rt](I64 v) { return wholePart(rt) >= v; };
   const bool fullFlag = fullEfficiency == 1.0f;
   const bool nozzle = c >= 61 && c <= 70;
 
   // Shell options: item 1016 and the special shell of items 1376/1377.
   const Real shellOption = st.inpval(1016);
   const bool special = c == 1 && st.inpval(1376) == 2.0f && st.inpval(1377) == 1.0f;
-  const I64 layout = truncated(st.cmptab.get(125, ZTKS));
-  const I64 ruleSet = truncated(st.cmptab.get(123, ZDIMG));
+  const I64 layout = wholePart(st.cmptab.get(125, ZTKS));
+  const I64 ruleSet = wholePart(st.cmptab.get(123, ZDIMG));
 
   const I64 designation = sideDesignation(c, layout);
   if (designation > 0 && c < 8) st.cmptab(c + 39, 22) = static_cast<Real>(designation);
@@ -161,7 +145,7 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
     Real temperature = 0.0f;
     PROP(1, static_cast<Real>(material), temperature, 0.0f, 0.0f);
     const auto& w = st.matprop.value;
-    productClass = truncated(w(4));
+    productClass = wholePart(w(4));
     if (c >= 5 && c <= 7 && st.cmptab.get(c + 43, 19) == 1.0f) {
       productClass = 1;  // a head made from pipe
       pipeHead = true;
@@ -172,14 +156,14 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
     }
     const double w16 = w(16);
     if (st.cmptab.get(8, 30) > 0.0f && w16 > 10000.0) {
-      pNumber = truncated(static_cast<Real>(w16 / 10000.0));
-      pCode = truncated(static_cast<Real>(w16 / 100.0));
+      pNumber = wholePart(static_cast<Real>(w16 / 10000.0));
+      pCode = wholePart(static_cast<Real>(w16 / 100.0));
     } else {
-      pNumber = truncated(static_cast<Real>(w16 / 100.0));
-      pCode = truncated(static_cast<Real>(w16));
+      pNumber = wholePart(static_cast<Real>(w16 / 100.0));
+      pCode = wholePart(static_cast<Real>(w16));
     }
-    pGroup = truncated(w(17));
-    standardGroup = truncated(w(5));
+    pGroup = wholePart(w(17));
+    standardGroup = wholePart(w(5));
     E2 = 0.0f;
   }
   auto seamNeeded = [&]() {
@@ -222,8 +206,8 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
     if (rtAtLeast(3)) E = 1.0f;
     E2 = E;
     // A clad part is spot radiographed at least.
-    const I64 cladSpec = truncated(st.cmptab.get(9, 25));
-    if (st.cmptab.get(c, 25) > 0.0f && cladSpec >= 1 && cladSpec <= 3 && truncated(st.cmptab.get(8, 25)) != 2 &&
+    const I64 cladSpec = wholePart(st.cmptab.get(9, 25));
+    if (st.cmptab.get(c, 25) > 0.0f && cladSpec >= 1 && cladSpec <= 3 && wholePart(st.cmptab.get(8, 25)) != 2 &&
         E < 0.85f) {
       E = 0.85f;
       rt = 2.0f;

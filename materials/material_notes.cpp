@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
@@ -23,12 +24,6 @@ constexpr std::array<Real, 12> kNoteClass3 = {300, 350, 450, 550, 850, 900, 950,
 
 constexpr std::size_t kNotesLength = 80;
 constexpr std::size_t kLongestEvaluatedNotes = 49;  // longer note texts are not read for "T" notes
-
-I64 truncated(Real v) {
-  const double t = std::trunc(static_cast<double>(v));
-  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
-  return static_cast<I64>(t);
-}
 
 bool hasNoNotes(I64 m) {
   return m == 0 || (m >= 2000 && m <= 2999) || (m >= 9000 && m <= 9999) || (m >= 12000 && m <= 12999);
@@ -73,13 +68,13 @@ bool contains(std::string_view notes, std::string_view key) {
 
 void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real designTemperature, Real& result,
              Real& noteFlag) {
-  if (hasNoNotes(truncated(material))) return;
+  if (hasNoNotes(wholePart(material))) return;
   EngineState& st = engine();
 
   // Header words: the note class and the yield-to-tensile ratio at room temperature.
   Real temperature = designTemperature;
   PROP(1, material, temperature, 0.0f, 0.0f);
-  const I64 noteClass = truncated(st.matprop.value(29));
+  const I64 noteClass = wholePart(st.matprop.value(29));
   const Real tensile = st.matprop.value(21);
   const bool ratioKnown = tensile > 0.0f;
   const Real ratio = ratioKnown ? st.matprop.value(20) / tensile : 0.0f;
@@ -108,7 +103,7 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
     if (ratioKnown && ratio <= 0.7f && value > 0.0f && designTemperature < limit) {
       result = 2.0f * value;
     } else if (designTemperature > 0.0f && designTemperature > limit) {
-      const I64 component = truncated(st.jobctl(10));
+      const I64 component = wholePart(st.jobctl(10));
       if (component == 11 || component == 12) st.cmptab(component + 2, 28) = 1.0f;
     }
   }

@@ -4,18 +4,13 @@
 #include <initializer_list>
 
 #include "frame/engine_state.hpp"
+#include "frame/routine_support.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 
 namespace durno {
 
 namespace {
-
-I64 truncated(Real v) {
-  const double t = std::trunc(static_cast<double>(v));
-  if (!std::isfinite(t) || t < -2147483648.0 || t > 2147483647.0) return 0;
-  return static_cast<I64>(t);
-}
 
 bool oneOf(I64 v, std::initializer_list<I64> set) {
   for (I64 s : set)
@@ -24,7 +19,7 @@ bool oneOf(I64 v, std::initializer_list<I64> set) {
 }
 
 Real partTypeValue(I64 c) { return engine().cmptab.get(c, ZTYP); }
-I64 partType(I64 c) { return truncated(partTypeValue(c)); }
+I64 partType(I64 c) { return wholePart(partTypeValue(c)); }
 bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
 // Part types 41, 42 and 54 exclude a radiography flag.
 bool excluding(I64 c) { return oneOf(partType(c), {41, 42, 54}); }
@@ -41,7 +36,7 @@ void shellTest(Real& flag) {
 // Main shell of a pipe or tube material, by the job's layout code.
 void mainShell(Real& flag) {
   const EngineState& st = engine();
-  const I64 layout = truncated(st.cmptab.get(125, ZTKS));
+  const I64 layout = wholePart(st.cmptab.get(125, ZTKS));
   if (layout == 1) {
     if (st.jobctl(118) == 3.0f) return;
     for (I64 c : {115, 116, 117}) {
@@ -108,9 +103,9 @@ void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag) {
   (void)material;
   const EngineState& st = engine();
   flag = 0.0f;
-  const I64 config = truncated(st.jobctl(17));
-  const I64 designCode = truncated(st.jobctl(24));
-  const I64 type = truncated(typeCode);
+  const I64 config = wholePart(st.jobctl(17));
+  const I64 designCode = wholePart(st.jobctl(24));
+  const I64 type = wholePart(typeCode);
   if (config == 17 || designCode > 1 || type == 3 || type == 4 || partCode == 4) return;
   if (partCode == 1 && (config == 4 || config == 8)) return;
   if (partCode == 1) flag = 1.0f;

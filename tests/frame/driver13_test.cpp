@@ -1,0 +1,403 @@
+// The driver of configurations 1-3: its calls in both passes, the joint records it lays out
+// in CMPREC, the defaults it writes back, the ambient allowable stresses and the part titles.
+//
+// The routines the driver calls are partly stand-ins today. The tests see the driver's own
+// work through the driver probe (the records as each routine finds them, JOBCTL word 10
+// during each call) and stand in for the routines' results in the probe's "after" call.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/drivers.hpp"
+#include "frame/engine_state.hpp"
+#include "materials/prop.hpp"
+#include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
+
+namespace durno {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A routine and JOBCTL word 10 as the routine found it.
+std::string event(std::string_view routine, Real jc10) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(jc10));
+  return std::string(routine) + buf;
+}
+
+struct DriverFixture {
+  test::ReportFixture report;  // quiet host, fresh state and folders of its own (the report file)
+  Log events;  // routine@JC10, before each call
+  std::map<std::string, std::function<void()>, std::less<>> after;  // results of a routine
+
+  DriverFixture() {
+    // Part titles "TITLE n" in section 3 of the vocabulary area.
+    std::span<char> area = partTitleVocabulary();
+    for (I64 n = 1; n <= kPartTitles; ++n) {
+      const auto at = static_cast<std::size_t>(kPartTitleSectionStart - 1 + (n - 1) * kPartTitleLength);
+      assignText(area.subspan(at, static_cast<std::size_t>(kPartTitleLength)), "TITLE " + std::to_string(n));
+    }
+    // The word before section 3 and the one after it, so a title taken from the wrong place shows.
+    assignText(area.subspan(static_cast<std::size_t>(kPartTitleSectionStart - 2), 1), "X");
+    setDriverProbe([this](std::string_view routine, ProbePoint point) {
+      if (point == ProbePoint::kBefore) {
+        events.push_back(event(routine, st().jobctl(10)));
+      } else if (auto it = after.find(routine); it != after.end()) {
+        it->second();
+      }
+    });
+    st().jobctl(24) = 1.0f;
+    st().jobctl(95) = 1.0f;
+    sb(306) = 15000.0f;  // entered ambient allowables: no material lookups unless a test asks
+    sb(307) = 15000.0f;
+  }
+  EngineState& st() { return report.state(); }
+  Real& sb(std::size_t k) { return st().setblk(k); }
+  Real& cw(std::size_t k) { return st().calcwork(k); }
+  Real& cr(std::size_t k) { return st().cmprec(k); }
+
+  // Both passes, with JOBCTL word 10 set to -7 between them (the engine leaves it alone
+  // there) so that the report pass shows where the driver sets it.
+  void runBoth(Log& calc, Log& report) {
+    DRIVER13(1);
+    // The material lookups of the shell design are its own business; the driver's calls are
+    // what this log checks (the probe events check the order of the design calls).
+    for (const std::string& e : st().callLog)
+      if (e.rfind("PROP(", 0) != 0) calc.push_back(e);
+    st().callLog.clear();
+    st().jobctl(10) = -7.0f;
+    DRIVER13(2);
+    report = st().callLog;
+  }
+};
+
+TEST(Driver13Test, CallsOfBothPasses) {
+  struct Case {
+    const char* name;
+    Real code, kind, pressure1;
+    Log calc, report, events;
+  };
+  // Component 2: 150 psi at 300 F of material 185; component 1: 120 psi at 250 F of 186.
+  // K_FLOUT gets the flange snapshots in the order 1, 3, 2, 4 (their first words 1, 3, 2, 4).
+  const std::vector<Case> cases = {
+      {"code 1, cylinder, no component 1", 1, 1, 0,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,1,'TITLE 13')"},
+       {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
+      {"code 2, component 1 not designed but printed", 2, 1, 0,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,2,'TITLE 15')",
+        "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
+      {"code 2, torispherical head", 2, 3, 120,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,2,'TITLE 14')",
+        "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
+      {"code 3, ellipsoidal head, two flanges", 3, 2, 120,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
+        "K_IPREP('DO',0,1,2,'TITLE 14')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
+        "K_IPREP@0"}},
+      {"code 3, cylinder and component 1", 3, 1, 120,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
+        "K_IPREP('DO',0,1,2,'TITLE 15')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_BCYLX@2", "K_BCYLX@1", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
+        "K_IPREP@0"}},
+      {"front kind outside 1-3: nothing designed, the empty part printed as a head", 1, 4, 0,
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,1,'TITLE 14')"},
+       {"K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
+  };
+  for (const Case& c : cases) {
+    DriverFixture f;
+    f.sb(134) = c.code;
+    f.sb(19) = c.kind;
+    f.sb(5) = 150.0f;
+    f.sb(6) = 300.0f;
+    f.sb(1) = 185.0f;
+    f.sb(9) = c.pressure1;
+    f.sb(10) = 250.0f;
+    f.sb(13) = 186.0f;
+    f.after["K_SPCFL"] = [&f] {
+      f.cw(1) = 1.0f;
+      f.cw(101) = 2.0f;
+      f.cw(261) = 3.0f;
+      f.cw(361) = 4.0f;
+    };
+    Log calc, report;
+    f.runBoth(calc, report);
+    EXPECT_EQ(calc, c.calc) << c.name;
+    EXPECT_EQ(report, c.report) << c.name;
+    EXPECT_EQ(f.events, c.events) << c.name;
+  }
+}
+
+TEST(Driver13Test, JointRecordsLaidOutInCmprec) {
+  // Every SETBLK word k holds k, except the words that steer the driver: code 3 (so both
+  // gasket records are filled), no front part, flange kinds 14 (side 1) and 11.
+  DriverFixture f;
+  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(134) = 3.0f;
+  f.sb(19) = 0.0f;
+  f.sb(22) = 14.0f;
+  f.st().inpval(146) = 146.5f;
+  f.st().inpval(197) = 197.5f;
+  for (std::size_t k = 1; k <= 170; ++k) f.cr(k) = -9.0f;  // the driver clears words 1-170
+  DRIVER13(1);
+
+  const std::map<std::size_t, Real> expected = {
+      // joint record
+      {1, 9}, {2, 5}, {3, 10}, {4, 6}, {5, 12}, {6, 20}, {7, 25}, {8, 79}, {9, 61}, {10, 100}, {11, 3},
+      {12, 171}, {13, 223}, {14, 227}, {15, 1}, {16, 306}, {17, 307}, {24, 274}, {25, 274},
+      // flange record, side 1 (kind 14 gives type code 20; its component number 17)
+      {51, 20}, {52, 2}, {53, 27}, {54, 28}, {55, 51}, {56, 52}, {57, 60}, {58, 55}, {59, 56}, {61, 146.5f},
+      {62, 335}, {70, 17},
+      // flange record, side 2 (kind 11 gives type code 14)
+      {71, 14}, {72, 14}, {73, 37}, {74, 38}, {78, 57}, {79, 58}, {90, 21},
+      // bolting record
+      {92, 44}, {93, 43}, {94, 45}, {95, 54}, {96, 53}, {110, 101},
+      // gasket record, side 1
+      {111, 230}, {112, 8}, {113, 47}, {114, 48}, {115, 50}, {116, 49}, {117, 228}, {118, 59}, {120, 74},
+      {121, 229}, {122, 231}, {123, 197.5f},
+      // gasket record, side 2: side 1's without word 13
+      {131, 230}, {132, 8}, {133, 47}, {134, 48}, {135, 50}, {136, 49}, {137, 228}, {138, 59}, {140, 74},
+      {141, 229}, {142, 231},
+      // joint options record
+      {151, 15}, {152, 16}, {153, 17}, {154, 18}, {156, 24}, {157, 29}, {159, 220}, {160, 221},
+  };
+  for (std::size_t k = 1; k <= 170; ++k) {
+    const auto it = expected.find(k);
+    EXPECT_EQ(f.cr(k), it == expected.end() ? 0.0f : it->second) << "CMPREC word " << k;
+  }
+  EXPECT_EQ(f.cr(228), 1.0f);  // word 8 of component record 2
+
+  // Codes 1 and 2: no allowable of component 1 and an empty second gasket record.
+  for (const Real code : {1.0f, 2.0f}) {
+    f.sb(134) = code;
+    DRIVER13(1);
+    EXPECT_EQ(f.cr(17), 0.0f) << code;
+    for (std::size_t k = 131; k <= 150; ++k) EXPECT_EQ(f.cr(k), 0.0f) << "code " << code << " word " << k;
+  }
+}
+
+TEST(Driver13Test, FlangeTypeCodes) {
+  const Real side1[18] = {32, 31, 16, 17, 42, 41, 15, 11, 12, 13, 14, 18, 19, 20, 24, 25, 26, 27};
+  for (int kind = 1; kind <= 18; ++kind) {
+    EXPECT_EQ(flangeTypeCode(static_cast<Real>(kind), 1), side1[kind - 1]) << kind;
+    EXPECT_EQ(flangeTypeCode(static_cast<Real>(kind), 2), kind <= 11 ? side1[kind - 1] : 0.0f) << kind;
+  }
+  for (const Real kind : {0.0f, -1.0f, 19.0f}) {
+    EXPECT_EQ(flangeTypeCode(kind, 1), 0.0f) << kind;
+    EXPECT_EQ(flangeTypeCode(kind, 2), 0.0f) << kind;
+  }
+}
+
+TEST(Driver13Test, DefaultsWrittenBackIntoSetblk) {
+  struct Case {
+    Real designCode, bolting, gasketCode230, gasketCode229;
+    Real bolting44, sb230, sb229;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, 1159, 1, 2},        // nothing entered
+      {2, -1, -1, -3, 2600, 1, 2},     // not above 0
+      {3, 0, 0, 0, 3703, 1, 2},
+      {2.5f, 0, 0, 0, 2600, 1, 2},     // the design code's integer part
+      {1, 1200, 4, 3, 1200, 4, 3},     // entered values stay
+  };
+  for (const Case& c : cases) {
+    DriverFixture f;
+    f.sb(134) = 1.0f;
+    f.st().jobctl(24) = c.designCode;
+    f.sb(44) = c.bolting;
+    f.sb(230) = c.gasketCode230;
+    f.sb(229) = c.gasketCode229;
+    DRIVER13(1);
+    EXPECT_EQ(f.sb(44), c.bolting44) << c.designCode << " " << c.bolting;
+    EXPECT_EQ(f.sb(230), c.sb230);
+    EXPECT_EQ(f.sb(229), c.sb229);
+    // The joint records carry the completed values.
+    EXPECT_EQ(f.cr(joint13::kBolting + 2), c.bolting44);
+    EXPECT_EQ(f.cr(joint13::kGasket1 + 1), c.sb230);
+    EXPECT_EQ(f.cr(joint13::kGasket1 + 11), c.sb229);
+  }
+}
+
+TEST(Driver13Test, ResultsOfTheFlangeDesignCompleteTheInput) {
+  struct Case {
+    Real entered5, sb60, mawp, bolting, record7;
+    Real expected5;
+  };
+  // Without an entered design pressure of component 2 (SB 5) and with SB 60 set, SB 5 takes
+  // the lowest of the joint's MAWP (CW 67), its bolting-governed pressure (CW 71) and the
+  // front part's pressure in word 7 of its record.
+  const Case cases[] = {
+      {0, 1, 210, 190, 230, 190},
+      {0, 1, 150, 190, 230, 150},
+      {-5, 1, 210, 190, 170, 170},
+      {0, 0, 210, 190, 230, 0},    // SB 60 not set
+      {100, 1, 210, 190, 230, 100},  // entered
+  };
+  for (const Case& c : cases) {
+    DriverFixture f;
+    f.sb(134) = 1.0f;
+    f.sb(19) = 1.0f;
+    f.sb(5) = c.entered5;
+    f.sb(60) = c.sb60;
+    f.after["K_BCYLX"] = [&f, &c] { f.cr(joint13::kRecord1 + 7) = c.record7; };
+    f.after["K_SPCFL"] = [&f, &c] {
+      f.cw(67) = c.mawp;
+      f.cw(71) = c.bolting;
+      f.cw(8) = 0.25f;
+      f.cw(11) = 0.5f;
+    };
+    DRIVER13(1);
+    EXPECT_EQ(f.sb(5), c.expected5) << c.mawp << " " << c.bolting << " " << c.record7;
+    EXPECT_EQ(f.cr(joint13::kJoint + 2), c.entered5);  // the joint record keeps what was entered
+  }
+
+  // Gasket values from the flange design where none was entered.
+  for (const Real entered : {0.0f, -1.0f, 3.0f}) {
+    DriverFixture f;
+    f.sb(134) = 1.0f;
+    f.sb(50) = entered;
+    f.sb(49) = entered;
+    f.after["K_SPCFL"] = [&f] {
+      f.cw(8) = 0.25f;
+      f.cw(11) = 0.5f;
+    };
+    DRIVER13(1);
+    EXPECT_EQ(f.sb(50), entered > 0.0f ? entered : 0.25f);
+    EXPECT_EQ(f.sb(49), entered > 0.0f ? entered : 0.5f);
+  }
+}
+
+TEST(Driver13Test, AmbientAllowableStresses) {
+  struct Case {
+    Real unitSystem, designCode, ambient;
+  };
+  // 70 F; in SI and metric jobs (70 - 32) / 1.8 = 21.111 C; design codes 2 and 3 use 20.
+  const Case cases[] = {
+      {1, 1, 70.0f}, {2, 1, 21.111111f}, {3, 1, 21.111111f}, {1, 2, 20.0f}, {2, 3, 20.0f},
+  };
+  for (const Case& c : cases) {
+    DriverFixture f;
+    f.sb(134) = 3.0f;
+    f.sb(306) = 0.0f;
+    f.sb(307) = 0.0f;
+    f.st().jobctl(95) = c.unitSystem;
+    f.st().jobctl(24) = c.designCode;
+    // The materials as the shell routines leave them in the two component records.
+    f.cr(joint13::kRecord1 + 14) = 185.0f;
+    f.cr(joint13::kRecord2 + 14) = 186.0f;
+    // Material 185 allows 17500 at ambient; 186 allows 20000 and has the weld-factor note.
+    std::vector<std::string> lookups;
+    setPropFixture([&](I64 code, Real material, Real& temperature, Real, Real) {
+      EngineState& st = engine();
+      st.matprop.value.clear();
+      st.matprop.description.blank();
+      if (code == 5) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%g@%.4f@%g", static_cast<double>(material), static_cast<double>(temperature),
+                      static_cast<double>(st.jobctl(10)));
+        lookups.push_back(buf);
+        st.matprop.value(1) = material == 185.0f ? 17500.0f : 20000.0f;
+      } else if (code == 1) {
+        st.matprop.value(29) = 1.0f;  // note class 1
+      } else if (code == 15 && material == 186.0f) {
+        st.matprop.description.assign("G24");
+      }
+    });
+    DRIVER13(1);
+    setPropFixture(nullptr);
+
+    char t[16];
+    std::snprintf(t, sizeof t, "%.4f", static_cast<double>(c.ambient));
+    EXPECT_EQ(lookups, (std::vector<std::string>{std::string("185@") + t + "@2", std::string("186@") + t + "@1"}))
+        << c.unitSystem << " " << c.designCode;
+    EXPECT_EQ(f.cr(joint13::kJoint + 16), 17500.0f);
+    EXPECT_FLOAT_EQ(f.cr(joint13::kJoint + 17), 23529.41f);  // 20000 / 0.85
+  }
+
+  // Entered values are taken as they stand; code 1 looks up only the front part.
+  DriverFixture f;
+  f.sb(134) = 1.0f;
+  f.sb(306) = 16000.0f;
+  f.sb(307) = 0.0f;
+  DRIVER13(1);
+  EXPECT_EQ(f.cr(joint13::kJoint + 16), 16000.0f);
+  EXPECT_EQ(f.cr(joint13::kJoint + 17), 0.0f);
+  EXPECT_EQ(f.st().callLog, (Log{"K_SPCFL()"}));  // no PROP call
+}
+
+TEST(Driver13Test, ResultsKeptForTheReportPass) {
+  DriverFixture f;
+  f.sb(134) = 2.0f;
+  f.sb(19) = 1.0f;
+  f.sb(9) = 120.0f;
+  // What the shell calculations leave: neck values in CW 207 and 237, and the two records.
+  f.after["K_BCYLX"] = [&f] {
+    const bool component2 = f.st().jobctl(10) == 2.0f;
+    for (std::size_t k = 1; k <= 50; ++k) {
+      f.cr((component2 ? joint13::kRecord1 : joint13::kRecord2) + k) = (component2 ? 2000.0f : 1000.0f) + k;
+    }
+    f.cw(207) = component2 ? 0.125f : 0.1875f;
+    f.cw(237) = component2 ? 0.5f : 0.625f;
+  };
+  f.after["K_SPCFL"] = [&f] {
+    for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = static_cast<Real>(k);
+  };
+  DRIVER13(1);
+
+  // The last shell calculation's values (component 1's) go to CMPTAB entry 128.
+  EXPECT_EQ(f.st().cmptab(128, 20), 0.1875f);
+  EXPECT_EQ(f.st().cmptab(128, 22), 0.625f);
+  EXPECT_EQ(f.st().jobctl(10), 0.0f);
+  EXPECT_EQ(f.cr(joint13::kRecord2 + 8), 1.0f);
+  for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
+
+  // The report pass prints from the kept snapshots and records, whatever CALCWORK holds by then.
+  for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = -1.0f;
+  std::vector<std::vector<Real>> printed;
+  f.after.clear();
+  f.st().callLog.clear();
+  setDriverProbe([&](std::string_view routine, ProbePoint point) {
+    if (routine == "K_IPREP" && point == ProbePoint::kBefore) {
+      const Words<600>& pr = engine().prtrec;
+      printed.push_back({pr(1), pr(50), pr(51), pr(200), pr(201), pr(202), pr(500)});
+    }
+  });
+  DRIVER13(2);
+  EXPECT_EQ(f.st().callLog[0], "K_FLOUT(1,1,1,261,101,361,'TITLE 35','DO')");
+  ASSERT_EQ(printed.size(), 2u);
+  // PR 1-50 the part's record, PR 201 cleared (no nozzle-neck values), the rest as kept.
+  EXPECT_EQ(printed[0], (std::vector<Real>{2001, 2050, 51, 200, 0, 202, 500}));
+  EXPECT_EQ(printed[1], (std::vector<Real>{1001, 1050, 51, 200, 0, 202, 500}));
+}
+
+TEST(Driver13Test, PartTitles) {
+  DriverFixture f;
+  std::span<char> area = partTitleVocabulary();
+  ASSERT_EQ(area.size(), 24360u);
+  assignText(area.subspan(17200 + 12 * 24, 24), "FRONT SHELL CYLINDER  AB");
+  EXPECT_EQ(composePartTitle(13), "FRONT SHELL CYLINDER  AB");
+  // The title is composed in the scratch line of RPTBLOCK.
+  EXPECT_EQ(f.st().rptblock.scratchLine.sub(1, 24), "FRONT SHELL CYLINDER  AB");
+  EXPECT_EQ(composePartTitle(1), "TITLE 1");
+  EXPECT_EQ(composePartTitle(50), "TITLE 50");
+  for (const I64 n : {I64{0}, I64{51}}) {
+    EXPECT_EQ(composePartTitle(n), "") << n;
+    ASSERT_FALSE(f.st().traceLog.empty());
+    EXPECT_NE(f.st().traceLog.back().find("no part title " + std::to_string(n)), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace durno
