@@ -34,9 +34,10 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>*
 // The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
 // allowable stress at 70 F and designs the flanges; the report pass prints the flange and
-// the front part.
+// the front part (its internal-pressure report asks for the material's description and
+// starts the part's page with a page break).
 const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
-const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "PROP(3,0,0,0,0)"};
 
 Log joined(Log a, const Log& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -79,9 +80,10 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
   std::vector<std::string> qvo;
   EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), joined(kDriver13Calc, {"K_FL416()"}));
   EXPECT_TRUE(qvo.empty());
-  // The report pass puts a component break between the two reports.
+  // The report pass puts a component break between the two reports (after the page break of
+  // the front part's report).
   EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), joined(kDriver13Report, {"K_FL416R()"}));
-  EXPECT_EQ(qvo, std::vector<std::string>{std::string(kComponentBreakLine)});
+  EXPECT_EQ(qvo, (std::vector<std::string>{std::string(kPageBreakLine), std::string(kComponentBreakLine)}));
 }
 
 }  // namespace
@@ -201,8 +203,10 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
-    // No notes: the report section holds no opening page.
-    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
+    // No notes: the report section holds no opening page, only the page break of the front
+    // part's report (its block file is not in this program folder).
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", std::string(kPageBreakLine),
+                                                       "[Section End]"}));
   }
 }
 

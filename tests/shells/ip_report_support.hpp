@@ -1,10 +1,12 @@
-// A fresh US customary job for the internal-pressure report: the blocks handed to the block
-// writer are captured with their fields, the material service answers descriptions, and the
-// K_KVOS vocabulary holds short marker texts at the entries the report names.
+// A fresh US customary job for the internal-pressure report, with folders of its own for the
+// report file: the blocks handed to the block writer are captured with their fields, the
+// material service answers descriptions, and the K_KVOS vocabulary holds short marker texts
+// at the entries the report names.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/report_blocks.hpp"
+#include "report/report_file.hpp"
 #include "shells/ip_report.hpp"
+#include "tests/report/report_fixture.hpp"
 
 namespace durno::test {
 
@@ -20,6 +24,7 @@ struct CapturedBlock {
   std::string mode;
   std::string id;
   std::vector<std::string> fields;  // as the block writer receives them, in order
+  int pageBreaksBefore = 0;         // page breaks in the report file when the block came
 };
 
 // The fields of a value line: the texts between CHAR(3) separators, up to CHAR(25).
@@ -43,13 +48,12 @@ inline constexpr Real kCladMaterial = 1301.0f;
 
 class IpReportJob {
  public:
-  IpReportJob() : st(scope.state()) {
+  IpReportJob() : st(folders.state()) {
     st.jobctl(4) = 2.0f;  // both passes of a run
     st.jobctl(24) = 1.0f;
     setBlockWriterFixture([this](const char* mode, const char* id, std::span<const char> values,
                                  std::span<const char>, std::span<char>) {
-      blocks.push_back({mode, id, valueLineFields(values)});
-      logCall(std::string("BLOCK ") + id);
+      blocks.push_back({mode, id, valueLineFields(values), pageBreaks()});
     });
     setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
       propCalls.push_back({code, material});
@@ -86,6 +90,14 @@ class IpReportJob {
     K_IPREP("DO ", component, part, count, t.view());
   }
 
+  // Page-break lines in the report file.
+  int pageBreaks() const {
+    if (!std::filesystem::exists(folders.qvoPath())) return 0;
+    int n = 0;
+    for (const std::string& line : folders.qvoLines()) n += line == kPageBreakLine ? 1 : 0;
+    return n;
+  }
+
   const CapturedBlock& only() const {
     EXPECT_EQ(blocks.size(), 1u);
     static const CapturedBlock none;
@@ -97,7 +109,7 @@ class IpReportJob {
     return out;
   }
 
-  ScopedEngineState scope;
+  ReportFixture folders;
   EngineState& st;
   std::vector<CapturedBlock> blocks;
   struct PropCall {

@@ -77,10 +77,8 @@ TEST(IpReportCylinderTest, WorkedExampleFillsItsBlockFieldByField) {
   EXPECT_EQ(b.fields, exampleAFields());
   // The odd part counter breaks the page before the block; the description was asked for
   // the part's material.
-  const auto& log = job.st.callLog;
-  ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0], "WritePageBreak()");
-  EXPECT_EQ(log[1], "BLOCK K_AC0001");
+  EXPECT_EQ(b.pageBreaksBefore, 1);
+  EXPECT_EQ(job.pageBreaks(), 1);
   EXPECT_EQ(job.propCalls, (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}}));
   EXPECT_EQ(job.st.prtrec(207), 0.1875f);
 }
@@ -262,9 +260,9 @@ TEST(IpReportCylinderTest, PageBreakOnOddPartCountersAndPartTypeOneWritesNothing
     IpReportJob job;
     loadExampleA(job.st);
     job.report(0, part);
-    const bool odd = part % 2 != 0;
-    ASSERT_EQ(job.st.callLog.size(), odd ? 2u : 1u);
-    EXPECT_EQ(job.st.callLog.front(), odd ? "WritePageBreak()" : "BLOCK K_AC0001");
+    const int breaks = part % 2 != 0 ? 1 : 0;
+    EXPECT_EQ(job.only().pageBreaksBefore, breaks);
+    EXPECT_EQ(job.pageBreaks(), breaks);
   }
   for (const Real type : {1.0f, 9.0f, -3.0f, std::numeric_limits<Real>::quiet_NaN()}) {
     SCOPED_TRACE(type);
@@ -272,7 +270,8 @@ TEST(IpReportCylinderTest, PageBreakOnOddPartCountersAndPartTypeOneWritesNothing
     loadExampleA(job.st);
     job.st.prtrec(15) = type;
     job.report(0, 1);
-    EXPECT_EQ(job.st.callLog, (std::vector<std::string>{"WritePageBreak()"}));
+    EXPECT_TRUE(job.blocks.empty());
+    EXPECT_EQ(job.pageBreaks(), 1);
     EXPECT_EQ(job.propCalls.size(), 1u);  // the material lookup still takes place
   }
 }
