@@ -20,6 +20,7 @@
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
 #include "report/report_file.hpp"
+#include "shells/head_record.hpp"
 #include "shells/ip_report_fields.hpp"
 
 namespace durno {
@@ -712,6 +713,17 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   k.treqLabel.assign(rtf ? "EQUATION00033" : "treq = ");
   call[T::kUg39Text] = k.ug39Text.view();
   call[T::kTreqLabel] = k.treqLabel.view();
+
+  // 8. The floating-head cover of layout 3: check values the record lacks are taken from the
+  // copies the head design keeps for component 6.
+  if (n == 6 && ct.get(125, 4) == 3.0f) {
+    constexpr std::size_t kWords[5] = {headwork::kCheckThickness, headwork::kCheckCrownRadius,
+                                       headwork::kThicknessRatio, headwork::kNetThickness, headwork::kUg16Minimum};
+    for (std::size_t i = 0; i < 5; ++i) {
+      const Real copy = st.conejn(conejn::kHeadCopies + i);
+      if (!(pr(kWords[i]) > 0.0f) && copy > 0.0f) pr(kWords[i]) = copy;
+    }
+  }
 
   // The Division 2 edition line that the plain blocks print after the title.
   if (call.div2) {

@@ -95,6 +95,39 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   EXPECT_EQ(id.only().fields[24], "EQUATION00009");
 }
 
+TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
+  // Component 6 of layout 3: check values the record lacks come from the head design's copies
+  // (CONEJN 201-205: words 214, 212, 219, 236, 237); values the record holds stay.
+  IpReportJob job;
+  loadEllipsoidal(job.st);
+  auto& pr = job.st.prtrec;
+  pr(212) = 0.0f;
+  pr(219) = 0.0f;
+  pr(236) = -1.0f;
+  job.st.cmptab(128, 22) = 0.0f;
+  auto& cj = job.st.conejn;
+  cj(201) = 0.5f;      // 214: the record's 0.15549 stays
+  cj(202) = 100.0f;    // 212
+  cj(203) = 0.0015f;   // 219: thin enough for the Appendix 1-4(f) blocks
+  cj(204) = 0.15f;     // 236
+  cj(205) = 0.1875f;   // 237
+  job.st.cmptab(125, 4) = 3.0f;
+  job.report(6);
+  EXPECT_EQ(job.ids(), (Ids{"K_AC0003", "K_AC0116", "K_AC0117"}));
+  EXPECT_EQ((std::vector<Real>{pr(214), pr(212), pr(219), pr(236), pr(237)}),
+            (std::vector<Real>{0.155490f, 100.0f, 0.0015f, 0.15f, 0.1875f}));
+
+  // Another layout, or another component, leaves the record as it is.
+  IpReportJob other;
+  loadEllipsoidal(other.st);
+  other.st.prtrec(219) = 0.0f;
+  other.st.conejn(203) = 0.0015f;
+  other.st.cmptab(125, 4) = 3.0f;
+  other.report(5);
+  EXPECT_EQ(other.ids(), Ids{"K_AC0003"});
+  EXPECT_EQ(other.st.prtrec(219), 0.0f);
+}
+
 TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
   struct Case {
     Real w4, w24, w237, w23, suppression;
