@@ -169,9 +169,8 @@ Choice firstMark(bool below, std::string_view code) {
   return below ? textChoice(code, kvosLine(32)) : textChoice("W00L01", blankText());
 }
 
-Choice secondMark(bool below, bool omitted, std::string_view code) {
-  if (omitted) return noField();
-  return below ? textChoice(code, kvosLine(41)) : textChoice("W00L01", blankText());
+Choice secondMark(bool below, bool suppressed, std::string_view code) {
+  return below && !suppressed ? textChoice(code, kvosLine(41)) : textChoice("W00L01", blankText());
 }
 
 void writeFields(Call& call, std::span<const Field> rows) {

@@ -95,7 +95,6 @@ inline Choice textChoice(std::string_view code, std::string_view text) { return 
 inline Choice numberChoice(std::string_view code, Real value, std::string_view unit) {
   return {true, code, {}, true, value, unit};
 }
-inline Choice noField() { return {}; }
 
 enum class When { kAlways, kDiv1, kDiv2 };
 
@@ -223,9 +222,10 @@ I64 integerPart(Real x);
 I64 roundedHalfAway(Real x);
 
 // Thickness marks: the first mark (vocabulary line 32) with the code when `below`, else " ";
-// the second (line 41) likewise, or no field when `omitted`.
+// the second (line 41) likewise, " " when `suppressed`. A suppressed mark keeps its field, so
+// that the values after it stay at their own markers of the block.
 Choice firstMark(bool below, std::string_view code);
-Choice secondMark(bool below, bool omitted, std::string_view code);
+Choice secondMark(bool below, bool suppressed, std::string_view code);
 
 // The sections of the head, cover and cone part types. Each sets the block id of its last
 // value line; the closing section hands it over.

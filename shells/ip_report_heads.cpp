@@ -648,8 +648,7 @@ void coneSection(Call& call) {
     return;
   }
   call[C::kA] = firstMark(pr(4) < pr(24), "W00L80");
-  // The cone prints " " in place of the second mark when the marks are suppressed.
-  call[C::kB] = secondMark(!call.markSuppression && pr(4) < pr(23), false, "W00L80");
+  call[C::kB] = secondMark(pr(4) < pr(23), call.markSuppression, "W00L80");
   writeFields(call, kConePlainBlock);
   setBlockId(call.div2 ? "K_NP0046" : "K_AC0007");
 }

@@ -138,7 +138,7 @@ TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
       {0.3115f, 0.3125f, 0.1875f, 0.0f, 0.0f, {"LINE32", " "}}, // 0.001 below the required thickness
       {0.3115f, 0.2805f, 0.3125f, 0.0f, 0.0f, {"LINE32", " "}}, // 0.001 below word 237
       {0.3125f, 0.2805f, 0.1875f, 0.375f, 0.0f, {" ", "LINE41"}},
-      {0.3125f, 0.2805f, 0.1875f, 0.375f, 9.0f, {" "}},          // the second mark is left out
+      {0.3125f, 0.2805f, 0.1875f, 0.375f, 9.0f, {" ", " "}},     // suppressed: blank, in its place
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w4 << " " << c.w24 << " " << c.w237 << " " << c.w23);
@@ -390,8 +390,8 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
                        "0.2571 in"};
   EXPECT_EQ(job.blocks[0].fields, want);
 
-  // No joint efficiency: "-" twice; item 101 = 2 prints vocabulary line 75; suppressed marks
-  // lose the second mark field.
+  // No joint efficiency: "-" twice; item 101 = 2 prints vocabulary line 75; a suppressed
+  // second mark prints blank.
   IpReportJob other;
   loadDishedCover(other.st);
   other.st.prtrec(2) = 0.0f;
@@ -400,10 +400,10 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
   other.st.cmptab(123, 2) = 9.0f;
   other.report();
   const Fields& f = other.only().fields;
-  ASSERT_EQ(f.size(), 24u);
+  ASSERT_EQ(f.size(), 25u);
   EXPECT_EQ(f[1], "LINE75");
   EXPECT_EQ(slice(f, 7, 2), (Fields{"-", "-"}));
-  EXPECT_EQ(slice(f, 20, 2), (Fields{"0.375 in", "LINE32"}));
+  EXPECT_EQ(slice(f, 20, 3), (Fields{"0.375 in", "LINE32", " "}));
 
   IpReportJob div2;
   loadDishedCover(div2.st);

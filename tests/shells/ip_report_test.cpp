@@ -128,7 +128,8 @@ TEST(IpReportCylinderTest, DimensionBasisChoosesRadiusFormulaAndParagraph) {
 
 TEST(IpReportCylinderTest, ThicknessMarks) {
   // Word 4 against the required thicknesses (24 circumferential, 30 longitudinal), the UG-16
-  // minimum (207) and the TEMA minimum (23); CMPTAB (123, 2) = 9 suppresses the second mark.
+  // minimum (207) and the TEMA minimum (23); CMPTAB (123, 2) = 9 suppresses the second mark,
+  // which then prints blank and keeps its place (the values after it stay at their markers).
   struct Case {
     Real w4, w24, w30, w207, w23;
     Real suppression;
@@ -141,7 +142,7 @@ TEST(IpReportCylinderTest, ThicknessMarks) {
       {0.3125f, 0.3089f, 0.3126f, 0.1875f, 0.0f, 0.0f, {"LINE32", " "}},   // below word 30
       {0.3125f, 0.3089f, 0.2162f, 0.3126f, 0.0f, 0.0f, {"LINE32", " "}},   // below word 207
       {0.3125f, 0.3089f, 0.2162f, 0.1875f, 0.375f, 0.0f, {" ", "LINE41"}}, // below the TEMA minimum
-      {0.3125f, 0.3089f, 0.2162f, 0.1875f, 0.375f, 9.0f, {" "}},           // no second mark field
+      {0.3125f, 0.3089f, 0.2162f, 0.1875f, 0.375f, 9.0f, {" ", " "}},      // suppressed: a blank
       {0.3125f, nan, 0.2162f, 0.1875f, nan, 0.0f, {" ", " "}},             // unordered: not below
   };
   for (const Case& c : cases) {
