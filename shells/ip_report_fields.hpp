@@ -1,5 +1,5 @@
 // Inside the internal-pressure report: the work values of one call and the field lists of its
-// report blocks. Only shells/ip_report*.cpp include this header.
+// report blocks. Only shells/ip_report*.cpp (and their tests) include this header.
 //
 // Each report block is written from a field list: one row per field of the block's value
 // line, in the order the block's template places them, naming the field code, the unit code
