@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/bridge.hpp"
+#include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
@@ -22,6 +23,7 @@
 #include "report/report_file.hpp"
 #include "shells/head_record.hpp"
 #include "shells/ip_report_fields.hpp"
+#include "shells/shell_design.hpp"
 
 namespace durno {
 
@@ -639,6 +641,7 @@ bool cladSpecification(Real code, std::string_view& text) {
 
 void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title) {
   using namespace ipreport;
+  if (partDesignCallNotes()) logStubCall("K_IPREP", mode, component, part, count, title);
   EngineState& st = engine();
   auto& pr = st.prtrec;
   const ComponentTable& ct = st.cmptab;

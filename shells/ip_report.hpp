@@ -13,6 +13,8 @@ namespace durno {
 // block; component: the component number (0 from the drivers: no component); part: the
 // part's number in the driver's sequence (an odd number starts a new page); count: the
 // number of parts the driver prints; title: the part's title of 24 characters.
+// While the driver tests' call notes are on (setPartDesignCallNotes, shells/shell_design.hpp),
+// each call is noted in the run's call log as "K_IPREP(mode,component,part,count,title)".
 void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title);
 
 }  // namespace durno

@@ -42,15 +42,15 @@ const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "PROP(3,0,0,0,0)"};
 // The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
 // head or the shell kind, so the calculation pass designs component 1 (or the shell and the
 // neck) and calls its layout or reinforcement routine; the report pass prints the parts. SETBLK
-// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too.
+// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too. The
+// internal-pressure report of the parts logs no call of its own (its material lookups are left
+// out below); the drivers' own tests see its calls through the part-design call notes.
 const Log kDriver4Calc = {"STEM(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
                           "0,0,0,0,0,0,0,0,0,0)"};
-const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)", "K_IPREP('DO',0,1,3,'')",
-                            "K_IPREP('DO',0,2,3,'')", "K_IPREP('DO',0,3,3,'')"};
-const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,5,'')", "K_IPREP('DO',0,2,5,'')",
-                             "K_IPREP('DO',0,3,5,'')",       "K_IPREP('DO',0,4,5,'')", "K_EPREP('DO',0,5,5,'')"};
+const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_EPREP('DO',0,5,5,'')"};
 const Log kDriver8Calc = {"K_REINF(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0)"};
-const Log kDriver8Report = {"K_REINFR('','DO')", "K_IPREP('DO',0,1,2,'')", "K_IPREP('DO',0,2,2,'')"};
+const Log kDriver8Report = {"K_REINFR('','DO')"};
 
 // Material lookups are the business of the routines that make them (the shell designs look
 // up their materials themselves); the table compares the calls without them.
