@@ -88,10 +88,15 @@ class JobRun {
 
   std::vector<std::string> run(const std::string& material) {
     std::string job = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
-    const std::string item = "'','Material','','1',118,1101";
+    const std::string item = "'','Material','','1',118,1109";
     const std::size_t at = job.find(item);
     EXPECT_NE(at, std::string::npos);
     job.replace(at, item.size(), "'','Material','','1',118," + material);
+    // Without an entered allowable stress, so the design asks the material for it.
+    const std::string stress = "'','AllowableStress','','1',192,17500\n";
+    const std::size_t s = job.find(stress);
+    EXPECT_NE(s, std::string::npos);
+    if (s != std::string::npos) job.erase(s, stress.size());
     test::writeFile(dir.file("JOB.QVT"), job);
     std::remove(dir.file("JOB.results").c_str());
     DURNO(nullptr, test::progDir().c_str(), dir.file("JOB.QVT").c_str(), "", "RUN", dir.file("JOB.results").c_str());
@@ -122,7 +127,7 @@ TEST(PropMessagesTest, RunWithAMaterialNoFileHoldsTakesTheFallBack) {
 
   // The sample's own material raises neither.
   JobRun sample;
-  const std::vector<std::string> clean = sample.run("1101");
+  const std::vector<std::string> clean = sample.run("1109");
   for (const std::string& l : clean) {
     EXPECT_NE(l.rfind("Message,Error; 108;", 0), 0u) << l;
     EXPECT_NE(l.rfind("Message,Error; 922;", 0), 0u) << l;
