@@ -525,10 +525,13 @@ std::int32_t ParseBlockRTF(std::string_view templateFileName, std::string_view b
   const std::string path = existingFile(nativePath(lan + std::string(templateFileName)));
   if (path.empty()) return -1;
 
-  // The values up to the line's end, without their CHAR(25), as one zero-terminated text.
+  // The values up to the line's end, without their CHAR(25), as one zero-terminated text; a
+  // line with no end in reach goes as CHAR(25) alone. A line of no values (its CHAR(25) first)
+  // goes as an empty text.
+  const bool counted = valueLineEnd(valueLine) != std::string_view::npos;
   std::size_t end = 0;
   const std::array<char, kValueLineLimit> v = workingValueLine(valueLine, end);
-  const std::string values = end == 0 && v[0] == kLineEnd ? std::string(1, kLineEnd) : std::string(v.data(), end);
+  const std::string values = counted ? std::string(v.data(), end) : std::string(1, kLineEnd);
   const std::string id(blockId.substr(0, std::min<std::size_t>(blockId.size(), 8)));
   platform::formattedReport().ParseRTF(path.c_str(), id.c_str(), values.c_str());
   return 1;

@@ -22,6 +22,8 @@
 #include "shells/pipe_tables.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_design.hpp"
+
+#include "frame/call_log.hpp"
 #include "shells/shell_support.hpp"
 #include "shells/tema_minimum.hpp"
 #include "shells/torispherical_search.hpp"
@@ -1130,6 +1132,7 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real shapeValue, Real temaClass, Real ambientTemperature, Real /*configCode*/, Real neckLimit,
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
              Real furtherAllowance, ComponentRecord& record) {
+  if (partDesignCallNotes()) logStubCall("K_BCOVX", component, designPressure, designTemperature, material, partType);
   HeadDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode, corrosionAllowance,
                     jointEfficiency, material, thickness, insideDiameter, outsideDiameter, partType, crownPercent,
                     knucklePercent, shapeValue, temaClass, ambientTemperature, neckLimit, thicknessFloor, designCode,

@@ -74,4 +74,11 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
              Real furtherAllowance, ComponentRecord& record);
 
+// Test seam for driver tests: while on (per run, off in a fresh state), K_BCYLX and K_BCOVX note
+// each call in the run's call log as "K_BCYLX(component,pressure,temperature,material)" and
+// "K_BCOVX(component,pressure,temperature,material,part type)", so a test can see what a driver
+// hands them. Never set in a real run.
+void setPartDesignCallNotes(bool on);
+bool partDesignCallNotes();
+
 }  // namespace durno

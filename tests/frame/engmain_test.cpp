@@ -33,10 +33,33 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>*
 
 // The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
-// allowable stress at 70 F and designs the flanges; the report pass prints the flange and
-// the front part.
-const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
-const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+// allowable stress at 70 F (through the material property service, which logs no call) and
+// designs the flanges; the report pass prints the flange and the front part (its
+// internal-pressure report starts the part's page with a page break).
+const Log kDriver13Calc = {"K_SPCFL()"};
+const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')"};
+
+// The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
+// head or the shell kind, so the calculation pass designs component 1 (or the shell and the
+// neck) and calls its layout or reinforcement routine; the report pass prints the parts. SETBLK
+// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too. The
+// internal-pressure report of the parts logs no call of its own (its material lookups are left
+// out below); the drivers' own tests see its calls through the part-design call notes.
+const Log kDriver4Calc = {"STEM(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_EPREP('DO',0,5,5,'')"};
+const Log kDriver8Calc = {"K_REINF(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0)"};
+const Log kDriver8Report = {"K_REINFR('','DO')"};
+
+// Material lookups are the business of the routines that make them (the shell designs look
+// up their materials themselves); the table compares the calls without them.
+Log withoutLookups(const Log& log) {
+  Log out;
+  for (const std::string& e : log)
+    if (e.rfind("PROP(", 0) != 0) out.push_back(e);
+  return out;
+}
 
 // The driver of code 6 in a fresh state: the TEMA calculation and the UHX analysis of the front
 // tubesheet (configuration b, component 11); the TEMA and UHX reports.
@@ -60,12 +83,12 @@ TEST(EngmainTest, DriverTable) {
       {1, kDriver13Calc, kDriver13Report},
       {2, kDriver13Calc, kDriver13Report},
       {3, kDriver13Calc, kDriver13Report},
-      {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
-      {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {4, kDriver4Calc, kDriver4Report},
+      {5, {}, kDriver59Report},
       {6, kDriver6Calc, kDriver6Report},
       {7, {}, {}},
-      {8, {"DRIVER8(1)"}, {"DRIVER8(4)"}},
-      {9, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {8, kDriver8Calc, kDriver8Report},
+      {9, {}, kDriver59Report},
       {10, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
       {11, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
       {12, {"DRIVER12(1)"}, {"DRIVER12(4)"}},
@@ -77,8 +100,8 @@ TEST(EngmainTest, DriverTable) {
       {-1, {}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(passCalls(c.code, 1), c.calc) << "code " << c.code;
-    EXPECT_EQ(passCalls(c.code, 2), c.report) << "code " << c.code;
+    EXPECT_EQ(withoutLookups(passCalls(c.code, 1)), withoutLookups(c.calc)) << "code " << c.code;
+    EXPECT_EQ(withoutLookups(passCalls(c.code, 2)), withoutLookups(c.report)) << "code " << c.code;
   }
 }
 
@@ -86,9 +109,10 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
   std::vector<std::string> qvo;
   EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), joined(kDriver13Calc, {"K_FL416()"}));
   EXPECT_TRUE(qvo.empty());
-  // The report pass puts a component break between the two reports.
+  // The report pass puts a component break between the two reports (after the page break of
+  // the front part's report).
   EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), joined(kDriver13Report, {"K_FL416R()"}));
-  EXPECT_EQ(qvo, std::vector<std::string>{std::string(kComponentBreakLine)});
+  EXPECT_EQ(qvo, (std::vector<std::string>{std::string(kPageBreakLine), std::string(kComponentBreakLine)}));
 }
 
 }  // namespace
@@ -144,9 +168,6 @@ TEST(EngmainTest, StepsInOrder) {
   const Log expected = {
       "KMAIN()",
       "MTLSETUP()",
-      // SETDEF: the material groups of the four materials whose groups decide the corrosion
-      // defaults.
-      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
       "K_TSFIX()",      "K_TSRPT('DO',11,0)",
   };
   EXPECT_EQ(st.callLog, expected);
@@ -208,8 +229,10 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
-    // No notes: the report section holds no opening page.
-    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
+    // No notes: the report section holds no opening page, only the page break of the front
+    // part's report (its block file is not in this program folder).
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", std::string(kPageBreakLine),
+                                                       "[Section End]"}));
   }
 }
 

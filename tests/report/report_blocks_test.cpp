@@ -355,6 +355,34 @@ TEST(WriteReportBlockTest, FormattedOutputReceivesTheBlockInsteadOfTheReportFile
   EXPECT_FALSE(std::filesystem::exists(fx.qvoPath()));
 }
 
+// The values the library receives: the line cut where its CHAR(25) stood, so a block of no
+// values gets an empty text; a line whose end is out of reach goes as CHAR(25) alone.
+TEST(WriteReportBlockTest, TheLibraryReceivesTheValuesBeforeTheLineEnd) {
+  struct Case {
+    const char* what;
+    std::string values;
+    std::string handed;
+  };
+  const std::string first = std::string("X") + F;
+  const Case cases[] = {
+      {"no values", std::string(1, E) + "JUNK", ""},
+      {"one field", std::string("12.5") + F + E, std::string("12.5") + F},
+      {"a zero character", std::string("A\0B", 3) + F + E, std::string("A B") + F},
+      {"end at 1998", first + std::string(1996, 'Y') + E, first + std::string(1996, 'Y')},
+      {"end at 1999", first + std::string(1997, 'Y') + E, std::string(1, E)},
+  };
+  for (const Case& c : cases) {
+    ReportFixture fx;
+    test::writeFile(fx.prog.file("DAT/LAN/K_MB.RENG"), "template");
+    platform::RecordingFormattedReport lib;
+    lib.laterAnswer = 1;
+    platform::setFormattedReport(&lib);
+    WriteReportBlock("DO ", "K_MB0003", c.values, "", {});
+    ASSERT_EQ(lib.names(false), std::vector<std::string>{"ParseRTF"}) << c.what;
+    EXPECT_EQ(lib.calls.back().text, c.handed) << c.what;
+  }
+}
+
 TEST(WriteReportBlockTest, TheLibraryIsAskedAfreshForEveryBlock) {
   ReportFixture fx;
   fx.writeBlocks("K_MB", "ENG", {designDataBlock()});

@@ -142,6 +142,45 @@ TEST(AppendReportPageTest, DrawingLinesCountTheRowsWrittenAboveThem) {
   EXPECT_EQ(lines[2], padded("TEXT") + "\t ");
 }
 
+// The row count above a drawing: a row marked x is left out whatever it holds, a row marked
+// 0 at the top row itself moves the drawing down, and counting stops at a row that ends the
+// page. Both kinds of brackets give a drawing line.
+TEST(AppendReportPageTest, DrawingRowsCountUpToTheTopRowOrThePageEnd) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, char>> controls;  // (row, control) of rows with text
+    std::vector<std::size_t> blankRows;                  // rows made blank
+    std::string references;
+    std::vector<std::string> lines;  // the drawing lines
+  };
+  const Case cases[] = {
+      // Row 2 (x, with text) up one: 5 -> 4, 9 -> 8.
+      {"x", {{2, 'x'}}, {}, "<A.QVD 1 5 30 9>", {"$$$A.QVD  1  4 30  8"}},
+      // Row 2 blank U up one; row 3 X ends the page, so the blank U row 5 is not counted.
+      {"X", {{2, 'U'}, {3, 'X'}, {5, 'U'}}, {2, 5}, "<A.QVD 1 10 30 12>", {"$$$A.QVD  1  9 30 11"}},
+      // Row 4 blank * ends the page before the x row 6.
+      {"*", {{4, '*'}, {6, 'x'}}, {4}, "<A.QVD 1 8 30 9>", {"$$$A.QVD  1  8 30  9"}},
+      // The top row itself marked 0 gets its blank line above it: 3 -> 4, 7 -> 8.
+      {"0 at the top", {{3, '0'}}, {}, "<A.QVD 1 3 30 7>", {"$$$A.QVD  1  4 30  8"}},
+      {"brackets", {}, {}, "<A.QVD 1 2 3 4>{B.WMF 5 6 7 8}", {"$$$A.QVD  1  2  3  4", "$$$B.WMF  5  6  7  8"}},
+  };
+  for (const Case& c : cases) {
+    ReportFixture fx;
+    Page tmpl;
+    for (std::size_t r = 1; r <= 12; ++r) tmpl.at(r, 1, "TEXT");
+    for (const auto& [r, control] : c.controls) tmpl.at(r, 80, std::string(1, control));
+    for (std::size_t r : c.blankRows) tmpl.at(r, 1, "    ");
+    screenRecord().drawingReferences = c.references;
+    AppendReportPage(tmpl.cells, tmpl.cells);
+    const auto lines = fx.qvoLines();
+    ASSERT_GT(lines.size(), c.lines.size()) << c.what;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.lines.size())),
+              c.lines)
+        << c.what;
+    EXPECT_EQ(lines[c.lines.size()].rfind("TEXT", 0), 0u) << c.what;
+  }
+}
+
 TEST(AppendReportPageTest, BinaryDrawingsAreCollectedInOrder) {
   ReportFixture fx;
   test::writeFile(fx.job.file("FIRST.QFD"), "DRAWING-ONE");
