@@ -10,6 +10,7 @@
 
 #include "expjoints/expansion_joints.hpp"
 #include "frame/component_records.hpp"
+#include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/routine_support.hpp"
@@ -29,8 +30,6 @@ constexpr I64 kReadSlot = 1;
 constexpr I64 kMsgGivenTubesheetTooThin = 197;
 constexpr I64 kWarning = 0;
 
-constexpr Real kAmbientF = 70.0f;
-constexpr Real kAmbientDesignCodes23 = 20.0f;  // deg C
 constexpr Real kTubeLimitAllowanceIn = 0.5f;   // outer tube limit default: shell ID less 1/2 in
 constexpr Real kUhxComponent = 11.0f;          // the front tubesheet
 
@@ -69,17 +68,6 @@ Real defaultAllowance(Real temaClass, Real material) {
   Real allowance = 0.0f;
   CORO(temaClass, material, allowance);
   return allowance;
-}
-
-// The base temperature of the temperature differences: 70 F, its Celsius value in SI and
-// metric jobs, 20 C under design codes 2 and 3.
-Real baseTemperature() {
-  EngineState& st = engine();
-  const I64 designCode = wholePart(st.jobctl(24));
-  if (designCode == 2 || designCode == 3) return kAmbientDesignCodes23;
-  const I64 unitSystem = wholePart(st.jobctl(95));
-  if (unitSystem == 2 || unitSystem == 3) return TEMPCVT(kAmbientF, 1.0f);
-  return kAmbientF;
 }
 
 // Step 1 of the calculation pass: the fixed-tubesheet input block in CMPREC words 1-500.
@@ -295,7 +283,9 @@ void calculationPass(Real pressureFactor) {
   if (!(v.outerTubeLimit > 0.0f)) v.outerTubeLimit = sb(4) - kTubeLimitAllowanceIn * st.jobctl(100);
   v.shellExpansion = sb(98) > 0.0f ? sb(98) : cw(393);
   v.tubeExpansion = sb(99) > 0.0f ? sb(99) : cw(394);
-  const Real base = baseTemperature();
+  // The temperature differences from the ambient temperature (70 F, its Celsius value in SI
+  // and metric jobs, 20 C under design codes 2 and 3).
+  const Real base = ambientTemperature();
   v.shellDelta = sb(130) - base;
   if (!(v.shellDelta > 0.0f)) v.shellDelta = cw(361);
   v.tubeDelta = sb(131) - base;
