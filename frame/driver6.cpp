@@ -235,7 +235,7 @@ void temaCalculation(I64 construction) {
 struct UhxValues {
   Real boltLoad = 0.0f;         // V1
   Real configuration = 0.0f;    // K, the tubesheet configuration 1-4
-  Real ribWidth = 0.0f;         // W1 (not read by the analysis)
+  Real arg41 = 0.0f;            // W1: SB 132 less twice SB 145 (the analysis only copies it)
   Real outerTubeLimit = 0.0f;   // W2
   Real shellExpansion = 0.0f;   // W3
   Real tubeExpansion = 0.0f;    // W4
@@ -277,8 +277,8 @@ void calculationPass(Real pressureFactor) {
 
   if (!(sb(34) > 0.0f)) sb(34) = sb(40);  // channel thickness defaults to the shell's
 
-  v.ribWidth = sb(132) - 2.0f * sb(145);
-  if (!(v.ribWidth > 0.0f)) v.ribWidth = cw(368);
+  v.arg41 = sb(132) - 2.0f * sb(145);
+  if (!(v.arg41 > 0.0f)) v.arg41 = cw(368);
   v.outerTubeLimit = sb(157);
   if (!(v.outerTubeLimit > 0.0f)) v.outerTubeLimit = sb(4) - kTubeLimitAllowanceIn * st.jobctl(100);
   v.shellExpansion = sb(98) > 0.0f ? sb(98) : cw(393);
@@ -326,7 +326,7 @@ void calculationPass(Real pressureFactor) {
             sb(133), cr(5), cr(7), sb(136), sb(129), sb(76), sb(75), v.boltLoad, sb(52), v.configuration, sb(118),
             sb(10), sb(6), sb(25), sb(20), 1.0f, sb(123), unused, unused, unused, unused, unused, v.outerTubeLimit,
             unused, unused, v.springRate, sb(135), v.shellExpansion, v.tubeExpansion, v.shellDelta, v.tubeDelta,
-            v.ribWidth, v.temaThickness, lastThickness, v.jointHeight, kUhxComponent, mustBeZero, output47,
+            v.arg41, v.temaThickness, lastThickness, v.jointHeight, kUhxComponent, mustBeZero, output47,
             item(96), unused, unused);
   });
 }

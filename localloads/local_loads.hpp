@@ -9,11 +9,11 @@
 
 namespace durno {
 
-// Words of the local-stress record (CALCWORK words 1-323, and the copies of it in PRTREC and
-// CMPREC) that the driver of configuration 10 reads.
-inline constexpr std::size_t kLocalStressLongitudinalShear = 266;  // VL of the load case
-inline constexpr std::size_t kLocalStressCasePressure = 273;       // pressure of the load case
-                                                                   // (0 after the run: no case 2)
+// Word of the local-stress record (CALCWORK words 1-323, and its copies in PRTREC and CMPREC)
+// that the driver of configuration 10 reads: the pressure of the load case the record holds.
+// The calculation sets it to the second case's pressure before it tests that case, so after
+// the calculation the work area's record holds a second load case exactly when it is not 0.
+inline constexpr std::size_t kLocalStressCasePressure = 273;
 
 // Local stresses by WRC Bulletin 107, 52 arguments in the driver's order: 1 unit system,
 // 2 not read, 3 shell kind, 4 attachment kind, 5 and 6 shell inside and outside diameter,
