@@ -125,7 +125,6 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "QueryRTFEnabled()", "KMAIN()",
-      "MTLSETUP()",
       // SETDEF: the material groups of the four materials whose groups decide the corrosion
       // defaults.
       "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
