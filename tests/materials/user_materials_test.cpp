@@ -300,6 +300,10 @@ TEST_F(UserMaterials, QuestionLinesOfEachProperty) {
   // The conductivity answered is held like the other values.
   EXPECT_EQ(prop(16, 487, 250)(1), 30.0f);
   EXPECT_EQ(prompts(), 4u);
+  // Every line fits its 80 columns with its end mark (the composer cuts nothing).
+  EXPECT_TRUE(engine().traceLog.empty());
+  for (const auto& shown : standardInputBoxes().shownPrompts)
+    for (const std::string& line : shown.lines) EXPECT_NE(line.find('\x19'), std::string::npos) << line;
 }
 
 TEST_F(UserMaterials, SecondBlockOfDesignCodes1And2) {
