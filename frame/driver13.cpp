@@ -9,6 +9,7 @@
 
 #include "flangereport/flange_report.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/vocabulary.hpp"
 #include "frame/engine_state.hpp"
@@ -48,8 +49,6 @@ constexpr Real kBoltingCode1 = 1159.0f;
 constexpr Real kBoltingCode2 = 2600.0f;
 constexpr Real kBoltingCode3 = 3703.0f;
 
-constexpr Real kAmbientF = 70.0f;
-constexpr Real kAmbientDesignCodes23 = 20.0f;  // deg C
 constexpr Real kWeldFactor = 0.85f;            // held in the tabulated stresses of some materials
 
 // What the calculation pass leaves for the report pass.
@@ -62,8 +61,6 @@ struct Driver13Kept {
 struct ProbeState {
   DriverProbe probe;
 };
-
-I64 integerPart(Real v) { return wholePart(v); }
 
 // The SETBLK words of one cylinder's own inputs (arguments 2-9 of K_BCYLX).
 struct CylinderWords {
@@ -254,14 +251,7 @@ void calculationPass(I64 code) {
   if (!(sb(229) > 0.0f)) sb(229) = 2.0f;
 
   // Allowable stresses at the ambient temperature, for the flange design.
-  const I64 designCode = integerPart(jc(24));
-  const I64 unitSystem = integerPart(jc(95));
-  Real ambient = kAmbientF;
-  if (designCode == 2 || designCode == 3) {
-    ambient = kAmbientDesignCodes23;
-  } else if (unitSystem == 2 || unitSystem == 3) {
-    ambient = TEMPCVT(kAmbientF, 1.0f);
-  }
+  const Real ambient = ambientTemperature();
   jc(10) = 2.0f;
   const Real stressFront = ambientStress(sb(306), st.cmprec(kRecord1 + 14), ambient);
   Real stressComponent1 = 0.0f;

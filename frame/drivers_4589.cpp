@@ -1,10 +1,735 @@
-#include "frame/call_log.hpp"
+// The drivers of configuration codes 4 (a tube bundle with its front and rear ends), 5 and 9
+// (an inside floating head) and 8 (a nozzle in a shell or head). Each runs its parts in a
+// fixed order in the calculation pass and reports them in the full report pass; passes 2 and
+// 3 are the paging passes of the paging front end ("PFU"), which no run of the engine makes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "extpressure/ext_pressure.hpp"
+#include "flangereport/flange_report.hpp"
+#include "floatinghead/floating_head.hpp"
+#include "frame/driver_paging.hpp"
+#include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/trace.hpp"
+#include "materials/prop.hpp"
+#include "materials/radiography.hpp"
+#include "nozzles/reinforcement.hpp"
+#include "report/messages.hpp"
+#include "report/page_heading.hpp"
+#include "shells/component_record.hpp"
+#include "shells/ip_report.hpp"
+#include "shells/shell_design.hpp"
 
 namespace durno {
 
-void DRIVER4(I64 pass) { logStubCall("DRIVER4", pass); }
-void DRIVER59(I64 pass) { logStubCall("DRIVER59", pass); }
-void DRIVER8(I64 pass) { logStubCall("DRIVER8", pass); }
+namespace {
+
+constexpr I64 kWarning = 0;
+constexpr I64 kError = 2;
+
+// Part kinds of the shell and head parts.
+constexpr I64 kCylinder = 1;
+constexpr I64 kEllipsoidalHead = 2;
+constexpr I64 kTorisphericalHead = 3;
+constexpr I64 kGivenShell = 4;  // configuration 8: a shell that is given, not designed
+
+bool isHead(I64 kind) { return kind == kEllipsoidalHead || kind == kTorisphericalHead; }
+
+// The SETBLK words of a shell or head part's own inputs (arguments 2-9 of the shell and head
+// designs): entered stress, design pressure, design temperature, joint code, corrosion
+// allowance, joint efficiency, material, thickness.
+struct PartWords {
+  std::size_t stress, pressure, temperature, joint, corrosion, efficiency, material, thickness;
+};
+constexpr PartWords kComponent2Words = {26, 5, 6, 21, 35, 30, 1, 34};
+constexpr PartWords kComponent1Words = {36, 9, 10, 42, 41, 39, 13, 40};
+constexpr PartWords kRearEndWords = {111, 5, 6, 21, 117, 112, 109, 110};     // code 4, components 3 and 6
+constexpr PartWords kRearShellWords = {201, 9, 10, 42, 41, 200, 177, 183};   // codes 5, 9, component 4
+constexpr PartWords kRearHeadWords = {202, 9, 10, 42, 41, 200, 178, 184};    // codes 5, 9, component 7
+constexpr PartWords kNozzleWords = {72, 5, 6, 21, 35, 70, 62, 71};           // code 8, the nozzle neck
+constexpr std::size_t kHeadDimensions = 31;      // SB 31-33: the three head dimensions
+constexpr std::size_t kRearHeadDimensions = 195; // SB 195-197
+
+// What the shell and head designs take besides a part's own words.
+struct DesignArguments {
+  Real* insideDiameter;    // argument 10
+  Real* outsideDiameter;   // argument 11
+  Real neckValue = 0.0f;   // argument 12 of the cylinder design
+  Real* designCode;        // argument 18 of the cylinder design, 21 of the head design
+  Real* radiography;       // argument 19 of the cylinder design, 22 of the head design
+  Real* fullEfficiency;    // argument 20 / 23
+};
+
+// The cylinder design of one part, with component number 0 (the driver has set JOBCTL word
+// 10 itself), into the given record.
+void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecord& record) {
+  Words<358>& sb = engine().setblk;
+  Real otherLoadings = 0.0f, ambient = 0.0f, minimum = 0.0f, extra = 0.0f;
+  driverOutputProbe("K_BCYLX", ProbePoint::kBefore, {record.all()});
+  K_BCYLX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
+          sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, a.neckValue, otherLoadings, sb(20),
+          sb(134), ambient, minimum, *a.designCode, *a.radiography, *a.fullEfficiency, extra, record);
+  driverOutputProbe("K_BCYLX", ProbePoint::kAfter, {record.all()});
+}
+
+// The head design of one part of the given kind, with component number 0, into the record.
+void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const DesignArguments& a,
+                ComponentRecord& record) {
+  Words<358>& sb = engine().setblk;
+  Real headKind = static_cast<Real>(kind);
+  Real arg17 = 0.0f, arg19 = 0.0f, arg20 = 0.0f, arg24 = 0.0f;
+  driverOutputProbe("K_BCOVX", ProbePoint::kBefore, {record.all()});
+  K_BCOVX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
+          sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, headKind, sb(dimensions),
+          sb(dimensions + 1), sb(dimensions + 2), sb(20), arg17, sb(134), arg19, arg20, *a.designCode, *a.radiography,
+          *a.fullEfficiency, arg24, record);
+  driverOutputProbe("K_BCOVX", ProbePoint::kAfter, {record.all()});
+}
+
+// The inputs of a part designed on the shell's diameters (SB 4 and SB 3) with the job's
+// design code (JOBCTL word 24) and radiography code (SB 232).
+DesignArguments shellArguments(Real& fullEfficiency) {
+  EngineState& st = engine();
+  return DesignArguments{&st.setblk(4), &st.setblk(3), 0.0f, &st.jobctl(24), &st.setblk(232), &fullEfficiency};
+}
+
+// Component 1, the shell, as in every exchanger driver: FULLEFF for part code 3, then the
+// cylinder design on its own words into the record.
+void designComponent1(ComponentRecord& record) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  st.jobctl(10) = 1.0f;
+  Real flag = 0.0f;
+  FULLEFF(3, sb(13), sb(11), flag);
+  designCylinder(kComponent1Words, shellArguments(flag), record);
+}
+
+void copyRecord(std::span<const Real> from, std::span<Real> to) {
+  std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+}
+
+// Brings a 50-word part record into PRTREC words 1-50.
+void recordToPrint(std::span<const Real> record) { copyRecord(record.first(50), engine().prtrec.words(1, 50)); }
+
+void printInternalPressure(std::string_view mode, I64 part, I64 count, const Text<24>& title) {
+  driverProbe("K_IPREP", ProbePoint::kBefore);
+  K_IPREP(mode, 0, part, count, title.view());
+  driverProbe("K_IPREP", ProbePoint::kAfter);
+}
+
+void printExternalPressure(std::string_view mode, I64 part, I64 count, const Text<24>& title) {
+  driverProbe("K_EPREP", ProbePoint::kBefore);
+  K_EPREP(mode, 0, part, count, title.view());
+  driverProbe("K_EPREP", ProbePoint::kAfter);
+}
+
+void takeSnapshots(FlangeSnapshots& snap) {
+  const Words<600>& cw = engine().calcwork;
+  copyRecord(cw.words(kSnapshotPiece1First, snap.piece1.size()), snap.piece1.all());
+  copyRecord(cw.words(kSnapshotPiece2First, snap.piece2.size()), snap.piece2.all());
+  copyRecord(cw.words(kSnapshotPiece3First, snap.piece3.size()), snap.piece3.all());
+  copyRecord(cw.words(kSnapshotPiece4First, snap.piece4.size()), snap.piece4.all());
+}
+
+// =============================================================================================
+// Configuration code 4: a tube bundle with its front and rear ends.
+// =============================================================================================
+
+namespace code4 {
+
+// The three part records in CMPREC (word offsets: word k of a record at offset + k).
+constexpr std::size_t kComponent1 = 0;  // words 1-50
+constexpr std::size_t kFront = 50;      // words 51-100
+constexpr std::size_t kRear = 100;      // words 101-150
+constexpr std::size_t kRecordWords = 50;
+
+constexpr I64 kTitleFront = 30;
+constexpr I64 kTitleComponent1 = 29;
+constexpr I64 kTitleRear = 31;
+constexpr I64 kParts = 3;
+
+constexpr I64 kMessageBundleDiameter = 242;
+constexpr std::size_t kEnteredBundleDiameter = 157;  // SB 157, compared with CW 19
+constexpr std::size_t kBundleDiameter = 19;          // CW 19
+
+// End-code tables: codes 1-22 and 25-39 give a cylinder, 23 an ellipsoidal head, 24 a
+// torispherical head. Codes from 40 on are constructions without a shell or head part of
+// their own (the front table gives 0 there; the rear table's further values select no part
+// either, so they are held here as 0).
+constexpr I64 kLastPartCode = 39;
+I64 endKind(I64 code) {
+  if (code == 23) return kEllipsoidalHead;
+  if (code == 24) return kTorisphericalHead;
+  if (code >= 1 && code <= kLastPartCode) return kCylinder;
+  return 0;
+}
+
+struct Kept {
+  I64 frontKind = 0;
+  I64 rearKind = 0;
+};
+
+ComponentRecord loadRecord(std::size_t at) {
+  ComponentRecord rec;
+  copyRecord(engine().cmprec.words(at + 1, kRecordWords), rec.all());
+  return rec;
+}
+void storeRecord(const ComponentRecord& rec, std::size_t at) {
+  copyRecord(rec.all(), engine().cmprec.words(at + 1, kRecordWords));
+}
+
+// Designs a part into the CMPREC record at the given offset.
+template <class Design>
+void designInto(std::size_t at, Design design) {
+  ComponentRecord rec = loadRecord(at);
+  design(rec);
+  storeRecord(rec, at);
+}
+
+void calculation() {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<604>& jc = st.jobctl;
+  Words<600>& cw = st.calcwork;
+  Kept& kept = st.kept<Kept>();
+
+  // A code below 1 keeps the kind held from before.
+  const I64 frontCode = integerPart(sb(137));
+  const I64 rearCode = integerPart(sb(138));
+  if (frontCode >= 1) kept.frontKind = endKind(frontCode);
+  if (rearCode >= 1) kept.rearKind = endKind(rearCode);
+
+  if (kept.frontKind == kCylinder) {
+    jc(10) = 2.0f;
+    Real flag = 0.0f;
+    FULLEFF(2, sb(1), sb(22), flag);
+    designInto(kFront, [&](ComponentRecord& rec) { designCylinder(kComponent2Words, shellArguments(flag), rec); });
+  }
+  designInto(kComponent1, [](ComponentRecord& rec) { designComponent1(rec); });
+  if (isHead(kept.frontKind)) {
+    jc(10) = 5.0f;
+    Real flag = 0.0f;
+    FULLEFF(1, sb(1), sb(22), flag);
+    designInto(kFront, [&](ComponentRecord& rec) {
+      designHead(kComponent2Words, kept.frontKind, kHeadDimensions, shellArguments(flag), rec);
+    });
+  }
+  if (isHead(kept.rearKind)) {
+    jc(10) = 6.0f;
+    Real flag = 0.0f;
+    FULLEFF(4, sb(109), 0.0f, flag);
+    designInto(kRear, [&](ComponentRecord& rec) {
+      designHead(kRearEndWords, kept.rearKind, kHeadDimensions, shellArguments(flag), rec);
+    });
+  } else if (kept.rearKind == kCylinder) {
+    jc(10) = 3.0f;
+    Real flag = 0.0f;
+    FULLEFF(5, sb(109), 0.0f, flag);
+    designInto(kRear, [&](ComponentRecord& rec) { designCylinder(kRearEndWords, shellArguments(flag), rec); });
+  }
+
+  // The tube-bundle layout defaults from the shell and the ends.
+  Words<512>& cr = st.cmprec;
+  Real shellThickness = cr(kComponent1 + rec::kThickness);
+  Real endThickness = std::max(cr(kFront + rec::kThickness), cr(kRear + rec::kThickness));
+  Real shellDiameter = cr(kComponent1 + rec::kOutsideDiameter);
+  Real frontDiameter = cr(kFront + rec::kOutsideDiameter);
+  Real ringLimit = 0.0f, span = 0.0f, unused50 = 0.0f;
+  driverProbe("STEM", ProbePoint::kBefore);
+  STEM(shellThickness, endThickness, shellDiameter, frontDiameter, ringLimit, sb(134), sb(138), sb(106), sb(5), sb(6),
+       sb(21), sb(35), sb(9), sb(10), sb(42), sb(41), sb(20), sb(154), sb(105), sb(104), sb(157), span,
+       cw.words(1, kStemResults), unused50, jc(24), sb(232));
+  driverProbe("STEM", ProbePoint::kAfter);
+
+  // An entered bundle diameter above the largest the ends allow is warned of, and taken.
+  if (sb(kEnteredBundleDiameter) > cw(kBundleDiameter)) {
+    MSGREG(kMessageBundleDiameter, kWarning, 0, 0, 0, cw(kBundleDiameter), 0.0f, 0.0f, 0.0f);
+  }
+  if (sb(kEnteredBundleDiameter) > 0.0f) cw(kBundleDiameter) = sb(kEnteredBundleDiameter);
+}
+
+void bundleReport(std::string_view mode) {
+  const Words<600>& cw = engine().calcwork;
+  driverProbe("K_STEMRP", ProbePoint::kBefore);
+  K_STEMRP(mode, cw(12), cw(13), cw(10), cw(27), cw(22), cw(17), cw(15), cw(20), cw(16), cw(21), cw(19));
+  driverProbe("K_STEMRP", ProbePoint::kAfter);
+}
+
+// Part 1 the front end, 2 component 1, 3 the rear end.
+void showPart(I64 part, std::string_view mode) {
+  static constexpr std::array<std::size_t, 3> kRecords = {kFront, kComponent1, kRear};
+  static constexpr std::array<I64, 3> kTitles = {kTitleFront, kTitleComponent1, kTitleRear};
+  if (part < 1 || part > kParts) return;
+  const auto k = static_cast<std::size_t>(part - 1);
+  recordToPrint(engine().cmprec.words(kRecords[k] + 1, kRecordWords));
+  const Text<24> title = composePartTitle(kTitles[k]);
+  printInternalPressure(mode, part, kParts, title);
+}
+
+void fullReport() {
+  driverProbe("K_PAGEHD", ProbePoint::kBefore);
+  K_PAGEHD(1, -2);
+  driverProbe("K_PAGEHD", ProbePoint::kAfter);
+  bundleReport(kFullReportMode);
+  for (I64 part = 1; part <= kParts; ++part) showPart(part, kFullReportMode);
+}
+
+}  // namespace code4
+
+// =============================================================================================
+// Configuration codes 5 and 9: an inside floating head.
+// =============================================================================================
+
+namespace code59 {
+
+constexpr I64 kTitleFlange = 35;          // part title
+constexpr I64 kTitleComponent1 = 1;       // component titles
+constexpr I64 kTitleRearShell = 4;
+constexpr I64 kTitleCover = 6;
+constexpr I64 kTitleRearHead = 7;
+
+constexpr I64 kMessageRearShellDiameter = 268;
+constexpr Real kClearanceCheck = 0.25f;   // in: least diametral room around the floating head
+constexpr Real kDefaultClearance = 1.24f; // in: shell inside diameter over the floating head
+constexpr Real kAngleType3 = 30.0f;       // deg: backing-ring angle of type code 3
+constexpr Real kAngleType4 = 45.0f;       // deg: and of type code 4
+
+// The floating-head input record in CMPREC: words filled from SETBLK words.
+struct RecordWord {
+  std::size_t word, setblk;
+};
+constexpr std::array<RecordWord, 51> kRecordFromSetblk = {{
+    {1, 9},    {2, 5},    {3, 10},   {4, 6},    {5, 209},  {6, 210},  {7, 182},  {8, 175},  {9, 176},
+    {12, 181}, {13, 20},  {14, 25},  {15, 203}, {16, 204}, {17, 205}, {18, 206}, {19, 207}, {20, 208},
+    {21, 174}, {22, 199}, {23, 198}, {24, 185}, {25, 186}, {26, 187}, {27, 188}, {28, 189}, {29, 190},
+    {30, 134}, {31, 172}, {32, 191}, {33, 211}, {34, 213}, {35, 41},  {36, 35},  {37, 192}, {38, 193},
+    {39, 194}, {40, 42},  {41, 21},  {42, 214}, {43, 215}, {44, 217}, {45, 216}, {46, 218}, {47, 219},
+    {48, 228}, {49, 229}, {50, 230}, {51, 231}, {55, 100}, {59, 232},
+}};
+constexpr std::size_t kRecordShellDiameter = 10;   // component 1's outside diameter
+constexpr std::size_t kRecordShellThickness = 11;  // component 1's thickness
+constexpr std::size_t kRecordDesignCode = 56;
+constexpr std::size_t kRecordAmbientStress = 60;
+
+struct Kept {
+  ComponentRecord component1, component4, component7, cover;
+  ExtPressRecord coverExternalPressure;
+  Words<500> calcworkCopy;
+  FlangeSnapshots snapshots;
+  Real floatingHeadDiameter = 0.0f;
+};
+
+// The floating-head cover's type code and ring angle for the floating-head design.
+void setCoverTypeAndAngle() {
+  EngineState& st = engine();
+  FloatingHeadCoverRecord& fh = fhcovres();
+  fh(fhcov::kType) = st.inpval(211);
+  fh(fhcov::kAngle) = st.inpval(210);
+  const I64 type = integerPart(fh(fhcov::kType));
+  if (!(fh(fhcov::kAngle) > 0.0f)) {
+    if (type == 3) fh(fhcov::kAngle) = kAngleType3;
+    if (type == 4) fh(fhcov::kAngle) = kAngleType4;
+  }
+}
+
+void floatingHead(Kept& kept) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<604>& jc = st.jobctl;
+  Words<512>& cr = st.cmprec;
+
+  // The flange's allowable stress at ambient temperature.
+  jc(10) = 2.0f;
+  Real ambientStress = sb(306);
+  if (!(ambientStress > 0.0f)) {
+    Real temperature = ambientTemperature();
+    PROP(5, sb(175), temperature, 0.0f, 0.0f);
+    ambientStress = st.matprop.value(1);
+  }
+
+  jc(10) = 6.0f;
+  std::span<Real> record = cr.words(1, kFloatingHeadRecordWords);
+  std::fill(record.begin(), record.end(), 0.0f);
+  for (const RecordWord& r : kRecordFromSetblk) cr(r.word) = sb(r.setblk);
+  cr(kRecordShellDiameter) = kept.component1(rec::kOutsideDiameter);
+  cr(kRecordShellThickness) = kept.component1(rec::kThickness);
+  cr(kRecordDesignCode) = jc(24);
+  cr(kRecordAmbientStress) = ambientStress;
+
+  setCoverTypeAndAngle();
+  driverOutputProbe("K_SIFHF", ProbePoint::kBefore,
+                    {std::span<Real>(&kept.floatingHeadDiameter, 1), kept.cover.all(),
+                     kept.coverExternalPressure.all()});
+  K_SIFHF(record, kept.floatingHeadDiameter, kept.cover, kept.coverExternalPressure.all());
+  driverOutputProbe("K_SIFHF", ProbePoint::kAfter,
+                    {std::span<Real>(&kept.floatingHeadDiameter, 1), kept.cover.all(),
+                     kept.coverExternalPressure.all()});
+
+  FloatingHeadCoverRecord& fh = fhcovres();
+  st.cmptab(18, 14) = fh(fhcov::kFlangeThickness);
+  fh(fhcov::kFlangeAllowance) = fh(fhcov::kFinalAllowance);
+  copyRecord(st.calcwork.words(1, 500), kept.calcworkCopy.all());
+}
+
+// The rear shell's inside diameter SB 180 against the floating-head outside diameter D.
+void rearShellDiameter(Real d) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  const Real lengthFactor = st.jobctl(100);
+  if (sb(180) > 0.0f && sb(180) < d + kClearanceCheck * lengthFactor) {
+    MSGREG(kMessageRearShellDiameter, kWarning, 0, 0, 0, d, 0.0f, 0.0f, 0.0f);
+  }
+  if (sb(180) == 0.0f && sb(179) > 0.0f) sb(180) = d + 2.0f * sb(179);
+  if (sb(180) == 0.0f) sb(180) = std::trunc(d + kDefaultClearance * lengthFactor);
+}
+
+void calculation() {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<604>& jc = st.jobctl;
+  Kept& kept = st.kept<Kept>();
+
+  designComponent1(kept.component1);
+
+  if (!(sb(230) > 0.0f)) sb(230) = 1.0f;
+  if (!(sb(229) > 0.0f)) sb(229) = 2.0f;
+
+  if (sb(175) > 0.0f || sb(203) > 0.0f) floatingHead(kept);
+
+  rearShellDiameter(kept.floatingHeadDiameter);
+
+  // The rear shell and the rear head, on the rear shell's inside diameter; their outside
+  // diameter is left to the design (0 at each call).
+  jc(10) = 4.0f;
+  if (sb(201) > 0.0f || sb(177) > 0.0f) {
+    Real outside = 0.0f, flag = 0.0f;
+    DesignArguments a = shellArguments(flag);
+    a.insideDiameter = &sb(180);
+    a.outsideDiameter = &outside;
+    designCylinder(kRearShellWords, a, kept.component4);
+  }
+  jc(10) = 7.0f;
+  if (sb(202) > 0.0f || sb(178) > 0.0f) {
+    Real outside = 0.0f, flag = 0.0f;
+    DesignArguments a = shellArguments(flag);
+    a.insideDiameter = &sb(180);
+    a.outsideDiameter = &outside;
+    designHead(kRearHeadWords, integerPart(sb(173)) + 1, kRearHeadDimensions, a, kept.component7);
+  }
+
+  // The floating-head flange results back in CALCWORK, and the snapshots of the flange report.
+  jc(10) = 18.0f;
+  copyRecord(kept.calcworkCopy.all(), st.calcwork.words(1, 500));
+  takeSnapshots(kept.snapshots);
+}
+
+void flangeReport(std::string_view mode) {
+  EngineState& st = engine();
+  Kept& kept = st.kept<Kept>();
+  const Text<24> title = composePartTitle(kTitleFlange);
+  copyRecord(st.calcwork.words(301, 24), st.prtrec.words(301, 24));
+  const FlangeSnapshots& snap = kept.snapshots;
+  driverProbe("K_FLOUT", ProbePoint::kBefore);
+  K_FLOUT(1, 1.0f, snap.piece1.all(), snap.piece3.all(), snap.piece2.all(), snap.piece4.all(), title.view(), mode);
+  driverProbe("K_FLOUT", ProbePoint::kAfter);
+}
+
+// The report parts after the flange: code 5 prints component 1, the rear shell (4), the rear
+// head (7), the cover and the cover's external pressure; code 9 component 1, the cover and
+// its external pressure.
+enum class Part { kComponent1, kRearShell, kRearHead, kCover, kCoverExternalPressure };
+constexpr std::array<Part, 5> kPartsCode5 = {Part::kComponent1, Part::kRearShell, Part::kRearHead, Part::kCover,
+                                             Part::kCoverExternalPressure};
+constexpr std::array<Part, 3> kPartsCode9 = {Part::kComponent1, Part::kCover, Part::kCoverExternalPressure};
+
+std::span<const Part> partsOf(I64 code) {
+  if (code == 9) return kPartsCode9;
+  return kPartsCode5;
+}
+
+void showPart(I64 code, I64 partNumber, std::string_view mode) {
+  const std::span<const Part> parts = partsOf(code);
+  if (partNumber < 1 || partNumber > static_cast<I64>(parts.size())) return;
+  EngineState& st = engine();
+  Kept& kept = st.kept<Kept>();
+  const I64 count = static_cast<I64>(parts.size());
+  switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
+    case Part::kComponent1:
+      recordToPrint(kept.component1.all());
+      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
+      break;
+    case Part::kRearShell:
+      recordToPrint(kept.component4.all());
+      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
+      break;
+    case Part::kRearHead:
+      recordToPrint(kept.component7.all());
+      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));
+      break;
+    case Part::kCover:
+      recordToPrint(kept.cover.all());
+      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
+      break;
+    case Part::kCoverExternalPressure:
+      copyRecord(kept.coverExternalPressure.all(),
+                 st.prtrec.words(extpress::kCalcworkFirst, extpress::kRecordWords));
+      printExternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
+      break;
+  }
+}
+
+void fullReport(I64 code) {
+  flangeReport(kFullReportMode);
+  const I64 count = static_cast<I64>(partsOf(code).size());
+  for (I64 part = 1; part <= count; ++part) showPart(code, part, kFullReportMode);
+}
+
+}  // namespace code59
+
+// =============================================================================================
+// Configuration code 8: a nozzle in a shell or head.
+// =============================================================================================
+
+namespace code8 {
+
+constexpr I64 kTitleNozzle = 17;  // part title, of the nozzle report and of the neck
+constexpr I64 kLabelShell = 43;   // short label of the shell
+constexpr I64 kParts = 2;
+
+constexpr I64 kMessageShellKind = 291;
+constexpr I64 kMessagePadMaterial = 292;
+constexpr I64 kMessageShellThickness = 293;
+constexpr I64 kMessageRequiredThickness = 294;
+
+constexpr I64 kGraphiteClass = 51;  // MATPROP header word 4 of a graphite material
+constexpr Real kPlainMaterialLimit = 100.0f;
+
+constexpr std::size_t kNeckWords = 10;  // CW 201-210: the neck's UG-45 values
+constexpr std::size_t kResultAreaWords = kNozzleResultAreaLast - kNozzleResultAreaFirst + 1;
+
+struct Kept {
+  I64 shellKind = 0;
+  ComponentRecord shell, nozzle;
+  NozzleResultRecord result;
+  Words<kNeckWords> neckValues;
+  Words<kResultAreaWords> resultArea;  // CALCWORK words 201-504 as the report pass finds them
+  Real spare = 0.0f;                   // argument 21 of the reinforcement calculation
+  I64 nozzleComponent = 0;             // argument 29: the job has no nozzle component number
+  I64 attachmentStatus = 0;            // argument 30
+};
+
+// The pad material handed to the reinforcement calculation: SB 65 when entered; else the
+// shell material's default pad material (header word 7), or the shell material itself for a
+// graphite material.
+Real padMaterial() {
+  EngineState& st = engine();
+  const Words<358>& sb = st.setblk;
+  if (sb(65) > 0.0f) return sb(65);
+  Real temperature = sb(6);
+  PROP(1, sb(1), temperature, 0.0f, 0.0f);
+  if (integerPart(st.matprop.value(4)) == kGraphiteClass) return sb(1);
+  return st.matprop.value(7);
+}
+
+// The shell that is given, not designed: its record from the inputs.
+void givenShell(ComponentRecord& shell) {
+  EngineState& st = engine();
+  const Words<358>& sb = st.setblk;
+  if (!(sb(34) > 0.0f)) MSGREG(kMessageShellThickness, kError, 0, 0, 0, sb(34), 0.0f, 0.0f, 0.0f);
+  if (!(sb(164) > 0.0f)) MSGREG(kMessageRequiredThickness, kError, 0, 0, 0, sb(164), 0.0f, 0.0f, 0.0f);
+  Real stress = sb(26);
+  if (!(stress > 0.0f)) {
+    Real temperature = sb(6);
+    PROP(5, sb(1), temperature, 0.0f, 0.0f);
+    stress = st.matprop.value(1);
+  }
+  shell.clear();
+  shell(rec::kCorrodedInsideDiameter) = sb(3);
+  shell(rec::kJointEfficiency) = 1.0f;
+  shell(rec::kThickness) = sb(34);
+  shell(rec::kOutsideDiameter) = sb(3);
+  shell(rec::kAllowableStress) = stress;
+  shell(rec::kAllowableStress2) = stress;
+  shell(rec::kRequiredWithE2) = sb(164);
+  shell(rec::kRadiographyCode) = sb(21);
+  shell(rec::kCorrosionAllowance) = sb(35);
+  shell(rec::kMaterial) = sb(1);
+  shell(rec::kPartType) = sb(19);
+}
+
+Real oneWhenNotPositive(Real v) { return v > 0.0f ? v : 1.0f; }
+
+void calculation(Real pad) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<600>& cw = st.calcwork;
+  Kept& kept = st.kept<Kept>();
+
+  const I64 kind = integerPart(sb(19));
+  kept.shellKind = kind;
+  if (kind < 1 || kind > 4) MSGREG(kMessageShellKind, kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (!(pad > kPlainMaterialLimit) && !(sb(163) > 0.0f)) {
+    MSGREG(kMessagePadMaterial, kError, 0, 0, 0, pad, 0.0f, 0.0f, 0.0f);
+  }
+
+  // The shell: a formed head, a given shell, or a cylinder (kind 1 and any kind outside 1-4),
+  // designed under the design code and radiography words of SETBLK.
+  Real flag = 0.0f;
+  DesignArguments a = shellArguments(flag);
+  a.designCode = &sb(233);
+  a.radiography = &sb(295);
+  if (isHead(kind)) {
+    FULLEFF(1, sb(1), 0.0f, flag);
+    designHead(kComponent2Words, integerPart(sb(19)), kHeadDimensions, a, kept.shell);
+  } else if (kind == kGivenShell) {
+    givenShell(kept.shell);
+  } else {
+    FULLEFF(2, sb(1), 0.0f, flag);
+    kept.shell(rec::kJointEfficiency) = sb(30);
+    kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(73));
+    designCylinder(kComponent2Words, a, kept.shell);
+  }
+
+  // The nozzle neck, a cylinder carrying the shell's required thickness as its neck value.
+  Real neck = kept.shell(rec::kRequiredWithE2);
+  if (sb(225) == 1.0f) neck = 0.0f;
+  if (flag == 1.0f) FULLEFF(6, sb(62), 0.0f, flag);
+  kept.nozzle(rec::kJointEfficiency) = sb(70);
+  kept.nozzle(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(317));
+  Real inside = sb(63) > 0.0f && sb(64) > 0.0f ? 0.0f : sb(64);
+  a.insideDiameter = &inside;
+  a.outsideDiameter = &sb(63);
+  a.neckValue = neck;
+  designCylinder(kNozzleWords, a, kept.nozzle);
+  copyRecord(cw.words(kNozzleResultAreaFirst, kNeckWords), kept.neckValues.all());
+
+  // The reinforcement inputs.
+  kept.nozzle(rec::kTemaMinimum) = 0.0f;
+  Real efficiency = oneWhenNotPositive(sb(70));
+  Real ellipsoidalFlag = kind == kEllipsoidalHead && sb(160) == 1.0f ? 1.0f : 0.0f;
+  Real torisphericalFlag = kind == kTorisphericalHead && sb(159) == 1.0f ? 1.0f : 0.0f;
+  if (sb(164) > 0.0f) kept.shell(rec::kRequiredWithE2) = sb(164);
+  if (sb(165) > 0.0f) kept.nozzle(rec::kRequiredWithE2) = sb(165);
+  kept.result.clear();
+  if (sb(168) > 0.0f) kept.result(3) = sb(168);
+
+  // Limits of reinforcement (UG-40(b) and Appendix 1-7(a)) from the finished opening d and the
+  // net thicknesses of shell and neck: R = d/2 + ts + tn, X = max(d, R), X2 = max(0.75 d, R).
+  const double d = kept.nozzle(rec::kCorrodedInsideDiameter);
+  const double ts = static_cast<double>(kept.shell(rec::kThickness)) - kept.shell(rec::kCorrosionAllowance);
+  const double tn = static_cast<double>(kept.nozzle(rec::kThickness)) - kept.nozzle(rec::kCorrosionAllowance);
+  const double r = d / 2.0 + ts + tn;
+  Real limit1 = static_cast<Real>(std::max(d, r));
+  Real limit2 = static_cast<Real>(std::max(0.75 * d, r));
+
+  // The job carries no nozzle component number: the calculation's CMPTAB entries of the
+  // nozzle lie outside the table and read 0.
+  kept.nozzleComponent = 0;
+  traceLine("DRIVER8: K_REINF without a nozzle component number (0): its CMPTAB entries read 0");
+  Real padArg = pad, areaMode = 0.0f, offset = 0.0f, suggestion = 0.0f;
+  driverOutputProbe("K_REINF", ProbePoint::kBefore, {kept.shell.all(), kept.nozzle.all(), kept.result.all()});
+  K_REINF(kept.shell, kept.nozzle, sb(163), sb(161), sb(162), sb(66), sb(67), sb(68), sb(69), padArg, sb(6),
+          areaMode, sb(168), ellipsoidalFlag, torisphericalFlag, sb(134), sb(20), sb(233), sb(5),
+          sb.words(305, sb.size() - 305 + 1), kept.spare, offset, sb(309), efficiency, suggestion, kept.result,
+          sb(66), limit1, kept.nozzleComponent, kept.attachmentStatus, limit2);
+  driverOutputProbe("K_REINF", ProbePoint::kAfter, {kept.shell.all(), kept.nozzle.all(), kept.result.all()});
+}
+
+void fullReport() {
+  EngineState& st = engine();
+  Words<600>& pr = st.prtrec;
+  Kept& kept = st.kept<Kept>();
+
+  // The nozzle print record: the shell, 70 empty words, the neck, the result record and the
+  // calculation's whole result area (CALCWORK word k at PRTREC word k + 50).
+  copyRecord(st.calcwork.words(kNozzleResultAreaFirst, kResultAreaWords), kept.resultArea.all());
+  copyRecord(kept.shell.all(), pr.words(nozzleprint::kShell, kept.shell.size()));
+  const std::span<Real> unused = pr.words(nozzleprint::kUnused, nozzleprint::kUnusedWords);
+  std::fill(unused.begin(), unused.end(), 0.0f);
+  copyRecord(kept.nozzle.all(), pr.words(nozzleprint::kNozzle, kept.nozzle.size()));
+  copyRecord(kept.result.all(), pr.words(nozzleprint::kResultRecord, kept.result.size()));
+  copyRecord(kept.resultArea.all(), pr.words(nozzleprint::kResultArea, kResultAreaWords));
+
+  Text<24> title = composePartTitle(kTitleNozzle);
+  driverProbe("K_REINFR", ProbePoint::kBefore);
+  K_REINFR(title.view(), kFullReportMode);
+  driverProbe("K_REINFR", ProbePoint::kAfter);
+
+  // The shell's internal-pressure report. Words 201 onward of the print record hold the
+  // reinforcement results here, not neck values of the shell: word 201 is cleared so that the
+  // report takes the shell as a part without neck values.
+  if (kept.shellKind != kGivenShell) {
+    recordToPrint(kept.shell.all());
+    title = composeShortLabel(kLabelShell);
+    pr(neck::kNeckValue) = 0.0f;
+    printInternalPressure(kFullReportMode, 1, kParts, title);
+  }
+
+  // The neck's internal-pressure report with its own UG-45 values.
+  recordToPrint(kept.nozzle.all());
+  title = composePartTitle(kTitleNozzle);
+  copyRecord(kept.resultArea.words(1, 50), pr.words(kNozzleResultAreaFirst, 50));
+  copyRecord(kept.neckValues.all(), pr.words(kNozzleResultAreaFirst, kNeckWords));
+  printInternalPressure(kFullReportMode, 2, kParts, title);
+}
+
+}  // namespace code8
+
+}  // namespace
+
+void DRIVER4(I64 pass) {
+  switch (passSelector(pass)) {
+    case kFirstReportPartPass:
+      code4::bundleReport(kPagingMode);
+      break;
+    case kPagingPass:
+      pagingLoop(code4::kParts, PagingEnd::kRepeatOnEight, [](I64 part) { code4::showPart(part, kPagingMode); });
+      break;
+    case kFullReportPass:
+      code4::fullReport();
+      break;
+    default:
+      code4::calculation();
+      break;
+  }
+}
+
+void DRIVER59(I64 pass) {
+  const I64 code = integerPart(engine().setblk(134));
+  switch (passSelector(pass)) {
+    case kFirstReportPartPass:
+      code59::flangeReport(kPagingMode);
+      break;
+    case kPagingPass:
+      pagingLoop(static_cast<I64>(code59::partsOf(code).size()), PagingEnd::kRepeatLast,
+                 [code](I64 part) { code59::showPart(code, part, kPagingMode); });
+      break;
+    case kFullReportPass:
+      code59::fullReport(code);
+      break;
+    default:
+      code59::calculation();
+      break;
+  }
+}
+
+void DRIVER8(I64 pass) {
+  switch (passSelector(pass)) {
+    case kFirstReportPartPass:
+    case kPagingPass:
+      break;
+    case kFullReportPass:
+      code8::padMaterial();  // the report pass starts with the same lookup as the calculation
+      code8::fullReport();
+      break;
+    default:
+      code8::calculation(code8::padMaterial());
+      break;
+  }
+}
 
 }  // namespace durno

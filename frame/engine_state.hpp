@@ -181,6 +181,15 @@ struct EngineState {
   Words<512> cmprec;       // CMPREC
   Words<600> calcwork;     // CALCWORK: six records of 100
   Words<600> prtrec;       // PRTREC: six sub-records of 100
+  // HEADINP: the input records of the head components 5, 6 and 7 (record n - 4), 58 words
+  // each in the job's units (11 entered allowable stress, 18 yield strength, 21 modulus);
+  // coneinp holds the same words for the cone 126.
+  std::array<Words<58>, 3> headinp;
+  Words<58> coneinp;
+  // CONEJN: the cone-junction block shared by the head design, the cone-to-cylinder junction
+  // design and the report (9 small-end thickness, 81 small-end inside diameter, 201-205
+  // copies of the head's check values).
+  Words<300> conejn;
 
   // Materials and report areas.
   MaterialProperties matprop;  // MATPROP

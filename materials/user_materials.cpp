@@ -15,6 +15,7 @@
 #include "materials/material_fetch.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_boxes.hpp"
+#include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/messages.hpp"
 #include "report/results_file.hpp"

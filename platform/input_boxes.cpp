@@ -6,19 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/engine_state.hpp"
-#include "frame/trace.hpp"
-
 namespace durno::platform {
 
 namespace {
 
-constexpr std::size_t kBoxTextLength = 80;  // the longest answer or name a box hands back
+constexpr std::size_t kNameLength = 80;  // the longest name a form hands back
 constexpr std::size_t kMaxScriptEntries = 100000;
-
-void traceIfRunning(const std::string& line) {
-  if (durno::hasEngine()) durno::traceLine(line);
-}
 
 // Splits off the next blank-separated word of `rest`; the word is empty at the end.
 std::string_view nextWord(std::string_view& rest) {
@@ -31,12 +24,6 @@ std::string_view nextWord(std::string_view& rest) {
   return word;
 }
 
-// The text after the one blank that follows the last word read ("" when there is none).
-std::string_view restText(std::string_view rest) {
-  if (rest.empty()) return {};
-  return rest.substr(1);
-}
-
 bool parseInteger(std::string_view s, I64& out) {
   if (s.empty()) return false;
   const char* first = s.data();
@@ -45,9 +32,9 @@ bool parseInteger(std::string_view s, I64& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Locale-independent, as std::from_chars is.
 bool parseReal(std::string_view s, Real& out) {
   if (s.empty()) return false;
-  // strtof is locale-bound; std::from_chars for floats is not.
   const char* first = s.data();
   if (*first == '+') ++first;
   const auto r = std::from_chars(first, s.data() + s.size(), out);
@@ -58,12 +45,11 @@ std::string trimmedCopy(std::string_view s) { return std::string(durno::trimRigh
 
 }  // namespace
 
-bool StandardInputBoxes::loadScriptText(std::string_view text, std::string& error) {
-  std::vector<PromptEntry> prompts;
-  std::vector<FormEntry> forms;
+bool StandardMaterialFormBox::loadScriptText(std::string_view text, std::string& error) {
+  std::vector<Entry> entries;
   std::size_t lineNumber = 0;
   std::size_t pos = 0;
-  while (pos <= text.size()) {
+  while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
@@ -72,67 +58,45 @@ bool StandardInputBoxes::loadScriptText(std::string_view text, std::string& erro
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string_view rest = line;
     const std::string_view word = nextWord(rest);
-    if (word.empty() || word.front() == '#') {
-      if (end == text.size()) break;
-      continue;
-    }
-    if (prompts.size() + forms.size() >= kMaxScriptEntries) {
-      error = "script line " + std::to_string(lineNumber) + ": more than " + std::to_string(kMaxScriptEntries) +
-              " entries";
+    if (word.empty() || word.front() == '#') continue;
+    const std::string where = "form script line " + std::to_string(lineNumber) + ": ";
+    if (word != "form") {
+      error = where + "unknown entry '" + std::string(word) + "'";
       return false;
     }
-    if (word == "prompt") {
-      PromptEntry e;
-      if (!parseInteger(nextWord(rest), e.returned)) {
-        error = "script line " + std::to_string(lineNumber) + ": prompt needs an integer return value";
-        return false;
-      }
-      const std::string_view answer = restText(rest);
-      if (answer.size() > kBoxTextLength) {
-        error = "script line " + std::to_string(lineNumber) + ": answer longer than 80 characters";
-        return false;
-      }
-      e.answer = std::string(answer);
-      prompts.push_back(std::move(e));
-    } else if (word == "form") {
-      FormEntry e;
-      const bool ok = parseInteger(nextWord(rest), e.results.kind) && parseInteger(nextWord(rest), e.results.group) &&
-                      parseReal(nextWord(rest), e.results.price) && parseReal(nextWord(rest), e.results.density) &&
-                      parseInteger(nextWord(rest), e.results.chartCode);
-      if (!ok) {
-        error = "script line " + std::to_string(lineNumber) +
-                ": form needs kind, group, price, density and chart code";
-        return false;
-      }
-      const std::string_view name = restText(rest);
-      if (name.size() > kBoxTextLength) {
-        error = "script line " + std::to_string(lineNumber) + ": name longer than 80 characters";
-        return false;
-      }
-      e.hasName = !name.empty();
-      e.name = std::string(name);
-      forms.push_back(std::move(e));
-    } else {
-      error = "script line " + std::to_string(lineNumber) + ": unknown entry '" + std::string(word) + "'";
+    if (entries.size() >= kMaxScriptEntries) {
+      error = where + "more than " + std::to_string(kMaxScriptEntries) + " entries";
       return false;
     }
-    if (end == text.size()) break;
+    Entry e;
+    const bool ok = parseInteger(nextWord(rest), e.results.kind) && parseInteger(nextWord(rest), e.results.group) &&
+                    parseReal(nextWord(rest), e.results.price) && parseReal(nextWord(rest), e.results.density) &&
+                    parseInteger(nextWord(rest), e.results.chartCode);
+    if (!ok) {
+      error = where + "form needs kind, group, price, density and chart code";
+      return false;
+    }
+    const std::string_view name = rest.empty() ? std::string_view() : rest.substr(1);  // after one blank
+    if (name.size() > kNameLength) {
+      error = where + "name longer than 80 characters";
+      return false;
+    }
+    e.hasName = !name.empty();
+    e.name = std::string(name);
+    entries.push_back(std::move(e));
   }
-  prompts_ = std::move(prompts);
-  forms_ = std::move(forms);
-  nextPrompt_ = 0;
-  nextForm_ = 0;
+  entries_ = std::move(entries);
+  next_ = 0;
   error.clear();
   return true;
 }
 
-bool StandardInputBoxes::loadScript(const std::string& path, std::string& error) {
-  prompts_.clear();
-  forms_.clear();
-  nextPrompt_ = nextForm_ = 0;
+bool StandardMaterialFormBox::loadScript(const std::string& path, std::string& error) {
+  entries_.clear();
+  next_ = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot read the input-box script " + path;
+    error = "cannot read the form script " + path;
     return false;
   }
   std::ostringstream all;
@@ -140,36 +104,15 @@ bool StandardInputBoxes::loadScript(const std::string& path, std::string& error)
   return loadScriptText(all.str(), error);
 }
 
-void StandardInputBoxes::reset() {
-  prompts_.clear();
-  forms_.clear();
-  nextPrompt_ = nextForm_ = 0;
-  shownPrompts.clear();
+void StandardMaterialFormBox::reset() {
+  entries_.clear();
+  next_ = 0;
   shownForms.clear();
 }
 
-I64 StandardInputBoxes::prompt(std::span<const char> lines, I64 lineLength, I64 lineCount, std::span<char> answer) {
-  ShownPrompt shown;
-  if (lineLength > 0) {
-    const std::size_t len = static_cast<std::size_t>(lineLength);
-    for (I64 k = 0; k < lineCount; ++k) {
-      const std::size_t first = static_cast<std::size_t>(k) * len;
-      if (first >= lines.size()) break;
-      shown.lines.push_back(trimmedCopy(std::string_view(lines.data() + first, std::min(len, lines.size() - first))));
-    }
-  }
-  PromptEntry entry;  // no script entry left: cancel at once
-  if (nextPrompt_ < prompts_.size()) entry = prompts_[nextPrompt_++];
-  durno::assignText(answer, entry.answer);
-  shown.returned = entry.returned;
-  shown.answer = entry.answer;
-  shownPrompts.push_back(std::move(shown));
-  return entry.returned;
-}
-
-void StandardInputBoxes::materialForm(std::span<char> name, I64 material, std::string_view priceLabel,
-                                      std::string_view densityLabel, std::string_view thirdLabel,
-                                      MaterialFormResults& results) {
+void StandardMaterialFormBox::materialForm(std::span<char> name, I64 material, std::string_view priceLabel,
+                                           std::string_view densityLabel, std::string_view thirdLabel,
+                                           MaterialFormResults& results) {
   ShownForm shown;
   shown.name = trimmedCopy(durno::viewOf(name));
   shown.material = material;
@@ -177,8 +120,8 @@ void StandardInputBoxes::materialForm(std::span<char> name, I64 material, std::s
   shown.densityLabel = std::string(densityLabel);
   shown.thirdLabel = std::string(thirdLabel);
   results = MaterialFormResults{};
-  if (nextForm_ < forms_.size()) {
-    const FormEntry& e = forms_[nextForm_++];
+  if (next_ < entries_.size()) {
+    const Entry& e = entries_[next_++];
     results = e.results;
     if (e.hasName) durno::assignText(name, e.name);
   }
@@ -188,25 +131,15 @@ void StandardInputBoxes::materialForm(std::span<char> name, I64 material, std::s
 }
 
 namespace {
-InputBoxes* g_boxes = nullptr;
+MaterialFormBox* g_box = nullptr;
 }  // namespace
 
-StandardInputBoxes& standardInputBoxes() {
-  static StandardInputBoxes boxes;
-  return boxes;
+StandardMaterialFormBox& standardMaterialFormBox() {
+  static StandardMaterialFormBox box;
+  return box;
 }
-InputBoxes& inputBoxes() { return g_boxes ? *g_boxes : standardInputBoxes(); }
-void setInputBoxes(InputBoxes* boxes) { g_boxes = boxes; }
-
-std::string plainPromptLine(std::string_view line) {
-  std::string out;
-  for (char ch : line) {
-    if (ch == '\x19') break;
-    if (ch == '\x03') continue;
-    out += ch;
-  }
-  return trimmedCopy(out);
-}
+MaterialFormBox& materialFormBox() { return g_box ? *g_box : standardMaterialFormBox(); }
+void setMaterialFormBox(MaterialFormBox* box) { g_box = box; }
 
 }  // namespace durno::platform
 
@@ -222,33 +155,15 @@ std::string_view labelText(std::span<const char> label, I64 length) {
 }
 }  // namespace
 
-I64 GrenloPrompt(std::span<const char> lines, I64 lineLength, I64& lineCount, std::span<char> answer,
-                 I64 answerLength) {
-  I64 length = lineLength;
-  I64 count = lineCount;
-  if (length < 1 || count < 0 || (count > 0 && static_cast<std::size_t>(length) * static_cast<std::size_t>(count) >
-                                                   lines.size())) {
-    const I64 fit = length > 0 ? static_cast<I64>(lines.size() / static_cast<std::size_t>(length)) : 0;
-    platform::traceIfRunning("GrenloPrompt: " + std::to_string(count) + " lines of " + std::to_string(length) +
-                             " characters do not fit the question text; " + std::to_string(fit) + " shown");
-    count = std::max<I64>(0, std::min(count, fit));
-    if (length < 1) length = 1;
-  }
-  std::size_t alen = answerLength > 0 ? std::min(static_cast<std::size_t>(answerLength), answer.size()) : 0;
-  std::span<char> target = answer.first(alen);
-  durno::assignText(target, "");
-  return platform::inputBoxes().prompt(lines, length, count, target);
-}
-
 void GrenloMaterialForm(std::span<char> name, I64 nameLength, I64& material, std::span<const char> priceLabel,
                         I64 priceLabelLength, std::span<const char> densityLabel, I64 densityLabelLength,
                         std::span<const char> thirdLabel, I64 thirdLabelLength, I64& kind, I64& group, Real& price,
                         Real& density, I64& chartCode) {
   const std::size_t nlen = nameLength > 0 ? std::min(static_cast<std::size_t>(nameLength), name.size()) : 0;
   platform::MaterialFormResults results;
-  platform::inputBoxes().materialForm(name.first(nlen), material, labelText(priceLabel, priceLabelLength),
-                                      labelText(densityLabel, densityLabelLength),
-                                      labelText(thirdLabel, thirdLabelLength), results);
+  platform::materialFormBox().materialForm(name.first(nlen), material, labelText(priceLabel, priceLabelLength),
+                                           labelText(densityLabel, densityLabelLength),
+                                           labelText(thirdLabel, thirdLabelLength), results);
   kind = results.kind;
   group = results.group;
   price = results.price;

@@ -1,38 +1,637 @@
 #include "report/report_blocks.hpp"
 
-#include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "frame/call_log.hpp"
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "frame/bridge.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/language.hpp"
+#include "frame/native_path.hpp"
+#include "frame/startup.hpp"
+#include "frame/trace.hpp"
+#include "platform/formatted_report.hpp"
+#include "report/composer.hpp"
+#include "report/loaded_drawings.hpp"
+#include "report/report_file.hpp"
 
 namespace durno {
 
 namespace {
+
+constexpr std::string_view kLanFolder = "DAT\\LAN\\";
+constexpr std::string_view kPdaFolder = "DAT\\PDA\\";
+constexpr std::string_view kEnglish = "ENG";
+
 BlockWriterFixture& fixture() {
   static BlockWriterFixture f;
   return f;
 }
 
-std::string_view terminated(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+// The index entries of one block file, with that file's 8-character name.
+struct BlockIndex {
+  std::string name;
+  std::vector<std::int32_t> entries;
+};
+
+bool isMarker(char c) { return c == '`' || c == '{' || c == '}' || c == '~'; }
+bool isPlaceholder(char c) { return c == '#' || c == '@'; }
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A zero-terminated text of at most `limit` characters, blank-padded to `width`.
+std::string terminatedText(const char* s, std::size_t width) {
+  std::string out;
+  if (s) out.assign(s, strnlen(s, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+// The file of a language folder name: DAT\LAN\ of the program folder first, then the bare
+// name in the current folder; "" when neither exists.
+std::string findLanguageFile(std::string_view name) {
+  std::string lan;
+  GetLanFolder(lan);
+  std::string found = existingFile(nativePath(lan + std::string(name)));
+  if (found.empty()) found = existingFile(nativePath(name));
+  return found;
+}
+
+// Reads up to `count` bytes at `offset` of an open file; the number of bytes read.
+std::size_t readAt(int fd, std::int64_t offset, char* into, std::size_t count) {
+  std::size_t done = 0;
+  int guard = 0;
+  while (done < count && guard++ < 1000) {
+    const ssize_t r = ::pread(fd, into + done, count - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    done += static_cast<std::size_t>(r);
+  }
+  return done;
+}
+
+bool readIndex(const std::string& path, std::vector<std::int32_t>& entries, std::int32_t& rc) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    rc = kNoIndexFile;
+    return false;
+  }
+  struct stat sb {};
+  if (::fstat(fd, &sb) != 0 || sb.st_size < 4) {
+    ::close(fd);
+    rc = kShortIndexFile;
+    return false;
+  }
+  std::size_t count = static_cast<std::size_t>(sb.st_size / 4);
+  if (count > kIndexCapacity) {
+    traceLine("ReadBlockText: " + path + " holds " + std::to_string(count) + " entries; the first " +
+              std::to_string(kIndexCapacity) + " are read");
+    count = kIndexCapacity;
+  }
+  std::vector<unsigned char> bytes(count * 4);
+  const std::size_t got = readAt(fd, 0, reinterpret_cast<char*>(bytes.data()), bytes.size());
+  ::close(fd);
+  if (got < 4) {
+    rc = kShortIndexFile;
+    return false;
+  }
+  count = got / 4;
+  entries.assign(count, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t v = static_cast<std::uint32_t>(bytes[4 * i]) | (static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8) |
+                            (static_cast<std::uint32_t>(bytes[4 * i + 2]) << 16) |
+                            (static_cast<std::uint32_t>(bytes[4 * i + 3]) << 24);
+    entries[i] = static_cast<std::int32_t>(v);
+  }
+  rc = kBlockRead;
+  return true;
+}
+
+// Drawing references in a text: repeatedly the first "<" and the next ">" after it, or, when
+// the rest holds no "<", the first "{" and the next "}"; each appended whole to the list.
+void collectReferences(std::string_view text, std::string& list) {
+  std::size_t from = 0;
+  for (int guard = 0; guard < 1000 && from < text.size(); ++guard) {
+    const std::string_view rest = text.substr(from);
+    std::size_t open = rest.find('<');
+    char close = '>';
+    if (open == std::string_view::npos) {
+      open = rest.find('{');
+      close = '}';
+    }
+    if (open == std::string_view::npos) return;
+    const std::size_t end = rest.find(close, open + 1);
+    if (end == std::string_view::npos) return;
+    const std::string_view ref = rest.substr(open, end - open + 1);
+    if (list.size() + ref.size() > kDrawingListCapacity) {
+      traceLine("LoadBlockTemplate: drawing reference " + std::string(ref) + " does not fit the list of " +
+                std::to_string(kDrawingListCapacity) + " characters; left out");
+      return;
+    }
+    list += ref;
+    from += end + 1;
+  }
+}
+
+// Where the value line ends (its CHAR(25)), or npos when the line counts as empty.
+std::size_t valueLineEnd(std::span<const char> valueLine) {
+  const std::size_t n = std::min(valueLine.size(), kValueLineLimit);
+  for (std::size_t i = 0; i < n; ++i)
+    if (valueLine[i] == kLineEnd) return i <= kLastLineEndPosition ? i : std::string_view::npos;
+  return std::string_view::npos;
+}
+
+// The working copy of a value line: zero characters before its end made blank; a line that
+// counts as empty is CHAR(25) alone. end: the position of its CHAR(25).
+std::array<char, kValueLineLimit> workingValueLine(std::span<const char> valueLine, std::size_t& end) {
+  std::array<char, kValueLineLimit> v;
+  v.fill(' ');
+  end = valueLineEnd(valueLine);
+  if (end == std::string_view::npos) {
+    v[0] = kLineEnd;
+    end = 0;
+    return v;
+  }
+  std::copy_n(valueLine.begin(), std::min(valueLine.size(), kValueLineLimit), v.begin());
+  for (std::size_t i = 0; i < end; ++i)
+    if (v[i] == '\0') v[i] = ' ';
+  return v;
+}
+
+std::size_t countFields(const std::array<char, kValueLineLimit>& v, std::size_t end) {
+  std::size_t fields = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (v[i] == kFieldSeparator) {
+      ++fields;
+      start = i + 1;
+    }
+  }
+  if (start < end) ++fields;  // a last field without its separator
+  return fields;
+}
+
+std::size_t countMarkers(std::span<const char> pageTemplate) {
+  return static_cast<std::size_t>(std::count_if(pageTemplate.begin(), pageTemplate.end(), isMarker));
+}
+
+// Makes sure the block language code is set: on the first printed block, the profile's
+// language (set anew when its presence file is there; the code is its first three letters).
+void ensureBlockLanguage() {
+  Text<3>& code = blockLanguageCode();
+  if (!code.trimmed().empty()) return;
+  std::array<char, 8> buf;
+  buf.fill(' ');
+  GetLanguageSetting(buf);
+  const std::string lang(buf.data(), 3);
+  if (!SetLanguage(lang)) code.assign(lang);
+}
+
 }  // namespace
+
+ScreenRecord& screenRecord() { return engine().kept<ScreenRecord>(); }
 
 void setBlockWriterFixture(BlockWriterFixture f) { fixture() = std::move(f); }
 
-// Not built yet: records the call; a mode-S call sets the status "S".
+std::int32_t blockRecordNumber(std::string_view blockId) {
+  const std::string_view last = blockId.size() >= 8 ? blockId.substr(4, 4) : std::string_view();
+  std::size_t i = 0;
+  while (i < last.size() && last[i] == ' ') ++i;
+  std::int32_t n = 0;
+  for (; i < last.size() && last[i] >= '0' && last[i] <= '9'; ++i) n = n * 10 + (last[i] - '0');
+  return n;
+}
+
+void GetLanFolder(std::string& buffer) { buffer = std::string(GetProgramFolder()) + std::string(kLanFolder); }
+void GetPdaFolder(std::string& buffer) { buffer = std::string(GetProgramFolder()) + std::string(kPdaFolder); }
+
+std::int32_t GetScreenLanguage() { return screenRecord().screenLanguage; }
+
+void QueryRTFEnabled(std::int32_t& out) { out = platform::formattedReport().IsRTFEnabled() != 0 ? 1 : 0; }
+
+std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
+  std::fill(buffer.begin(), buffer.end(), ' ');
+  const std::string name(blockFileName.substr(0, std::min<std::size_t>(blockFileName.size(), 8)));
+  BlockIndex& index = engine().kept<BlockIndex>();
+
+  if (name != index.name) {
+    // K_MB.ENG -> K_MBINDX.ENG
+    const std::string indexName = name.substr(0, std::min<std::size_t>(4, name.size())) + "INDX" +
+                                  (name.size() > 4 ? name.substr(4) : std::string());
+    const std::string path = findLanguageFile(indexName);
+    if (path.empty()) return kNoIndexFile;
+    std::vector<std::int32_t> entries;
+    std::int32_t rc = kBlockRead;
+    if (!readIndex(path, entries, rc)) return rc;
+    index.entries = std::move(entries);
+    index.name = name;
+  }
+
+  const std::int64_t count = static_cast<std::int64_t>(index.entries.size());
+  if (record < 1 || record > count) return kRecordBeyondIndex;
+
+  const std::string path = findLanguageFile(name);
+  if (path.empty()) return kNoBlockFile;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kNoBlockFile;
+  struct stat sb {};
+  if (::fstat(fd, &sb) != 0) {
+    ::close(fd);
+    return kNoBlockFile;
+  }
+  const std::int64_t fileSize = static_cast<std::int64_t>(sb.st_size);
+
+  // Record 1 starts at offset 0, record n at entry(n) + 1; it runs to entry(n+1) and one
+  // byte past it, the last record up to 2050 bytes or the end of the file.
+  const auto entry = [&](std::int64_t n) { return static_cast<std::int64_t>(index.entries[static_cast<std::size_t>(n - 1)]); };
+  const std::int64_t offset = record == 1 ? 0 : entry(record) + 1;
+  std::int64_t length = 0;
+  if (record < count) {
+    length = entry(record + 1) - entry(record) + 1;
+  } else {
+    length = std::min<std::int64_t>(static_cast<std::int64_t>(kBlockRecordLimit), fileSize - offset);
+  }
+  if (offset < 0 || length < 1 || length > static_cast<std::int64_t>(kBlockRecordLimit) ||
+      offset + length > fileSize) {
+    ::close(fd);
+    traceLine("ReadBlockText: the index of " + name + " gives record " + std::to_string(record) + " at offset " +
+              std::to_string(offset) + ", " + std::to_string(length) + " bytes, which does not fit the block file of " +
+              std::to_string(fileSize) + " bytes and the record limit of " + std::to_string(kBlockRecordLimit));
+    return kIndexOutsideFile;
+  }
+  if (static_cast<std::size_t>(length) > buffer.size()) {
+    ::close(fd);
+    traceLine("ReadBlockText: record " + std::to_string(record) + " of " + name + " does not fit the buffer");
+    return kIndexOutsideFile;
+  }
+  const std::size_t got = readAt(fd, offset, buffer.data(), static_cast<std::size_t>(length));
+  ::close(fd);
+  if (got < static_cast<std::size_t>(length)) {
+    traceLine("ReadBlockText: record " + std::to_string(record) + " of " + name + " could not be read whole");
+    std::fill(buffer.begin(), buffer.end(), ' ');
+    return kIndexOutsideFile;
+  }
+
+  // A Chinese screen shows the box-drawing characters of other languages as plain ones.
+  const std::size_t dot = name.find('.');
+  const char languageLetter = dot != std::string::npos && dot + 1 < name.size() ? name[dot + 1] : ' ';
+  if (GetScreenLanguage() == 6 && languageLetter != 'C') ConvertBoxChars(buffer.first(got));
+  return kBlockRead;
+}
+
+void LoadBlockTemplate(std::string_view mode, std::span<const char> blockText, std::span<char> pageTemplate,
+                       std::span<char> flags, std::span<char> headerFields, std::int32_t& cursor) {
+  const std::size_t textEnd = std::min(blockText.size(), kBlockRecordLimit);
+  const char mode1 = mode.size() > 0 ? mode[0] : ' ';
+  const char mode2 = mode.size() > 1 ? mode[1] : ' ';
+  cursor = -1;
+
+  // 1. Header lines 1 and 2: up to the second line feed or 164 characters.
+  std::array<std::array<char, kPageColumns>, 2> header;
+  for (auto& line : header) line.fill(' ');
+  std::size_t pos = 0;
+  std::size_t line = 0;
+  std::size_t col = 0;
+  const std::size_t headerScan = std::min(textEnd, kHeaderLimit);
+  while (pos < headerScan) {
+    const char c = blockText[pos++];
+    if (c == '\n') {
+      col = 0;
+      if (++line == 2) break;
+      continue;
+    }
+    if (c == '\r') continue;
+    if (col < kPageColumns) header[line][col++] = c;
+  }
+  const std::size_t headerEnd = pos;
+
+  // 2. Drawing references of the header.
+  collectReferences(std::string_view(blockText.data(), std::min(headerEnd, kHeaderReferenceLimit)),
+                    screenRecord().drawingReferences);
+
+  // 3. Screen forms load the referenced drawings; the report path never does.
+  if (mode1 != 'D') LoadDrawingReferences(std::string_view(blockText.data(), std::min(headerEnd, kHeaderReferenceLimit)));
+
+  // 4. Header fields at columns 21, 31, ... 71 of both lines; the flags.
+  for (std::size_t f = 0; f < kHeaderFieldCount; ++f) {
+    const auto& src = header[f / 6];
+    const std::size_t first = 20 + 10 * (f % 6);
+    for (std::size_t k = 0; k < kHeaderFieldWidth; ++k) {
+      const std::size_t at = f * kHeaderFieldWidth + k;
+      if (at < headerFields.size()) headerFields[at] = src[first + k];
+    }
+  }
+  const bool noFlags = mode2 == 'N' || mode.substr(0, std::min<std::size_t>(3, mode.size())) == "_PD";
+  for (std::size_t k = 0; k < kFlagCount && k < flags.size(); ++k) flags[k] = noFlags ? 'N' : header[1][k];
+
+  // 5. The page: row by row up to the 24th line feed.
+  std::fill(pageTemplate.begin(), pageTemplate.end(), ' ');
+  std::size_t row = 0;
+  col = 0;
+  for (pos = headerEnd; pos < textEnd && row < kPageRows; ++pos) {
+    char c = blockText[pos];
+    if (c == '\n') {
+      ++row;
+      col = 0;
+      continue;
+    }
+    if (c == '\r') continue;
+    if (col >= kPageColumns) continue;  // a line over 80 columns is cut, never run on
+    const std::size_t at = row * kPageColumns + col;
+    if (c == '_' && pos > headerEnd && blockText[pos - 1] == ' ' && pos + 1 < textEnd &&
+        (blockText[pos + 1] == 'F' || blockText[pos + 1] == 'P')) {
+      c = ' ';
+      if (mode1 != 'D') cursor = static_cast<std::int32_t>(at);
+    }
+    if (at < pageTemplate.size()) pageTemplate[at] = c;
+    ++col;
+  }
+}
+
+void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, std::span<const char> valueLine) {
+  ScreenRecord& sr = screenRecord();
+  const std::size_t size = std::min({page.size(), pageTemplate.size(), kPageSize});
+
+  // 1. The working value line.
+  std::size_t end = 0;
+  const std::array<char, kValueLineLimit> v = workingValueLine(valueLine, end);
+  sr.valueLine = v;
+  sr.fieldStart.fill(-1);
+
+  // 2. The page: the template with its markers, placeholders and zero characters blank.
+  for (std::size_t k = 0; k < size; ++k) {
+    const char c = pageTemplate[k];
+    page[k] = (isMarker(c) || isPlaceholder(c) || c == '\0') ? ' ' : c;
+  }
+
+  // 3. Each marker takes the next field.
+  std::size_t next = 0;
+  bool ended = false;
+  for (std::size_t k = 0; k < size && !ended; ++k) {
+    const char marker = pageTemplate[k];
+    if (!isMarker(marker)) continue;
+    std::size_t j = next;
+    while (j < end && v[j] != kFieldSeparator) ++j;
+    const std::size_t fieldStart = next;
+    std::size_t length = j - next;
+    if (j >= end) {
+      ended = true;
+    } else {
+      next = j + 1;
+    }
+    if (length == 0) continue;
+
+    // Where the field goes, kept whole within columns 1-79 of the marker's row.
+    const std::int64_t rowStart = static_cast<std::int64_t>(k / kPageColumns * kPageColumns);
+    const std::int64_t rowLast = rowStart + static_cast<std::int64_t>(kPageColumns) - 2;  // column 79
+    const std::int64_t kk = static_cast<std::int64_t>(k);
+    const std::int64_t len = static_cast<std::int64_t>(length);
+    std::int64_t first = marker == '{' ? kk : marker == '}' ? kk - len + 1 : kk - len / 2;
+    if (len > rowLast - rowStart + 1) {
+      traceLine("MergeBlockValues: a value of " + std::to_string(len) + " characters at row " +
+                std::to_string(k / kPageColumns + 1) + " is longer than a row; its first 79 characters are printed");
+      length = static_cast<std::size_t>(rowLast - rowStart + 1);
+      first = rowStart;
+    } else if (first < rowStart || first + len - 1 > rowLast) {
+      const std::int64_t moved = std::clamp(first, rowStart, rowLast - len + 1);
+      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "' at row " +
+                std::to_string(k / kPageColumns + 1) + " column " + std::to_string(k % kPageColumns + 1) +
+                " would pass its row's columns 1-79; it starts at column " +
+                std::to_string(moved - rowStart + 1) + " instead");
+      first = moved;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::size_t at = static_cast<std::size_t>(first) + i;
+      if (at >= size) break;
+      page[at] = v[fieldStart + i];
+      sr.fieldStart[at] = static_cast<std::int32_t>(fieldStart);
+    }
+  }
+
+  // 4. Note spans "[[...]]" within a row print as blanks (the closing pair may begin in
+  //    column 80).
+  for (std::size_t k = 0; k + 1 < size;) {
+    if (page[k] == '[' && page[k + 1] == '[') {
+      const std::size_t rowEnd = k / kPageColumns * kPageColumns + kPageColumns - 1;
+      std::size_t close = 0;
+      bool found = false;
+      for (std::size_t m = k + 2; m <= rowEnd && m + 1 < size; ++m) {
+        if (page[m] == ']' && page[m + 1] == ']') {
+          close = m;
+          found = true;
+          break;
+        }
+      }
+      if (found) {
+        std::fill(page.begin() + static_cast<std::ptrdiff_t>(k), page.begin() + static_cast<std::ptrdiff_t>(close + 2), ' ');
+        k = close + 2;
+        continue;
+      }
+    }
+    ++k;
+  }
+
+  // 5. Each row's control character is the template's.
+  for (std::size_t r = 0; r < kPageRows; ++r) {
+    const std::size_t at = r * kPageColumns + kPageColumns - 1;
+    if (at < size) page[at] = pageTemplate[at];
+  }
+}
+
+std::int32_t FindNoteSpan(std::int32_t position, std::span<const char> page, std::int32_t& number,
+                          std::string& name) {
+  number = 0;
+  name.clear();
+  const std::int64_t size = static_cast<std::int64_t>(std::min(page.size(), kPageSize));
+  if (position < 0 || position >= size) return 0;
+  const std::int64_t rowStart = position / static_cast<std::int64_t>(kPageColumns) * static_cast<std::int64_t>(kPageColumns);
+  const std::int64_t rowEnd = std::min(size, rowStart + static_cast<std::int64_t>(kPageColumns)) - 1;
+  const auto pairAt = [&](std::int64_t i, char c) { return i >= rowStart && i + 1 <= rowEnd && page[i] == c && page[i + 1] == c; };
+
+  // The opening pair: at or just before the position, else the nearest one walking back.
+  std::int64_t start = -1;
+  if (pairAt(position, '[')) {
+    start = position;
+  } else if (pairAt(position - 1, '[')) {
+    start = position - 1;
+  } else {
+    for (std::int64_t i = position - 1; i >= rowStart; --i) {
+      if (pairAt(i, ']')) return 0;
+      if (pairAt(i, '[')) {
+        start = i;
+        break;
+      }
+    }
+  }
+  if (start < 0) return 0;
+
+  // The closing pair: the next one walking forward.
+  std::int64_t close = -1;
+  for (std::int64_t i = start + 2; i <= rowEnd - 1; ++i) {
+    if (pairAt(i, '[')) return 0;
+    if (pairAt(i, ']')) {
+      close = i;
+      break;
+    }
+  }
+  if (close < 0) return 0;
+
+  // The span's text: a letter for the number, then the name up to the next blank.
+  std::int64_t i = start + 2;
+  while (i < close && page[i] == ' ') ++i;
+  if (i < close) {
+    number = static_cast<unsigned char>(page[i]) - 64;
+    for (++i; i < close && page[i] != ' '; ++i) name += page[i];
+  }
+  return static_cast<std::int32_t>(close + 2 - start);
+}
+
+void ConvertBoxChars(std::span<char> text) {
+  for (char& ch : text) {
+    switch (static_cast<unsigned char>(ch)) {
+      case 0xB3:
+      case 0xB4:
+      case 0xBF:
+      case 0xC0:
+      case 0xC1:
+      case 0xC2:
+      case 0xC3:
+      case 0xC5:
+      case 0xD9:
+      case 0xDA:
+        ch = '|';
+        break;
+      case 0xC4:
+        ch = '-';
+        break;
+      case 0xFD:
+        ch = '2';
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+std::int32_t ParseBlockRTF(std::string_view templateFileName, std::string_view blockId,
+                           std::span<const char> valueLine) {
+  std::string lan;
+  GetLanFolder(lan);
+  const std::string path = existingFile(nativePath(lan + std::string(templateFileName)));
+  if (path.empty()) return -1;
+
+  // The values up to the line's end, without their CHAR(25), as one zero-terminated text; a
+  // line with no end in reach goes as CHAR(25) alone. A line of no values (its CHAR(25) first)
+  // goes as an empty text.
+  const bool counted = valueLineEnd(valueLine) != std::string_view::npos;
+  std::size_t end = 0;
+  const std::array<char, kValueLineLimit> v = workingValueLine(valueLine, end);
+  const std::string values = counted ? std::string(v.data(), end) : std::string(1, kLineEnd);
+  const std::string id(blockId.substr(0, std::min<std::size_t>(blockId.size(), 8)));
+  platform::formattedReport().ParseRTF(path.c_str(), id.c_str(), values.c_str());
+  return 1;
+}
+
 void WriteReportBlock(const char* mode, const char* blockId, std::span<const char> valueLine,
                       std::span<const char> textLine, std::span<char> status) {
   if (fixture()) {
     fixture()(mode, blockId, valueLine, textLine, status);
     return;
   }
-  const std::string_view m = terminated(mode);
-  logStubCall("WriteReportBlock", m, terminated(blockId));
-  if (!m.empty() && m.front() == 'S' && !status.empty()) status[0] = 'S';
-}
+  NoOpHook();
+  const std::string m = terminatedText(mode, 3);
+  std::string id = terminatedText(blockId, 8);
+  ScreenRecord& sr = screenRecord();
 
-// Not built yet: the formatted-report library is off.
-void QueryRTFEnabled(std::int32_t& out) {
-  logStubCall("QueryRTFEnabled");
-  out = 0;
+  // 1.
+  sr.drawingReferences.clear();
+  sr.buffer.fill(' ');
+
+  // 2. Mode S: the id names the language.
+  if (m[0] == 'S') {
+    SetLanguage(id.substr(0, 3));
+    if (!status.empty()) status[0] = 'S';
+    return;
+  }
+  // 3.
+  if (m[0] != 'D' || m[1] == 'N') return;
+
+  // 4. The loaded drawings are freed; the text line's drawing references start the list.
+  FreeLoadedDrawings();
+  {
+    std::size_t n = std::min(textLine.size(), kDrawingListCapacity);
+    const std::string_view t(textLine.data(), n);
+    const std::size_t zero = t.find('\0');
+    const std::string_view text = zero == std::string_view::npos ? t : t.substr(0, zero);
+    std::size_t open = text.find('<');
+    if (open == std::string_view::npos) open = text.find('{');
+    const std::size_t close = text.find_last_of(">}");
+    if (open != std::string_view::npos && close != std::string_view::npos && close > open)
+      sr.drawingReferences.assign(text.substr(open, close - open + 1));
+  }
+
+  // 5.
+  std::transform(id.begin(), id.end(), id.begin(), upper);
+  if (m[1] == 'L') return;
+
+  // 6.
+  ensureBlockLanguage();
+  const std::string code(blockLanguageCode().view());
+  const std::string family = id.substr(0, 4);
+
+  // 7. Formatted output: the block goes to the library (no fall-back language for templates).
+  if (platform::formattedReport().IsRTFEnabled() != 0) {
+    if (ParseBlockRTF(family + ".R" + code, id, valueLine) < 0)
+      traceLine("WriteReportBlock: no formatted-report template " + family + ".R" + code + " for block " + id +
+                "; the block is left out");
+    return;
+  }
+
+  // 8. The block text, from the English file when the block language's file lacks it.
+  std::array<char, kBlockTextSize> text;
+  const std::int32_t record = blockRecordNumber(id);
+  std::string fileName = family + "." + code;
+  std::int32_t rc = ReadBlockText(fileName, text, record);
+  if (rc != kBlockRead && code[0] != 'E') {
+    fileName = family + "." + std::string(kEnglish);
+    rc = ReadBlockText(fileName, text, record);
+  }
+  if (rc != kBlockRead) {
+    traceLine("WriteReportBlock: block " + id + " is not in " + fileName + " (" + std::to_string(rc) +
+              "); the block is left out");
+    return;
+  }
+
+  // 9. The template, and its rows 1-23 for the alignment markers and the screen.
+  std::array<char, kPageSize> pageTemplate;
+  std::array<char, kFlagCount> flags;
+  std::array<char, kHeaderFieldCount * kHeaderFieldWidth> fields;
+  std::int32_t cursor = -1;
+  LoadBlockTemplate(m, text, pageTemplate, flags, fields, cursor);
+  std::copy_n(pageTemplate.begin(), 23 * kPageColumns, sr.buffer.begin());
+
+  // A writer and its template out of step: every value after the gap would fill the wrong
+  // marker, so say so.
+  {
+    std::size_t end = 0;
+    const auto v = workingValueLine(valueLine, end);
+    const std::size_t values = countFields(v, end);
+    const std::size_t markers = countMarkers(pageTemplate);
+    if (values != markers)
+      traceLine("WriteReportBlock: block " + id + " has " + std::to_string(markers) + " field markers and " +
+                std::to_string(values) + " values");
+  }
+
+  // 10.
+  std::array<char, kPageSize> page;
+  MergeBlockValues(page, pageTemplate, valueLine);
+  AppendReportPage(page, pageTemplate);
+  FreeLoadedDrawings();
 }
 
 }  // namespace durno

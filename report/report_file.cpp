@@ -1,11 +1,355 @@
 #include "report/report_file.hpp"
 
-#include "frame/call_log.hpp"
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "frame/host_interface.hpp"
+#include "frame/native_path.hpp"
+#include "frame/startup.hpp"
+#include "frame/trace.hpp"
+#include "platform/formatted_report.hpp"
+#include "platform/message_box.hpp"
+#include "report/report_blocks.hpp"
 
 namespace durno {
 
-void StartReportSection(std::string_view name) { logStubCall("StartReportSection", name); }
-void EndReportSection() { logStubCall("EndReportSection"); }
-void WriteComponentBreak() { logStubCall("WriteComponentBreak"); }
+namespace {
+
+constexpr std::string_view kLineEndBytes = "\r\n";
+constexpr std::string_view kSectionStart = "[Section Start] ";
+constexpr std::size_t kEmptyDrawingHeader = 104;
+constexpr std::size_t kCopyChunk = 65280;
+// A drawing-reference list holds more than this many characters before it is looked at.
+constexpr std::size_t kReferenceListMinimum = 10;
+
+struct ReportFileState {
+  bool openFailureReported = false;
+};
+
+// Opens the report file for appending; null (with a trace line, and the host told once in
+// the run) when it cannot be opened.
+std::FILE* openReportFile() {
+  const std::string path = reportFilePath();
+  std::FILE* f = std::fopen(nativePath(path).c_str(), "ab");
+  if (!f) {
+    traceLine("report file " + path + " cannot be opened; its page or break line is lost");
+    ReportFileState& s = engine().kept<ReportFileState>();
+    if (!s.openFailureReported) {
+      s.openFailureReported = true;
+      HostReportOpenFailure(path);
+    }
+  }
+  return f;
+}
+
+void writeAndClose(std::FILE* f, const std::string& bytes) {
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) traceLine("report file " + reportFilePath() + " could not be written whole");
+}
+
+void writeBreakLine(std::string_view line) {
+  std::FILE* f = openReportFile();
+  if (!f) return;
+  std::string bytes(line);
+  bytes += kLineEndBytes;
+  writeAndClose(f, bytes);
+}
+
+bool rowIsBlank(std::string_view row79) {
+  return std::all_of(row79.begin(), row79.end(), [](char c) { return c == ' '; });
+}
+
+// Row r (from 0) of a page: 80 characters with zero characters made blank.
+std::string pageRow(std::span<const char> page, std::size_t r) {
+  std::string row(kPageColumns, ' ');
+  for (std::size_t c = 0; c < kPageColumns; ++c) {
+    const std::size_t at = r * kPageColumns + c;
+    const char ch = at < page.size() ? page[at] : ' ';
+    row[c] = ch == '\0' ? ' ' : ch;
+  }
+  return row;
+}
+
+char controlOf(std::span<const char> pageTemplate, std::size_t r) {
+  const std::size_t at = r * kPageColumns + kPageColumns - 1;
+  const char c = at < pageTemplate.size() ? pageTemplate[at] : ' ';
+  return c == '\0' ? ' ' : c;
+}
+
+bool endsPage(char control, bool blank) { return control == 'X' || (control == '*' && blank); }
+bool leftOut(char control, bool blank) { return control == 'x' || ((control == 'U' || control == '-') && blank); }
+
+// The alignment markers of a template row: "{", "}" and "~" in their columns, ending after
+// the last of them.
+std::string markerText(std::span<const char> pageTemplate, std::size_t r) {
+  std::string out(kPageColumns, ' ');
+  std::size_t last = 0;
+  for (std::size_t c = 0; c < kPageColumns; ++c) {
+    const std::size_t at = r * kPageColumns + c;
+    const char ch = at < pageTemplate.size() ? pageTemplate[at] : ' ';
+    if (ch == '{' || ch == '}' || ch == '~') {
+      out[c] = ch;
+      last = c + 1;
+    }
+  }
+  out.resize(last);
+  return out;
+}
+
+std::string twoColumns(long v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, " %2ld", v);
+  return buf;
+}
+
+// One drawing reference (the text after its opening character, up to its closing one):
+// the name and four whole numbers.
+bool parseReference(std::string_view text, std::string& name, std::array<long, 4>& box) {
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < text.size() && text[i] == ' ') ++i;
+  };
+  skipBlanks();
+  const std::size_t nameStart = i;
+  while (i < text.size() && text[i] != ' ') ++i;
+  name.assign(text.substr(nameStart, i - nameStart));
+  if (name.empty()) return false;
+  for (long& v : box) {
+    skipBlanks();
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || ptr == first) return false;
+    i += static_cast<std::size_t>(ptr - first);
+    if (i < text.size() && text[i] != ' ') return false;
+  }
+  return true;
+}
+
+bool hasDrawingFileExtension(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || name.size() < dot + 4) return false;
+  for (std::size_t k = 0; k < 3; ++k) {
+    char c = name[dot + 1 + k];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != "QFD"[k]) return false;
+  }
+  return true;
+}
+
+// The drawing lines of the block's references, each row number corrected for the rows
+// written before it.
+std::string drawingLines(std::span<const char> page, std::span<const char> pageTemplate) {
+  const std::string& list = screenRecord().drawingReferences;
+  std::string out;
+  if (list.size() <= kReferenceListMinimum) return out;
+  std::size_t from = 0;
+  for (int guard = 0; guard < 100 && from < list.size(); ++guard) {
+    const std::string_view rest = std::string_view(list).substr(from);
+    std::size_t open = rest.find('<');
+    char close = '>';
+    if (open == std::string_view::npos) {
+      open = rest.find('{');
+      close = '}';
+    }
+    if (open == std::string_view::npos) break;
+    const std::size_t end = rest.find(close, open + 1);
+    if (end == std::string_view::npos) break;
+    from += end + 1;
+    const std::string_view text = rest.substr(open + 1, end - open - 1);
+
+    std::string name;
+    std::array<long, 4> box{};
+    if (!parseReference(text, name, box)) {
+      traceLine("AppendReportPage: drawing reference '" + std::string(text) +
+                "' does not give a name and four numbers; left out");
+      continue;
+    }
+    // Rows left out above the drawing move it up, extra blank lines move it down.
+    long shift = 0;
+    const long top = box[1];
+    for (long r = 1; r <= std::min<long>(top, static_cast<long>(kPageRows)); ++r) {
+      const std::size_t ri = static_cast<std::size_t>(r - 1);
+      const char control = controlOf(pageTemplate, ri);
+      const bool blank = rowIsBlank(std::string_view(pageRow(page, ri)).substr(0, kPageColumns - 1));
+      if (endsPage(control, blank)) break;
+      if (leftOut(control, blank)) {
+        --shift;
+      } else if (control == '0') {
+        ++shift;
+      }
+    }
+    box[1] += shift;
+    box[3] += shift;
+
+    if (hasDrawingFileExtension(name)) {
+      // Binary drawings are collected into the run's one drawing file, in order.
+      const std::string prefix = GetTempPrefix();
+      const std::string folder = GetJobFolder();
+      CopyFileAppend(folder + name, folder + prefix + ".QFD", 3);
+      name = prefix + ".QFD";
+    }
+    out += "$$$" + name;
+    for (long v : box) out += twoColumns(v);
+    out += kLineEndBytes;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string reportFilePath() {
+  const std::string prefix = GetTempPrefix();
+  return std::string(GetJobFolder()) + (prefix.empty() ? std::string("OUTPUT") : prefix) + ".QVO";
+}
+
+std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> pageTemplate) {
+  std::FILE* f = openReportFile();
+  if (!f) return -1;
+
+  std::string bytes = drawingLines(page, pageTemplate);
+  for (std::size_t r = 0; r < kPageRows; ++r) {
+    const std::string row = pageRow(page, r);
+    const std::string_view text79 = std::string_view(row).substr(0, kPageColumns - 1);
+    const bool blank = rowIsBlank(text79);
+    const char control = controlOf(pageTemplate, r);
+    if (endsPage(control, blank)) break;
+    if (leftOut(control, blank)) continue;
+    if (control == '0') {
+      bytes.append(kPageColumns, ' ');
+      bytes += "\t ";
+      bytes += kLineEndBytes;
+    }
+    bytes += text79;
+    bytes += ' ';
+    bytes += '\t';
+    bytes += control;
+    if (r + 1 < kPageRows) bytes += markerText(pageTemplate, r);
+    bytes += kLineEndBytes;
+  }
+  writeAndClose(f, bytes);
+  return 0;
+}
+
+void WritePageBreak() {
+  platform::FormattedReportLibrary& lib = platform::formattedReport();
+  if (lib.IsRTFEnabled() != 0) {
+    lib.PageBreak();
+    return;
+  }
+  writeBreakLine(kPageBreakLine);
+}
+
+void WriteComponentBreak() {
+  platform::FormattedReportLibrary& lib = platform::formattedReport();
+  if (lib.IsRTFEnabled() != 0) {
+    lib.ComponentBreak();
+    return;
+  }
+  writeBreakLine(kComponentBreakLine);
+}
+
+void WriteTOCBreak() {
+  platform::FormattedReportLibrary& lib = platform::formattedReport();
+  if (lib.IsRTFEnabled() != 0) lib.TOCBreak();
+}
+
+void StartReportSection(std::string_view name) {
+  if (name.size() > kSectionNameLimit) {
+    traceLine("StartReportSection: the section name is cut at " + std::to_string(kSectionNameLimit) + " characters");
+    name = name.substr(0, kSectionNameLimit);
+  }
+  const std::size_t zero = name.find('\0');
+  if (zero != std::string_view::npos) name = name.substr(0, zero);
+  platform::FormattedReportLibrary& lib = platform::formattedReport();
+  if (lib.IsRTFEnabled() != 0) {
+    lib.SectionStart(std::string(name).c_str());
+    return;
+  }
+  writeBreakLine(std::string(kSectionStart) + std::string(name));
+}
+
+void EndReportSection() {
+  platform::FormattedReportLibrary& lib = platform::formattedReport();
+  if (lib.IsRTFEnabled() != 0) {
+    lib.SectionEnd();
+    return;
+  }
+  writeBreakLine(kSectionEndLine);
+}
+
+std::int32_t CopyFileAppend(std::string_view source, std::string_view destination, std::int32_t kind) {
+  const std::string src = nativePath(source);
+  const std::string dst = nativePath(destination);
+  const std::string found = existingFile(src);
+  const bool emptyHeader = kind == 3 && found.empty();
+
+  std::FILE* in = nullptr;
+  if (!emptyHeader) {
+    in = found.empty() ? nullptr : std::fopen(found.c_str(), "rb");
+    if (!in) return -1;
+  }
+  if (kind == 1) std::remove(dst.c_str());
+
+  std::FILE* out = std::fopen(dst.c_str(), "ab");
+  if (!out) {
+    platform::messageBoxes().show("Can not copy file", "Q-VAN", platform::MessageIcon::Stop);
+    if (in) std::fclose(in);
+    return -1;
+  }
+  if (emptyHeader) {
+    const std::array<char, kEmptyDrawingHeader> zeros{};
+    const bool ok = std::fwrite(zeros.data(), 1, zeros.size(), out) == zeros.size();
+    const bool closed = std::fclose(out) == 0;
+    return ok && closed ? 0 : -1;
+  }
+
+  // Chunks of the source's length, at most 65280 bytes.
+  std::fseek(in, 0, SEEK_END);
+  const long sourceLength = std::ftell(in);
+  std::fseek(in, 0, SEEK_SET);
+  const std::size_t chunk =
+      std::clamp<std::size_t>(sourceLength > 0 ? static_cast<std::size_t>(sourceLength) : 1, 1, kCopyChunk);
+  std::vector<char> buffer;
+  for (int attempt = 0; attempt < 2 && buffer.empty(); ++attempt) {
+    try {
+      buffer.resize(chunk);
+    } catch (const std::bad_alloc&) {
+      buffer.clear();
+    }
+  }
+  if (buffer.empty()) {
+    std::fclose(in);
+    std::fclose(out);
+    return 12;
+  }
+
+  std::int32_t result = 0;
+  const long rounds = sourceLength / static_cast<long>(chunk) + 2;
+  for (long k = 0; k < rounds; ++k) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (got > 0 && std::fwrite(buffer.data(), 1, got, out) != got) {
+      result = -1;
+      break;
+    }
+    if (got < buffer.size()) {
+      if (std::ferror(in)) result = -1;
+      break;
+    }
+  }
+  std::fclose(in);
+  if (std::fclose(out) != 0) result = -1;
+  return result;
+}
+
+void ConcatPath(std::string& buffer, std::string_view first, std::string_view second) {
+  buffer.assign(first);
+  buffer += second;
+}
 
 }  // namespace durno

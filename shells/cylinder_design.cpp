@@ -19,6 +19,8 @@
 #include "shells/pipe_tables.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_design.hpp"
+
+#include "frame/call_log.hpp"
 #include "shells/shell_support.hpp"
 #include "shells/tema_minimum.hpp"
 
@@ -449,6 +451,7 @@ class CylinderDesign {
   Step requiredThickness() {
     double a = std::max(c_, tc_);
     if (tc_ > 0 && cladKind_ != 2) a = 0;
+    allowance_ = a;
     const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), ra = static_cast<Real>(a),
                rx = static_cast<Real>(x_);
     tReq_ = CYLTHK(P_, ro, r, static_cast<Real>(S_), static_cast<Real>(E_), ra, rx);
@@ -779,7 +782,7 @@ class CylinderDesign {
   }
 
   // Step 15: maximum allowable working pressure hot and corroded, maximum allowable pressure
-  // new and cold. A pipe's hot rating deducts its mill under-tolerance.
+  // new and cold. Both ratings of a pipe deduct its mill under-tolerance.
   Step ratings() {
     double odm = odArg_ > 0 ? 2 * Ro_ : 0.0;
     const double idm = idArg_ > 0 ? 2 * R_ : 0.0;
@@ -792,15 +795,26 @@ class CylinderDesign {
       if (enteredOd > 0 && enteredOd < odm) odm = enteredOd;
     }
     const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, kColComp38Extra)) : x_;
-    const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, ut_) : 0.0;
-    const double hot = tr - c_ - xr;
+    // A pipe loses 12.5 % of the wall that is rated (a nozzle's own rating wall where one is
+    // entered for it), not of the wall designed.
+    const double utRated = pipe_ ? kMillUnderTolerance * tr : ut_;
+    const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, utRated) : 0.0;
+    // The ratings stand on the wall the required thickness counts on: the hot one less the
+    // allowance that thickness carries (the clad thickness where it takes the corrosion
+    // allowance's place), both less the uncredited part tc (1 - Sc/S) of a credited cladding
+    // (UCL-23(c): only tc Sc/S of the cladding carries load).
+    const double uncreditedClad = (cladCorrected_ && cladKind_ != 2) ? tc_ * (1 - cladRatio_) : 0.0;
+    const double hot = tr - allowance_ - xr - uncreditedClad;
+    // A pipe is short of its nominal wall by the mill under-tolerance when new as well
+    // (UG-16(d)): the new-and-cold rating deducts it too, but no corrosion allowance.
+    const double cold = tr - uncreditedClad - (pipe_ ? utRated : 0.0);
     mawp_ = 0.0f;
     map_ = 0.0f;
     if (!within(current_, 115, 117)) {
       const Real coldId = idArg_ > 0 ? idArg_ : static_cast<Real>(idm);
       MAWPCO(1.0f, static_cast<Real>(S_), static_cast<Real>(E_), static_cast<Real>(hot), 0.0f, static_cast<Real>(odm),
              static_cast<Real>(idm), 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), mawp_);
-      MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(tr), 0.0f,
+      MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(cold), 0.0f,
              static_cast<Real>(odm), coldId, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), map_);
     }
     if (st_.jobctl(4) == 1.0f) {
@@ -954,10 +968,11 @@ class CylinderDesign {
       }
     }
     const double od = rec_(rec::kOutsideDiameter);
+    // Extreme-fibre elongation of a cylinder formed from plate, 50 t / Rf with Rf the final
+    // centreline radius (UCS-79, UHA-44): Rm = OD/2 - t/2 is that radius already.
     const double rm = od / 2 - t4 / 2;
-    const double denominator = rm + t4 / 2;
-    if (denominator > 0) {
-      const double elongation = 50 * t4 / denominator;
+    if (rm > 0) {
+      const double elongation = 50 * t4 / rm;
       if (within(n_, 1, 4)) setOwn(n_, 107, kColFormingElongation, elongation);
       if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, kColNozzleElongation, elongation);
     }
@@ -993,6 +1008,7 @@ class CylinderDesign {
   double Ro_ = 0, R_ = 0, corrId_ = 0, od5_ = 0;
   double basis_ = 0;
   double tReq_ = 0, tReqCold_ = 0, tLong_ = 0, cladRatio_ = 0;
+  double allowance_ = 0;  // the allowance the required thickness carries (step 7)
   double temaMin_ = 0, gov_ = 0, wallLookup_ = 0, t_ = 0, ut_ = 0;
   double w10_ = 0, w11_ = 0, w27_ = 0, w29_ = 0, w205_ = 0, w245_ = 0;
   std::array<Real, 4> dc2Words_{};
@@ -1009,6 +1025,7 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
              Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record) {
+  if (partDesignCallNotes()) logStubCall("K_BCYLX", component, designPressure, designTemperature, material);
   CylinderDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode,
                         corrosionAllowance, jointEfficiency, material, thickness, insideDiameter, outsideDiameter,
                         neckValue, otherLoadingsThickness, temaClass, configCode, ambientTemperature,
@@ -1016,5 +1033,14 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
                         record);
   design.run();
 }
+
+namespace {
+struct PartDesignNotes {
+  bool on = false;
+};
+}  // namespace
+
+void setPartDesignCallNotes(bool on) { engine().kept<PartDesignNotes>().on = on; }
+bool partDesignCallNotes() { return engine().kept<PartDesignNotes>().on; }
 
 }  // namespace durno

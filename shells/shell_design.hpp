@@ -37,14 +37,48 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
              Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record);
 
-// Head or cover design of one component (25 arguments): 1-11 as K_BCYLX, 12 head kind
-// (PartType), 13-15 the three head dimensions, 16 TEMA class code, 17 a real (0),
-// 18 configuration code, 19 and 20 reals (0), 21 design code, 22 radiography code,
-// 23 full-efficiency flag, 24 a real (0), 25 the record out.
-void K_BCOVX(I64 component, Real& allowableStress, Real& designPressure, Real& designTemperature, Real& jointCode,
-             Real& corrosionAllowance, Real& jointEfficiency, Real& material, Real& thickness, Real& insideDiameter,
-             Real& outsideDiameter, Real& headKind, Real& dimension1, Real& dimension2, Real& dimension3,
-             Real& temaClass, Real& arg17, Real& configCode, Real& arg19, Real& arg20, Real& designCode,
-             Real& radiographyCode, Real& fullEfficiencyFlag, Real& arg24, ComponentRecord& record);
+// Head or cover design of one component under internal pressure (Appendix 1-4, UG-32, UG-34,
+// Appendix 1-6, UG-27(d), UG-16; the Division 2 head check when the job selects it), in the
+// drivers' argument order. Inputs are passed by value; the arguments the design may change
+// are references:
+//  1 component number: above 0 it becomes JOBCTL word 10; 0 or less keeps word 10 and makes
+//    every CMPTAB entry indexed by the component read 0 and stay unwritten
+//  2 entered allowable stress (0 or less: from the material), 3 design pressure,
+//  4 design temperature
+//  5 radiography code (in/out): 1 none, 2 spot, 3 full (0 or less means 1); under design code
+//    2 a value of 0 or less is replaced from argument 22 (1 gives 3, 2 gives 2, 3 gives 1)
+//  6 corrosion allowance (in/out): -1 takes the material's default; nozzle parts 61-70 of an
+//    alloy get 0
+//  7 joint efficiency (in/out): 0 lets the weld joint efficiency rules decide; written with
+//    the efficiency used when 0 or less
+//  8 material number (in/out): replaced by an upper size-limit material
+//  9 entered thickness (0 or less: design it), 10 inside diameter, 11 outside diameter
+// 12 PartType (2 ellipsoidal, 3 torispherical, 4 flat, 5 dished cover, 6 and 8 cone,
+//    7 hemispherical)
+// 13 crown and 14 knuckle radius in percent of the diameter (torispherical; 0 the defaults)
+// 15 shape value: D/2h, the cone's half-apex angle in degrees or the flat-head factor C
+// 16 TEMA class code (4: the thickness floor of argument 20 instead of the TEMA minimum)
+// 17 ambient temperature (0: 70 F, 21.1 C, or 20 under design codes 2 and 3)
+// 18 configuration code (not used), 19 the UG-45 neck limit (0: none)
+// 20 thickness floor (0 or less: 1.1 (c + argument 24)); under Division 2 rules also a fixed
+//    thickness for the Division 2 check
+// 21 design code (out): the job's design code
+// 22 construction category of design code 2, 23 full-efficiency flag, 24 further allowance
+//    added to c in every thickness
+// 25 the ComponentRecord of the part (in: word 43 of a graphite part; out)
+// The head results go to CALCWORK words 211-237 and 260-284 (shells/head_record.hpp).
+void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real designTemperature,
+             Real& radiographyCode, Real& corrosionAllowance, Real& jointEfficiency, Real& material, Real thickness,
+             Real insideDiameter, Real outsideDiameter, Real partType, Real crownPercent, Real knucklePercent,
+             Real shapeValue, Real temaClass, Real ambientTemperature, Real configCode, Real neckLimit,
+             Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
+             Real furtherAllowance, ComponentRecord& record);
+
+// Test seam for driver tests: while on (per run, off in a fresh state), K_BCYLX and K_BCOVX note
+// each call in the run's call log as "K_BCYLX(component,pressure,temperature,material)" and
+// "K_BCOVX(component,pressure,temperature,material,part type)", so a test can see what a driver
+// hands them. Never set in a real run.
+void setPartDesignCallNotes(bool on);
+bool partDesignCallNotes();
 
 }  // namespace durno

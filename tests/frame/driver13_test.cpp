@@ -16,6 +16,7 @@
 #include "frame/engine_state.hpp"
 #include "materials/prop.hpp"
 #include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
 
 namespace durno {
 namespace {
@@ -30,8 +31,7 @@ std::string event(std::string_view routine, Real jc10) {
 }
 
 struct DriverFixture {
-  test::QuietHost quiet;
-  ScopedEngineState scoped;
+  test::ReportFixture report;  // quiet host, fresh state and folders of its own (the report file)
   Log events;  // routine@JC10, before each call
   std::map<std::string, std::function<void()>, std::less<>> after;  // results of a routine
 
@@ -56,7 +56,7 @@ struct DriverFixture {
     sb(306) = 15000.0f;  // entered ambient allowables: no material lookups unless a test asks
     sb(307) = 15000.0f;
   }
-  EngineState& st() { return scoped.state(); }
+  EngineState& st() { return report.state(); }
   Real& sb(std::size_t k) { return st().setblk(k); }
   Real& cw(std::size_t k) { return st().calcwork(k); }
   Real& cr(std::size_t k) { return st().cmprec(k); }
@@ -95,19 +95,19 @@ TEST(Driver13Test, CallsOfBothPasses) {
         "K_IPREP('DO',0,2,2,'TITLE 29')"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 2, torispherical head", 2, 3, 120,
-       {"K_BCOVX(5,150,300,185,3)", "K_SPCFL()"},
+       {"K_SPCFL()"},
        {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,2,'TITLE 14')",
         "K_IPREP('DO',0,2,2,'TITLE 29')"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 3, ellipsoidal head, two flanges", 3, 2, 120,
-       {"K_BCOVX(5,150,300,185,2)", "K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "WriteComponentBreak()", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
+       {"K_SPCFL()"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
         "K_IPREP('DO',0,1,2,'TITLE 14')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"code 3, cylinder and component 1", 3, 1, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "WriteComponentBreak()", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
         "K_IPREP('DO',0,1,2,'TITLE 15')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
        {"K_BCYLX@2", "K_BCYLX@1", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "frame/file_units.hpp"
 #include "frame/call_log.hpp"
 #include "frame/job_loading.hpp"
+#include "report/report_file.hpp"
+#include "tests/report/report_fixture.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 
@@ -18,20 +21,44 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-Log passCalls(I64 code, int pass, Real item261 = 1.0f) {
-  ScopedEngineState scoped;
-  scoped.state().inpval(261) = item261;
-  scoped.state().pressureFactor = 1.0f;
+// The routines a pass called; qvo, when given, receives the report file's lines.
+Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>* qvo = nullptr) {
+  test::ReportFixture fx;
+  fx.state().inpval(261) = item261;
+  fx.state().pressureFactor = 1.0f;
   runConfigurationPass(code, pass);
-  return scoped.state().callLog;
+  if (qvo) *qvo = std::filesystem::exists(fx.qvoPath()) ? fx.qvoLines() : std::vector<std::string>{};
+  return fx.state().callLog;
 }
 
 // The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
-// allowable stress at 70 F and designs the flanges; the report pass prints the flange and
-// the front part.
-const Log kDriver13Calc = {"PROP(5,0,70,0,0)", "K_SPCFL()"};
+// allowable stress at 70 F (through the material property service, which logs no call) and
+// designs the flanges; the report pass prints the flange and the front part.
+const Log kDriver13Calc = {"K_SPCFL()"};
 const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+
+// The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
+// head or the shell kind, so the calculation pass designs component 1 (or the shell and the
+// neck) and calls its layout or reinforcement routine; the report pass prints the parts. SETBLK
+// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too.
+const Log kDriver4Calc = {"STEM(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)", "K_IPREP('DO',0,1,3,'')",
+                            "K_IPREP('DO',0,2,3,'')", "K_IPREP('DO',0,3,3,'')"};
+const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,5,'')", "K_IPREP('DO',0,2,5,'')",
+                             "K_IPREP('DO',0,3,5,'')",       "K_IPREP('DO',0,4,5,'')", "K_EPREP('DO',0,5,5,'')"};
+const Log kDriver8Calc = {"K_REINF(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0)"};
+const Log kDriver8Report = {"K_REINFR('','DO')", "K_IPREP('DO',0,1,2,'')", "K_IPREP('DO',0,2,2,'')"};
+
+// Material lookups are the business of the routines that make them (the shell designs look
+// up their materials themselves); the table compares the calls without them.
+Log withoutLookups(const Log& log) {
+  Log out;
+  for (const std::string& e : log)
+    if (e.rfind("PROP(", 0) != 0) out.push_back(e);
+  return out;
+}
 
 Log joined(Log a, const Log& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -48,12 +75,12 @@ TEST(EngmainTest, DriverTable) {
       {1, kDriver13Calc, kDriver13Report},
       {2, kDriver13Calc, kDriver13Report},
       {3, kDriver13Calc, kDriver13Report},
-      {4, {"DRIVER4(1)"}, {"DRIVER4(4)"}},
-      {5, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {4, kDriver4Calc, kDriver4Report},
+      {5, {}, kDriver59Report},
       {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
       {7, {}, {}},
-      {8, {"DRIVER8(1)"}, {"DRIVER8(4)"}},
-      {9, {"DRIVER59(1)"}, {"DRIVER59(4)"}},
+      {8, kDriver8Calc, kDriver8Report},
+      {9, {}, kDriver59Report},
       {10, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
       {11, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
       {12, {"DRIVER12(1)"}, {"DRIVER12(4)"}},
@@ -65,14 +92,18 @@ TEST(EngmainTest, DriverTable) {
       {-1, {}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(passCalls(c.code, 1), c.calc) << "code " << c.code;
-    EXPECT_EQ(passCalls(c.code, 2), c.report) << "code " << c.code;
+    EXPECT_EQ(withoutLookups(passCalls(c.code, 1)), withoutLookups(c.calc)) << "code " << c.code;
+    EXPECT_EQ(withoutLookups(passCalls(c.code, 2)), withoutLookups(c.report)) << "code " << c.code;
   }
 }
 
 TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
-  EXPECT_EQ(passCalls(1, 1, 12.0f), joined(kDriver13Calc, {"K_FL416()"}));
-  EXPECT_EQ(passCalls(1, 2, 12.0f), joined(kDriver13Report, {"WriteComponentBreak()", "K_FL416R()"}));
+  std::vector<std::string> qvo;
+  EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), joined(kDriver13Calc, {"K_FL416()"}));
+  EXPECT_TRUE(qvo.empty());
+  // The report pass puts a component break between the two reports.
+  EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), joined(kDriver13Report, {"K_FL416R()"}));
+  EXPECT_EQ(qvo, std::vector<std::string>{std::string(kComponentBreakLine)});
 }
 
 }  // namespace
@@ -83,10 +114,7 @@ namespace {
 
 // The run's folders, and a job loading stand-in that leaves what the setup reads back: the
 // working file FORT69 with the job control record as it stands.
-void standInJobLoading(EngineState& st, const test::TempDir& tmp, bool logIt) {
-  st.runenv.programFolder.assign(test::progDir());
-  st.runenv.tempFolder.assign(tmp.str());
-  st.runenv.prefix.assign("MAIN");
+void standInJobLoading(EngineState& st, bool logIt) {
   setJobLoadingStandIn([&st, logIt] {
     if (logIt) logStubCall("KMAIN");
     I64 status = 0;
@@ -104,12 +132,12 @@ struct MainRun {
 };
 
 TEST(EngmainTest, StepsInOrder) {
-  test::QuietHost quiet;
-  quiet.host.materialLibrarySetting = 1;
-  ScopedEngineState scoped;
-  EngineState& st = scoped.state();
-  test::TempDir tmp;
-  standInJobLoading(st, tmp, true);  // the job loading has tests of its own
+  // The program's own block files print the note pages; the run's temporary folder holds the
+  // two note lines of FORT51.
+  test::ReportFixture fx("AB", test::progDir());
+  fx.quiet.host.materialLibrarySetting = 1;
+  EngineState& st = fx.state();
+  standInJobLoading(st, true);  // the job loading has tests of its own
   // A fixed-tubesheet job: the setup puts the tube values into SETBLK words 151, 133,
   // 129, 136 and 135, which the main sequence copies into component 38.
   st.inpval(261) = 7.0f;
@@ -122,15 +150,15 @@ TEST(EngmainTest, StepsInOrder) {
   st.inpval(387) = 2.0f;
   st.job.rec1.headln[0].assign("FFGA JOB");
   st.jobctl(40) = 2.0f;
+  std::string notes = "FIRST NOTE";
+  notes.resize(80, ' ');
+  notes += "SECOND NOTE";
+  notes.resize(160, ' ');
+  test::writeFile(fx.tmp.file("AB51.TMP"), notes);
   ENGMAIN();
   const Log expected = {
-      "QueryRTFEnabled()", "KMAIN()",
-      // SETDEF: the material groups of the four materials whose groups decide the corrosion
-      // defaults.
-      "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)", "PROP(1,0,0,0,0)",
-      "DRIVER6(1,1)",   "StartReportSection('DetailOutput')",
-      "K_PAGEHD(0,0)",  "K_NOTES(1,0,'DO')",       "WriteComponentBreak()",
-      "DRIVER6(2,1)",   "EndReportSection()",
+      "KMAIN()",
+      "DRIVER6(1,1)",   "DRIVER6(2,1)",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
@@ -157,7 +185,18 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
   EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
   EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
-  EXPECT_EQ(quiet.host.endRunCount, 1);
+  EXPECT_EQ(fx.quiet.host.endRunCount, 1);
+  // Steps 24-27 in the report file: the section, the note page after its page break, the
+  // component break, the section's end.
+  const auto lines = fx.qvoLines();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "[Section Start] DetailOutput");
+  EXPECT_EQ(lines[1], kPageBreakLine);
+  EXPECT_EQ(lines[2].substr(0, 10), "  NOTES OF");
+  EXPECT_EQ(lines[4].substr(0, 12), "FIRST NOTE  ");
+  EXPECT_EQ(lines[5].substr(0, 12), "SECOND NOTE ");
+  EXPECT_EQ(lines[6], kComponentBreakLine);
+  EXPECT_EQ(lines[7], "[Section End]");
 }
 
 TEST(EngmainTest, DesignCodeWord) {
@@ -169,11 +208,9 @@ TEST(EngmainTest, DesignCodeWord) {
   const Case cases[] = {{0.0f, 1.0f, false}, {-1.0f, 1.0f, false}, {4.0f, 1.0f, false},
                         {2.5f, 2.5f, false}, {2.0f, 2.0f, true},   {3.0f, 3.0f, false}};
   for (const auto& c : cases) {
-    test::QuietHost quiet;
-    ScopedEngineState scoped;
-    EngineState& st = scoped.state();
-    test::TempDir tmp;
-    standInJobLoading(st, tmp, false);
+    test::ReportFixture fx;
+    EngineState& st = fx.state();
+    standInJobLoading(st, false);
     st.inpval(2) = c.item2;
     st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
@@ -182,8 +219,8 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
-    // No notes: no opening page heading.
-    EXPECT_EQ(std::find(st.callLog.begin(), st.callLog.end(), "K_PAGEHD(0,0)"), st.callLog.end());
+    // No notes: the report section holds no opening page.
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
   }
 }
 

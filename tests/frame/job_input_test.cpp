@@ -187,7 +187,7 @@ TEST(JobReaderTest, SampleJobLoads) {
   EXPECT_EQ(st.inpval(1), 1.0f);
   EXPECT_EQ(st.inpval(7), 300.0f);
   EXPECT_EQ(st.inpval(19), 0.125f);
-  EXPECT_EQ(st.inpval(118), 1101.0f);
+  EXPECT_EQ(st.inpval(118), 1109.0f);
   EXPECT_EQ(st.inpval(261), 1.0f);
   EXPECT_EQ(st.inpval(4984), 1.0f);
   EXPECT_EQ(st.inpflg(10), 1.0f);

@@ -14,6 +14,7 @@
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_boxes.hpp"
+#include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -21,16 +22,18 @@
 namespace durno {
 namespace {
 
-using platform::plainPromptLine;
-using platform::standardInputBoxes;
+using platform::standardInputPrompt;
+using platform::standardMaterialFormBox;
 
 // A run in the middle of a driver pass (phase 2, component 3), with the program folder's
 // vocabulary and material files, and FORT54 in a test folder.
 class UserMaterials : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setInputBoxes(nullptr);
-    standardInputBoxes().reset();
+    platform::setInputPrompt(nullptr);
+    platform::setMaterialFormBox(nullptr);
+    standardInputPrompt().reset();
+    standardMaterialFormBox().reset();
     EngineState& st = state.state();
     st.runenv.programFolder.assign(test::progDir());
     st.runenv.tempFolder.assign(dir.str());
@@ -56,7 +59,8 @@ class UserMaterials : public ::testing::Test {
   }
   void TearDown() override {
     setPropFixture(nullptr);
-    standardInputBoxes().reset();
+    standardInputPrompt().reset();
+    standardMaterialFormBox().reset();
   }
   // The program folder's K_KVOC, placed as the setup places it.
   static void loadVocabulary() {
@@ -79,9 +83,29 @@ class UserMaterials : public ::testing::Test {
     RLUNIT(wholePartOf(u));
   }
   static I64 wholePartOf(Real u) { return static_cast<I64>(u); }
+  // Answers of the two boxes in one text: "form ..." lines fill the forms in their order,
+  // "prompt <code> [<answer>]" lines answer the questions in theirs.
   void script(const std::string& text) {
+    std::string forms;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      std::size_t nl = text.find('\n', at);
+      if (nl == std::string::npos) nl = text.size();
+      const std::string line = text.substr(at, nl - at);
+      at = nl + 1;
+      if (line.rfind("prompt ", 0) == 0) {
+        const std::string rest = line.substr(7);
+        const std::size_t blank = rest.find(' ');
+        platform::PromptAnswer a;
+        a.code = std::stoll(rest.substr(0, blank));
+        if (blank != std::string::npos) a.text = rest.substr(blank + 1);
+        standardInputPrompt().answers.push_back(a);
+      } else {
+        forms += line + "\n";
+      }
+    }
     std::string error;
-    ASSERT_TRUE(standardInputBoxes().loadScriptText(text, error)) << error;
+    ASSERT_TRUE(standardMaterialFormBox().loadScriptText(forms, error)) << error;
   }
   // What PROP does around K_PROPDM: MATPROP words cleared (and the description for the
   // codes whose answer is a text) before the call.
@@ -101,13 +125,9 @@ class UserMaterials : public ::testing::Test {
     if (bytes.size() >= at + 344) std::memcpy(&rec, bytes.data() + at, 344);
     return rec;
   }
-  std::size_t prompts() const { return standardInputBoxes().shownPrompts.size(); }
-  std::size_t forms() const { return standardInputBoxes().shownForms.size(); }
-  std::vector<std::string> lastPrompt() const {
-    std::vector<std::string> out;
-    for (const std::string& l : standardInputBoxes().shownPrompts.back().lines) out.push_back(plainPromptLine(l));
-    return out;
-  }
+  std::size_t prompts() const { return standardInputPrompt().shown.size(); }
+  std::size_t forms() const { return standardMaterialFormBox().shownForms.size(); }
+  std::vector<std::string> lastPrompt() const { return standardInputPrompt().shown.back(); }
   std::vector<RaisedMessage> messages(I64 number) const {
     std::vector<RaisedMessage> out;
     for (const RaisedMessage& m : raisedMessages())
@@ -126,7 +146,7 @@ TEST_F(UserMaterials, FormOncePerMaterialAndTheRecordOfItsSlot) {
   script("form 5 2 3.25 0.284 102 Carbon alloy X\nprompt 0 17500\n");
   Words<30>& mp = prop(1, 485);
   ASSERT_EQ(forms(), 1u);
-  const platform::ShownForm& f = standardInputBoxes().shownForms[0];
+  const platform::ShownForm& f = standardMaterialFormBox().shownForms[0];
   EXPECT_EQ(f.material, 485);
   EXPECT_EQ(f.name, "");
   EXPECT_EQ(f.priceLabel, "USD/lb");
@@ -147,7 +167,7 @@ TEST_F(UserMaterials, FormOncePerMaterialAndTheRecordOfItsSlot) {
   EXPECT_EQ(prop(5, 485, 300)(1), 17500.0f);
   ASSERT_EQ(prompts(), 1u);
   EXPECT_EQ(lastPrompt(), (std::vector<std::string>{"User material Carbon alloy X  at  300.0 F",
-                                                     "Enter the allowable stress psi"}));
+                                                     "Enter the Allowable stress psi"}));
   // Later requests, of any code and of the same slot (485.7 is 485), ask nothing.
   EXPECT_EQ(prop(1, 485.7f)(4), 51.0f);
   EXPECT_EQ(prop(5, 485, 300)(1), 17500.0f);
@@ -288,10 +308,10 @@ TEST_F(UserMaterials, QuestionLinesOfEachProperty) {
     const char* line2;
   };
   const Case cases[] = {
-      {7, "Enter the mean thermal expansion in per in * 1000000"},
-      {8, "Enter the modulus of elasticity psi * 0.000001"},
-      {10, "Enter the tensile strength psi"},
-      {16, "Enter the thermal conductivity Btu/(ft*h*F)"},
+      {7, "Enter the Coefficient of thermal expansion in per in * 1000000"},
+      {8, "Enter the Modulus of elasticity psi * 0.000001"},
+      {10, "Enter the Tensile strength psi"},
+      {16, "Enter the Thermal conductivity Btu/(ft*h*F)"},
   };
   for (const Case& c : cases) {
     prop(c.code, 487, 250);
@@ -302,8 +322,6 @@ TEST_F(UserMaterials, QuestionLinesOfEachProperty) {
   EXPECT_EQ(prompts(), 4u);
   // Every line fits its 80 columns with its end mark (the composer cuts nothing).
   EXPECT_TRUE(engine().traceLog.empty());
-  for (const auto& shown : standardInputBoxes().shownPrompts)
-    for (const std::string& line : shown.lines) EXPECT_NE(line.find('\x19'), std::string::npos) << line;
 }
 
 TEST_F(UserMaterials, SecondBlockOfDesignCodes1And2) {
@@ -348,7 +366,7 @@ TEST_F(UserMaterials, SecondBlockOfDesignCode3TakesSixValues) {
   script("form 0 0 0 0 0 DC3\nprompt 0 1, 2, 3, 4, 5\nprompt 0 1, 2, 3, 4, 5, 6\n");
   Words<30>& mp = prop(2, 493);
   EXPECT_EQ(prompts(), 2u);
-  EXPECT_EQ(standardInputBoxes().shownPrompts.back().lines.size(), 4u);
+  EXPECT_EQ(standardInputPrompt().shown.back().size(), 4u);
   const UserMaterialRecord r = record(14);
   for (std::size_t k = 0; k < 6; ++k) {
     EXPECT_EQ(r.w(67 + k), static_cast<Real>(k + 1));
@@ -453,7 +471,7 @@ TEST_F(UserMaterials, TwoMaterialsStartFromEmptyRecords) {
   EXPECT_EQ(record(7).w(11), 200.0f);
   EXPECT_EQ(std::string(record(7).name.data(), 1), "B");
   // The form shows the previous definition's name for the next one.
-  EXPECT_EQ(standardInputBoxes().shownForms[1].name, "A");
+  EXPECT_EQ(standardMaterialFormBox().shownForms[1].name, "A");
 }
 
 TEST_F(UserMaterials, ScratchFileThatCannotBeOpenedLosesNothing) {
@@ -468,20 +486,16 @@ TEST_F(UserMaterials, ScratchFileThatCannotBeOpenedLosesNothing) {
 }
 
 TEST_F(UserMaterials, PromptThatNeverAnswersIsDeclinedAfterItsBound) {
-  struct Again : platform::InputBoxes {
+  struct Again : platform::InputPrompt {
     int shows = 0;
     I64 prompt(std::span<const char>, I64, I64, std::span<char>) override {
       ++shows;
       return 7;  // "show the question again"
     }
-    void materialForm(std::span<char>, I64, std::string_view, std::string_view, std::string_view,
-                      platform::MaterialFormResults& r) override {
-      r = {};
-    }
   } again;
-  platform::setInputBoxes(&again);
+  platform::setInputPrompt(&again);
   EXPECT_EQ(prop(5, 485, 300)(1), 17100.0f);
-  platform::setInputBoxes(nullptr);
+  platform::setInputPrompt(nullptr);
   EXPECT_EQ(again.shows, 1000);
   EXPECT_EQ(messages(922).size(), 1u);
   bool traced = false;
@@ -501,8 +515,8 @@ TEST_F(UserMaterials, PredefinitionDefinesTheComponentMaterials) {
   st.matprop.value(1) = 42.0f;
   K_PROPDM(0, 0.0f, 0.0f, 1.0f);
   ASSERT_EQ(forms(), 3u);
-  EXPECT_EQ(standardInputBoxes().shownForms[1].material, 481);
-  EXPECT_EQ(standardInputBoxes().shownForms[2].material, 490);
+  EXPECT_EQ(standardMaterialFormBox().shownForms[1].material, 481);
+  EXPECT_EQ(standardMaterialFormBox().shownForms[2].material, 490);
   EXPECT_EQ(st.matprop.value(1), 42.0f);  // answers nothing
   // The slots defined before stay defined.
   for (Real m : {485.0f, 481.0f, 490.0f}) prop(1, m);

@@ -177,8 +177,9 @@ TEST(CylinderDesign, ExampleAInsideDiameterUs) {
 
   EXPECT_FLOAT_EQ(job.st.jobctl(10), 2.0f);
   EXPECT_TRUE(near(job.st.cmptab(2, 28), 0.3088857));
-  // Forming elongation 50 t / (Rm + t/2) = 50 x 0.3125 / 18.3125 = 0.853242 %.
-  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8532423));
+  // Forming elongation 50 t / Rf on the centreline radius Rf = 36.625 / 2 - 0.3125 / 2
+  // = 18.15625 in: 50 x 0.3125 / 18.15625 = 0.860585 % (UCS-79; not 50 t / (OD/2) = 0.853242 %).
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8605852));
   // The ambient stress is asked at 70 F.
   EXPECT_NE(std::find(job.stressTemperatures.begin(), job.stressTemperatures.end(), 70.0f),
             job.stressTemperatures.end());
@@ -311,6 +312,95 @@ TEST(CylinderDesign, MetricTemaSizeOption) {
   }
 }
 
+// Example B: the outside diameter given (Appendix 1-1(a)(1)), E = 1.
+TEST(CylinderDesign, ExampleBOutsideDiameter) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Call a;
+  a.E = 1;
+  a.id = 0;
+  a.od = 24;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // t = P Ro / (S E + 0.4 P) + c = 150 x 12 / (17500 + 60) + 0.125 = 0.102506 + 0.125 = 0.227506;
+  // rounded 0.25 in. Word 10 (E2 = 1, no allowance) = 0.102506 in.
+  EXPECT_TRUE(near(r(16), 0.2275057));
+  EXPECT_TRUE(near(r(10), 0.1025057));
+  EXPECT_FLOAT_EQ(r(4), 0.25f);
+  EXPECT_FLOAT_EQ(r(5), 24.0f);
+  EXPECT_FLOAT_EQ(r(47), 1.0f);
+  // Corroded ID = OD - 2t + 2c = 24 - 0.5 + 0.25 = 23.75 in.
+  EXPECT_FLOAT_EQ(r(1), 23.75f);
+  // MAWP on t - c = 0.125 in, outside form: 17500 x 0.125 / (12 - 0.05) = 183.054 psi;
+  // MAP on 0.25 in: 20000 x 0.25 / (12 - 0.1) = 420.168 psi.
+  EXPECT_TRUE(near(r(7), 183.05439));
+  EXPECT_TRUE(near(r(25), 420.16807));
+  // UG-27(c)(2) on the final corroded radius 11.875 in:
+  // 150 x 11.875 / (2 x 17500 + 60) + 0.125 = 1781.25 / 35060 + 0.125 = 0.175806 in.
+  EXPECT_TRUE(near(r(30), 0.1758058));
+  // Elongation 50 x 0.25 / (12 - 0.125) = 1.052632 %.
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 1.0526316));
+}
+
+// The governing minimum: the TEMA minimum, or the caller's minimum (argument 17) when the TEMA
+// class code is 4 or the caller's is larger. Word 23 holds it, except that class code 4 leaves
+// 0 there for components up to 7. CMPTAB column 22 keeps the TEMA minimum itself.
+TEST(CylinderDesign, GoverningMinimum) {
+  struct Case {
+    I64 component;
+    Real tema, minimum, od;
+    Real thickness, word23, column22;
+  };
+  const Case cases[] = {
+      {2, 4, 0.5f, 0, 0.5f, 0.0f, 0.0f},         // class 4: the caller's minimum, word 23 empty
+      {127, 4, 0.5f, 0, 0.5f, 0.5f, 0.0f},       // above component 7 word 23 shows it
+      {2, 2, 0.5f, 0, 0.5f, 0.5f, 0.375f},       // larger than TEMA's 0.375 in (size 36)
+      {2, 2, 0.25f, 0, 0.375f, 0.375f, 0.375f},  // smaller: TEMA governs
+      // OD 36 given: nominal size int(36 - 2 x 0.3125 + 0.5) = 35, again 35 with the 0.375 in
+      // minimum: 0.375 in.
+      {2, 2, 0, 36, 0.375f, 0.375f, 0.375f},
+  };
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.component = k.component;
+    a.tema = k.tema;
+    a.minimum = k.minimum;
+    if (k.od > 0) {
+      a.od = k.od;
+      a.id = 0;
+    }
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(a.rec(23), k.word23) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(job.st.cmptab(k.component, 22), k.column22) << k.component << " class " << k.tema;
+  }
+}
+
+// The thickness for the external design pressure of the part's side (UG-45(b)(2) of the nozzles
+// on it), in CMPTAB column 31: the internal formula at |JOBCTL word 74| (shell side) or word 75
+// (tube side) with E = 1: 15 x 18.125 / (17500 - 9) + 0.125 = 0.140544 in.
+TEST(CylinderDesign, ExternalPressureThickness) {
+  struct Case {
+    I64 component;
+    Real shellSide, tubeSide;
+    double expected;
+  };
+  const Case cases[] = {
+      {1, -15, 0, 0.1405437}, {2, 0, 15, 0.1405437}, {3, 15, 0, 0.0}, {4, 0, 15, 0.0}, {127, -15, 0, 0.1405437}};
+  for (const Case& k : cases) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    job.st.jobctl(74) = k.shellSide;
+    job.st.jobctl(75) = k.tubeSide;
+    Call a;
+    a.component = k.component;
+    a.run();
+    EXPECT_TRUE(near(job.st.cmptab(k.component, 31), k.expected)) << k.component;
+  }
+}
+
 TEST(CylinderDesign, EnteredThicknessBelowRequired) {
   {
     CylinderJob job;
@@ -359,7 +449,7 @@ TEST(CylinderDesign, EnteredThicknessBelowRequired) {
 }
 
 // Example C: an NPS 8 pipe shell. Its wall is a schedule wall, its mill under-tolerance is
-// 12.5 % of that wall, and the hot rating deducts it.
+// 12.5 % of that wall, and both ratings deduct it.
 TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   CylinderJob job;
   job.materials[1001] = pipe();
@@ -390,13 +480,15 @@ TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   // 17100 x 0.15625 / (4.3125 - 0.4 x 0.15625) = 2671.875 / 4.25 = 628.676 psi
   // (756.6 psi if the under-tolerance were not deducted).
   EXPECT_TRUE(near(r(7), 628.67647));
-  // Cold rating on the full wall: 20000 x 0.25 / (4.3125 - 0.1) = 1186.944 psi.
-  EXPECT_TRUE(near(r(25), 1186.9436));
+  // Cold rating new (no corrosion allowance) but short of the mill under-tolerance as well:
+  // 0.25 - 0.03125 = 0.21875 in, 20000 x 0.21875 / (4.3125 - 0.0875) = 1035.503 psi
+  // (1186.944 psi on the nominal wall).
+  EXPECT_TRUE(near(r(25), 1035.5030));
   // UG-27(c)(2) with the under-tolerance among the allowances, on R = 8.25 / 2:
   // 500 x 4.125 / (34200 + 200) + 0.0625 + 0.03125 = 0.153706 in.
   EXPECT_TRUE(near(r(30), 0.1537064));
-  // Forming elongation 50 x 0.25 / (8.625 / 2) = 2.898551 %.
-  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.8985507));
+  // Forming elongation 50 t / Rf, Rf = 4.3125 - 0.125 = 4.1875 in: 50 x 0.25 / 4.1875 = 2.985075 %.
+  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.9850746));
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
@@ -638,6 +730,32 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
   EXPECT_FLOAT_EQ(job.st.jobctl(10), 61.0f);
 }
 
+// A nozzle rated on its own entered wall and outside diameter (items 605 and 615 of nozzle 61):
+// both ratings deduct the mill under-tolerance of that wall.
+TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  job.st.cmptab(61, ZDIMF) = 1;
+  job.st.inpval(605) = 0.5f;  // rating wall
+  job.st.inpval(615) = 4.4f;  // rating outside diameter, below the 4.5 in of the design
+  Call a;
+  a.component = 61;
+  a.S = 17100;
+  a.E = 1;
+  a.id = 0;
+  a.od = 4.5f;
+  a.neck = 0.1561603f;
+  a.run();
+  // The neck is designed as XS/80, 0.337 in (see NozzleNeckUg45); it is rated on 0.5 in less
+  // c = 0.125 and 12.5 % of 0.5 in = 0.0625: 0.3125 in on Ro = 2.2 in (Appendix 1-1(a)(1)):
+  // 17100 x 0.3125 / (2.2 - 0.4 x 0.3125) = 5343.75 / 2.075 = 2575.301 psi
+  // (2754.0 psi with 12.5 % of the designed 0.337 in deducted instead).
+  EXPECT_FLOAT_EQ(a.rec(4), 0.337f);
+  EXPECT_TRUE(near(a.rec(7), 2575.3012));
+  // New and cold on 0.5 in less its 12.5 %, 0.4375 in: 20000 x 0.4375 / (2.2 - 0.175) = 4320.988 psi.
+  EXPECT_TRUE(near(a.rec(25), 4320.9877));
+}
+
 // A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
 // thickness takes the place of the corrosion allowance.
 TEST(CylinderDesign, CladShellCreditsTheCladding) {
@@ -667,9 +785,43 @@ TEST(CylinderDesign, CladShellCreditsTheCladding) {
   EXPECT_TRUE(near(r(26), 0.2321429));
   EXPECT_FLOAT_EQ(job.st.calcwork(211), 15000.0f);
   EXPECT_FLOAT_EQ(job.st.cmptab(1, 26), 15000.0f);
-  // MAWP on the whole 0.25 in and the corroded (here bare) radius 18 in:
-  // 17500 x 0.85 x 0.25 / (18 + 0.15) = 204.890 psi.
-  EXPECT_TRUE(near(r(7), 204.88981));
+  // The ratings count only the credited part of the cladding (UCL-23(c)): on the effective
+  // 0.232143 in and the corroded (here bare) radius 18 in,
+  // MAWP = 17500 x 0.85 x 0.232143 / (18 + 0.6 x 0.232143) = 3453.125 / 18.139286 = 190.367 psi
+  // (204.890 psi on the whole 0.25 in), MAP = 20000 x 0.85 x 0.232143 / 18.139286 = 217.563 psi.
+  EXPECT_TRUE(near(r(7), 190.36720));
+  EXPECT_TRUE(near(r(25), 217.56251));
+}
+
+// Cladding kind 2: the cladding is not credited but taken as the corrosion allowance. The
+// required thickness carries it as an allowance and the corroded diameter grows by it, so the
+// hot rating must stand on the wall less the cladding: the shell rates as the bare shell of
+// example A with c = tc.
+TEST(CylinderDesign, CladdingInThePlaceOfTheCorrosionAllowance) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Material clad = plate();
+  clad.designStress = 15000;
+  job.materials[1050] = clad;
+  job.st.cmptab(9, 25) = 1;        // cladding on
+  job.st.cmptab(10, 25) = 2;       // cladding kind of components 1 and 127
+  job.st.cmptab(1, 25) = 1050;     // clad material
+  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  Call a;
+  a.component = 1;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // Corroded ID 36 + 2 x 0.125 = 36.25 in; t = 150 x 18.125 / (14875 - 90) + 0.125 = 0.308886 in
+  // (the clad ratio is 1 for this kind: no clad correction); 0.3125 in.
+  EXPECT_FLOAT_EQ(job.st.cmptab(1 + 23, 23), 1.0f);
+  EXPECT_TRUE(near(r(16), 0.3088857));
+  EXPECT_FLOAT_EQ(r(4), 0.3125f);
+  EXPECT_FLOAT_EQ(r(1), 36.25f);
+  // MAWP on 0.3125 - 0.125 = 0.1875 in: 14875 x 0.1875 / (18.125 + 0.1125) = 152.930 psi
+  // (253.840 psi if the cladding were left in the hot wall); MAP new and cold on the whole wall
+  // and the uncorroded radius 18 in: 20000 x 0.85 x 0.3125 / 18.1875 = 292.096 psi.
+  EXPECT_TRUE(near(r(7), 152.93009));
+  EXPECT_TRUE(near(r(25), 292.09622));
 }
 
 // A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a

@@ -1,0 +1,25 @@
+#include "extpressure/ext_pressure.hpp"
+
+#include "frame/call_log.hpp"
+
+namespace durno {
+
+// The external-pressure design is not built yet: these entries record their calls and leave
+// their results as they find them.
+
+void K_EPCAL(Real& unitSystem, Real& partType, Real& thickness, Real& /*outsideDiameter*/,
+             Real& /*smallEndDiameter*/, Real& /*largeEndDiameter*/, Real& /*designLength*/,
+             Real& externalPressure, Real& /*designTemperature*/, Real& material, Real& /*insideCorrosion*/,
+             Real& /*outsideCorrosion*/, Real& thicknessLimitCode, Real& /*coneAngle*/, Real& /*ellipseRatio*/,
+             Real& /*crownRadius*/, Real& /*knuckleRadius*/, Real& /*allowableStress*/, Real& /*yieldStrength*/,
+             Real& /*chartCode*/, Real& /*skipFlag*/, I64& component, std::span<Real> /*record*/) {
+  logStubCall("K_EPCAL", unitSystem, partType, thickness, externalPressure, material, thicknessLimitCode, component);
+}
+
+void K_STFRNG(I64 component) { logStubCall("K_STFRNG", component); }
+
+void K_EPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title) {
+  logStubCall("K_EPREP", mode, component, part, count, title);
+}
+
+}  // namespace durno

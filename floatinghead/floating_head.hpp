@@ -1,0 +1,65 @@
+// Floating head and tube bundle: the inside floating head of configurations 5 and 9, its
+// cover record FHCOVRES, and the tube-bundle layout defaults of configuration 4 with their
+// report. These are the entries the configuration drivers call.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "frame/records.hpp"
+#include "shells/component_record.hpp"
+
+namespace durno {
+
+// FHCOVRES: the floating-head cover record, 80 words and a second block of ten, carrying
+// cover, flange and backing-ring values between the floating-head design, the driver and the
+// flange report. It lives in the run's state and starts at zero in every run.
+struct FloatingHeadCoverRecord {
+  Words<80> words;
+  Words<10> block2;
+  Real& operator()(std::size_t k) { return words(k); }
+  Real operator()(std::size_t k) const { return words(k); }
+};
+FloatingHeadCoverRecord& fhcovres();
+
+// Words of FHCOVRES that the driver of configurations 5 and 9 writes or reads.
+namespace fhcov {
+inline constexpr std::size_t kType = 11;             // FHTYPE: floating-head type code
+inline constexpr std::size_t kAngle = 21;            // FHANGLE: ring angle of type codes 3 and 4
+inline constexpr std::size_t kFlangeAllowance = 54;  // FHFLCA: allowance on the flange thickness
+inline constexpr std::size_t kFinalAllowance = 65;   // FHFLCAT: flange allowance at the end of the design
+inline constexpr std::size_t kFlangeThickness = 66;  // FHFLTC: flange thickness plus its allowance
+}  // namespace fhcov
+
+// The floating-head input record (FloatingHeadRecord): 80 words, in CMPREC words 1-80.
+inline constexpr std::size_t kFloatingHeadRecordWords = 80;
+
+// The inside floating head of configurations 5 and 9: the cover flange with its gasket and
+// bolting, the cover, and for configuration 5 the split backing ring. record: the 80-word
+// input record; floatingHeadDiameter (out): the floating-head outside diameter; cover (out):
+// the cover's ComponentRecord; coverExternalPressure (out): the cover's 70-word external-
+// pressure record. It reads FHCOVRES words 11 and 21 and leaves the flange results in
+// CALCWORK words 1-500 and FHCOVRES words 65 and 66.
+void K_SIFHF(std::span<Real> record, Real& floatingHeadDiameter, ComponentRecord& cover,
+             std::span<Real> coverExternalPressure);
+
+// Tube-bundle layout defaults of configuration 4, 52 arguments in order: 1 shell thickness,
+// 2 thickness of the second cylinder, 3 shell outside diameter, 4 outside diameter of the
+// second cylinder, 5 ring inside limit (in/out), 6 ConfigCode, 7 head-type code, 8 entered
+// ring value, 9-16 pressures, temperatures and further values (traced only), 17 TEMA class
+// code, 18 clearance switch, 19 thickness used by the head constructions, 20 bolt size,
+// 21 not used, 22 unsupported span, 23-49 CALCWORK words 1-27 (in/out, the results),
+// 50 not used, 51 DesignCode, 52 not used.
+void STEM(Real& shellThickness, Real& secondThickness, Real& shellOutsideDiameter, Real& secondOutsideDiameter,
+          Real& ringInsideLimit, Real& configCode, Real& headTypeCode, Real& enteredRing, Real& value9,
+          Real& value10, Real& value11, Real& value12, Real& value13, Real& value14, Real& value15, Real& value16,
+          Real& temaClass, Real& clearanceSwitch, Real& headThickness, Real& boltSize, Real& unused21,
+          Real& unsupportedSpan, std::span<Real> results, Real& unused50, Real& designCode, Real& unused52);
+inline constexpr std::size_t kStemResults = 27;
+
+// The report of STEM: the report mode of 3 characters, then CALCWORK words 12, 13, 10, 27,
+// 22, 17, 15, 20, 16, 21 and 19 in this order.
+void K_STEMRP(std::string_view mode, Real word12, Real word13, Real word10, Real word27, Real word22, Real word17,
+              Real word15, Real word20, Real word16, Real word21, Real word19);
+
+}  // namespace durno

@@ -1,0 +1,923 @@
+// The drivers of the tube bundle (code 4), the inside floating head (codes 5 and 9) and the
+// nozzle (code 8): the parts they design and in which order, the records they fill, the
+// defaults and limits they work out, the messages they raise, what each report part is
+// printed from and under which title, and the paging passes.
+//
+// Several routines the drivers call are stand-ins today. The tests see the drivers' own work
+// through the driver probe (JOBCTL word 10, the print record and the composed title as each
+// routine finds them) and stand in for the routines' results in the probes' "after" calls;
+// arguments that only a routine's entry shows are read from the stand-ins' call log.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "floatinghead/floating_head.hpp"
+#include "frame/driver_paging.hpp"
+#include "frame/driver_support.hpp"
+#include "frame/drivers.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/vocabulary.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+#include "test_support.hpp"
+#include "shells/shell_design.hpp"
+#include "tests/report/report_fixture.hpp"
+
+namespace durno {
+namespace {
+
+using Log = std::vector<std::string>;
+using Outputs = std::span<const std::span<Real>>;
+
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+bool isReportWriter(std::string_view routine) {
+  return routine == "K_IPREP" || routine == "K_EPREP" || routine == "K_FLOUT" || routine == "K_REINFR";
+}
+
+// The arguments of a stand-in's call log entry "NAME(a,b,...)", numbered from 1 (texts keep
+// their quotes).
+std::vector<std::string> arguments(const std::string& entry) {
+  std::vector<std::string> args{""};
+  const std::size_t open = entry.find('(');
+  std::stringstream in(entry.substr(open + 1, entry.size() - open - 2));
+  for (std::string a; std::getline(in, a, ',');) args.push_back(a);
+  return args;
+}
+
+struct Fixture {
+  test::ReportFixture report;  // quiet host, fresh state, folders of its own for the report file
+  Log events;  // before each call: "routine@JC10", report writers with the title they get
+  std::map<std::string, std::function<void()>, std::less<>> before, after;
+  // Stand-ins for results the driver holds itself: (call number of the routine, outputs).
+  std::map<std::string, std::function<void(int, Outputs)>, std::less<>> outputs, outputsBefore;
+  std::map<std::string, int, std::less<>> calls;
+  std::vector<std::string> lookups;  // PROP code:material@temperature@JC10
+  Real headerWord4 = 0.0f, headerWord7 = 0.0f, stress = 17500.0f;
+
+  Fixture() {
+    setPartDesignCallNotes(true);  // the shell and head designs note what the driver hands them
+    // Part titles "TITLE n", short labels "LABEL n", component titles "COMP n".
+    const VocabularyEntry& kvos = kVocabularyTable[kKvosEntry];
+    std::span<char> area = vocabularyAreas().kvos.span();
+    auto put = [&](int section, int line, const std::string& text) {
+      const auto at = static_cast<std::size_t>(kvos.linePosition(section, line) - 1);
+      assignText(area.subspan(at, static_cast<std::size_t>(kvos.lineLength(section))), text);
+    };
+    for (int n = 1; n <= 50; ++n) put(3, n, "TITLE " + std::to_string(n));
+    for (int n = 1; n <= 60; ++n) put(4, n, "LABEL " + std::to_string(n));
+    for (int n = 1; n <= 210; ++n) put(6, n, "COMP " + std::to_string(n));
+
+    setDriverProbe([this](std::string_view routine, ProbePoint point) {
+      const std::string name(routine);
+      if (point == ProbePoint::kBefore) {
+        std::string e = name + "@" + num(st().jobctl(10));
+        if (isReportWriter(routine)) e += " " + std::string(trimRight(st().rptblock.scratchLine.sub(1, 24)));
+        events.push_back(e);
+        if (auto it = before.find(routine); it != before.end()) it->second();
+      } else if (auto it = after.find(routine); it != after.end()) {
+        it->second();
+      }
+    });
+    setDriverOutputProbe([this](std::string_view routine, ProbePoint point, Outputs out) {
+      const std::string name(routine);
+      if (point == ProbePoint::kBefore) {
+        ++calls[name];
+        if (auto it = outputsBefore.find(routine); it != outputsBefore.end()) it->second(calls[name], out);
+      } else if (auto it = outputs.find(routine); it != outputs.end()) {
+        it->second(calls[name], out);
+      }
+    });
+    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
+      EngineState& s = engine();
+      s.matprop.value.clear();
+      s.matprop.description.blank();
+      lookups.push_back(std::to_string(code) + ":" + num(material) + "@" + num(temperature) + "@" +
+                        num(s.jobctl(10)));
+      if (code == 1) {
+        s.matprop.value(4) = headerWord4;
+        s.matprop.value(7) = headerWord7;
+      } else if (code == 5) {
+        s.matprop.value(1) = stress;
+      }
+      temperature = -999.0f;  // a lookup that changes its temperature must not reach SETBLK
+    });
+    st().jobctl(10) = -1.0f;
+    st().jobctl(24) = 1.0f;
+    st().jobctl(95) = 1.0f;
+    st().jobctl(100) = 1.0f;
+    st().inpval(2) = 1.0f;
+  }
+  ~Fixture() { setPropFixture(nullptr); }
+
+  EngineState& st() { return report.state(); }
+  Real& sb(std::size_t k) { return st().setblk(k); }
+  Real& cw(std::size_t k) { return st().calcwork(k); }
+  Real& cr(std::size_t k) { return st().cmprec(k); }
+  Real& pr(std::size_t k) { return st().prtrec(k); }
+
+  // The call log without the material lookups (the fixture records those itself).
+  Log log() {
+    Log out;
+    for (const std::string& e : report.state().callLog)
+      if (e.rfind("PROP(", 0) != 0) out.push_back(e);
+    return out;
+  }
+  Log entries(std::string_view routine) {
+    Log out;
+    for (const std::string& e : log())
+      if (e.rfind(std::string(routine) + "(", 0) == 0) out.push_back(e);
+    return out;
+  }
+  std::vector<std::string> args(std::string_view routine, std::size_t n = 0) {
+    const Log e = entries(routine);
+    return n < e.size() ? arguments(e[n]) : std::vector<std::string>{};
+  }
+  void clearLogs() {
+    st().callLog.clear();
+    events.clear();
+    lookups.clear();
+  }
+  // The driver's messages, as "number/kind/component/value".
+  Log messages() const {
+    static const std::set<I64> kDriverMessages = {242, 268, 291, 292, 293, 294};
+    Log out;
+    for (const RaisedMessage& m : raisedMessages())
+      if (kDriverMessages.count(m.number))
+        out.push_back(std::to_string(m.number) + "/" + std::to_string(m.kind) + "/" + std::to_string(m.component) +
+                      "/" + num(m.first));
+    return out;
+  }
+};
+
+// =============================================================================================
+// Configuration code 4
+// =============================================================================================
+
+TEST(Driver4Test, PartsDesignedForTheEndCodes) {
+  struct Case {
+    const char* name;
+    Real front, rear;
+    Log events;  // calculation pass
+    Log heads;   // the head designs: component, pressure, temperature, material, head kind
+  };
+  const std::vector<Case> cases = {
+      {"ellipsoidal front, torispherical rear", 23, 24,
+       {"K_BCYLX@1", "K_BCOVX@5", "K_BCOVX@6", "STEM@6"},
+       {"K_BCOVX(0,150,300,185,2)", "K_BCOVX(0,150,300,286,3)"}},
+      {"torispherical front, ellipsoidal rear", 24, 23,
+       {"K_BCYLX@1", "K_BCOVX@5", "K_BCOVX@6", "STEM@6"},
+       {"K_BCOVX(0,150,300,185,3)", "K_BCOVX(0,150,300,286,2)"}},
+      {"cylinders at both ends", 1, 22, {"K_BCYLX@2", "K_BCYLX@1", "K_BCYLX@3", "STEM@3"}, {}},
+      {"the last cylinder codes", 39, 25.7f, {"K_BCYLX@2", "K_BCYLX@1", "K_BCYLX@3", "STEM@3"}, {}},
+      {"codes from 40 on select no part", 40, 56, {"K_BCYLX@1", "STEM@1"}, {}},
+      {"codes below 1 in a fresh run select nothing", 0, -3, {"K_BCYLX@1", "STEM@1"}, {}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(137) = c.front;
+    f.sb(138) = c.rear;
+    f.sb(5) = 150.0f;
+    f.sb(6) = 300.0f;
+    f.sb(1) = 185.0f;
+    f.sb(109) = 286.0f;
+    DRIVER4(1);
+    EXPECT_EQ(f.events, c.events) << c.name;
+    EXPECT_EQ(f.entries("K_BCOVX"), c.heads) << c.name;
+    EXPECT_EQ(f.entries("STEM").size(), 1u) << c.name;
+  }
+
+  // A code below 1 keeps the kind held from the calculation before.
+  Fixture f;
+  f.sb(137) = 24.0f;
+  f.sb(138) = 1.0f;
+  DRIVER4(1);
+  f.sb(137) = 0.0f;
+  f.sb(138) = -1.0f;
+  f.clearLogs();
+  DRIVER4(1);
+  EXPECT_EQ(f.events, (Log{"K_BCYLX@1", "K_BCOVX@5", "K_BCYLX@3", "STEM@3"}));
+}
+
+TEST(Driver4Test, BundleLayoutArguments) {
+  Fixture f;
+  for (const std::size_t k : {134, 106, 5, 6, 21, 35, 9, 10, 42, 41, 20, 154, 105, 104, 157, 232})
+    f.sb(k) = static_cast<Real>(k);
+  f.sb(137) = 1.0f;   // front cylinder
+  f.sb(138) = 45.0f;  // a construction without a rear part
+  // Front: 0.5 thick, 30 outside; component 1: 0.4375 thick, 24 outside.
+  f.outputs["K_BCYLX"] = [&f](int, Outputs out) {
+    const bool front = f.st().jobctl(10) == 2.0f;
+    out[0][3] = front ? 0.5f : 0.4375f;
+    out[0][4] = front ? 30.0f : 24.0f;
+  };
+  f.before["STEM"] = [&f] {
+    for (std::size_t k = 1; k <= 27; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+  };
+  DRIVER4(1);
+  const std::vector<std::string> a = f.args("STEM");
+  ASSERT_EQ(a.size(), 53u);
+  const std::map<std::size_t, std::string> expected = {
+      {1, "0.4375"}, {2, "0.5"},   {3, "24"},    {4, "30"},   {5, "0"},    {6, "134"},  {7, "45"},
+      {8, "106"},    {9, "5"},     {10, "6"},    {11, "21"},  {12, "35"},  {13, "9"},   {14, "10"},
+      {15, "42"},    {16, "41"},   {17, "20"},   {18, "154"}, {19, "105"}, {20, "104"}, {21, "157"},
+      {22, "0"},     {50, "0"},    {51, "1"},    {52, "232"},
+  };
+  for (const auto& [n, v] : expected) EXPECT_EQ(a[n], v) << "STEM argument " << n;
+  for (std::size_t n = 23; n <= 49; ++n) EXPECT_EQ(a[n], num(1000 + static_cast<double>(n) - 22)) << n;
+
+  // The thicker end counts: a rear head thicker than the front cylinder.
+  Fixture g;
+  g.sb(137) = 1.0f;
+  g.sb(138) = 23.0f;
+  g.outputs["K_BCYLX"] = [&g](int, Outputs out) { out[0][3] = g.st().jobctl(10) == 2.0f ? 0.5f : 0.375f; };
+  g.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][3] = 0.5625f; };
+  DRIVER4(1);
+  EXPECT_EQ(g.args("STEM")[2], "0.5625");
+}
+
+TEST(Driver4Test, EnteredBundleDiameter) {
+  struct Case {
+    Real entered;
+    Log messages;
+    Real diameter;  // CW 19 after the pass
+  };
+  // STEM finds 28 as the largest bundle diameter (CW 19).
+  const Case cases[] = {
+      {30, {"242/0/1/28"}, 30},  // above it: warned of, and taken
+      {28, {}, 28},
+      {26, {}, 26},              // below it: taken
+      {0, {}, 28},
+      {-1, {}, 28},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(157) = c.entered;
+    f.after["STEM"] = [&f] { f.cw(19) = 28.0f; };
+    DRIVER4(1);
+    EXPECT_EQ(f.messages(), c.messages) << c.entered;
+    EXPECT_EQ(f.cw(19), c.diameter) << c.entered;
+  }
+}
+
+TEST(Driver4Test, ReportOfTheBundleAndTheParts) {
+  Fixture f;
+  for (std::size_t k = 1; k <= 50; ++k) {
+    f.cr(k) = 100.0f + static_cast<Real>(k);        // component 1
+    f.cr(50 + k) = 200.0f + static_cast<Real>(k);   // front
+    f.cr(100 + k) = 300.0f + static_cast<Real>(k);  // rear
+  }
+  for (std::size_t k = 1; k <= 27; ++k) f.cw(k) = 0.5f * static_cast<Real>(k);
+  std::vector<std::pair<Real, Real>> printed;
+  f.before["K_IPREP"] = [&f, &printed] { printed.emplace_back(f.pr(1), f.pr(50)); };
+  DRIVER4(4);
+  EXPECT_EQ(f.log(), (Log{"K_STEMRP('DO',6,6.5,5,13.5,11,8.5,7.5,10,8,10.5,9.5)",
+                          "K_IPREP('DO',0,1,3,'TITLE 30')", "K_IPREP('DO',0,2,3,'TITLE 29')",
+                          "K_IPREP('DO',0,3,3,'TITLE 31')"}));
+  EXPECT_EQ(f.events, (Log{"K_PAGEHD@-1", "K_STEMRP@-1", "K_IPREP@-1 TITLE 30", "K_IPREP@-1 TITLE 29",
+                           "K_IPREP@-1 TITLE 31"}));
+  EXPECT_EQ(printed, (std::vector<std::pair<Real, Real>>{{201, 250}, {101, 150}, {301, 350}}));
+}
+
+// =============================================================================================
+// Configuration codes 5 and 9
+// =============================================================================================
+
+TEST(Driver59Test, FloatingHeadInputRecord) {
+  Fixture f;
+  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(134) = 5.0f;
+  f.sb(229) = 0.0f;  // the gasket defaults go into the record
+  f.sb(230) = -1.0f;
+  f.st().jobctl(24) = 1.0f;
+  for (std::size_t k = 1; k <= 90; ++k) f.cr(k) = -9.0f;  // the driver clears words 1-80
+  f.outputs["K_BCYLX"] = [](int n, Outputs out) {
+    if (n == 1) {  // component 1: 0.625 thick, 40.5 outside
+      out[0][3] = 0.625f;
+      out[0][4] = 40.5f;
+    }
+  };
+  std::vector<Real> record;
+  f.before["K_SIFHF"] = [&f, &record] {
+    for (std::size_t k = 1; k <= 90; ++k) record.push_back(f.cr(k));
+  };
+  DRIVER59(1);
+  ASSERT_EQ(record.size(), 90u);
+
+  std::map<std::size_t, Real> expected = {
+      {1, 9},    {2, 5},    {3, 10},   {4, 6},    {5, 209},  {6, 210},  {7, 182},  {8, 175},  {9, 176},
+      {10, 40.5f}, {11, 0.625f}, {12, 181}, {13, 20}, {14, 25}, {21, 174}, {22, 199}, {23, 198}, {30, 5},
+      {31, 172}, {32, 191}, {33, 211}, {34, 213}, {35, 41},  {36, 35},  {40, 42},  {41, 21},  {42, 214},
+      {43, 215}, {44, 217}, {45, 216}, {46, 218}, {47, 219}, {48, 228}, {49, 2},   {50, 1},   {51, 231},
+      {55, 100}, {56, 1},   {59, 232}, {60, 306},
+  };
+  for (std::size_t k = 15; k <= 20; ++k) expected[k] = static_cast<Real>(203 + k - 15);
+  for (std::size_t k = 24; k <= 29; ++k) expected[k] = static_cast<Real>(185 + k - 24);
+  for (std::size_t k = 37; k <= 39; ++k) expected[k] = static_cast<Real>(192 + k - 37);
+  for (std::size_t k = 1; k <= 80; ++k) {
+    const auto it = expected.find(k);
+    EXPECT_EQ(record[k - 1], it == expected.end() ? 0.0f : it->second) << "record word " << k;
+  }
+  for (std::size_t k = 81; k <= 90; ++k) EXPECT_EQ(record[k - 1], -9.0f) << k;
+  // The gasket defaults are written back.
+  EXPECT_EQ(f.sb(229), 2.0f);
+  EXPECT_EQ(f.sb(230), 1.0f);
+}
+
+TEST(Driver59Test, AmbientAllowableOfTheFlange) {
+  struct Case {
+    Real unitSystem, designCode, entered;
+    std::vector<std::string> lookups;  // lookups of the flange material 1175
+    Real word60;
+  };
+  // 70 F; (70 - 32) / 1.8 = 21.1111 C in SI and metric jobs; 20 under design codes 2 and 3.
+  const Case cases[] = {
+      {1, 1, 0, {"5:1175@70@2"}, 17500},
+      {2, 1, 0, {"5:1175@21.1111@2"}, 17500},
+      {3, 1, 0, {"5:1175@21.1111@2"}, 17500},
+      {1, 2, 0, {"5:1175@20@2"}, 17500},
+      {2, 3, 0, {"5:1175@20@2"}, 17500},
+      {1, 1, 16000, {}, 16000},  // entered: no lookup
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.st().jobctl(95) = c.unitSystem;
+    f.st().jobctl(24) = c.designCode;
+    f.sb(175) = 1175.0f;
+    f.sb(306) = c.entered;
+    Real word60 = 0.0f;
+    f.before["K_SIFHF"] = [&f, &word60] { word60 = f.cr(60); };
+    DRIVER59(1);
+    std::vector<std::string> flangeLookups;
+    for (const std::string& l : f.lookups)
+      if (l.find(":1175@") != std::string::npos) flangeLookups.push_back(l);
+    EXPECT_EQ(flangeLookups, c.lookups) << c.unitSystem << " " << c.designCode;
+    EXPECT_EQ(word60, c.word60);
+  }
+}
+
+TEST(Driver59Test, CoverTypeAndAngle) {
+  struct Case {
+    Real type, angle, expectedAngle;
+  };
+  const Case cases[] = {
+      {3, 0, 30}, {3, -5, 30}, {4, 0, 45}, {3, 12, 12}, {4, 50, 50}, {2, 0, 0}, {5, 0, 0}, {0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(203) = 1.0f;  // a floating head
+    f.st().inpval(211) = c.type;
+    f.st().inpval(210) = c.angle;
+    f.st().cmptab(18, 14) = -1.0f;
+    f.outputs["K_SIFHF"] = [](int, Outputs) {
+      fhcovres()(fhcov::kFinalAllowance) = 0.0625f;
+      fhcovres()(fhcov::kFlangeThickness) = 1.5f;
+    };
+    DRIVER59(1);
+    ASSERT_FALSE(f.entries("K_SIFHF").empty());
+    EXPECT_EQ(f.entries("K_SIFHF")[0], "K_SIFHF(" + num(c.type) + "," + num(c.expectedAngle) + ")")
+        << c.type << " " << c.angle;
+    // Two of the design's results passed on: the flange thickness to CMPTAB, its allowance.
+    EXPECT_EQ(f.st().cmptab(18, 14), 1.5f);
+    EXPECT_EQ(fhcovres()(fhcov::kFlangeAllowance), 0.0625f);
+  }
+}
+
+TEST(Driver59Test, RearShellInsideDiameter) {
+  struct Case {
+    const char* name;
+    Real lengthFactor, d, entered, clearance;
+    Real expected;
+    Log messages;
+  };
+  // D is the floating-head outside diameter; 1/4 in is the least room, 1.24 in the default.
+  const std::vector<Case> cases = {
+      {"entered, less than D + 1/4 in", 1, 30.5f, 30.6f, 0, 30.6f, {"268/0/6/30.5"}},
+      {"entered, just D + 1/4 in", 1, 30.5f, 30.75f, 0, 30.75f, {}},
+      {"from the clearance: D + 2 x 0.375", 1, 30.5f, 0, 0.375f, 31.25f, {}},
+      {"default: whole part of 30.5 + 1.24 = 31.74", 1, 30.5f, 0, 0, 31, {}},
+      {"SI default: whole part of 762 + 31.496 = 793.496", 25.4f, 762, 0, 0, 793, {}},
+      {"SI, entered, less than 762 + 6.35", 25.4f, 762, 765, 0, 765, {"268/0/6/762"}},
+      {"SI, entered, above 768.35", 25.4f, 762, 770, 3, 770, {}},
+      {"negative entry left alone", 1, 30.5f, -2, 0.375f, -2, {}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.st().jobctl(100) = c.lengthFactor;
+    f.sb(175) = 1175.0f;
+    f.sb(180) = c.entered;
+    f.sb(179) = c.clearance;
+    f.outputs["K_SIFHF"] = [&c](int, Outputs out) { out[0][0] = c.d; };
+    DRIVER59(1);
+    EXPECT_FLOAT_EQ(f.sb(180), c.expected) << c.name;
+    EXPECT_EQ(f.messages(), c.messages) << c.name;
+  }
+}
+
+TEST(Driver59Test, CalculationOrderAndTheKeptFlangeResults) {
+  struct Case {
+    const char* name;
+    Real floatingHead, rearShell, rearHead;
+    Log events;
+  };
+  const std::vector<Case> cases = {
+      {"every part", 1175, 1177, 1178, {"K_BCYLX@1", "K_SIFHF@6", "K_BCYLX@4", "K_BCOVX@7"}},
+      {"floating head only", 1175, 0, 0, {"K_BCYLX@1", "K_SIFHF@6"}},
+      {"no inputs of the optional parts", 0, 0, 0, {"K_BCYLX@1"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(175) = c.floatingHead;
+    f.sb(177) = c.rearShell;
+    f.sb(178) = c.rearHead;
+    f.sb(9) = 120.0f;
+    f.sb(10) = 250.0f;
+    f.sb(173) = 1.0f;  // rear head kind 2
+    f.sb(180) = 36.0f;
+    // The floating-head design leaves CW k = k; the rear shell design then writes over part of it.
+    f.after["K_SIFHF"] = [&f] {
+      for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = static_cast<Real>(k);
+    };
+    f.after["K_BCYLX"] = [&f] {
+      for (std::size_t k = 201; k <= 250; ++k) f.cw(k) = -1.0f;
+    };
+    DRIVER59(1);
+    EXPECT_EQ(f.events, c.events) << c.name;
+    EXPECT_EQ(f.st().jobctl(10), 18.0f) << c.name;
+    if (c.floatingHead > 0.0f) {
+      // CALCWORK holds the floating head's results again, and the snapshots hold them.
+      for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.cw(k), static_cast<Real>(k)) << c.name << " " << k;
+      DRIVER59(4);
+      EXPECT_EQ(f.entries("K_FLOUT")[0], "K_FLOUT(1,1,1,261,101,361,'TITLE 35','DO')") << c.name;
+    }
+    if (c.rearHead > 0.0f) {
+      // The rear head on the rear shell's inputs: pressure SB 9, temperature SB 10, its own
+      // material and the kind SB 173 + 1.
+      EXPECT_EQ(f.entries("K_BCOVX"), (Log{"K_BCOVX(0,120,250,1178,2)"}));
+    }
+  }
+}
+
+TEST(Driver59Test, ReportOfCodes5And9) {
+  struct Case {
+    Real code;
+    Log events;
+    Log calls;
+    std::vector<Real> printed;  // PR 1 at each internal- and external-pressure report
+  };
+  const std::vector<Case> cases = {
+      {5,
+       {"K_FLOUT@18 TITLE 35", "K_IPREP@18 COMP 1", "K_IPREP@18 COMP 4", "K_IPREP@18 COMP 7", "K_IPREP@18 COMP 6",
+        "K_EPREP@18 COMP 6"},
+       {"K_FLOUT(1,1,0,0,0,0,'TITLE 35','DO')", "K_IPREP('DO',0,1,5,'COMP 1')", "K_IPREP('DO',0,2,5,'COMP 4')",
+        "K_IPREP('DO',0,3,5,'COMP 7')", "K_IPREP('DO',0,4,5,'COMP 6')", "K_EPREP('DO',0,5,5,'COMP 6')"},
+       {1, 4, 7, 6, 6}},
+      {9,
+       {"K_FLOUT@18 TITLE 35", "K_IPREP@18 COMP 1", "K_IPREP@18 COMP 6", "K_EPREP@18 COMP 6"},
+       {"K_FLOUT(1,1,0,0,0,0,'TITLE 35','DO')", "K_IPREP('DO',0,1,3,'COMP 1')", "K_IPREP('DO',0,2,3,'COMP 6')",
+        "K_EPREP('DO',0,3,3,'COMP 6')"},
+       {1, 6, 6}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(134) = c.code;
+    f.sb(175) = 1175.0f;
+    f.sb(177) = 1177.0f;
+    f.sb(178) = 1178.0f;
+    // Each record's word 1 is its component number; the cover's external-pressure record
+    // words are 600 + k.
+    f.outputs["K_BCYLX"] = [&f](int, Outputs out) { out[0][0] = f.st().jobctl(10); };
+    f.outputs["K_BCOVX"] = [&f](int, Outputs out) { out[0][0] = f.st().jobctl(10); };
+    f.outputs["K_SIFHF"] = [](int, Outputs out) {
+      out[1][0] = 6.0f;
+      for (std::size_t k = 0; k < 70; ++k) out[2][k] = 601.0f + static_cast<Real>(k);
+    };
+    DRIVER59(1);
+    for (std::size_t k = 301; k <= 324; ++k) f.cw(k) = static_cast<Real>(k) + 0.5f;
+    for (std::size_t k = 1; k <= 600; ++k) f.pr(k) = -1.0f;
+    f.clearLogs();
+    std::vector<Real> printed;
+    std::vector<Real> rigidity, external;
+    f.before["K_FLOUT"] = [&] {
+      for (std::size_t k = 300; k <= 325; ++k) rigidity.push_back(f.pr(k));
+    };
+    f.before["K_IPREP"] = [&] { printed.push_back(f.pr(1)); };
+    f.before["K_EPREP"] = [&] {
+      printed.push_back(f.pr(1));
+      for (std::size_t k = 51; k <= 121; ++k) external.push_back(f.pr(k));
+    };
+    DRIVER59(4);
+    EXPECT_EQ(f.events, c.events) << c.code;
+    EXPECT_EQ(f.log(), c.calls) << c.code;
+    EXPECT_EQ(printed, c.printed) << c.code;
+    // PR 301-324 from CW 301-324 before the flange report; words around them untouched.
+    ASSERT_EQ(rigidity.size(), 26u);
+    EXPECT_EQ(rigidity.front(), -1.0f);
+    EXPECT_EQ(rigidity.back(), -1.0f);
+    for (std::size_t k = 301; k <= 324; ++k) EXPECT_EQ(rigidity[k - 300], static_cast<Real>(k) + 0.5f) << k;
+    // The cover's external-pressure record in PR 51-120 under the cover record.
+    ASSERT_EQ(external.size(), 71u);
+    for (std::size_t k = 51; k <= 120; ++k) EXPECT_EQ(external[k - 51], 550.0f + static_cast<Real>(k)) << k;
+    EXPECT_EQ(external.back(), -1.0f);
+  }
+}
+
+// =============================================================================================
+// Configuration code 8
+// =============================================================================================
+
+TEST(Driver8Test, PadMaterialAndItsMessage) {
+  struct Case {
+    const char* name;
+    Real entered, headerClass, headerWord7, padStress;
+    Real pad;
+    Log lookups;
+    Log messages;
+  };
+  // The shell material is 1185 at 300 F.
+  const std::vector<Case> cases = {
+      {"entered", 1186, 0, 1190, 0, 1186, {}, {}},
+      {"the shell material's default pad material", 0, 0, 1190, 0, 1190, {"1:1185@300@-1"}, {}},
+      {"graphite: the shell material itself", 0, 51, 1190, 0, 1185, {"1:1185@300@-1"}, {}},
+      {"a plain material number", 100, 0, 0, 0, 100, {}, {"292/2/-1/100"}},
+      {"just above the plain numbers", 100.5f, 0, 0, 0, 100.5f, {}, {}},
+      {"a plain number with an entered pad allowable", 64, 0, 0, 15000, 64, {}, {}},
+      {"no pad material at all", 0, 0, 0, 0, 0, {"1:1185@300@-1"}, {"292/2/-1/0"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(19) = 4.0f;  // a given shell: no shell design, no lookups of its own
+    f.sb(34) = 0.5f;
+    f.sb(164) = 0.25f;
+    f.sb(26) = 17500.0f;
+    f.sb(1) = 1185.0f;
+    f.sb(6) = 300.0f;
+    f.sb(65) = c.entered;
+    f.sb(163) = c.padStress;
+    f.headerWord4 = c.headerClass;
+    f.headerWord7 = c.headerWord7;
+    DRIVER8(1);
+    EXPECT_EQ(f.args("K_REINF")[10], num(c.pad)) << c.name;
+    Log shellLookups;
+    for (const std::string& l : f.lookups)
+      if (l.find(":1185@") != std::string::npos) shellLookups.push_back(l);
+    EXPECT_EQ(shellLookups, c.lookups) << c.name;
+    EXPECT_EQ(f.messages(), c.messages) << c.name;
+    EXPECT_EQ(f.sb(6), 300.0f) << c.name;  // the lookup leaves the design temperature alone
+  }
+}
+
+TEST(Driver8Test, ShellKinds) {
+  struct Case {
+    const char* name;
+    Real kind;
+    Log events;
+    Log heads;
+    Log messages;
+    Log report;
+  };
+  const Log fullReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,1,2,'LABEL 43')",
+                          "K_IPREP('DO',0,2,2,'TITLE 17')"};
+  const std::vector<Case> cases = {
+      {"cylinder", 1, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {}, fullReport},
+      {"ellipsoidal head", 2, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,2)"}, {},
+       fullReport},
+      {"torispherical head", 3.5f, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,3)"}, {},
+       fullReport},
+      {"a given shell: only the neck is printed", 4, {"K_BCYLX@-1", "K_REINF@-1"}, {}, {},
+       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,2,2,'TITLE 17')"}},
+      {"kind 5: message 291 and a cylinder", 5, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+       fullReport},
+      {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+       fullReport},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(19) = c.kind;
+    f.sb(5) = 150.0f;
+    f.sb(6) = 300.0f;
+    f.sb(1) = 1185.0f;
+    f.sb(65) = 1186.0f;
+    f.sb(34) = 0.5f;
+    f.sb(164) = 0.25f;
+    DRIVER8(1);
+    EXPECT_EQ(f.events, c.events) << c.name;
+    EXPECT_EQ(f.entries("K_BCOVX"), c.heads) << c.name;
+    EXPECT_EQ(f.messages(), c.messages) << c.name;
+    f.clearLogs();
+    DRIVER8(4);
+    EXPECT_EQ(f.log(), c.report) << c.name;
+  }
+}
+
+TEST(Driver8Test, GivenShellRecord) {
+  struct Case {
+    const char* name;
+    Real thickness, required, entered;
+    Log messages;
+    Real stress;
+  };
+  const std::vector<Case> cases = {
+      {"all given", 0.5f, 0.25f, 16000, {}, 16000},
+      {"stress from the material at the design temperature", 0.5f, 0.25f, 0, {}, 17500},
+      {"no thickness", 0, 0.25f, 16000, {"293/2/-1/0"}, 16000},
+      {"no required thickness", 0.5f, -1, 16000, {"294/2/-1/-1"}, 16000},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(19) = 4.0f;
+    f.sb(65) = 1186.0f;
+    f.sb(1) = 1185.0f;
+    f.sb(3) = 48.0f;
+    f.sb(6) = 300.0f;
+    f.sb(21) = 3.0f;
+    f.sb(35) = 0.125f;
+    f.sb(34) = c.thickness;
+    f.sb(164) = c.required;
+    f.sb(26) = c.entered;
+    std::vector<Real> shell;
+    f.outputsBefore["K_REINF"] = [&shell](int, Outputs out) { shell.assign(out[0].begin(), out[0].end()); };
+    DRIVER8(1);
+    EXPECT_EQ(f.messages(), c.messages) << c.name;
+    if (c.entered <= 0.0f) {
+      Log stressLookups;
+      for (const std::string& l : f.lookups)
+        if (l.rfind("5:1185@", 0) == 0) stressLookups.push_back(l);
+      EXPECT_EQ(stressLookups, (Log{"5:1185@300@-1"})) << c.name;
+    }
+    ASSERT_EQ(shell.size(), 50u);
+    // Words 1 and 5 the outside diameter, 2 the efficiency 1, 4 the thickness, 6 and 9 the
+    // stress, 10 the required thickness (SB 164 only when above 0), 12 joint, 13 corrosion,
+    // 14 material, 15 the kind.
+    std::map<std::size_t, Real> expected = {{1, 48},       {2, 1},        {4, c.thickness}, {5, 48},
+                                            {6, c.stress}, {9, c.stress}, {10, c.required}, {12, 3},
+                                            {13, 0.125f},  {14, 1185},    {15, 4}};
+    for (std::size_t k = 1; k <= 50; ++k) {
+      const auto it = expected.find(k);
+      EXPECT_EQ(shell[k - 1], it == expected.end() ? 0.0f : it->second) << c.name << " word " << k;
+    }
+  }
+}
+
+TEST(Driver8Test, LimitsOfReinforcement) {
+  struct Case {
+    Real d, shellThickness, shellCorrosion, neckThickness, neckCorrosion;
+    std::string limit1, limit2;
+  };
+  // R = d/2 + (ts - cs) + (tn - cn); limit 1 = max(d, R); limit 2 = max(0.75 d, R).
+  const Case cases[] = {
+      // R = 5 + 0.375 + 0.25 = 5.625: limit 1 = d = 10, limit 2 = 0.75 x 10 = 7.5
+      {10, 0.5f, 0.125f, 0.375f, 0.125f, "10", "7.5"},
+      // R = 2 + 1 + 0.4375 = 3.4375: limit 1 = d = 4, limit 2 = R (above 3)
+      {4, 1.0f, 0, 0.5f, 0.0625f, "4", "3.4375"},
+      // R = 1 + 1.5 + 0.25 = 2.75: both limits R
+      {2, 1.5f, 0, 0.25f, 0, "2.75", "2.75"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(19) = 4.0f;  // the shell record from the inputs
+    f.sb(65) = 1186.0f;
+    f.sb(34) = c.shellThickness;
+    f.sb(35) = c.shellCorrosion;
+    f.sb(164) = 0.25f;
+    f.outputs["K_BCYLX"] = [&c](int, Outputs out) {
+      out[0][0] = c.d;
+      out[0][3] = c.neckThickness;
+      out[0][12] = c.neckCorrosion;
+    };
+    DRIVER8(1);
+    const std::vector<std::string> a = f.args("K_REINF");
+    EXPECT_EQ(a[28], c.limit1) << c.d;
+    EXPECT_EQ(a[31], c.limit2) << c.d;
+  }
+}
+
+TEST(Driver8Test, ReinforcementInputs) {
+  Fixture f;
+  for (const std::size_t k : {5, 6, 20, 66, 67, 68, 69, 134, 161, 162, 163, 168, 305, 309})
+    f.sb(k) = static_cast<Real>(k);
+  f.sb(19) = 2.0f;  // ellipsoidal head
+  f.sb(160) = 1.0f;
+  f.sb(159) = 1.0f;  // a torispherical flag, which an ellipsoidal head does not take
+  f.sb(65) = 1186.0f;
+  f.sb(233) = 1.0f;
+  f.sb(70) = 0.85f;
+  f.sb(317) = 0.0f;
+  f.sb(164) = 0.3125f;
+  f.sb(165) = 0.1875f;
+  std::vector<Real> neckBefore;
+  f.outputsBefore["K_BCYLX"] = [&neckBefore](int, Outputs out) {
+    neckBefore = {out[0][1], out[0][7]};  // words 2 and 8 of the neck record
+  };
+  f.outputs["K_BCYLX"] = [](int, Outputs out) { out[0][22] = 0.4f; };  // the neck's word 23
+  f.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][9] = 0.28f; };
+  std::vector<Real> shell, neck, result;
+  f.outputsBefore["K_REINF"] = [&](int, Outputs out) {
+    shell.assign(out[0].begin(), out[0].end());
+    neck.assign(out[1].begin(), out[1].end());
+    result.assign(out[2].begin(), out[2].end());
+  };
+  DRIVER8(1);
+  const std::vector<std::string> a = f.args("K_REINF");
+  ASSERT_EQ(a.size(), 32u);
+  const std::map<std::size_t, std::string> expected = {
+      {3, "163"},  {4, "161"}, {5, "162"},   {6, "66"},  {7, "67"},  {8, "68"},  {9, "69"}, {10, "1186"},
+      {11, "6"},   {12, "0"},  {13, "168"},  {14, "1"},  {15, "0"},  {16, "134"}, {17, "20"}, {18, "1"},
+      {19, "5"},   {20, "305"}, {21, "0"},   {22, "0"},  {23, "309"}, {24, "0.85"}, {25, "0"}, {26, "0"},
+      {27, "66"},  {29, "0"},  {30, "0"},
+  };
+  for (const auto& [n, v] : expected) EXPECT_EQ(a[n], v) << "K_REINF argument " << n;
+  // The neck's efficiencies before its design: SB 70, and SB 317 or 1.
+  EXPECT_EQ(neckBefore, (std::vector<Real>{0.85f, 1.0f}));
+  // Entered required thicknesses replace word 10 of the records; the neck's word 23 is 0.
+  ASSERT_EQ(shell.size(), 50u);
+  ASSERT_EQ(neck.size(), 50u);
+  EXPECT_EQ(shell[9], 0.3125f);
+  EXPECT_EQ(neck[9], 0.1875f);
+  EXPECT_EQ(neck[22], 0.0f);
+  // A cleared result record with SB 168 in word 3.
+  ASSERT_EQ(result.size(), 80u);
+  for (std::size_t k = 1; k <= 80; ++k) EXPECT_EQ(result[k - 1], k == 3 ? 168.0f : 0.0f) << k;
+  // The calculation gets no nozzle component number: a trace line says so.
+  bool traced = false;
+  for (const std::string& t : f.st().traceLog) traced |= t.find("K_REINF without a nozzle component") != std::string::npos;
+  EXPECT_TRUE(traced);
+
+  // The head flags: 1.0 for an ellipsoidal head with SB 160 = 1, for a torispherical head
+  // with SB 159 = 1.
+  struct FlagCase {
+    Real kind, sb160, sb159;
+    std::string flag14, flag15;
+  };
+  const FlagCase flags[] = {
+      {2, 1, 0, "1", "0"}, {2, 0, 1, "0", "0"}, {3, 0, 1, "0", "1"}, {3, 1, 0, "0", "0"}, {1, 1, 1, "0", "0"},
+  };
+  for (const FlagCase& c : flags) {
+    Fixture g;
+    g.sb(19) = c.kind;
+    g.sb(65) = 1186.0f;
+    g.sb(160) = c.sb160;
+    g.sb(159) = c.sb159;
+    DRIVER8(1);
+    const std::vector<std::string> b = g.args("K_REINF");
+    EXPECT_EQ(b[14], c.flag14) << c.kind << " " << c.sb160 << " " << c.sb159;
+    EXPECT_EQ(b[15], c.flag15) << c.kind << " " << c.sb160 << " " << c.sb159;
+  }
+}
+
+TEST(Driver8Test, NozzlePrintRecord) {
+  Fixture f;
+  f.sb(19) = 1.0f;
+  f.sb(65) = 1186.0f;
+  // The shell's record 100 + k, the neck's 200 + k with its UG-45 values 900 + k in CW 201-210;
+  // the reinforcement's result record 500 + k and its results CW k = 1000 + k (k = 201-504).
+  f.outputs["K_BCYLX"] = [&f](int n, Outputs out) {
+    for (std::size_t k = 1; k <= 50; ++k) out[0][k - 1] = (n == 1 ? 100.0f : 200.0f) + static_cast<Real>(k);
+    if (n == 2) {
+      for (std::size_t k = 201; k <= 210; ++k) f.cw(k) = 700.0f + static_cast<Real>(k);
+    }
+  };
+  f.outputs["K_REINF"] = [&f](int, Outputs out) {
+    for (std::size_t k = 1; k <= 80; ++k) out[2][k - 1] = 500.0f + static_cast<Real>(k);
+    for (std::size_t k = 201; k <= 504; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+  };
+  DRIVER8(1);
+  for (std::size_t k = 1; k <= 600; ++k) f.pr(k) = -1.0f;
+  f.clearLogs();
+
+  std::vector<Real> reportRecord, shellPrint, neckPrint;
+  f.before["K_REINFR"] = [&] {
+    for (std::size_t k = 1; k <= 600; ++k) reportRecord.push_back(f.pr(k));
+  };
+  // The nozzle report may use CALCWORK: the neck's report still gets the kept results.
+  f.after["K_REINFR"] = [&] {
+    for (std::size_t k = 201; k <= 504; ++k) f.cw(k) = -5.0f;
+  };
+  f.before["K_IPREP"] = [&] {
+    std::vector<Real>& into = shellPrint.empty() ? shellPrint : neckPrint;
+    for (std::size_t k = 1; k <= 250; ++k) into.push_back(f.pr(k));
+  };
+  DRIVER8(4);
+
+  ASSERT_EQ(reportRecord.size(), 600u);
+  for (std::size_t k = 1; k <= 600; ++k) {
+    Real expected = -1.0f;  // words beyond the record are left alone
+    if (k <= 50) expected = 100.0f + static_cast<Real>(k);
+    else if (k <= 120) expected = 0.0f;
+    else if (k == 143) expected = 0.0f;  // the neck's word 23, cleared for the reinforcement
+    else if (k <= 170) expected = 200.0f + static_cast<Real>(k - 120);
+    else if (k <= 250) expected = 500.0f + static_cast<Real>(k - 170);
+    else if (k <= 554) expected = 1000.0f + static_cast<Real>(k - 50);  // CW k - 50, through CW 504
+    ASSERT_EQ(reportRecord[k - 1], expected) << "PRTREC word " << k;
+  }
+  // The shell's report: its record, and word 201 cleared (the reinforcement's results are no
+  // neck values of the shell).
+  ASSERT_EQ(shellPrint.size(), 250u);
+  EXPECT_EQ(shellPrint[0], 101.0f);
+  EXPECT_EQ(shellPrint[49], 150.0f);
+  EXPECT_EQ(shellPrint[200], 0.0f);
+  // The neck's report: its record, its own UG-45 values in 201-210, the results in 211-250.
+  ASSERT_EQ(neckPrint.size(), 250u);
+  EXPECT_EQ(neckPrint[0], 201.0f);
+  EXPECT_EQ(neckPrint[49], 250.0f);
+  for (std::size_t k = 201; k <= 210; ++k) EXPECT_EQ(neckPrint[k - 1], 700.0f + static_cast<Real>(k)) << k;
+  for (std::size_t k = 211; k <= 250; ++k) EXPECT_EQ(neckPrint[k - 1], 1000.0f + static_cast<Real>(k)) << k;
+  EXPECT_EQ(f.events, (Log{"K_REINFR@-1 TITLE 17", "K_IPREP@-1 LABEL 43", "K_IPREP@-1 TITLE 17"}));
+}
+
+// =============================================================================================
+// Pass values and the paging passes
+// =============================================================================================
+
+TEST(Drivers4589Test, PassValues) {
+  struct Case {
+    const char* name;
+    std::function<void(I64)> driver;
+    Real code;
+    I64 pass;
+    std::string statuses;  // left by the report writers after each part
+    Log calls;
+  };
+  const auto d4 = [](I64 p) { DRIVER4(p); };
+  const auto d59 = [](I64 p) { DRIVER59(p); };
+  const auto d8 = [](I64 p) { DRIVER8(p); };
+  const I64 high = I64{1} << 32;
+  const std::vector<Case> cases = {
+      {"code 4, pass 2: the bundle report only", d4, 4, 2, "", {"K_STEMRP('PFU',0,0,0,0,0,0,0,0,0,0,0)"}},
+      {"code 4, pass 3: paging, the last part again on '8'", d4, 4, 3, "  88 ",
+       {"K_IPREP('PFU',0,1,3,'TITLE 30')", "K_IPREP('PFU',0,2,3,'TITLE 29')", "K_IPREP('PFU',0,3,3,'TITLE 31')",
+        "K_IPREP('PFU',0,3,3,'TITLE 31')", "K_IPREP('PFU',0,3,3,'TITLE 31')"}},
+      {"code 4, pass 3: back from the second part, then end", d4, 4, 3, " 73",
+       {"K_IPREP('PFU',0,1,3,'TITLE 30')", "K_IPREP('PFU',0,2,3,'TITLE 29')", "K_IPREP('PFU',0,1,3,'TITLE 30')"}},
+      {"code 4, only the low 32 bits count", d4, 4, high + 2, "", {"K_STEMRP('PFU',0,0,0,0,0,0,0,0,0,0,0)"}},
+      {"code 5, pass 2: the flange report only", d59, 5, 2, "", {"K_FLOUT(1,1,0,0,0,0,'TITLE 35','PFU')"}},
+      {"code 9, pass 3: paging, the last part again", d59, 9, 3, "  ' 3",
+       {"K_IPREP('PFU',0,1,3,'COMP 1')", "K_IPREP('PFU',0,2,3,'COMP 6')", "K_EPREP('PFU',0,3,3,'COMP 6')",
+        "K_EPREP('PFU',0,3,3,'COMP 6')", "K_EPREP('PFU',0,3,3,'COMP 6')"}},
+      {"code 5, pass 3: ended at the fourth part", d59, 5, 3, "   3",
+       {"K_IPREP('PFU',0,1,5,'COMP 1')", "K_IPREP('PFU',0,2,5,'COMP 4')", "K_IPREP('PFU',0,3,5,'COMP 7')",
+        "K_IPREP('PFU',0,4,5,'COMP 6')"}},
+      {"code 8, pass 2: nothing", d8, 8, 2, "", {}},
+      {"code 8, pass 3: nothing", d8, 8, 3, "", {}},
+      {"code 8, only the low 32 bits count", d8, 8, high + 4, "",
+       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,1,2,'LABEL 43')", "K_IPREP('DO',0,2,2,'TITLE 17')"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.sb(134) = c.code;
+    std::size_t next = 0;
+    auto leaveStatus = [&] { f.st().rptblock.status.at(1) = next < c.statuses.size() ? c.statuses[next++] : '3'; };
+    f.after["K_IPREP"] = leaveStatus;
+    f.after["K_EPREP"] = leaveStatus;
+    c.driver(c.pass);
+    EXPECT_EQ(f.log(), c.calls) << c.name;
+  }
+
+  // Any other pass value runs the calculation pass.
+  for (const I64 pass : {I64{0}, I64{5}, I64{-1}, high + 1}) {
+    Fixture f;
+    DRIVER4(pass);
+    EXPECT_EQ(f.entries("STEM").size(), 1u) << pass;
+    Fixture g;
+    DRIVER59(pass);
+    EXPECT_EQ(g.events, (Log{"K_BCYLX@1"})) << pass;
+    Fixture h;
+    h.sb(65) = 1186.0f;
+    DRIVER8(pass);
+    EXPECT_EQ(h.entries("K_REINF").size(), 1u) << pass;
+  }
+}
+
+TEST(Drivers4589Test, ComponentTitlesAndShortLabels) {
+  Fixture f;
+  EXPECT_EQ(composeComponentTitle(1), "COMP 1");
+  EXPECT_EQ(composeComponentTitle(210), "COMP 210");
+  // A label of 12 characters: the rest of the 24-character title is blank.
+  const VocabularyEntry& kvos = kVocabularyTable[kKvosEntry];
+  std::span<char> area = vocabularyAreas().kvos.span();
+  assignText(area.subspan(static_cast<std::size_t>(kvos.linePosition(4, 43) - 1), 12), "VESSEL WALL!");
+  assignText(area.subspan(static_cast<std::size_t>(kvos.linePosition(4, 44) - 1), 12), "NEXT LABEL");
+  assignText(area.subspan(static_cast<std::size_t>(kvos.linePosition(6, 5) - 1), 24), "ABCDEFGHIJKLMNOPQRSTUVWX");
+  EXPECT_EQ(composeComponentTitle(5), "ABCDEFGHIJKLMNOPQRSTUVWX");
+  EXPECT_EQ(composeShortLabel(43), "VESSEL WALL!");
+  EXPECT_EQ(f.st().rptblock.scratchLine.sub(1, 24), "VESSEL WALL!            ");
+  for (const I64 n : {I64{0}, I64{211}}) {
+    EXPECT_EQ(composeComponentTitle(n), "") << n;
+    EXPECT_NE(f.st().traceLog.back().find("no component title " + std::to_string(n)), std::string::npos);
+  }
+  EXPECT_EQ(composeShortLabel(61), "");
+  EXPECT_NE(f.st().traceLog.back().find("no short label 61"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace durno

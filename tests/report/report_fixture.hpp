@@ -1,0 +1,116 @@
+// A report-output run in miniature for the block writer, report file and page heading
+// tests: a fresh state, quiet host, and folders of its own for the program (block files),
+// the job (the report file), the temporary files and the profile file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "platform/formatted_report.hpp"
+#include "platform/message_box.hpp"
+#include "platform/profile.hpp"
+#include "test_support.hpp"
+
+namespace durno::test {
+
+class ReportFixture {
+ public:
+  explicit ReportFixture(std::string prefix = "AB", std::string programFolder = "")
+      : tmpdir(tmp.path().string()), prefix_(std::move(prefix)) {
+    EngineState& st = scoped.state();
+    st.startup.programFolder = programFolder.empty() ? prog.str() : programFolder;
+    st.startup.jobFolder = job.str();
+    st.startup.tempFolder = tmp.str();
+    st.startup.prefix = prefix_;
+    st.runenv.programFolder.assign(st.startup.programFolder);
+    st.runenv.jobFolder.assign(job.str());
+    st.runenv.tempFolder.assign(tmp.str());
+    st.runenv.prefix.assign(prefix_);
+    for (std::int64_t k = 1; k <= 50; ++k) st.unitno.cell(k) = 50 + k;
+    st.unitno.filled = 1;
+    st.unitno.consoleOnly = 1;
+    std::filesystem::create_directories(prog.path() / "DAT" / "LAN");
+    std::filesystem::create_directories(prog.path() / "DAT" / "PDA");
+    writeFile(prog.file("DAT/PDA/G_ENGLIS.PDA"), "");
+    platform::setProfileFolder(profiles.path().string());
+    platform::standardMessageBoxes().stream = nullptr;
+    platform::standardMessageBoxes().shown.clear();
+  }
+  ~ReportFixture() {
+    platform::setProfileFolder("");
+    platform::setFormattedReport(nullptr);
+    platform::standardMessageBoxes().shown.clear();
+  }
+  ReportFixture(const ReportFixture&) = delete;
+  ReportFixture& operator=(const ReportFixture&) = delete;
+
+  EngineState& state() { return scoped.state(); }
+  std::string qvoPath() const { return job.file((prefix_.empty() ? "OUTPUT" : prefix_) + ".QVO"); }
+  std::string qvo() const { return readFile(qvoPath()); }
+  // The report file's lines without their CR LF (every line must end with CR LF).
+  std::vector<std::string> qvoLines() const {
+    const std::string text = qvo();
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t e; (e = text.find("\r\n", at)) != std::string::npos; at = e + 2) out.push_back(text.substr(at, e - at));
+    EXPECT_EQ(at, text.size()) << "every line of the report file ends with CR LF";
+    return out;
+  }
+
+  // Writes a block file and its index into DAT/LAN of the program folder, the index by the
+  // reader's rule: 0 for record 1, then each record's first byte less one.
+  void writeBlocks(const std::string& family, const std::string& language, const std::vector<std::string>& records) {
+    std::string file;
+    std::string index;
+    for (std::size_t n = 0; n < records.size(); ++n) {
+      const std::uint32_t e = n == 0 ? 0u : static_cast<std::uint32_t>(file.size() - 1);
+      for (int k = 0; k < 4; ++k) index += static_cast<char>((e >> (8 * k)) & 0xFF);
+      file += records[n];
+    }
+    writeFile(prog.file("DAT/LAN/" + family + "." + language), file);
+    writeFile(prog.file("DAT/LAN/" + family + "INDX." + language), index);
+  }
+
+  QuietHost quiet;
+  ScopedEngineState scoped;
+  TempDir prog;
+  TempDir job;
+  TempDir tmp;
+  TempDir profiles;
+  ScopedTmpDir tmpdir;
+
+ private:
+  std::string prefix_;
+};
+
+// A block record: two header lines and the page rows given (each at most 80 characters,
+// column 80 the control character), then empty rows up to 24.
+inline std::string blockRecord(const std::vector<std::string>& rows, const std::string& header1 = "",
+                               const std::string& header2 = "") {
+  std::string out = header1 + "\n" + header2 + "\n";
+  for (std::size_t r = 0; r < 24; ++r) out += (r < rows.size() ? rows[r] : std::string()) + "\n";
+  return out;
+}
+
+// A row: the text in columns 1-79 and the control character in column 80.
+inline std::string row(const std::string& text, char control) {
+  std::string r = text;
+  r.resize(79, ' ');
+  return r + control;
+}
+
+// A page of 24 x 80 blanks with texts placed at (row, column), both from 1.
+struct Page {
+  std::string cells = std::string(1920, ' ');
+  Page& at(std::size_t r, std::size_t c, const std::string& text) {
+    cells.replace((r - 1) * 80 + (c - 1), text.size(), text);
+    return *this;
+  }
+  std::string rowText(std::size_t r) const { return cells.substr((r - 1) * 80, 80); }
+};
+
+}  // namespace durno::test

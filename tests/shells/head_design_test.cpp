@@ -1,0 +1,834 @@
+// Head and cover design under internal pressure: record words against the Appendix 1-4, UG-32,
+// UG-34, UG-27(d) and UG-16 equations worked by hand, the messages under their conditions and
+// the guards on bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+#include "shells/head_record.hpp"
+#include "shells/shell_design.hpp"
+#include "shells_test_job.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+using test::near;
+using test::ShellsJob;
+using test::Units;
+
+// A material as the fixture answers it.
+struct Material {
+  Real productClass = 51;      // word 4
+  Real group = 1;              // word 5
+  Real pNumberCode = 0;        // word 16 (P-number x 100)
+  Real pGroup = 0;             // word 17
+  Real tensile = 70000;        // word 21
+  Real fullRadiography = 0;    // word 24 (0: none)
+  Real designStress = 17500;   // code 5 away from the ambient temperature
+  Real ambientStress = 20000;  // code 5 at the ambient (and room) temperature
+  Real ambientTemperature = 70;
+  Real yield = 38000;          // code 6
+  Real modulus = 29.0f;        // code 8, millions
+  Real sizeReplacement = 0;    // code 11 answer
+  Real upperReplacement = 0;   // code 12 answer
+};
+
+class HeadJob : public ShellsJob {
+ public:
+  explicit HeadJob(Units units = Units::US) : ShellsJob(units) {
+    st.jobctl(4) = 2.0f;   // both passes
+    st.jobctl(24) = 1.0f;  // design code 1
+    st.inpval(1) = units == Units::SI ? 2.0f : 1.0f;
+    st.cmptab(124, ZTKS) = units == Units::SI ? 2.0f : 1.0f;
+    materials[1001] = Material{};
+    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
+      answer(code, material, temperature);
+    });
+  }
+
+  std::map<int, Material> materials;
+
+  bool raised(I64 number) const {
+    const auto n = messageNumbers();
+    return std::find(n.begin(), n.end(), number) != n.end();
+  }
+  int count(I64 number) const {
+    const auto n = messageNumbers();
+    return static_cast<int>(std::count(n.begin(), n.end(), number));
+  }
+  const RaisedMessage* message(I64 number) const {
+    for (const auto& m : raisedMessages())
+      if (m.number == number) return &m;
+    return nullptr;
+  }
+  bool traced(const std::string& part) const {
+    return std::any_of(traceLog().begin(), traceLog().end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+
+  test::QuietHost host;
+
+ private:
+  void answer(I64 code, Real material, Real temperature) {
+    MaterialProperties& mp = st.matprop;
+    if (code != 15) mp.value.clear();
+    if (code == 3 || code == 4 || code == 15) mp.description.blank();
+    const auto it = materials.find(static_cast<int>(material));
+    if (it == materials.end()) {
+      mp.value(4) = 100;
+      mp.value(24) = 1.25f * st.jobctl(100);
+      return;
+    }
+    const Material& m = it->second;
+    switch (code) {
+      case 1:
+        mp.value(4) = m.productClass;
+        mp.value(5) = m.group;
+        mp.value(16) = m.pNumberCode;
+        mp.value(17) = m.pGroup;
+        mp.value(21) = m.tensile;
+        mp.value(24) = m.fullRadiography;
+        break;
+      case 5:
+        mp.value(1) = std::fabs(temperature - m.ambientTemperature) < 0.01f ? m.ambientStress : m.designStress;
+        break;
+      case 6: mp.value(1) = m.yield; break;
+      case 8: mp.value(1) = m.modulus; break;
+      case 11: mp.value(1) = m.sizeReplacement; break;
+      case 12: mp.value(1) = m.upperReplacement; break;
+      default: break;
+    }
+  }
+};
+
+// The 25 arguments of a call, set to the 2:1 ellipsoidal head of the worked example: head 5,
+// inside diameter 36 in, 150 psi at 300 F, c = 0.125 in, E = 1.0 and S = 17,500 psi entered,
+// a plate material, TEMA class code 4.
+struct Call {
+  I64 component = 5;
+  Real S = 17500, P = 150, T = 300, rt = 2, c = 0.125f, E = 1.0f, material = 1001, t = 0, id = 36, od = 0;
+  Real type = 2, crown = 0, knuckle = 0, shape = 2, tema = 4, ambient = 0, config = 1, neck = 0, floor = 0;
+  Real designCode = 0, category = 0, fullEfficiency = 0, further = 0;
+  ComponentRecord rec{};
+
+  Call& run() {
+    K_BCOVX(component, S, P, T, rt, c, E, material, t, id, od, type, crown, knuckle, shape, tema, ambient, config, neck,
+            floor, designCode, category, fullEfficiency, further, rec);
+    return *this;
+  }
+};
+
+Call ellipsoidal() { return Call{}; }
+Call torispherical() {
+  Call c;
+  c.type = 3;
+  c.shape = 0;
+  return c;
+}
+
+TEST(HeadDesign, EllipsoidalHeadInsideDiameter) {
+  HeadJob job;
+  Call a = ellipsoidal();
+  a.run();
+  const ComponentRecord& r = a.rec;
+  const Words<600>& cw = job.st.calcwork;
+
+  // D/2h = 2: K = (2 + 4)/6 = 1, no 20,000 psi rule. Corroded D = 36 + 2 x 0.125 = 36.25.
+  EXPECT_FLOAT_EQ(r(headrec::kFactorK), 1.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 36.25f);
+  // App 1-4(c): t = P D K / (2 S E - 0.2 P) + c = 5437.5 / 34970 + 0.125 = 0.280490 in.
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.28049042));
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness2), 0.28049042));
+  // Rounded from max(Tm = 1.1 c = 0.1375, 0.280490) to the 1/16 in plate increment.
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(headrec::kOutsideDiameter), 36.625f);  // 36 + 2 x 0.3125
+  // E = 1: the same thickness less c, 0.155490.
+  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.15549042));
+  // UG-33.1: K1 = 0.90, a sphere of radius 0.9 x 36.25 = 32.625 with E = 1 (UG-27(d)):
+  // 150 x 32.625 / 34970 + 0.125 = 0.264941.
+  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.26494138));
+  // MAWP on t - c = 0.1875: 2 S E t / (K D + 0.2 t) = 6562.5 / 36.2875 = 180.847 psi.
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 180.8474));
+  // MAP new and cold on the uncorroded 36 in, Sa = 20,000: 12500 / 36.0625 = 346.620 psi.
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 346.62045));
+  EXPECT_FLOAT_EQ(r(headrec::kAllowableStressAmbient), 20000.0f);
+  // UG-16: 1/16 + c = 0.1875.
+  EXPECT_FLOAT_EQ(r(headrec::kUg16Minimum), 0.1875f);
+  EXPECT_FLOAT_EQ(cw(headwork::kUg16Minimum), 0.1875f);
+  EXPECT_FLOAT_EQ(r(headrec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kSecondJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kAllowableStress), 17500.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kRadiographyCode), 2.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCorrosionAllowance), 0.125f);
+  EXPECT_FLOAT_EQ(r(headrec::kPartType), 2.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kShapeValue), 2.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kTemaMinimum), 0.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kDesignPressure), 150.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kDesignTemperature), 300.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 2.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCorrodedCrownRadius), 0.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCladCreditedThickness), 0.3125f);
+  // Knuckle basis L = K1 D = 32.625; net thickness 0.3125 - 0.125 = 0.1875; t/L = 0.005747.
+  EXPECT_FLOAT_EQ(cw(headwork::kCheckCrownRadius), 32.625f);
+  EXPECT_FLOAT_EQ(cw(headwork::kNetThickness), 0.1875f);
+  EXPECT_TRUE(near(cw(headwork::kThicknessRatio), 0.1875 / 32.625));
+  EXPECT_TRUE(near(cw(headwork::kCheckThickness), 0.15549042));
+  // The head input record: L - c = 32.5, r - c = 0.17 x 36.25 - 0.125 = 6.0375, OD - 2t = 36.
+  EXPECT_FLOAT_EQ(job.st.headinp[0](headinp::kCrownRadius), 32.5f);
+  EXPECT_TRUE(near(job.st.headinp[0](headinp::kKnuckleRadius), 6.0375));
+  EXPECT_FLOAT_EQ(job.st.headinp[0](headinp::kInsideDiameter), 36.0f);
+  // Forming strain 75 t / (r + t/2) = 23.4375 / 6.19375 = 3.784057 %.
+  EXPECT_TRUE(near(job.st.cmptab(5 + 107, 16), 3.7840565));
+  EXPECT_FLOAT_EQ(a.designCode, 1.0f);
+  EXPECT_FLOAT_EQ(job.st.jobctl(10), 5.0f);
+  EXPECT_TRUE(job.messageNumbers().empty());
+
+  // The progress line: kind 1, the component as a whole number in 5 columns, 80 characters.
+  ASSERT_EQ(job.host.host.progressLines.size(), 1u);
+  std::string text = " K_BCOVX - Head/cover calculations - component:     5";
+  text.resize(80, ' ');
+  EXPECT_EQ(job.host.host.progressLines[0], "1 " + text);
+  EXPECT_EQ(std::string(" K_BCOVX - Head/cover calculations - component: ").size(), 48u);
+}
+
+TEST(HeadDesign, EllipsoidalHeadInSiUnits) {
+  HeadJob job(Units::SI);
+  Material& m = job.materials[1001];
+  m.designStress = 138;
+  m.ambientStress = 138;
+  m.ambientTemperature = 21.111111f;  // 70 F in Celsius
+  Call a = ellipsoidal();
+  a.S = 138;
+  a.P = 1.0f;
+  a.c = 3;
+  a.id = 1000;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  // D = 1006 mm: t = 1.0 x 1006 / (276 - 0.2) + 3 = 6.647571 mm, rounded to 7 mm.
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 6.6475707));
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 7.0f);
+  // MAWP on 4 mm: 2 x 138 x 4 / (1006 + 0.8) = 1.096544 N/mm2; MAP on 7 mm and 1000 mm with
+  // Sa at 21.1 C: 1932 / 1001.4 = 1.929299 N/mm2.
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 1.0965435));
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1.929299));
+  // UG-16: 1/16 in = 1.5875 mm + 3 mm.
+  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 4.5875));
+}
+
+TEST(HeadDesign, TorisphericalHeadSearchByTemaClass) {
+  // Default radii 100 % / 6 % of Do = ID + 2t; ru = next 1/16 of max(3t, r);
+  // M = (3 + sqrt((L + c)/(ru + c)))/4; Pa = 2 S Et (t - c) / (Mt (L + c) + 0.2 (t - c)).
+  struct Case {
+    Real tema;
+    double crown;      // phase 1 (M = 1, E = 1) required thickness: 150 (L + c) / 34970 + c
+    double seamless;   // phase 2 required thickness
+    double td, required, L, ru, M, Lt, mawp, map, temaMinimum;
+  };
+  const Case cases[] = {
+      // Class code 4: Tm = 1.1 c = 0.1375. Phase 1 stops at 0.325 (L + c = 36.775):
+      // 150 x 36.775 / 34970 + 0.125 = 0.282742. Phase 2 reaches 0.45 (L + c = 37.025,
+      // ru + c = 2.375, M = 1.737093): 0.400875. Phase 3 again 0.45; phase 4 rounds to 0.5:
+      // Do = 37, ru = 2.25, M = (3 + sqrt(37.125/2.375))/4 = 1.738420,
+      // tr = 150 x 37.125 x 1.738420 / 34970 + 0.125 = 0.401832.
+      // MAWP = 35000 x 0.375 / (1.738420 x 37.125 + 0.075) = 203.130 psi;
+      // MAP: M' = (3 + sqrt(37/2.25))/4 = 1.763794, 40000 x 0.5 / (1.763794 x 37 + 0.1) = 305.996.
+      {4, 0.28274235, 0.40087506, 0.5, 0.40183229, 37.0, 2.25, 1.7384198, 37.5, 203.12987, 305.99582, 0.0},
+      // Class code 2: Tm = 0.375 (TEMA, carbon plate 30-39 in). Phase 1 passes at once:
+      // 150 x 36.875 / 34970 + 0.125 = 0.283171. Phase 2 stops at 0.4375 (Do = 36.875,
+      // M = (3 + sqrt(37/2.375))/4 = 1.736754): 0.400636 = the design and the rounded phase.
+      // MAWP = 35000 x 0.3125 / (1.736754 x 37 + 0.0625) = 170.042 psi;
+      // MAP: M' = (3 + sqrt(36.875/2.25))/4 = 1.762080, 17500 / (1.762080 x 36.875 + 0.0875) = 268.965.
+      {2, 0.28317129, 0.40063588, 0.4375, 0.40063588, 36.875, 2.25, 1.7367544, 37.3125, 170.04182, 268.96514, 0.375},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    Call a = torispherical();
+    a.tema = c.tema;
+    a.run();
+    const ComponentRecord& r = a.rec;
+    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kSphereThickness), c.crown)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kNetThicknessE1), c.seamless - 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kRequiredThickness), c.required)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kCrownRadius), c.L)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kKnuckleRadius), c.ru)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kFactorM), c.M)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kCorrodedCrownRadius), c.L + 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kCorrodedKnuckleRadius), c.ru + 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kOuterCrownRadius), c.Lt)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp, 1e-5)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map, 1e-5)) << c.tema;
+    EXPECT_TRUE(near(r(headrec::kTemaMinimum), c.temaMinimum)) << c.tema;
+    EXPECT_FLOAT_EQ(r(headrec::kJointEfficiency), 1.0f) << c.tema;
+    EXPECT_TRUE(job.messageNumbers().empty()) << c.tema;
+    // The check values: L + c and r + c; net 236 = td - c.
+    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckCrownRadius), c.L + 0.125)) << c.tema;
+    EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), c.td - 0.125)) << c.tema;
+  }
+}
+
+TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
+  // E = 0.85 entered: the search takes E = 1 in its first two phases only; the design and the
+  // rating use 0.85. Phase 3 from 0.1375 reaches Pa >= 150 at 0.5 (Do = 37, M = 1.738420):
+  // 2 x 17500 x 0.85 x 0.375 / (1.738420 x 37.125 + 0.075) = 172.66 psi; at 0.4375
+  // (M = 1.736754) 29750 x 0.3125 / (1.736754 x 37 + 0.0625) = 144.54 < 150. Phase 4: 0.5.
+  HeadJob job;
+  Call a = torispherical();
+  a.E = 0.85f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 0.85f);
+  EXPECT_TRUE(near(a.rec(headrec::kMawpHotCorroded), 172.66039, 1e-5));
+}
+
+TEST(HeadDesign, HemisphericalHeadAndConeBothBases) {
+  struct Case {
+    const char* what;
+    Real type, shape, id, od;
+    double required, td, mawp, map;
+  };
+  const Case cases[] = {
+      // UG-27(d): 150 x 18.125 / (35000 - 30) + 0.125 = 0.202745; MAWP on 0.125:
+      // 2 x 17500 x 0.125 / (18.125 + 0.025) = 241.047; MAP 2 x 20000 x 0.25 / (18 + 0.05) = 554.017.
+      {"hemisphere inside", 7, 0, 36, 0, 0.20274521, 0.25, 241.04683, 554.01662},
+      // App 1-1(a)(2): 150 x 18.25 / (35000 + 120) + 0.125 = 0.202947.
+      {"hemisphere outside", 7, 0, 0, 36.5f, 0.20294704, 0.25, -1, -1},
+      // UG-32(g), 30 deg: 150 x 36.25 / (2 cos30 (17500 - 90)) + 0.125 = 0.305318; MAWP on
+      // 0.1875: 2 S t cos / (D + 1.2 t cos) = 155.942; MAP 40000 x 0.3125 cos / (36 + 1.2 x 0.3125 cos) = 298.015.
+      {"cone inside", 6, 30, 36, 0, 0.30531833, 0.3125, 155.94222, 298.01484},
+      // App 1-4(e): 150 x 36.625 / (2 cos30 (17500 + 60)) + 0.125 = 0.305627.
+      {"cone outside", 6, 30, 0, 36.625f, 0.30562745, 0.3125, -1, -1},
+      // The second cone code designs as a cone.
+      {"cone code 8", 8, 30, 36, 0, 0.30531833, 0.3125, 155.94222, 298.01484},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.component = 0;
+    job.component(7);  // configuration 5/9 passes 0 and sets the component word itself
+    a.type = c.type;
+    a.shape = c.shape;
+    a.id = c.id;
+    a.od = c.od;
+    a.run();
+    const ComponentRecord& r = a.rec;
+    EXPECT_TRUE(near(r(headrec::kRequiredThickness), c.required)) << c.what;
+    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.what;
+    if (c.mawp > 0) {
+      EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp)) << c.what;
+    }
+    if (c.map > 0) {
+      EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map)) << c.what;
+    }
+    EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), c.id > 0 ? 2.0f : 1.0f) << c.what;
+    EXPECT_FLOAT_EQ(r(headrec::kPartType), c.type) << c.what;
+    EXPECT_FLOAT_EQ(job.st.jobctl(10), 7.0f) << c.what;
+    EXPECT_TRUE(job.messageNumbers().empty()) << c.what;
+  }
+  // Outside basis of the hemisphere: corroded ID = 36.5 - 2 x 0.25 + 2 x 0.125 = 36.25.
+  HeadJob job;
+  Call a = ellipsoidal();
+  a.type = 7;
+  a.id = 0;
+  a.od = 36.5f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kCorrodedInsideDiameter), 36.25f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.5f);
+}
+
+TEST(HeadDesign, ConeAboveThirtyDegreesAndItsSmallEnd) {
+  HeadJob job;
+  job.st.inpval(278) = 12.75f;  // small-end outside diameter of a cone at component 5
+  Call a = ellipsoidal();
+  a.type = 6;
+  a.shape = 45;
+  a.run();
+  // Design code 1: designed at 30 deg with warning 64 (the thickness of 30 deg, 0.305318).
+  EXPECT_TRUE(job.raised(64));
+  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 0.30531833));
+  EXPECT_FLOAT_EQ(a.rec(headrec::kShapeValue), 30.0f);
+  // Small end on its outside diameter (App 1-4(e)): 150 x 12.75 / (2 cos30 x 17560) + 0.125 = 0.187881.
+  EXPECT_TRUE(near(job.st.conejn(conejn::kSmallEndThickness), 0.18788055));
+}
+
+TEST(HeadDesign, FlatHeadsAreDesigned) {
+  // UG-34: t = d sqrt(C P / (S E)) + c with d the corroded span 24 + 2 x 0.125 = 24.25 (counted
+  // once): 24.25 x 0.0531843 + 0.125 = 1.414720; designed as the next plate thickness 1.4375.
+  // MAWP on t - c = 1.3125: (1.3125/24.25)^2 x 17500 / 0.33 = 155.346 psi; MAP on the
+  // uncorroded 24 in: (1.4375/24)^2 x 20000 / 0.33 = 217.425 psi.
+  struct Case {
+    Real productClass;
+    bool warning281;
+  };
+  for (const Case c : {Case{60, false}, Case{51, false}, Case{40, true}}) {
+    HeadJob job;
+    job.materials[1001].productClass = c.productClass;
+    Call a = ellipsoidal();
+    a.type = 4;
+    a.shape = 0.33f;
+    a.id = 24;
+    a.run();
+    const ComponentRecord& r = a.rec;
+    EXPECT_TRUE(near(r(headrec::kRequiredThickness), 1.4147197)) << c.productClass;
+    EXPECT_FLOAT_EQ(r(headrec::kThickness), 1.4375f) << c.productClass;
+    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 155.3457)) << c.productClass;
+    EXPECT_TRUE(near(r(headrec::kMapNewCold), 217.4249)) << c.productClass;
+    EXPECT_FLOAT_EQ(r(headrec::kOutsideDiameter), 24.25f) << c.productClass;  // the span used
+    EXPECT_FLOAT_EQ(r(headrec::kTemaMinimum), 0.0f) << c.productClass;
+    EXPECT_EQ(job.raised(281), c.warning281) << c.productClass;
+    EXPECT_FALSE(job.raised(203)) << c.productClass;
+  }
+}
+
+TEST(HeadDesign, PipeCapCarriesTheMillUndertolerance) {
+  // NPS 6 pipe cap, 2:1, OD 6.625: App 1-4(c) outside form
+  // t = P Do K / (2 S E + 2 P (K - 0.1)) + c = 993.75 / 35270 + 0.125 = 0.153176; the wall asked
+  // is 0.028176 / 0.875 + ... = 0.153176 / 0.875 = 0.175058 -> carbon steel from schedule 20 up:
+  // NPS 6 has no schedule 20 or 30, so STD 0.280. U = 0.125 x 0.280 = 0.035.
+  HeadJob job;
+  job.materials[1001].productClass = 1;
+  Call a = ellipsoidal();
+  a.id = 0;
+  a.od = 6.625f;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.28f);
+  EXPECT_TRUE(near(r(headrec::kUndertoleranceOrGraphite), 0.035));
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.15317550 + 0.035));
+  EXPECT_FLOAT_EQ(job.st.cmptab(5, 23), 14.0f);
+  // The hot rating deducts c and U: t = 0.280 - 0.125 - 0.035 = 0.120,
+  // 2 S t / (K Do - 2 t (K - 0.1)) = 4200 / (6.625 - 0.216) = 655.328 psi.
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 655.32844));
+  // New and cold on the whole wall: 11200 / (6.625 - 0.504) = 1829.766 psi.
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1829.7664));
+  // Equivalent sphere of Do 2 x 0.9 x 6.625 (App 1-1(a)(2)): 894.375 / 35120 + 0.125 = 0.150466.
+  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.15046626));
+  // Corroded ID = 6.625 - 2 x 0.28 + 2 x 0.125 = 6.315; UG-16 1/16 + c + U = 0.2225.
+  EXPECT_TRUE(near(r(headrec::kCorrodedInsideDiameter), 6.315));
+  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 0.2225));
+  EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), 0.12));
+}
+
+TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
+  // D/2h = 2.5: K = (6.25 + 2)/6 = 1.375.
+  struct Case {
+    Real room;
+    double S, required;
+    bool note89;
+  };
+  const Case cases[] = {
+      // Sroom 25,000: S = 20000 x 17500 / 25000 = 14,000 (note 89 with 17,500 and 14,000);
+      // t = 150 x 36.25 x 1.375 / (28000 - 30) + 0.125 = 0.392306.
+      {25000, 14000, 0.39230649, true},
+      // Sroom 17,500 would give 20,000: the rule never raises S; t = 7476.5625 / 34970 + 0.125.
+      {17500, 17500, 0.33879933, false},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    job.materials[1001].ambientStress = c.room;
+    Call a = ellipsoidal();
+    a.shape = 2.5f;
+    a.run();
+    EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
+    EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
+    EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
+    EXPECT_EQ(job.raised(89), c.note89) << c.room;
+    if (c.note89) {
+      ASSERT_NE(job.message(89), nullptr);
+      EXPECT_EQ(job.message(89)->kind, 4);
+      EXPECT_FLOAT_EQ(job.message(89)->first, 17500.0f);
+      EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
+    }
+  }
+}
+
+TEST(HeadDesign, TwentyThousandPsiRuleOfHighTensileTorisphericalHeads) {
+  // Tensile strength 75,000 psi (above 70,000) and the stress from the material: S is capped
+  // at 20,000 x 17,500 / 25,000 = 14,000 with note 89. An entered stress is not touched.
+  for (const bool entered : {false, true}) {
+    HeadJob job;
+    job.materials[1001].tensile = 75000;
+    job.materials[1001].ambientStress = 25000;
+    Call a = torispherical();
+    a.S = entered ? 17500.0f : 0.0f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStress), entered ? 17500.0f : 14000.0f) << entered;
+    EXPECT_EQ(job.raised(89), !entered) << entered;
+  }
+}
+
+TEST(HeadDesign, MaterialReplacedBySizeLimits) {
+  {
+    // The upper size limit gives material 1002: the design starts over with it and argument 8
+    // takes it.
+    HeadJob job;
+    job.materials[1001].upperReplacement = 1002;
+    job.materials[1002] = Material{};
+    Call a = ellipsoidal();
+    a.S = 0;
+    a.run();
+    EXPECT_FLOAT_EQ(a.material, 1002.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kMaterial), 1002.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+  }
+  {
+    // Replacements that lead back to each other end after five with a trace line.
+    HeadJob job;
+    job.materials[1001].sizeReplacement = 1002;
+    job.materials[1002] = Material{};
+    job.materials[1002].sizeReplacement = 1001;
+    Call a = ellipsoidal();
+    a.S = 0;
+    a.run();
+    EXPECT_TRUE(job.traced("refused after 5 replacements"));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.material, 1001.0f);  // code 11 does not write argument 8
+  }
+}
+
+TEST(HeadDesign, DesignCodeTwoEllipsoidalHead) {
+  // Design code 2: construction category 1 gives radiography code 3; no efficiency entered
+  // gives 1.0; the ambient temperature defaults to 20. The equivalent sphere and the E = 1
+  // thickness are not computed (0); the required thickness is taken again on the final
+  // diameters, the outside form winning:
+  // 150 x 36.625 / (35000 + 270) + 0.125 = 0.280763.
+  HeadJob job;
+  job.st.jobctl(24) = 2.0f;
+  job.materials[1001].ambientTemperature = 20;
+  Call a = ellipsoidal();
+  a.rt = 0;
+  a.category = 1;
+  a.E = 0;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rt, 3.0f);
+  EXPECT_FLOAT_EQ(a.E, 1.0f);
+  EXPECT_FLOAT_EQ(a.designCode, 2.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 0.28076269));
+  EXPECT_FLOAT_EQ(a.rec(headrec::kSphereThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kNetThicknessE1), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kCladCreditedThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStressAmbient), 20000.0f);  // asked at 20
+}
+
+TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
+  // Head 5 clad with material 1002 (Sc = 8,750 at T, so Sc/S = 0.5), tc = 0.1, plate class 51:
+  // the clad material takes the corrosion (c = 0, D = 36). t = 150 x 36 / 34970 = 0.154418,
+  // plus tc (1 - 0.5) = 0.05: 0.204418, rounded to 0.25. Equivalent sphere 150 x 32.4 / 34970
+  // = 0.138976 + 0.05; word 26 = 0.25 - 0.1 + 0.1 x 0.5 = 0.2.
+  HeadJob job;
+  job.materials[1002] = Material{};
+  job.materials[1002].designStress = 8750;
+  job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
+  job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
+  job.st.cmptab(5, 27) = 0.1f;     // clad thickness
+  Call a = ellipsoidal();
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_FLOAT_EQ(r(headrec::kCorrosionAllowance), 0.0f);
+  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 36.0f);
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.15441807 + 0.05));
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.25f);
+  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.13897627 + 0.05));
+  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.15441807 + 0.05));
+  EXPECT_TRUE(near(r(headrec::kCladCreditedThickness), 0.2));
+  EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCladStress), 8750.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(5, 26), 8750.0f);
+}
+
+TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
+  // JOBCTL word 12 = 1 and a thickness entered: the ratings and the record words of the design
+  // are left as they were; the closing steps still write the external-pressure cell.
+  HeadJob job;
+  job.st.jobctl(12) = 1.0f;
+  Call a = ellipsoidal();
+  a.t = 0.5f;
+  a.rec(headrec::kMawpHotCorroded) = 99.0f;
+  a.rec(headrec::kThickness) = 0.77f;
+  job.st.cmptab(5, 31) = -1.0f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kMawpHotCorroded), 99.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.77f);
+  EXPECT_NE(job.st.cmptab(5, 31), -1.0f);
+}
+
+TEST(HeadDesign, NeckLimitRaisesTheThicknessAboveIt) {
+  // A neck limit of 0.5: the head (36.625 in, above 12 in) takes the 3/8 in standard wall,
+  // Tneck = min(0.875 x 0.375 + 0.125, 0.5) = 0.453125. The designed 0.3125 is at or below it,
+  // so the thickness steps up by plate increments to 0.5.
+  HeadJob job;
+  Call a = ellipsoidal();
+  a.neck = 0.5f;
+  a.run();
+  EXPECT_FLOAT_EQ(a.rec(headrec::kNeckMinimum), 0.453125f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
+  EXPECT_TRUE(near(a.rec(headrec::kTemaMinimum), 0.1375));  // Tm when the neck limit is used
+}
+
+TEST(HeadDesign, KnucklePercentagesBelowTheDefaultOrThreeThicknesses) {
+  {
+    // 5 % is below the default 6 %: warning 204 with 5.
+    HeadJob job;
+    Call a = torispherical();
+    a.knuckle = 5;
+    a.run();
+    ASSERT_NE(job.message(204), nullptr);
+    EXPECT_FLOAT_EQ(job.message(204)->first, 5.0f);
+    EXPECT_FALSE(job.raised(205));
+  }
+  {
+    // 1 % of Do (about 0.37 in) is below 3t: r = 3t with warning 205 (the radius used).
+    HeadJob job;
+    Call a = torispherical();
+    a.knuckle = 1;
+    a.run();
+    EXPECT_TRUE(job.raised(204));
+    ASSERT_NE(job.message(205), nullptr);
+    EXPECT_GT(job.message(205)->first, 0.37f);
+    // The knuckle radius used is three times the design thickness.
+    EXPECT_TRUE(near(a.rec(headrec::kKnuckleRadius), 3.0 * a.rec(headrec::kThickness)));
+  }
+}
+
+TEST(HeadDesign, EveryThicknessSearchEnds) {
+  // 10,000 psi on a 36 in torispherical head of S = 17,500: with the radii growing with t the
+  // Appendix 1-4(d) pressure stays below 2 S / (2 M + 0.2), about 9,400 psi. Phases 2 and 3
+  // end at their step bound with limit 202; the call returns with finite values.
+  HeadJob job;
+  Call a = torispherical();
+  a.P = 10000;
+  a.run();
+  ASSERT_NE(job.message(202), nullptr);
+  EXPECT_EQ(job.message(202)->kind, 1);
+  EXPECT_TRUE(job.traced("stopped after 192 steps"));
+  for (std::size_t k = 1; k <= 50; ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
+  EXPECT_GT(a.rec(headrec::kThickness), 10.0f);
+}
+
+TEST(HeadDesign, MandatoryFullRadiographyGivesOneMoreDesignCycle) {
+  // P-number 1 group 1: full radiography is mandatory above 1.25 in. At 1000 psi with E = 0.85
+  // (no efficiency entered, head joint rules): t = 1000 x 36.25 / (29750 - 200) + 0.125 = 1.351734
+  // -> 1.375 > 1.25: note 542 and one more cycle with E = 1.0, RT 3:
+  // t = 36250 / (35000 - 200) + 0.125 = 1.166667 -> 1.1875; the next check does not restart again.
+  HeadJob job;
+  job.materials[1001].pNumberCode = 100;
+  job.materials[1001].pGroup = 1;
+  Call a = ellipsoidal();
+  a.P = 1000;
+  a.E = 0;
+  a.run();
+  EXPECT_EQ(job.count(542), 1);
+  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 1.1666667));
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 1.1875f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kRadiographyCode), 3.0f);
+  EXPECT_FLOAT_EQ(a.E, 1.0f);  // argument 7 of 0 takes the efficiency used
+
+  // The next head of the run is checked on its own thickness again.
+  Call b = ellipsoidal();
+  b.P = 1000;
+  b.E = 0;
+  b.component = 6;
+  b.run();
+  EXPECT_EQ(job.count(542), 2);
+}
+
+TEST(HeadDesign, EnteredThicknessBelowTheMinimums) {
+  {
+    // TEMA class 2 (0.375 for carbon plate 30-39 in): 0.3125 entered gives warning 708 with
+    // 0.3125 and 0.375, and stays.
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.tema = 2;
+    a.t = 0.3125f;
+    a.run();
+    ASSERT_NE(job.message(708), nullptr);
+    EXPECT_FLOAT_EQ(job.message(708)->first, 0.3125f);
+    EXPECT_FLOAT_EQ(job.message(708)->second, 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kTemaMinimum), 0.375f);
+    EXPECT_FALSE(job.raised(203));
+  }
+  {
+    // 0.15 entered: below the required 0.280490 (203) and below UG-16 1/16 + c = 0.1875
+    // (804 with 0.1875 and 0.15). The thickness stays; the net thickness comes from the minimum.
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.t = 0.15f;
+    a.run();
+    ASSERT_NE(job.message(804), nullptr);
+    EXPECT_FLOAT_EQ(job.message(804)->first, 0.1875f);
+    EXPECT_FLOAT_EQ(job.message(804)->second, 0.15f);
+    ASSERT_NE(job.message(203), nullptr);
+    EXPECT_TRUE(near(job.message(203)->first, 0.28049042));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.15f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kNetThickness), 0.0625f);
+    // Under Division 2 rules no 203.
+    HeadJob div2;
+    div2.divisionTwo();
+    Call b = ellipsoidal();
+    b.t = 0.15f;
+    b.component = 0;
+    b.run();
+    EXPECT_FALSE(div2.raised(203));
+  }
+}
+
+TEST(HeadDesign, FixedThicknessFailsTheKnuckleCheck) {
+  // A large thin torispherical head at 40 psi: 0.325 entered on ID 120 (net 0.2, t/L about
+  // 0.0017 < 0.002) fails Appendix 1-4(f): warning 706; the entered thickness stands.
+  HeadJob job;
+  Call a = torispherical();
+  a.P = 40;
+  a.id = 120;
+  a.t = 0.325f;
+  a.run();
+  EXPECT_TRUE(job.raised(706));
+  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.325f);
+  EXPECT_FLOAT_EQ(a.rec(headrec::kKnuckleThickness), 0.0f);
+  EXPECT_GT(job.st.calcwork(headwork::kKnucklePa), 0.0f);
+  EXPECT_LT(job.st.calcwork(headwork::kKnucklePa), 40.0f);
+}
+
+TEST(HeadDesign, DesignedThinHeadGoesThroughTheKnuckleCheck) {
+  // ID 120 at 20 psi: the Appendix 1-4(d) design is 0.3125 (net 0.1875, t/L = 0.1875/120.75,
+  // below 0.002), so the knuckle check runs from the net E = 1 thickness; its result can only
+  // raise the required thickness and the thickness.
+  HeadJob job;
+  Call a = torispherical();
+  a.P = 20;
+  a.id = 120;
+  a.run();
+  const Words<600>& cw = job.st.calcwork;
+  EXPECT_GT(cw(headwork::kKnucklePa), 0.0f);
+  EXPECT_GE(cw(headwork::kKnucklePa), 20.0f);  // the check ended on a passing thickness
+  const Real t27 = a.rec(headrec::kKnuckleThickness);
+  EXPECT_GE(a.rec(headrec::kRequiredThickness), t27);
+  EXPECT_GE(a.rec(headrec::kThickness), 0.3125f);
+  EXPECT_FALSE(job.raised(706));
+}
+
+TEST(HeadDesign, DivisionTwoCheck) {
+  auto div2Job = [](HeadJob& job) {
+    job.divisionTwo();
+    Words<58>& in = job.st.headinp[0];
+    in(headinp::kAllowableStress) = 17500;
+    in(headinp::kYieldStrength) = 38000;
+    in(headinp::kModulus) = 28.3e6f;
+  };
+  {
+    // A fixed 0.3125 torispherical head (net 0.1875) fails 4.3.6 at 150 psi: warning 901.
+    HeadJob job;
+    div2Job(job);
+    Call a = torispherical();
+    a.t = 0.3125f;
+    a.run();
+    ASSERT_NE(job.message(901), nullptr);
+    EXPECT_FLOAT_EQ(job.message(901)->first, 150.0f);
+    EXPECT_LT(job.message(901)->second, 150.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FALSE(job.raised(203));
+  }
+  {
+    // Designed (Division 1 gave 0.5): the 4.3.6 search from 1/16 in passes at a net 0.25
+    // (D = 36.25, L + c = 37.125, r + c = 2.375), so the head takes ROUNDUP(0.25 + c) = 0.375,
+    // never below the TEMA minimum, and the fixed check of it passes (no 901). The ratings and
+    // the outside diameter follow the new thickness: MAWP on 0.25 with M = 1.738420,
+    // 8750 / (1.738420 x 37.125 + 0.05) = 135.4723 psi; MAP 15000 / (1.763794 x 37 + 0.075)
+    // = 229.5847 psi; OD = 36 + 0.75.
+    HeadJob job;
+    div2Job(job);
+    Call a = torispherical();
+    a.run();
+    EXPECT_FALSE(job.raised(901));
+    EXPECT_GE(job.st.calcwork(headwork::kDiv2Pa), 150.0f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.375f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.25f);
+    EXPECT_TRUE(near(a.rec(headrec::kMawpHotCorroded), 135.47233, 1e-5));
+    EXPECT_TRUE(near(a.rec(headrec::kMapNewCold), 229.58468, 1e-5));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.75f);
+  }
+  {
+    // Component 0 (the drivers that pass none) has no Division 2 check: the head keeps its
+    // Division 1 design thickness instead of falling to the allowances.
+    HeadJob job;
+    job.divisionTwo();
+    Call a = ellipsoidal();
+    a.component = 0;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    // The ellipsoidal head is checked as a 2:1 torispherical one: Dc = 36,
+    // r = 0.17 x 36 + 0.125 = 6.245, L = 0.9 x 36 + 0.125 = 32.525.
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckCrownRadius), 32.525f);
+    EXPECT_FALSE(job.raised(901));
+  }
+}
+
+TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
+  {
+    // No diameter at all: nothing is designed, the record keeps what it held.
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.id = 0;
+    a.od = 0;
+    a.rec(headrec::kThickness) = 0.5f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
+    for (std::size_t k = 1; k <= 50; ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
+    EXPECT_TRUE(job.traced("neither an inside nor an outside diameter"));
+    for (std::size_t k = 211; k <= 284; ++k) EXPECT_TRUE(std::isfinite(job.st.calcwork(k))) << "word " << k;
+  }
+  {
+    // A flat cover of component 0 with no span anywhere.
+    HeadJob job;
+    job.component(7);
+    Call a = ellipsoidal();
+    a.component = 0;
+    a.type = 4;
+    a.shape = 0.33f;
+    a.id = 0;
+    a.run();
+    for (std::size_t k = 1; k <= 50; ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    EXPECT_TRUE(job.traced("flat head has no span"));
+  }
+  {
+    // No allowable stress from the material: the call ends before the record; no material and
+    // no stress entered also raises warning 234.
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.S = 0;
+    a.material = 0;
+    a.run();
+    EXPECT_TRUE(job.raised(234));
+    for (std::size_t k = 1; k <= 50; ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+  }
+}
+
+TEST(HeadDesign, HeadDefaultsAndFractions) {
+  // Zeros become D/2h 2.0, crown 100 % and knuckle 6 %; a crown of 1 or less and a knuckle
+  // below 1 are fractions (1 is 100 %; a knuckle of 1 stays 1 %).
+  struct Case {
+    Real crown, knuckle, expectCrown, expectKnuckle;
+  };
+  for (const Case c : {Case{0, 0, 100, 6}, Case{1, 0.06f, 100, 6}, Case{90, 1, 90, 1}}) {
+    HeadJob job;
+    job.st.jobctl(165) = c.crown;
+    job.st.jobctl(166) = c.knuckle;
+    Call a = ellipsoidal();
+    a.run();
+    EXPECT_FLOAT_EQ(job.st.jobctl(164), 2.0f);
+    EXPECT_FLOAT_EQ(job.st.jobctl(165), c.expectCrown);
+    EXPECT_FLOAT_EQ(job.st.jobctl(166), c.expectKnuckle);
+  }
+}
+
+}  // namespace
+}  // namespace durno
