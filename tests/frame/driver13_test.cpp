@@ -15,6 +15,7 @@
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "materials/prop.hpp"
+#include "report/report_blocks.hpp"
 #include "test_support.hpp"
 #include "tests/report/report_fixture.hpp"
 
@@ -51,11 +52,22 @@ struct DriverFixture {
         it->second();
       }
     });
+    // The internal-pressure report shows in the log as its blocks, each with its first field
+    // (the part's title for the first block of a part).
+    setBlockWriterFixture([](const char*, const char* id, std::span<const char> values, std::span<const char>,
+                             std::span<char>) {
+      const std::string_view v(values.data(), values.size());
+      const std::string_view first = v.substr(0, std::min(v.find('\x03'), v.find('\x19')));
+      logCall(std::string("BLOCK ") + id + " '" + std::string(first) + "'");
+    });
     st().jobctl(24) = 1.0f;
     st().jobctl(95) = 1.0f;
     sb(306) = 15000.0f;  // entered ambient allowables: no material lookups unless a test asks
     sb(307) = 15000.0f;
   }
+  ~DriverFixture() { setBlockWriterFixture(nullptr); }
+  DriverFixture(const DriverFixture&) = delete;
+  DriverFixture& operator=(const DriverFixture&) = delete;
   EngineState& st() { return report.state(); }
   Real& sb(std::size_t k) { return st().setblk(k); }
   Real& cw(std::size_t k) { return st().calcwork(k); }
@@ -83,37 +95,39 @@ TEST(Driver13Test, CallsOfBothPasses) {
     Log calc, report, events;
   };
   // Component 2: 150 psi at 300 F of material 185; component 1: 120 psi at 250 F of 186.
+  // Each part's internal-pressure report looks up its material's description and writes its
+  // block, the part's title first (the stand-in design leaves a cylinder's record).
   // K_FLOUT gets the flange snapshots in the order 1, 3, 2, 4 (their first words 1, 3, 2, 4).
   const std::vector<Case> cases = {
       {"code 1, cylinder, no component 1", 1, 1, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,1,'TITLE 13')"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 13'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
       {"code 2, component 1 not designed but printed", 2, 1, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,2,'TITLE 15')",
-        "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 15'",
+        "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 2, torispherical head", 2, 3, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,2,'TITLE 14')",
-        "K_IPREP('DO',0,2,2,'TITLE 29')"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 14'",
+        "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 3, ellipsoidal head, two flanges", 3, 2, 120,
        {"K_SPCFL()"},
        {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
-        "K_IPREP('DO',0,1,2,'TITLE 14')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
+        "BLOCK K_AC0001 'TITLE 14'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"code 3, cylinder and component 1", 3, 1, 120,
        {"K_SPCFL()"},
        {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
-        "K_IPREP('DO',0,1,2,'TITLE 15')", "K_IPREP('DO',0,2,2,'TITLE 29')"},
+        "BLOCK K_AC0001 'TITLE 15'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@2", "K_BCYLX@1", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"front kind outside 1-3: nothing designed, the empty part printed as a head", 1, 4, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "K_IPREP('DO',0,1,1,'TITLE 14')"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 14'"},
        {"K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
   };
   for (const Case& c : cases) {

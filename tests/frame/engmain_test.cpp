@@ -34,22 +34,23 @@ Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>*
 // The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
 // allowable stress at 70 F (through the material property service, which logs no call) and
-// designs the flanges; the report pass prints the flange and the front part.
+// designs the flanges; the report pass prints the flange and the front part (its
+// internal-pressure report starts the part's page with a page break).
 const Log kDriver13Calc = {"K_SPCFL()"};
-const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,1,'')"};
+const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')"};
 
 // The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
 // head or the shell kind, so the calculation pass designs component 1 (or the shell and the
 // neck) and calls its layout or reinforcement routine; the report pass prints the parts. SETBLK
-// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too.
+// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too. The
+// internal-pressure report of the parts logs no call of its own (its material lookups are left
+// out below); the drivers' own tests see its calls through the part-design call notes.
 const Log kDriver4Calc = {"STEM(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
                           "0,0,0,0,0,0,0,0,0,0)"};
-const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)", "K_IPREP('DO',0,1,3,'')",
-                            "K_IPREP('DO',0,2,3,'')", "K_IPREP('DO',0,3,3,'')"};
-const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_IPREP('DO',0,1,5,'')", "K_IPREP('DO',0,2,5,'')",
-                             "K_IPREP('DO',0,3,5,'')",       "K_IPREP('DO',0,4,5,'')", "K_EPREP('DO',0,5,5,'')"};
+const Log kDriver4Report = {"K_STEMRP('DO',0,0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver59Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')", "K_EPREP('DO',0,5,5,'')"};
 const Log kDriver8Calc = {"K_REINF(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0)"};
-const Log kDriver8Report = {"K_REINFR('','DO')", "K_IPREP('DO',0,1,2,'')", "K_IPREP('DO',0,2,2,'')"};
+const Log kDriver8Report = {"K_REINFR('','DO')"};
 
 // Material lookups are the business of the routines that make them (the shell designs look
 // up their materials themselves); the table compares the calls without them.
@@ -101,9 +102,10 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
   std::vector<std::string> qvo;
   EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), joined(kDriver13Calc, {"K_FL416()"}));
   EXPECT_TRUE(qvo.empty());
-  // The report pass puts a component break between the two reports.
+  // The report pass puts a component break between the two reports (after the page break of
+  // the front part's report).
   EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), joined(kDriver13Report, {"K_FL416R()"}));
-  EXPECT_EQ(qvo, std::vector<std::string>{std::string(kComponentBreakLine)});
+  EXPECT_EQ(qvo, (std::vector<std::string>{std::string(kPageBreakLine), std::string(kComponentBreakLine)}));
 }
 
 }  // namespace
@@ -219,8 +221,10 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(961), 0.0f);
-    // No notes: the report section holds no opening page.
-    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
+    // No notes: the report section holds no opening page, only the page break of the front
+    // part's report (its block file is not in this program folder).
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", std::string(kPageBreakLine),
+                                                       "[Section End]"}));
   }
 }
 

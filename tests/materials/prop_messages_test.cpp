@@ -92,11 +92,11 @@ class JobRun {
     const std::size_t at = job.find(item);
     EXPECT_NE(at, std::string::npos);
     job.replace(at, item.size(), "'','Material','','1',118," + material);
-    // Without the sample's entered allowable stress, so that the material's own is asked.
-    const std::string entered = "'','AllowableStress','','1',192,17500\n";
-    const std::size_t e = job.find(entered);
-    EXPECT_NE(e, std::string::npos);
-    if (e != std::string::npos) job.erase(e, entered.size());
+    // Without an entered allowable stress, so the design asks the material for it.
+    const std::string stress = "'','AllowableStress','','1',192,17500\n";
+    const std::size_t s = job.find(stress);
+    EXPECT_NE(s, std::string::npos);
+    if (s != std::string::npos) job.erase(s, stress.size());
     test::writeFile(dir.file("JOB.QVT"), job);
     std::remove(dir.file("JOB.results").c_str());
     DURNO(nullptr, test::progDir().c_str(), dir.file("JOB.QVT").c_str(), "", "RUN", dir.file("JOB.results").c_str());
@@ -127,7 +127,7 @@ TEST(PropMessagesTest, RunWithAMaterialNoFileHoldsTakesTheFallBack) {
 
   // The sample's own material raises neither.
   JobRun sample;
-  const std::vector<std::string> clean = sample.run("1101");
+  const std::vector<std::string> clean = sample.run("1109");
   for (const std::string& l : clean) {
     EXPECT_NE(l.rfind("Message,Error; 108;", 0), 0u) << l;
     EXPECT_NE(l.rfind("Message,Error; 922;", 0), 0u) << l;

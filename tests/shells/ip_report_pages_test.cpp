@@ -1,0 +1,154 @@
+// The internal-pressure report through the real block writer: every block it names is in the
+// program's block files with as many field markers as the report sends values, and its page
+// reaches the report file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/engine_state.hpp"
+#include "frame/vocabulary.hpp"
+#include "materials/prop.hpp"
+#include "shells/ip_report.hpp"
+#include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
+
+namespace durno {
+namespace {
+
+// A record of a part that every block can print: P = 150 psi at 300 F, S = 17,500 psi, E = 1,
+// c = 0.125 in, t = 0.5 in on an ID of 36 in.
+void loadPart(EngineState& st, Real partType) {
+  auto& pr = st.prtrec;
+  pr(1) = 36.25f;
+  pr(2) = 1.0f;
+  pr(4) = 0.5f;
+  pr(5) = 37.0f;
+  pr(6) = 17500.0f;
+  pr(8) = 1.0f;
+  pr(12) = 3.0f;
+  pr(13) = 0.125f;
+  pr(14) = 1109.0f;
+  pr(15) = partType;
+  pr(16) = 0.31f;
+  pr(17) = 150.0f;
+  pr(18) = 300.0f;
+  pr(21) = partType == 6.0f ? 30.0f : 2.0f;
+  pr(24) = 0.31f;
+  pr(40) = 0.1875f;
+  pr(45) = 150.0f;
+  pr(46) = 300.0f;
+  pr(47) = 2.0f;
+  pr(212) = 32.625f;
+  pr(219) = 0.0115f;
+}
+
+struct Scenario {
+  const char* name;
+  Real partType;
+  I64 component;
+  std::function<void(EngineState&)> setup;
+  std::vector<std::string> texts;  // a text of each block the report must hold
+};
+
+void div2(EngineState& st) {
+  st.inpval(1109) = 2.0f;
+  st.inpval(1998) = 2.0f;
+}
+void clad(EngineState& st) {
+  st.cmptab(5, 25) = 1301.0f;
+  st.cmptab(5, 26) = 16700.0f;
+  st.cmptab(5, 27) = 0.125f;
+}
+void thin(EngineState& st) {
+  auto& pr = st.prtrec;
+  pr(219) = 0.0015f;
+  pr(220) = 0.06f;
+  pr(233) = 10.0f;
+}
+void nothing(EngineState&) {}
+
+TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
+  const std::vector<Scenario> scenarios = {
+      {"cylinder", 0, 0, nothing, {"CYLINDRICAL SHELL (ASME VIII DIV. 1, UG-27)", "UG-27(c)(2)"}},
+      {"cylinder of a head component", 0, 6, nothing, {"CYLINDRICAL HEAD SHELL"}},
+      {"cylinder, Division 2", 0, 0, div2, {"CYLINDRICAL SHELL (DIVISION 2 RULES)", "ASME VIII Div. 2, edition code 2"}},
+      {"nozzle neck below UG-45", 0, 0,
+       [](EngineState& st) {
+         auto& pr = st.prtrec;
+         pr(201) = 0.15616f;
+         pr(205) = 0.6f;
+         pr(207) = 0.25f;
+       },
+       {"NOZZLE NECK", "Thickness required by UG-45", "Nominal thickness:", "treq =",
+        "<-- Thickness below the required thickness"}},
+      {"clad cylinder", 0, 1,
+       [](EngineState& st) {
+         st.cmptab(1, 25) = 1301.0f;
+         st.cmptab(1, 27) = 0.125f;
+       },
+       {"CLAD CYLINDRICAL SHELL"}},
+      {"component 38", 0, 38,
+       [](EngineState& st) { st.inpval(202) = 7.0f; },
+       {"CYLINDRICAL SHELL (ASME VIII DIV. 1", "PIPE SHELL - THICKNESS SUMMARY"}},
+      {"ellipsoidal head", 2, 0, nothing, {"ELLIPSOIDAL HEAD (ASME VIII DIV. 1"}},
+      {"thin ellipsoidal head", 2, 0, thin, {"ELLIPSOIDAL HEAD (ASME VIII DIV. 1", "APPENDIX 1-4(f)", "Elastic buckling Pe"}},
+      {"ellipsoidal head, Division 2", 2, 0, div2,
+       {"ELLIPSOIDAL HEAD (DIVISION 2 RULES)", "TORISPHERICAL HEAD CHECK", "Coefficient C1", "G = P eth / P y",
+        "Allowable of the crown P ac"}},
+      {"clad ellipsoidal head", 2, 5, clad, {"CLAD ELLIPSOIDAL HEAD"}},
+      {"torispherical head", 3, 0, nothing, {"TORISPHERICAL HEAD (ASME VIII DIV. 1"}},
+      {"torispherical head, Division 2", 3, 0, div2, {"TORISPHERICAL HEAD (DIVISION 2 RULES)", "Coefficient C1"}},
+      {"clad torispherical head", 3, 5, clad, {"CLAD TORISPHERICAL HEAD"}},
+      {"flat head", 4, 0, nothing, {"FLAT HEAD OR COVER"}},
+      {"flat head with a second efficiency", 4, 5, [](EngineState& st) { st.cmptab(5, 29) = 0.85f; },
+       {"Entered second joint eff."}},
+      {"flat head with its attachment sketch", 4, 5,
+       [](EngineState& st) {
+         st.inpval(251) = 2.0f;
+         st.inpval(265) = 3.0f;
+         st.inpval(1110) = 5.0f;
+       },
+       {"FLAT HEAD OR COVER", "Attachment sketch UG-34 e-1)"}},
+      {"clad flat head", 4, 5, clad, {"CLAD FLAT HEAD OR COVER"}},
+      {"dished cover", 5, 0, nothing, {"SPHERICALLY DISHED COVER (ASME VIII DIV. 1", "APP.1-6"}},
+      {"dished cover, Division 2", 5, 0, div2, {"SPHERICALLY DISHED COVER (DIVISION 2 RULES)"}},
+      {"clad dished cover", 5, 5, clad, {"CLAD SPHERICALLY DISHED COVER"}},
+      {"cone", 6, 0, nothing, {"CONICAL SECTION (ASME VIII DIV. 1", "30.0 Deg"}},
+      {"cone, Division 2", 8, 0, div2, {"CONICAL SECTION (DIVISION 2 RULES)"}},
+      {"clad cone", 6, 5, clad, {"CLAD CONICAL SECTION"}},
+      {"hemispherical head", 7, 0, nothing, {"HEMISPHERICAL HEAD (ASME VIII DIV. 1", "UG-32(f)"}},
+      {"hemispherical head, Division 2", 7, 0, div2, {"HEMISPHERICAL HEAD (DIVISION 2 RULES)"}},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    test::ReportFixture fx("AB", test::progDir());
+    EngineState& st = fx.state();
+    st.jobctl(4) = 2.0f;
+    setPropFixture([&st](I64, Real, Real&, Real, Real) {
+      st.matprop.value.clear();
+      st.matprop.description.assign("SA-516 70 plate");
+    });
+    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
+    loadPart(st, s.partType);
+    s.setup(st);
+    const Text<24> title("TEST PART");
+    K_IPREP("DO ", s.component, 1, 1, title.view());
+    setPropFixture(nullptr);
+
+    // The block writer found every block, with as many markers as values, and placed every
+    // value inside its row.
+    for (const std::string& line : st.traceLog) {
+      EXPECT_EQ(line.find("WriteReportBlock"), std::string::npos) << line;
+      EXPECT_EQ(line.find("MergeBlockValues"), std::string::npos) << line;
+    }
+    const std::string qvo = fx.qvo();
+    EXPECT_NE(qvo.find("TEST PART"), std::string::npos);
+    for (const std::string& text : s.texts) EXPECT_NE(qvo.find(text), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace durno
