@@ -160,7 +160,6 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "KMAIN()",
-      "MTLSETUP()",
       "DRIVER6(1,1)",   "DRIVER6(2,1)",
   };
   EXPECT_EQ(st.callLog, expected);
