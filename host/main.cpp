@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
   const durno::JobPathSplit split = durno::splitJobPath(job);
   if (results.empty()) results = split.folder + split.name + ".results";
   if (freshResults) std::ofstream(results, std::ios::trunc | std::ios::binary);
+  // The engine appends every page to the report file, so a fresh run starts from no file.
+  const std::string report = split.folder + (prefix.empty() ? std::string("OUTPUT") : prefix) + ".QVO";
+  std::error_code removeError;
+  fs::remove(report, removeError);
 
   auto& host = durno::platform::standardHostServices();
   host.progressStream = quiet ? nullptr : &std::cerr;
@@ -127,7 +131,6 @@ int main(int argc, char** argv) {
   DURNO(nullptr, withSeparator(programFolder).c_str(), job.c_str(), options.c_str(), prefix.c_str(),
         results.c_str());
 
-  const std::string report = split.folder + (prefix.empty() ? std::string("OUTPUT") : prefix) + ".QVO";
   std::cout << "report:        " << report << (fs::exists(report) ? "" : " (not written)") << "\n";
   std::cout << "named results: " << results << "\n";
   if (host.abortRequested) {

@@ -181,7 +181,6 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "KMAIN()",
-      "MTLSETUP()",
       "K_TSFIX()",      "K_TSRPT('DO',11,0)",
   };
   EXPECT_EQ(st.callLog, expected);

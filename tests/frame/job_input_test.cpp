@@ -320,6 +320,9 @@ TEST(JobReaderTest, EdgeCases) {
        [] {
          std::string f = std::string(kHead) + "'[Input-Array]','','','',0,0\n'','U','','',20004,25\n";
          for (int j = 1; j <= 25; ++j) f += "'',''," + std::to_string(100 + j) + "\n";
+         // The rows' temperatures, without which the tidy at the end of reading drops them.
+         f += "'','T','','',20000,25\n";
+         for (int j = 1; j <= 25; ++j) f += "'','',70\n";
          return f;
        }(),
        {},
@@ -334,9 +337,18 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(u.value(2, 1, 1, 1), UserMaterialTables::kMissing);
        }},
       {"user material keys: odd keys table 2, column 17 made positive, table 3 pairs, parameters",
-       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','U','','',20037,2\n'','',-4\n'','',-1e35\n"
-                            "'','U','','',20105,1\n'','',6\n'','U','','',20003,2\n'','',0.5\n'','',1.5\n"
-                            "'','U','','',20042,1\n'','',9\n'','U','','',20100,1\n'','',300\n",
+       [] {
+         std::string f = std::string(kHead) +
+                         "'[Input-Array]','','','',0,0\n'','U','','',20037,2\n'','',-4\n'','',-1e35\n"
+                         "'','U','','',20105,1\n'','',6\n'','U','','',20003,2\n'','',0.5\n'','',1.5\n"
+                         "'','U','','',20042,1\n'','',9\n'','U','','',20100,1\n'','',300\n"
+                         "'','U','','',20006,1\n'','',7\n";  // table 1 has no temperatures
+         // Temperatures of table 2: rows 1 and 2 of group 1 and row 1 of group 2 (element 24),
+         // so that the tidy at the end of reading keeps both groups.
+         f += "'','T','','',20001,24\n";
+         for (int j = 1; j <= 24; ++j) f += j <= 2 || j == 24 ? "'','',100\n" : "'','',-1e35\n";
+         return f;
+       }(),
        {},
        [](const EngineState&, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -349,6 +361,10 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(u.parameter(2, 3), UserMaterialTables::kMissing);
          EXPECT_EQ(u.value(2, 1, 1, 21), 9.0f);
          EXPECT_EQ(u.value(3, 1, 1, 20), 300.0f);
+         // Tidied on the way out: a row without a temperature keeps no value, and table 3
+         // gets its one parameter.
+         EXPECT_EQ(u.value(1, 1, 1, 2), UserMaterialTables::kMissing);
+         EXPECT_EQ(u.parameter(3, 1), 1.0f);
        }},
       {"an unknown key consumes its element lines",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','X','','',13500,4\n'a','',1\n'b','',2\n'c','',3\n"
@@ -514,7 +530,8 @@ TEST(JobReaderTest, ClearsTextsButKeepsItemsAndTables) {
   // The user material tables start missing at every read, and are tidied on the way out.
   EXPECT_EQ(umattab().value(1, 1, 1, 1), UserMaterialTables::kMissing);
   EXPECT_EQ(umattab().parameter(3, 3), UserMaterialTables::kMissing);
-  EXPECT_EQ(std::count(st.callLog.begin(), st.callLog.end(), "UMTTIDY()"), 1);
+  // A job without user tables leaves no group parameter.
+  for (I64 t = 1; t <= 3; ++t) EXPECT_EQ(UMTNGRP(t), 0);
 }
 
 TEST(JobReaderTest, TraceOption) {

@@ -9,7 +9,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/setup.hpp"
+#include "materials/material_defaults.hpp"
 #include "report/composer.hpp"
+#include "test_support.hpp"
 
 namespace durno {
 namespace {
@@ -114,14 +116,19 @@ TEST(SetupDispatchTest, TypesWithoutMemberLeaveTheBlockEmpty) {
 }
 
 TEST(SetupDispatchTest, UnitSystemAndMaterials) {
+  test::QuietHost quiet;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
+  st.runenv.programFolder.assign(test::progDir());
   st.inpval(1) = 2.7f;
   st.inpval(261) = 1.0f;
+  st.inpval(123) = 1.0f;  // a material family code: the bolting of family 1
   Real f = 0;
   SETUP(f);
   EXPECT_EQ(composerUnitSystem(), 2);
-  EXPECT_EQ(st.callLog, std::vector<std::string>{"MTLSETUP()"});
+  EXPECT_TRUE(st.callLog.empty());
+  // The material setup ran on the program folder's defaults table: SA-193 B7.
+  EXPECT_EQ(flangeFactorMaterials().bolting(), 1159.0f);
   EXPECT_EQ(st.cmptab(124, ZTKS), 2.0f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/engine_state.hpp"
 #include "materials/prop.hpp"
+#include "platform/input_boxes.hpp"
 #include "prop_fixture.hpp"
 #include "report/composer.hpp"
 
@@ -331,11 +332,15 @@ TEST_F(PropTest, GraphiteHasBuiltInValuesAndNoMessage) {
 }
 
 TEST_F(PropTest, UserMaterialsGoToTheirOwnRoutine) {
+  // The user-material routine shows its form at the first request of each material.
+  platform::standardMaterialFormBox().reset();
   prop(5, 480.5f, 300.0f);
-  ASSERT_FALSE(env.st().callLog.empty());
-  EXPECT_EQ(env.st().callLog.back(), "K_PROPDM(5,480,300,1)");
+  ASSERT_EQ(platform::standardMaterialFormBox().shownForms.size(), 1u);
+  EXPECT_EQ(platform::standardMaterialFormBox().shownForms.back().material, 480);
   prop(6, 499.0f, 100.0f);
-  EXPECT_EQ(env.st().callLog.back(), "K_PROPDM(6,499,100,1)");
+  ASSERT_EQ(platform::standardMaterialFormBox().shownForms.size(), 2u);
+  EXPECT_EQ(platform::standardMaterialFormBox().shownForms.back().material, 499);
+  platform::standardMaterialFormBox().reset();
 }
 
 // A box without a user: the first missing value raises message 922 once and takes material

@@ -1,0 +1,132 @@
+// Whole runs of the sample cylinder job and its variants through DURNO: the internal-pressure
+// report pages and the named results, checked against numbers worked by hand from the Code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "job_run.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+using test::reportHas;
+
+std::string sample() { return test::readFile(test::sourceDir() + "examples/CYL1.QVT"); }
+
+std::string withRecord(const std::string& after, const std::string& record) {
+  return test::sampleJobWith(sample(), {{after, after + "\n" + record}});
+}
+
+TEST(InternalPressureRunTest, SampleCylinderUsCustomary) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample());
+  EXPECT_FALSE(r.aborted);
+  ASSERT_GE(r.reportText.size(), 3u);
+  EXPECT_EQ(r.reportText.front(), "[Section Start] DetailOutput");
+  EXPECT_EQ(r.reportText[1], "------------------------------ Page Break ------------------------------");
+  EXPECT_EQ(r.reportText.back(), "[Section End]");
+  // UG-27(c)(1): R = (36 + 2 x 0.125) / 2 = 18.125 in; t = P R / (S E - 0.6 P) + c
+  //   = 150 x 18.125 / (17500 x 0.85 - 0.6 x 150) + 0.125 = 2718.75 / 14785 + 0.125 = 0.3089 in.
+  EXPECT_TRUE(reportHas(r, "Required t ........ 0.3089 in      UG-27(c)(1)"));
+  // UG-27(c)(2): t = P R / (2 S E + 0.4 P) + c = 2718.75 / (29750 + 60) + 0.125 = 0.2162 in.
+  EXPECT_TRUE(reportHas(r, "Required t ........ 0.2162 in      UG-27(c)(2)"));
+  // Rounded up to the plate increment of 1/16 in: 0.3125 in.
+  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.3125 in"));
+  EXPECT_TRUE(reportHas(r, "Outside diameter ........... 36.625 in      Radius IR ....... 18.125 in"));
+  EXPECT_TRUE(reportHas(r, "Material  SA-516 Gr 70 plate, carbon steel"));
+  // With E2 = 1 and no allowance: 2718.75 / (17500 - 90) = 0.1562 in.
+  EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 0.1562 in"));
+  // The job raises no message.
+  EXPECT_TRUE(r.resultLines.empty()) << r.results;
+}
+
+TEST(InternalPressureRunTest, SampleCylinderSi) {
+  // The same shell in SI units: 914.4 mm, 10.34214 bar (1.034214 MPa after the pressure factor
+  // 0.1), 148.8889 C, 3.175 mm, S = 120.6582 MPa.
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(sample(), {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                                                         {"',7,300", "',7,148.8889"},
+                                                         {"',10,150", "',10,10.34214"},
+                                                         {"',19,0.125", "',19,3.175"},
+                                                         {"',110,36", "',110,914.4"},
+                                                         {"',192,17500", "',192,120.6582"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  EXPECT_FALSE(r.aborted);
+  // R = (914.4 + 6.35) / 2 = 460.375 mm; t = 1.034214 x 460.375 / (120.6582 x 0.85
+  //   - 0.6 x 1.034214) + 3.175 = 476.126 / 101.9389 + 3.175 = 4.6707 + 3.175 = 7.85 mm.
+  EXPECT_TRUE(reportHas(r, "Required t ........ 7.85 mm        UG-27(c)(1)"));
+  // t = 476.126 / (2 x 102.5595 + 0.4 x 1.034214) + 3.175 = 2.3165 + 3.175 = 5.49 mm.
+  EXPECT_TRUE(reportHas(r, "Required t ........ 5.49 mm        UG-27(c)(2)"));
+  // Rounded up to the plate increment of 1 mm.
+  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 8 mm"));
+  EXPECT_TRUE(reportHas(r, "Design pressure P .......... 1.0342 N/mm2   Temperature ..... 148.89 C"));
+  EXPECT_TRUE(reportHas(r, "UG-16 minimum thickness .... 4.76 mm"));  // 1.5875 + 3.175
+  EXPECT_TRUE(r.resultLines.empty()) << r.results;
+}
+
+TEST(InternalPressureRunTest, EnteredThicknessBelowTheRequiredRaisesWarning203) {
+  test::TempDir dir;
+  const test::JobRunResult r =
+      test::runJobText(dir, withRecord("'','InsideDiameter','','1',110,36", "'','Thickness','','1',114,0.3"));
+  // Required 0.308886 in against the entered 0.3 in, for component 2.
+  EXPECT_EQ(r.resultLines, (std::vector<std::string>{"Message,Warning; 203; 2;0.308886; 0;0.300000; 0,0"}));
+  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.3 in"));
+  EXPECT_TRUE(reportHas(r, "<-- Thickness below the required thickness"));
+}
+
+TEST(InternalPressureRunTest, FormedHeadsOnTheSampleShell) {
+  {
+    // 2:1 ellipsoidal head, Appendix 1-4(c) with K = 1: D = 36 + 2 x 0.125 = 36.25 in;
+    // t = P D K / (2 S E - 0.2 P) + c = 150 x 36.25 / (29750 - 30) + 0.125 = 0.1830 + 0.125 = 0.308 in;
+    // with E2 = 1 and no allowance 5437.5 / (35000 - 30) = 0.1555 in; used 0.3125 in.
+    test::TempDir dir;
+    const test::JobRunResult r =
+        test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,2"}}));
+    EXPECT_TRUE(reportHas(r, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD"));
+    EXPECT_TRUE(reportHas(r, "Required thickness t ....... 0.308 in       Thickness used .. 0.3125 in"));
+    EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 0.1555 in"));
+    EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  }
+  {
+    // Torispherical head, Appendix 1-4(d), crown radius 100 % and knuckle 6 % (the defaults):
+    // corroded L = 37.125 in, r = 2.375 in, L/r = 15.6316, M = (3 + sqrt(15.6316)) / 4 = 1.7384;
+    // t = P L M / (2 S E - 0.2 P) + c = 150 x 37.125 x 1.73842 / 29720 + 0.125 = 0.4507 in;
+    // used 0.5 in, the next 1/16 in plate.
+    test::TempDir dir;
+    const test::JobRunResult r =
+        test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,3"}}));
+    EXPECT_TRUE(reportHas(r, "INTERNAL PRESSURE - TORISPHERICAL HEAD"));
+    EXPECT_TRUE(reportHas(r, "Crown radius L+c ........... 37.125 in      Knuckle r+c ..... 2.375 in"));
+    EXPECT_TRUE(reportHas(r, "L/r ........................ 15.6316        Factor M ........ 1.738"));
+    EXPECT_TRUE(reportHas(r, "Required thickness t ....... 0.4507 in      Thickness used .. 0.5 in"));
+  }
+}
+
+// One loaded library, two different jobs: the second run's report and named results are the
+// bytes of a run of it alone. The first job (the shell in SI units at 150 bar and 300 C,
+// entered too thin) leaves
+// warning 203 of component 2 and its other values behind; were they kept, the second run
+// would lose its own warning 203 as a repeat.
+TEST(InternalPressureRunTest, SecondJobInOneLibraryMatchesARunOfItAlone) {
+  const std::string second = withRecord("'','InsideDiameter','','1',110,36", "'','Thickness','','1',114,0.3");
+  const std::string first = test::sampleJobWith(
+      sample(), {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                 {"',110,36", "',110,914.4\n'','Thickness','','1',114,5"},
+                 {"',192,17500", "',192,120.6582"}});
+  test::TempDir aloneDir;
+  const test::JobRunResult alone = test::runJobText(aloneDir, second);
+  test::TempDir firstDir, secondDir;
+  const test::JobRunResult a = test::runJobText(firstDir, first);
+  bool warned = false;
+  for (const std::string& l : a.resultLines) warned = warned || l.rfind("Message,Warning; 203; 2;", 0) == 0;
+  EXPECT_TRUE(warned) << a.results;
+  const test::JobRunResult b = test::runJobText(secondDir, second);
+  ASSERT_FALSE(alone.resultLines.empty());
+  EXPECT_EQ(b.report, alone.report);
+  EXPECT_EQ(b.results, alone.results);
+}
+
+}  // namespace
+}  // namespace durno

@@ -1,0 +1,32 @@
+// Whole runs through DURNO for the job tests: a job written into a folder of its own, run with
+// the built program folder, and what the run leaves (report file, named results, host lines).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace durno::test {
+
+struct JobRunResult {
+  std::string report;                // the report file, bytes as written
+  std::vector<std::string> reportText;  // its lines without CR LF, the marker part after the tab cut
+  std::string results;               // the named-results file, bytes as written
+  std::vector<std::string> resultLines;
+  std::vector<std::string> consoleLines;
+  bool aborted = false;
+};
+
+// Runs the job text in `dir` (job file JOB.QVT, prefix `prefix`, results JOB.results); the run's
+// temporary files and the profile file stay in `dir` too.
+JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const std::string& prefix = "RUN");
+
+// The sample job of examples/ with some records replaced: each pair is (record text to find,
+// its replacement); a record that is not there fails the test.
+std::string sampleJobWith(const std::string& sample, const std::vector<std::pair<std::string, std::string>>& edits);
+
+// True when some line of the report text contains the piece.
+bool reportHas(const JobRunResult& r, const std::string& piece);
+
+}  // namespace durno::test
