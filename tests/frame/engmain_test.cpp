@@ -61,6 +61,27 @@ Log withoutLookups(const Log& log) {
   return out;
 }
 
+// The driver of code 6 in a fresh state: the TEMA calculation and the UHX analysis of the front
+// tubesheet (configuration b, component 11); the TEMA and UHX reports.
+const Log kDriver6Calc = {
+    "K_TSFIX()",
+    "K_UHXTS(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,11,0,0,0,0,0)"};
+const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "K_UHXRPT('DO',11,0)"};
+
+// The drivers of codes 10/11, 12 and 17 in a fresh state. SETBLK word 134 is 0, so the driver
+// of codes 10 and 11 runs its local-load sequence for code 11 too: the calculation of one
+// load case, printed once (the work area holds no second case). Code 12: one external-pressure
+// design (no material: -1), settled at once, and its report. Code 17: the shell design (no
+// call of its own in the log), the saddle calculation with the default saddle width of 6 in,
+// and the saddle report alone (no part has a material).
+const Log kDriver1011Calc = {"K_WRC107(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                             "0,0,0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver1011Report = {"K_WRCREP('DO')"};
+const Log kDriver12Calc = {"K_EPCAL(0,0,0,0,-1,0,1)"};
+const Log kDriver12Report = {"K_EPREP('DO',1,1,1,'')"};
+const Log kDriver17Calc = {"K_ZICCAL(0,0,0,0,6,0,0,0,0,0,0,0,0,0,0,0,0,0,0)"};
+const Log kDriver17Report = {"K_ZICREP('DO')"};
+
 Log joined(Log a, const Log& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -78,15 +99,15 @@ TEST(EngmainTest, DriverTable) {
       {3, kDriver13Calc, kDriver13Report},
       {4, kDriver4Calc, kDriver4Report},
       {5, {}, kDriver59Report},
-      {6, {"DRIVER6(1,1)"}, {"DRIVER6(2,1)"}},
+      {6, kDriver6Calc, kDriver6Report},
       {7, {}, {}},
       {8, kDriver8Calc, kDriver8Report},
       {9, {}, kDriver59Report},
-      {10, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
-      {11, {"DRIVER1011(1)"}, {"DRIVER1011(4)"}},
-      {12, {"DRIVER12(1)"}, {"DRIVER12(4)"}},
+      {10, kDriver1011Calc, kDriver1011Report},
+      {11, kDriver1011Calc, kDriver1011Report},
+      {12, kDriver12Calc, kDriver12Report},
       {13, {}, {}},
-      {17, {"DRIVER17(1)"}, {"DRIVER17(4)"}},
+      {17, kDriver17Calc, kDriver17Report},
       {18, {"K_FLFCAL()"}, {"K_FLFREP(4)"}},
       {0, {}, {}},
       {19, {}, {}},
@@ -160,7 +181,7 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "KMAIN()",
-      "DRIVER6(1,1)",   "DRIVER6(2,1)",
+      "K_TSFIX()",      "K_TSRPT('DO',11,0)",
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds

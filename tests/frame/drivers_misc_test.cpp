@@ -1,0 +1,594 @@
+// The drivers of configurations 10 and 11 (local loads, allowable nozzle loads), 12 (external
+// pressure with stiffening rings) and 17 (saddles): the calls of each pass, the records they
+// fill, the defaults they write back, the repeat of the external-pressure design and its
+// bound, the head depths, and the report order.
+//
+// The routines the drivers call are partly stand-ins today. The tests see the drivers' own
+// work through the driver probe and stand in for the routines' results in its "after" call.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/drivers.hpp"
+#include "frame/drivers_misc.hpp"
+#include "frame/engine_state.hpp"
+#include "materials/prop.hpp"
+#include "report/messages.hpp"
+#include "shells/shell_design.hpp"
+#include "test_support.hpp"
+#include "tests/report/report_fixture.hpp"
+
+namespace durno {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct DriversFixture {
+  test::ReportFixture fx;  // quiet host, fresh state, folders of its own (the report file)
+  // The calls in order: each routine's call-log entries, or "NAME@JC10" for a routine that
+  // logs nothing; what the routines call in turn left out.
+  Log events;
+  std::size_t logMark = 0;
+  std::map<std::string, std::function<void()>, std::less<>> before, after;
+  std::map<Real, Real> groups;  // material -> standard group (1 when not named)
+
+  DriversFixture() {
+    std::span<char> area = partTitleVocabulary();
+    for (I64 n = 1; n <= kPartTitles; ++n) {
+      const auto at = static_cast<std::size_t>(kPartTitleSectionStart - 1 + (n - 1) * kPartTitleLength);
+      assignText(area.subspan(at, static_cast<std::size_t>(kPartTitleLength)), "TITLE " + std::to_string(n));
+    }
+    st().jobctl(24) = 1.0f;
+    st().jobctl(95) = 1.0f;
+    st().jobctl(100) = 1.0f;
+    setPartDesignCallNotes(true);  // the shell and head designs and their report note their calls
+    setDriverProbe([this](std::string_view routine, ProbePoint point) {
+      if (point == ProbePoint::kBefore) {
+        logMark = st().callLog.size();
+        if (auto it = before.find(routine); it != before.end()) it->second();
+        return;
+      }
+      bool logged = false;
+      for (std::size_t k = logMark; k < st().callLog.size(); ++k) {
+        const std::string& e = st().callLog[k];
+        if (e.rfind(routine, 0) != 0) continue;  // what the routine itself calls
+        events.push_back(e);
+        logged = true;
+      }
+      if (!logged) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(st().jobctl(10)));
+        events.push_back(std::string(routine) + buf);
+      }
+      if (auto it = after.find(routine); it != after.end()) it->second();
+      logMark = st().callLog.size();
+    });
+    setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
+      st().matprop.value.clear();
+      if (code == 1) {
+        const auto it = groups.find(material);
+        st().matprop.value(5) = it == groups.end() ? 1.0f : it->second;
+      }
+    });
+  }
+  ~DriversFixture() { setPropFixture(nullptr); }
+
+  EngineState& st() { return fx.state(); }
+  Real& sb(std::size_t k) { return st().setblk(k); }
+  Real& cw(std::size_t k) { return st().calcwork(k); }
+  Real& pr(std::size_t k) { return st().prtrec(k); }
+  Real& cr(std::size_t k) { return st().cmprec(k); }
+  Real& item(std::size_t k) { return st().inpval(k); }
+
+  // The arguments of the last logged call of a routine, 1-based.
+  std::vector<std::string> arguments(const std::string& routine) {
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+      if (it->rfind(routine + "(", 0) != 0) continue;
+      std::vector<std::string> args{""};
+      std::stringstream in(it->substr(routine.size() + 1, it->size() - routine.size() - 2));
+      for (std::string a; std::getline(in, a, ',');) args.push_back(a);
+      return args;
+    }
+    return {};
+  }
+  std::size_t count(const std::string& routine) const {
+    std::size_t n = 0;
+    for (const std::string& e : events) n += e.rfind(routine, 0) == 0 ? 1 : 0;
+    return n;
+  }
+};
+
+std::vector<I64> messages(I64 number) {
+  std::vector<I64> out;
+  for (const RaisedMessage& m : raisedMessages())
+    if (m.number == number) out.push_back(m.kind);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration 10: local loads.
+
+TEST(Driver1011Test, LocalStressCallArguments) {
+  DriversFixture f;
+  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(80) = 1.0f;
+  f.sb(134) = 10.0f;
+  DRIVER1011(1);
+  // The 52 arguments in order: SB 80, SB 234-239, the allowance (SB 240 as entered), SB
+  // 241-244, 297, 298, 245, 246, 274, 247-249, 250, 251-259, 0, SB 261-266, 299-301,
+  // 267-272, 302-304, the attachment index 0, the status and the lookup component 0.
+  EXPECT_EQ(f.events, (Log{"K_WRC107(1,234,235,236,237,238,239,240,241,242,243,244,297,298,245,246,274,247,248,249,"
+                           "250,251,252,253,254,255,256,257,258,259,0,261,262,263,264,265,266,299,300,301,267,268,"
+                           "269,270,271,272,302,303,304,0,0,0)"}));
+}
+
+TEST(Driver1011Test, ShellCorrosionAllowanceDefault) {
+  // SB 240 of -1 or 0 takes CORO's default for the shell material SB 250: 1/16 in, 1/8 in for
+  // TEMA class code 3, none for an alloy (group 3); any other value stands.
+  struct Case {
+    Real entered, temaClass, group;
+    const char* allowance;
+  };
+  const Case cases[] = {{0, 1, 1, "0.0625"}, {-1, 3, 1, "0.125"}, {0, 1, 3, "0"},
+                        {0.25f, 3, 1, "0.25"}, {-2, 1, 1, "-2"}};
+  for (const Case& c : cases) {
+    for (const Real code : {10.0f, 11.0f}) {
+      DriversFixture f;
+      f.sb(134) = code;
+      f.sb(240) = c.entered;
+      f.sb(20) = c.temaClass;
+      f.sb(250) = 1101.0f;
+      f.groups[1101.0f] = c.group;
+      DRIVER1011(1);
+      if (code == 10.0f) {
+        EXPECT_EQ(f.arguments("K_WRC107")[8], c.allowance) << c.entered << " " << c.temaClass;
+      } else {
+        EXPECT_EQ(f.cr(5), std::stof(c.allowance)) << c.entered << " " << c.temaClass;
+      }
+    }
+  }
+}
+
+TEST(Driver1011Test, SecondLoadCaseReportedOnlyWhenItHasInput) {
+  // The calculation leaves load case 1 in PRTREC and the last case it evaluated in CALCWORK;
+  // word 273 of that record is the case's pressure, 0 when the job has no second load case.
+  // Word 266 (the VL load) says nothing about the case.
+  struct Case {
+    Real word273, word266;
+    std::vector<Real> printed;  // CMPREC word 1 at each report: 1 = load case 1, 2 = case 2
+  };
+  const Case cases[] = {{0, 0, {1}}, {0, 5, {1}}, {150, 0, {1, 2}}, {150, 5, {1, 2}}, {-10, 0, {1, 2}}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(134) = 10.0f;
+    f.after["K_WRC107"] = [&] {
+      for (std::size_t k = 1; k <= 500; ++k) {
+        f.pr(k) = 0.0f;
+        f.cw(k) = 0.0f;
+      }
+      f.pr(1) = 1.0f;
+      f.cw(1) = 2.0f;
+      f.cw(273) = c.word273;
+      f.cw(266) = c.word266;
+      f.pr(266) = 7.0f;
+    };
+    DRIVER1011(1);
+    std::vector<Real> printed;
+    f.before["K_WRCREP"] = [&] { printed.push_back(f.cr(1)); };
+    f.events.clear();
+    DRIVER1011(4);
+    EXPECT_EQ(printed, c.printed) << c.word273 << " " << c.word266;
+    EXPECT_EQ(f.count("K_WRCREP('DO')"), c.printed.size());
+    // The record copied whole: word 500 of the last copy.
+    EXPECT_EQ(f.cr(273), c.word273);
+  }
+}
+
+TEST(Driver1011Test, LocalLoadPagingPasses) {
+  struct Case {
+    I64 pass;
+    Real word273;
+    std::vector<Real> printed;
+  };
+  // Pass 2 shows load case 1, pass 3 load case 2 when there is one, both in the paging mode.
+  const Case cases[] = {{2, 150, {1}}, {3, 150, {2}}, {3, 0, {}}, {2, 0, {1}}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(134) = 10.0f;
+    f.pr(1) = 1.0f;
+    f.cw(1) = 2.0f;
+    f.cw(273) = c.word273;
+    std::vector<Real> printed;
+    f.before["K_WRCREP"] = [&] { printed.push_back(f.cr(1)); };
+    DRIVER1011(c.pass);
+    EXPECT_EQ(printed, c.printed) << c.pass << " " << c.word273;
+    EXPECT_EQ(f.count("K_WRCREP('PFU')"), c.printed.size());
+    EXPECT_EQ(f.count("K_WRC107"), 0u);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration 11: allowable nozzle loads.
+
+TEST(Driver1011Test, NozzleLoadInputRecord) {
+  DriversFixture f;
+  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(134) = 11.0f;
+  for (std::size_t k = 1; k <= 30; ++k) f.cr(k) = -9.0f;
+  std::vector<Real> input;
+  f.before["K_NZLOAD"] = [&] {
+    for (std::size_t k = 1; k <= 21; ++k) input.push_back(f.cr(k));
+  };
+  DRIVER1011(1);
+  EXPECT_EQ(f.events, (Log{"K_NZLOAD()"}));
+  EXPECT_EQ(input, (std::vector<Real>{80, 237, 238, 239, 240, 242, 244, 246, 247, 248, 249,
+                                      250, 251, 254, 255, 261, 262, 263, 273, 0, -9}));
+}
+
+TEST(Driver1011Test, NozzleLoadReport) {
+  for (const I64 pass : {I64{4}, I64{2}, I64{3}}) {
+    DriversFixture f;
+    f.sb(134) = 11.0f;
+    for (std::size_t k = 1; k <= 600; ++k) {
+      f.cw(k) = static_cast<Real>(k);
+      f.pr(k) = -1.0f;
+    }
+    std::vector<Real> seen;
+    f.before["K_NZLREP"] = [&] { seen = {f.pr(1), f.pr(40), f.pr(41)}; };
+    DRIVER1011(pass);
+    if (pass == 3) {
+      EXPECT_TRUE(f.events.empty());
+      continue;
+    }
+    const std::string mode = pass == 4 ? "DO" : "PFU";
+    EXPECT_EQ(f.events, (Log{"K_NZLREP('" + mode + "','TITLE 17','TITLE 13')"})) << pass;
+    EXPECT_EQ(seen, (std::vector<Real>{81, 120, -1})) << pass;  // CW 81-120 into PR 1-40
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration 12: external pressure with stiffening rings.
+
+TEST(Driver12Test, InputWordsSetByEveryCall) {
+  for (const I64 pass : {I64{1}, I64{3}, I64{4}}) {
+    DriversFixture f;
+    f.sb(275) = 3.0f;
+    f.sb(277) = 48.0f;
+    f.sb(280) = 240.0f;
+    f.sb(281) = 15.0f;  // the external pressure as the setup scaled it
+    f.item(291) = 150.0f;
+    f.item(297) = 0.5f;
+    f.item(521) = 1115.0f;
+    f.item(519) = 3.0f;
+    f.item(520) = 0.625f;
+    f.item(516) = 1116.0f;
+    f.item(292) = 0.125f;
+    f.item(7) = 500.0f;
+    f.item(522) = 60.0f;
+    f.cw(151) = -1.0f;
+    DRIVER12(pass);
+    const std::vector<Real> words = {f.cw(15), f.cw(5),   f.cw(4),  f.cw(150), f.cw(119), f.cw(151),
+                                     f.cw(120), f.cw(13), f.cw(18), f.cw(70),  f.cw(122), f.cw(99)};
+    EXPECT_EQ(words, (std::vector<Real>{3, 48, 0.5f, 1115, 3, 0.625f, 1116, 0.125f, 500, 240, 60, 60})) << pass;
+    EXPECT_EQ(f.st().jobctl(74), 15.0f) << pass;
+  }
+  // A part type not above 1 leaves CW 15 at 0; item 520 not above 0 leaves CW 151 alone.
+  DriversFixture f;
+  f.sb(275) = 1.0f;
+  f.cw(15) = -1.0f;
+  f.cw(151) = -1.0f;
+  DRIVER12(4);
+  EXPECT_EQ(f.cw(15), 0.0f);
+  EXPECT_EQ(f.cw(151), -1.0f);
+}
+
+TEST(Driver12Test, RingCountFromSpacing) {
+  // With a spacing and no count: trunc(total length / spacing - 1), at least 1.
+  struct Case {
+    Real length, spacing, count;
+    Real rings;
+  };
+  const Case cases[] = {{120, 24, 0, 4}, {100, 30, 0, 2}, {30, 24, 0, 1}, {120, 24, 2, 2},
+                        {120, 0, 0, 0},  {0, 24, 0, 0},   {120, 24, 0.5f, 4}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(280) = c.length;
+    f.item(522) = c.spacing;
+    f.item(519) = c.count;
+    std::vector<Real> seen;
+    f.before["K_EPCAL"] = [&] { seen.push_back(f.cw(119)); };
+    DRIVER12(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], c.rings) << c.length << " " << c.spacing << " " << c.count;
+  }
+}
+
+TEST(Driver12Test, DesignRepeatedUntilTheLimitCodeSettles) {
+  struct Case {
+    const char* name;
+    std::vector<Real> returned;  // CW 109 after each call; the last repeats
+    std::size_t calls;
+    Real sb296;
+  };
+  const std::vector<Case> cases = {
+      {"settled at once", {1}, 1, 1},
+      {"two changes", {2, 3, 3}, 3, 3},
+  };
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(296) = 1.0f;
+    std::size_t n = 0;
+    f.after["K_EPCAL"] = [&] {
+      f.cw(109) = c.returned[std::min(n, c.returned.size() - 1)];
+      ++n;
+    };
+    DRIVER12(1);
+    EXPECT_EQ(f.count("K_EPCAL"), c.calls) << c.name;
+    EXPECT_EQ(f.sb(296), c.sb296) << c.name;
+    EXPECT_EQ(messages(174), std::vector<I64>(c.calls - 1, 0)) << c.name;
+  }
+
+  // A design that never settles ends after 25 passes, each raising message 174, with a trace
+  // line; the last code stands.
+  DriversFixture f;
+  f.after["K_EPCAL"] = [&] { f.cw(109) = f.sb(296) + 1.0f; };
+  DRIVER12(1);
+  EXPECT_EQ(f.count("K_EPCAL"), 25u);
+  EXPECT_EQ(f.sb(296), 25.0f);
+  EXPECT_EQ(messages(174).size(), 25u);
+  ASSERT_FALSE(f.st().traceLog.empty());
+  EXPECT_NE(f.st().traceLog.back().find("after 25 passes"), std::string::npos);
+}
+
+TEST(Driver12Test, CalculationArgumentsAndRings) {
+  struct Case {
+    Real ringCount, ringsDesigned;
+    std::size_t stfrng;
+    I64 partCount;
+  };
+  const Case cases[] = {{0, 0, 0, 1}, {3, 0, 1, 1}, {3, 2, 1, 2}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(80) = 1.0f;
+    f.sb(275) = 1.0f;
+    f.sb(276) = 0.5f;
+    f.sb(281) = 15.0f;
+    f.sb(283) = 0.0f;  // no material: -1
+    f.sb(296) = 2.0f;
+    f.item(519) = c.ringCount;
+    f.after["K_EPCAL"] = [&] {
+      for (std::size_t k = 1; k <= 170; ++k)
+        if (k != 119) f.cw(k) = static_cast<Real>(k);  // the ring count stays the driver's
+      f.cw(109) = 2.0f;
+    };
+    f.after["K_STFRNG"] = [&] { f.cw(124) = c.ringsDesigned; };
+    DRIVER12(1);
+    EXPECT_EQ(f.events.front(), "K_EPCAL(1,1,0.5,15,-1,2,1)");
+    EXPECT_EQ(f.sb(283), -1.0f);
+    EXPECT_EQ(f.count("K_STFRNG(1)"), c.stfrng);
+    // The print record: PR 1-170 = CW 1-170.
+    for (std::size_t k = 1; k <= 170; ++k) ASSERT_EQ(f.pr(k), f.cw(k)) << k;
+    f.events.clear();
+    DRIVER12(4);
+    EXPECT_EQ(f.events, (Log{"K_EPREP('DO',1,1," + std::to_string(c.partCount) + ",'TITLE 13')"}));
+  }
+  // A head (part type above 1) takes title 14.
+  DriversFixture f;
+  f.sb(275) = 2.0f;
+  DRIVER12(4);
+  EXPECT_EQ(f.events, (Log{"K_EPREP('DO',1,1,1,'TITLE 14')"}));
+}
+
+TEST(Driver12Test, PagingPassShowsTheReportUntilTheEndStatus) {
+  DriversFixture f;
+  std::size_t n = 0;
+  f.after["K_EPREP"] = [&] { f.st().rptblock.status.assign(++n == 3 ? "3" : "1"); };
+  DRIVER12(2);
+  EXPECT_EQ(f.events, (Log(3, "K_EPREP('PFU',1,1,1,'TITLE 13')")));
+
+  DriversFixture g;  // never the end status: bounded, with a trace line
+  DRIVER12(2);
+  EXPECT_EQ(g.count("K_EPREP('PFU'"), 1000u);
+  ASSERT_FALSE(g.st().traceLog.empty());
+  EXPECT_EQ(g.count("K_EPCAL"), 0u);
+
+  DriversFixture h;  // pass 3: nothing
+  DRIVER12(3);
+  EXPECT_TRUE(h.events.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration 17: saddles.
+
+TEST(Driver17Test, PartsDesignedByHeadKind) {
+  // The shell (component 1, designed with component argument 0) takes the second side's
+  // pressure, temperature and material (SB 9, 10, 13); the heads, components 5 and 6, the front
+  // head's pressure and temperature (SB 5, 6), the rear head its own material SB 109; head
+  // part types 2 (ellipsoidal) and 3 (torispherical) from the kinds + 1.
+  struct Case {
+    Real front, rear;  // SB 137, SB 138: 0 none, 1 ellipsoidal, 2 torispherical
+    Log events;
+    std::vector<Real> components;
+  };
+  const std::string shell = "K_BCYLX(0,150,400,1102)";
+  const Case cases[] = {
+      {1, 2, {shell, "K_BCOVX(5,120,350,1101,2)", "K_BCOVX(6,120,350,1103,3)"}, {1, 5, 6}},
+      {0, 1, {shell, "K_BCOVX(6,120,350,1103,2)"}, {1, 6}},
+      {2, 0, {shell, "K_BCOVX(5,120,350,1101,3)"}, {1, 5}},
+      {3, 3, {shell}, {1}},  // hemispherical: no formed-head design
+  };
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.sb(137) = c.front;
+    f.sb(138) = c.rear;
+    f.sb(9) = 150.0f;
+    f.sb(10) = 400.0f;
+    f.sb(13) = 1102.0f;
+    f.sb(5) = 120.0f;
+    f.sb(6) = 350.0f;
+    f.sb(1) = 1101.0f;
+    f.sb(109) = 1103.0f;
+    std::vector<Real> componentWord;  // JOBCTL word 10 as each design starts
+    f.before["K_BCYLX"] = [&] { componentWord.push_back(f.st().jobctl(10)); };
+    f.before["K_BCOVX"] = [&] { componentWord.push_back(f.st().jobctl(10)); };
+    DRIVER17(1);
+    EXPECT_EQ(componentWord, c.components) << c.front << " " << c.rear;
+    Log events = f.events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().rfind("K_ZICCAL(", 0), 0u);
+    events.pop_back();
+    EXPECT_EQ(events, c.events) << c.front << " " << c.rear;
+  }
+}
+
+TEST(Driver17Test, HeadDepths) {
+  // Straight flange a = 2 in, or 50 mm. Ellipsoidal D/4 + a: 60/4 + 2 = 17; SI 1500/4 + 50 =
+  // 425. Torispherical L - sqrt((L - r)^2 - (D/2 - r)^2) + a with L = 60, r = 3.6, D = 60:
+  // sqrt(56.4^2 - 26.4^2) = sqrt(2484) = 49.8397, 60 - 49.8397 + 2 = 12.1603. Hemispherical
+  // D/2 = 30, no allowance.
+  struct Case {
+    Real unitSystem, kind, d, l, r;
+    const char* depth;
+  };
+  const Case cases[] = {
+      {1, 1, 60, 0, 0, "17"},      {2, 1, 1500, 0, 0, "425"}, {1, 2, 60, 60, 3.6f, "12.1603"},
+      {1, 3, 60, 0, 0, "30"},      {1, 0, 60, 0, 0, "0"},     {1, 2, 60, 0, 0, "0"},  // no radii: no depth
+  };
+  for (const Case& c : cases) {
+    for (const bool rear : {false, true}) {
+      DriversFixture f;
+      f.st().jobctl(95) = c.unitSystem;
+      f.sb(rear ? 138 : 137) = c.kind;
+      const std::size_t at = rear ? 100 : 50;
+      auto record = [&f, &c, at] {
+        f.cr(at + 1) = c.d;
+        f.cr(at + 18) = c.l;
+        f.cr(at + 19) = c.r;
+      };
+      record();                      // a head the driver does not design keeps its record
+      f.after["K_BCOVX"] = record;   // what the head design leaves
+      DRIVER17(1);
+      const auto args = f.arguments("K_ZICCAL");
+      ASSERT_EQ(args.size(), 20u);
+      EXPECT_EQ(args[rear ? 15 : 14], c.depth) << c.kind << " " << c.d << (rear ? " rear" : " front");
+      EXPECT_EQ(args[rear ? 14 : 15], "0");
+    }
+  }
+}
+
+TEST(Driver17Test, SaddleInputsAndDefaults) {
+  struct Case {
+    Real unitSystem, width;
+    Real expected;
+  };
+  const Case cases[] = {{1, 0, 6}, {2, 0, 150}, {3, -1, 150}, {2, 200, 200}, {1, 8, 8}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.st().jobctl(95) = c.unitSystem;
+    f.sb(312) = c.width;
+    f.sb(315) = 5000.0f;  // the total load, half on each saddle without saddle loads
+    f.sb(338) = 0.0f;
+    f.sb(339) = 3000.0f;
+    f.sb(9) = 150.0f;
+    f.sb(10) = 400.0f;
+    f.sb(310) = 240.0f;
+    f.sb(311) = 120.0f;
+    f.sb(316) = 0.25f;
+    f.sb(313) = 30.0f;
+    f.sb(314) = 36.0f;
+    f.sb(273) = 38000.0f;
+    f.sb(36) = 20000.0f;
+    DRIVER17(1);
+    EXPECT_EQ(f.sb(312), c.expected) << c.unitSystem << " " << c.width;  // written back
+    EXPECT_EQ(f.sb(338), 0.0f);                                           // the load is not
+    // P, T, L, angle, width, wear plate, A1, A2, Q1, Q2, 0, Sy, S, depths, kinds, status.
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "K_ZICCAL(150,400,240,120,%g,0.25,30,36,2500,3000,0,38000,20000,0,0,0,0,0,0)",
+                  static_cast<double>(c.expected));
+    EXPECT_EQ(f.events.back(), expected);
+  }
+}
+
+TEST(Driver17Test, RelocatedSaddlesRaiseMessage335) {
+  struct Case {
+    I64 status1, status2;
+    std::vector<Real> saddles;
+  };
+  const Case cases[] = {{0, 0, {}}, {1, 0, {1}}, {0, 2, {2}}, {1, 2, {1, 2}}};
+  for (const Case& c : cases) {
+    DriversFixture f;
+    f.after["K_ZICCAL"] = [&] { saddleStatusWords() = {c.status1, c.status2}; };
+    DRIVER17(1);
+    std::vector<Real> saddles;
+    for (const RaisedMessage& m : raisedMessages()) {
+      if (m.number != 335) continue;
+      EXPECT_EQ(m.kind, 0);
+      saddles.push_back(m.first);
+    }
+    // The register reports a number once per component: the second saddle's message is
+    // raised all the same.
+    EXPECT_EQ(saddles, c.saddles) << c.status1 << " " << c.status2;
+  }
+}
+
+TEST(Driver17Test, ReportPrintsPartsWithAMaterial) {
+  struct Case {
+    Real front, shell, rear;  // word 14 of each record
+    Log report;
+  };
+  const std::string saddle = "K_ZICREP('DO')", front = "K_IPREP('DO',0,1,3,'TITLE 30')",
+                    shell = "K_IPREP('DO',0,2,3,'TITLE 29')", rear = "K_IPREP('DO',0,3,3,'TITLE 31')";
+  const Case cases[] = {
+      {1101, 1102, 1103, {saddle, front, shell, rear}},
+      {1101, 1102, 0, {saddle, front, shell}},
+      {0, 1102, -1, {saddle, shell}},
+      {0, 0, 0, {saddle}},
+  };
+  for (const Case& c : cases) {
+    DriversFixture f;
+    for (std::size_t k = 1; k <= 150; ++k) f.cr(k) = static_cast<Real>(k);
+    f.cr(14) = c.shell;
+    f.cr(64) = c.front;
+    f.cr(114) = c.rear;
+    for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+    std::vector<Real> saddleRecord, partRecords;
+    f.before["K_ZICREP"] = [&] { saddleRecord = {f.pr(1), f.pr(500)}; };
+    f.before["K_IPREP"] = [&] { partRecords.push_back(f.pr(1)); };
+    DRIVER17(4);
+    EXPECT_EQ(f.events, c.report) << c.front << " " << c.shell << " " << c.rear;
+    EXPECT_EQ(saddleRecord, (std::vector<Real>{1001, 1500}));  // CW 1-500 into PR 1-500
+    // Each part's record into PR 1-50: front head CMPREC 51-100, shell 1-50, rear 101-150.
+    std::vector<Real> expected;
+    if (c.front > 0) expected.push_back(51);
+    if (c.shell > 0) expected.push_back(1);
+    if (c.rear > 0) expected.push_back(101);
+    EXPECT_EQ(partRecords, expected);
+  }
+}
+
+TEST(Driver17Test, PagingPasses) {
+  DriversFixture f;
+  DRIVER17(2);
+  EXPECT_EQ(f.events, (Log{"K_ZICREP('PFU')"}));
+
+  // Pass 3: the three parts in turn; '7' goes back, '3' ends; past the last part the last
+  // part is shown again.
+  DriversFixture g;
+  g.cr(14) = g.cr(64) = g.cr(114) = 1101.0f;
+  const std::string statuses = "1711113";
+  std::size_t n = 0;
+  g.after["K_IPREP"] = [&] { g.st().rptblock.status.assign(std::string(1, statuses[n++])); };
+  DRIVER17(3);
+  Log parts;
+  for (const std::string& e : g.events) parts.push_back(e.substr(0, 17));
+  EXPECT_EQ(parts, (Log{"K_IPREP('PFU',0,1", "K_IPREP('PFU',0,2", "K_IPREP('PFU',0,1", "K_IPREP('PFU',0,2",
+                        "K_IPREP('PFU',0,3", "K_IPREP('PFU',0,3", "K_IPREP('PFU',0,3"}));
+}
+
+}  // namespace
+}  // namespace durno

@@ -1,0 +1,75 @@
+// Fixed tubesheets by ASME Part UHX-13 over all loading cases: the analysis the driver of the
+// fixed-tubesheet configuration runs after the TEMA calculation, the cone-junction rings of
+// the three-part shell element and the untubed lane area.
+#pragma once
+
+#include <array>
+
+#include "frame/records.hpp"
+
+namespace durno {
+
+// Component record slots of the UHX results (5 records each): front and rear tubesheet of
+// pass 1 (corroded) and of pass 2 (new).
+inline constexpr I64 kUhxSlotFrontPass1 = 15;
+inline constexpr I64 kUhxSlotRearPass1 = 16;
+inline constexpr I64 kUhxSlotFrontPass2 = 120;
+inline constexpr I64 kUhxSlotRearPass2 = 121;
+
+// The flanged-extension block shared by the driver, the analysis and its report: two-element
+// arrays, element k for tubesheet side k (1 front, 2 rear). The driver fills the gasket
+// reaction diameter G, the bolt loads W1 (operating) and W2 (gasket seating) and the moment
+// arm hG of side 1 before the analysis; the analysis fills the allowables S1, S2 and the
+// temperatures at which it took them; the flanged-extension thickness routine leaves t1, t2
+// and tmax. It lives in the run's state (zero at the start of every run).
+struct FlangedExtensionBlock {
+  std::array<Real, 2> gasketDiameter{};  // G
+  std::array<Real, 2> unused{};
+  std::array<Real, 2> operatingBoltLoad{};  // W1
+  std::array<Real, 2> seatingBoltLoad{};    // W2
+  std::array<Real, 2> gasketMomentArm{};    // hG
+  std::array<Real, 2> operatingAllowable{}; // S1
+  std::array<Real, 2> seatingAllowable{};   // S2
+  std::array<Real, 2> thickness1{};
+  std::array<Real, 2> thickness2{};
+  std::array<Real, 2> thicknessMax{};
+  std::array<Real, 2> operatingAllowableTemperature{};
+  std::array<Real, 2> seatingAllowableTemperature{};
+};
+FlangedExtensionBlock& flangedExtensionBlock();
+
+// The UHX-13 analysis of one tubesheet, 50 arguments in the driver's order (the analysis
+// changes only the arguments passed by reference):
+//  1 shell inside diameter, 2 shell thickness less its corrosion allowance, 3 shell material,
+//  4 channel inside diameter, 5 channel thickness less its allowance (in/out: the analysis may
+//  raise it), 6 channel material, 7 channel gasket diameter, 8 tube layout pattern code,
+//  9 tube outside diameter, 10 tube wall, 11 tube-side and 12 shell-side design pressure,
+// 13 tube pitch, 14 number of tubes, 15 tube material, 16 tubesheet material, 17 flange bolt
+// load, 18 bolt circle, 19 tubesheet configuration (1-4), 20 tubesheet, 21 shell and
+// 22 channel design temperature, 23 tube passes, 24 TEMA class code (in/out), 25 not used,
+// 26 entered tubesheet thickness (0: calculated), 27-31 not used, 32 outer tube limit
+// diameter, 33 not used, 34 copied into CALCWORK word 14, 35 expansion-joint spring rate,
+// 36 tube length, 37 shell and 38 tube expansion coefficients (x 1e6), 39 shell and 40 tube
+// mean metal temperature less the base temperature, 41 not used, 42 TEMA required thickness,
+// 43 tubesheet thickness of the last case (out), 44 expansion-joint height, 45 component
+// number (11.0 or 12.0), 46 always 0, 47 out (set to 0), 48 tube design temperature,
+// 49 and 50 not used.
+void K_UHXTS(Real shellInsideDiameter, Real shellThickness, Real shellMaterial, Real channelInsideDiameter,
+             Real& channelThickness, Real channelMaterial, Real channelGasketDiameter, Real patternCode,
+             Real tubeOutsideDiameter, Real tubeWall, Real tubeSidePressure, Real shellSidePressure, Real tubePitch,
+             Real tubeCount, Real tubeMaterial, Real tubesheetMaterial, Real boltLoad, Real boltCircle,
+             Real tubesheetConfiguration, Real tubesheetTemperature, Real shellTemperature,
+             Real channelTemperature, Real tubePasses, Real& temaClass, Real arg25, Real enteredThickness,
+             Real arg27, Real arg28, Real arg29, Real arg30, Real arg31, Real outerTubeLimit, Real arg33,
+             Real arg34, Real jointSpringRate, Real tubeLength, Real shellExpansion, Real tubeExpansion,
+             Real shellTemperatureDifference, Real tubeTemperatureDifference, Real arg41,
+             Real temaRequiredThickness, Real& lastThickness, Real jointHeight, Real component, I64 arg46,
+             I64& arg47, Real tubeDesignTemperature, Real arg49, Real arg50);
+
+// The two cone-junction rings of the three-part shell element for one loading case.
+void UHXJUNC(Real shellSidePressure, I64 loadCase);
+
+// The untubed lane area: lim = 4 Do p, al the lane area, alu = min(lim, al).
+void UHXLANE(Real& lim, Real& al, Real& alu);
+
+}  // namespace durno
