@@ -103,6 +103,7 @@ void designHead(Real& fullEfficiency) {
           sb(w.material), sb(w.thickness), sb(4), sb(3), sb(19), sb(31), sb(32), sb(33), sb(20), arg17, sb(134), arg19,
           arg20, st.jobctl(24), sb(232), fullEfficiency, arg24, rec);
   storeRecord(rec, kRecord1);
+  keepHeadWords(kRecord1);
   driverProbe("K_BCOVX", ProbePoint::kAfter);
 }
 
@@ -308,6 +309,7 @@ void printPart(std::size_t recordAt, I64 part, I64 count, I64 titleNumber) {
   MOVEW(200, st.cmprec.all(), static_cast<I64>(recordAt * 4), st.prtrec.all(), 0);
   const Text<24> title = composePartTitle(titleNumber);
   st.prtrec(201) = 0.0f;  // a part without nozzle-neck values
+  headWordsToPrint(recordAt);
   driverProbe("K_IPREP", ProbePoint::kBefore);
   K_IPREP("DO ", 0, part, count, title.view());
   driverProbe("K_IPREP", ProbePoint::kAfter);

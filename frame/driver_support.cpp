@@ -1,5 +1,11 @@
 #include "frame/driver_support.hpp"
 
+#include <algorithm>
+
+#include <array>
+
+#include <map>
+
 #include "frame/routine_support.hpp"
 
 #include <cmath>
@@ -50,6 +56,31 @@ struct OutputProbeState {
 }  // namespace
 
 I64 integerPart(Real v) { return wholePart(v); }
+
+namespace {
+constexpr std::size_t kKnuckleFirst = 212, kKnuckleWords = 26;    // CALCWORK/PRTREC 212-237
+constexpr std::size_t kDivision2First = 260, kDivision2Words = 25;  // 260-284
+struct KeptHeadWords {
+  std::map<std::size_t, std::array<Real, kKnuckleWords + kDivision2Words>> parts;
+};
+}  // namespace
+
+void keepHeadWords(std::size_t key) {
+  const Words<600>& cw = engine().calcwork;
+  auto& words = engine().kept<KeptHeadWords>().parts[key];
+  std::copy_n(cw.words(kKnuckleFirst, kKnuckleWords).begin(), kKnuckleWords, words.begin());
+  std::copy_n(cw.words(kDivision2First, kDivision2Words).begin(), kDivision2Words, words.begin() + kKnuckleWords);
+}
+
+void headWordsToPrint(std::size_t key) {
+  Words<600>& pr = engine().prtrec;
+  const auto& parts = engine().kept<KeptHeadWords>().parts;
+  const auto it = parts.find(key);
+  std::array<Real, kKnuckleWords + kDivision2Words> words{};
+  if (it != parts.end()) words = it->second;
+  std::copy_n(words.begin(), kKnuckleWords, pr.words(kKnuckleFirst, kKnuckleWords).begin());
+  std::copy_n(words.begin() + kKnuckleWords, kDivision2Words, pr.words(kDivision2First, kDivision2Words).begin());
+}
 
 Real ambientTemperature() {
   const EngineState& st = engine();

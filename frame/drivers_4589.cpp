@@ -217,6 +217,7 @@ void calculation() {
     designInto(kFront, [&](ComponentRecord& rec) {
       designHead(kComponent2Words, kept.frontKind, kHeadDimensions, shellArguments(flag), rec);
     });
+    keepHeadWords(kFront);
   }
   if (isHead(kept.rearKind)) {
     jc(10) = 6.0f;
@@ -225,6 +226,7 @@ void calculation() {
     designInto(kRear, [&](ComponentRecord& rec) {
       designHead(kRearEndWords, kept.rearKind, kHeadDimensions, shellArguments(flag), rec);
     });
+    keepHeadWords(kRear);
   } else if (kept.rearKind == kCylinder) {
     jc(10) = 3.0f;
     Real flag = 0.0f;
@@ -266,6 +268,7 @@ void showPart(I64 part, std::string_view mode) {
   if (part < 1 || part > kParts) return;
   const auto k = static_cast<std::size_t>(part - 1);
   recordToPrint(engine().cmprec.words(kRecords[k] + 1, kRecordWords));
+  headWordsToPrint(kRecords[k]);
   const Text<24> title = composePartTitle(kTitles[k]);
   printInternalPressure(mode, part, kParts, title);
 }
@@ -419,6 +422,7 @@ void calculation() {
     a.insideDiameter = &sb(180);
     a.outsideDiameter = &outside;
     designHead(kRearHeadWords, integerPart(sb(173)) + 1, kRearHeadDimensions, a, kept.component7);
+    keepHeadWords(7);
   }
 
   // The floating-head flange results back in CALCWORK, and the snapshots of the flange report.
@@ -460,18 +464,22 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
   switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
     case Part::kComponent1:
       recordToPrint(kept.component1.all());
+      headWordsToPrint(1);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
       recordToPrint(kept.component4.all());
+      headWordsToPrint(4);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;
     case Part::kRearHead:
       recordToPrint(kept.component7.all());
+      headWordsToPrint(7);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));
       break;
     case Part::kCover:
       recordToPrint(kept.cover.all());
+      headWordsToPrint(6);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
       break;
     case Part::kCoverExternalPressure:
@@ -585,6 +593,7 @@ void calculation(Real pad) {
   if (isHead(kind)) {
     FULLEFF(1, sb(1), 0.0f, flag);
     designHead(kComponent2Words, integerPart(sb(19)), kHeadDimensions, a, kept.shell);
+    keepHeadWords(5);
   } else if (kind == kGivenShell) {
     givenShell(kept.shell);
   } else {
@@ -666,6 +675,7 @@ void fullReport() {
     recordToPrint(kept.shell.all());
     title = composeShortLabel(kLabelShell);
     pr(neck::kNeckValue) = 0.0f;
+    headWordsToPrint(5);
     printInternalPressure(kFullReportMode, 1, kParts, title);
   }
 

@@ -9,6 +9,7 @@
 
 #include "extpressure/ext_pressure.hpp"
 #include "frame/driver_paging.hpp"
+#include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/drivers_misc.hpp"
 #include "frame/engine_state.hpp"
@@ -316,6 +317,7 @@ void designHead(I64 component, Real kind, std::size_t recordAt) {
           sb(rear ? 109 : 1), sb(rear ? 110 : 34), sb(4), sb(3), headKind, sb(31), sb(32), sb(33), sb(20), zero17,
           sb(134), zero19, zero20, st.jobctl(24), sb(232), flag, zero24, rec);
   storeRecord(rec, recordAt);
+  keepHeadWords(recordAt);
   driverProbe("K_BCOVX", ProbePoint::kAfter);
 }
 
@@ -368,6 +370,7 @@ void saddlePart(std::string_view mode, I64 part) {
   const std::size_t at = kRecords[part - 1];
   if (!(st.cmprec(at + 14) > 0.0f)) return;
   copyWords(st.cmprec, at + 1, st.prtrec, 1, 50);
+  headWordsToPrint(at);
   const Text<24> title = composePartTitle(kTitles[part - 1]);
   callOut("K_IPREP", [&] { K_IPREP(mode, 0, part, kSaddleParts, title.view()); });
 }

@@ -370,8 +370,12 @@ constexpr WordRule kSetcf11[] = {
     item(263, 260),         item(273, 254),
 };
 
+// The saddle set carries the vessel's design pressure and temperature in words 9 and 10 (the
+// shell) and also in words 5 and 6, where the head design of the front and rear heads takes
+// them: without them the heads would be designed for no pressure at all.
 constexpr WordRule kSetcf17[] = {
-    item(1, 267),           item(3, 104),          item(4, 108),          pressure(9, 10),
+    item(1, 267),           item(3, 104),          item(4, 108),          pressure(5, 10),
+    item(6, 7),             pressure(9, 10),
     item(10, 7),            itemOr(13, 116, 118),  item(20, 3),           item(26, 269),
     item(30, 271),          item(31, 284),         item(32, 285),         item(33, 286),
     item(34, 282),          item(36, 190),         item(39, 290),         item(40, 281),

@@ -130,3 +130,41 @@ TEST(InternalPressureRunTest, SecondJobInOneLibraryMatchesARunOfItAlone) {
 
 }  // namespace
 }  // namespace durno
+
+namespace durno {
+namespace {
+
+// The vessel on two saddles: the 36 in shell with an ellipsoidal front head and a torispherical
+// rear head, each designed for the vessel's 150 psi and each reporting its own knuckle values.
+TEST(InternalPressureRunTest, SaddleVesselWithBothHeads) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SADDLE1.QVT"));
+  EXPECT_FALSE(r.aborted);
+  EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  std::vector<std::size_t> pages;
+  for (std::size_t i = 0; i < r.reportText.size(); ++i)
+    if (r.reportText[i].find("INTERNAL PRESSURE - ") != std::string::npos) pages.push_back(i);
+  ASSERT_EQ(pages.size(), 3u);
+  const auto pageHas = [&](std::size_t page, const std::string& piece) {
+    const std::size_t end = page + 1 < pages.size() ? pages[page + 1] : r.reportText.size();
+    for (std::size_t i = pages[page]; i < end; ++i)
+      if (r.reportText[i].find(piece) != std::string::npos) return true;
+    return false;
+  };
+  // Front head, 2:1 ellipsoidal: t = 150 x 36.25 / (2 x 17500 x 0.85 - 0.2 x 150) + 0.125 = 0.308 in;
+  // its own crown radius L = 0.9 D = 0.9 x 36.25 = 32.625 in and t/L = 0.1875 / 32.625 = 0.00575.
+  EXPECT_TRUE(pageHas(0, "ELLIPSOIDAL HEAD"));
+  EXPECT_TRUE(pageHas(0, "Design pressure P .......... 150 psi        Temperature ..... 300 F"));
+  EXPECT_TRUE(pageHas(0, "Required thickness t ....... 0.308 in       Thickness used .. 0.3125 in"));
+  EXPECT_TRUE(pageHas(0, "Crown radius L = K1 D ...... 32.625 in"));
+  EXPECT_TRUE(pageHas(0, "t/L ........................ 0.00575"));
+  // The shell, as the sample cylinder.
+  EXPECT_TRUE(pageHas(1, "CYLINDRICAL SHELL"));
+  EXPECT_TRUE(pageHas(1, "Required t ........ 0.3089 in      UG-27(c)(1)"));
+  // Rear head, torispherical: 150 x 37.125 x 1.73842 / 29720 + 0.125 = 0.4507 in, used 0.5 in.
+  EXPECT_TRUE(pageHas(2, "TORISPHERICAL HEAD"));
+  EXPECT_TRUE(pageHas(2, "Required thickness t ....... 0.4507 in      Thickness used .. 0.5 in"));
+}
+
+}  // namespace
+}  // namespace durno
