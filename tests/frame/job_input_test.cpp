@@ -400,6 +400,34 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(st.job.listB.entries[49].trimmed(), "E50");
          EXPECT_EQ(st.job.listB.column(50), 50.0f);
        }},
+      {"list A from entry 31, the four tubesheet report lists and list E",
+       [] {
+         std::string f = std::string(kHead) +
+                         "'[Input-Array]','','','',0,0\n'','A','','',15031,2\n'THIRTY-ONE','',0\n'THIRTY-TWO','',0\n"
+                         "'','R','','',15021,1\n'FIRST LIST','',0\n'','R','','',15041,1\n'SECOND LIST','',0\n"
+                         "'','R','','',15051,1\n'THIRD LIST','',0\n'','R','','',15061,11\n";
+         for (int j = 1; j <= 11; ++j) f += "'FOURTH " + std::to_string(j) + "','',0\n";
+         f += "'','E','','',15081,2\n'E ONE','',0\n'E TWO','',0\n";
+         return f;
+       }(),
+       [](EngineState& st) { st.job.rec2.listA[0].assign("ENTRY ONE"); },
+       [](const EngineState& st, const JobRead& r) {
+         EXPECT_EQ(r.flag, 0);
+         EXPECT_EQ(st.job.rec2.listA[29].trimmed(), "");
+         EXPECT_EQ(st.job.rec2.listA[30].trimmed(), "THIRTY-ONE");
+         EXPECT_EQ(st.job.rec2.listA[31].trimmed(), "THIRTY-TWO");
+         EXPECT_EQ(st.job.rec2.listA[0].trimmed(), "");  // cleared before reading, not written
+         EXPECT_EQ(st.job.tubesheetReportLists[0][0].trimmed(), "FIRST LIST");
+         EXPECT_EQ(st.job.tubesheetReportLists[1][0].trimmed(), "SECOND LIST");
+         EXPECT_EQ(st.job.tubesheetReportLists[2][0].trimmed(), "THIRD LIST");
+         EXPECT_EQ(st.job.tubesheetReportLists[3][0].trimmed(), "FOURTH 1");
+         EXPECT_EQ(st.job.tubesheetReportLists[3][9].trimmed(), "FOURTH 10");
+         EXPECT_EQ(st.job.tubesheetReportLists[0][1].trimmed(), "");
+         EXPECT_EQ(st.job.listE[0].trimmed(), "E ONE");
+         EXPECT_EQ(st.job.listE[1].trimmed(), "E TWO");
+         ASSERT_EQ(st.traceLog.size(), 1u);
+         EXPECT_EQ(st.traceLog[0], "RDJOB: key 15061 has 11 elements; 10 are kept, the rest dropped");
+       }},
       {"scalar text keys and the lane count",
        std::string(kHead) + "'','RING','','',15071,0\n'','TWENTY CHARACTERS AND MORE','','',16002,0\n"
                             "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n",

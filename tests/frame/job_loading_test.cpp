@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/engine_state.hpp"
@@ -81,10 +83,11 @@ class Loading {
   }
   std::string temp(const std::string& name) const { return dir.file("tmp/" + name); }
 
-  // Runs the job loading as the main sequence does; false when it aborted the run.
-  bool load(const std::string& programFolder = test::progDir()) {
+  // Runs the job loading as the main sequence does; false when it aborted the run. A run
+  // started by DURNO has run code 4.
+  bool load(const std::string& programFolder = test::progDir(), std::string_view runCode = "4") {
     quiet.host.databaseFolderSetting = dir.str() + "db/";
-    SETENV(programFolder, dir.str() + "tmp/", dir.str(), "4", "JOB", "", "LDT");
+    SETENV(programFolder, dir.str() + "tmp/", dir.str(), runCode, "JOB", "", "LDT");
     st().jobctl(4) = 2.0f;
     try {
       KMAIN();
@@ -282,6 +285,59 @@ TEST(JobLoadingTest, DesignCodeBlocks) {
       ASSERT_EQ(r.size(), 1u);
       EXPECT_EQ(r[0], std::string(120, '\0'));
     }
+  }
+}
+
+TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
+  // Run code 2 (host mode 3) tests items 4982 and 4983 instead of 4984 and writes FORT61 in
+  // place of FORT63, after the thermal-program defaults when item 21 is 9. Any run code but 2
+  // and 4 passes the test and, with no host mode, reads no standard data and writes nothing.
+  struct Case {
+    const char* name;
+    const char* runCode;
+    std::string scalars;
+    bool loads;
+    I64 hostMode;
+    const char* workingFile;  // nullptr: none
+    bool thermalDefaults;
+  };
+  const Case cases[] = {
+      {"run code 2 without items 4982 and 4983", "2", item(4984, "1"), false, 3, nullptr, false},
+      {"run code 2 with item 4983", "2", item(4983, "1"), true, 3, "LDT61.TMP", false},
+      {"run code 2 with item 4982 and item 21 of 9", "2", item(4982, "1") + item(21, "9"), true, 3, "LDT61.TMP",
+       true},
+      {"run code 4 with item 21 of 9", "4", item(4984, "1") + item(21, "9"), true, 1, "LDT63.TMP", false},
+      {"run code 7", "7", "", true, 0, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loading l;
+    l.job(kJobHead + c.scalars);
+    EXPECT_EQ(l.load(test::progDir(), c.runCode), c.loads);
+    EXPECT_EQ(l.st().hostMode, c.hostMode);
+    if (!c.loads) {
+      EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Does not contain sufficient data to execute"}));
+    } else {
+      EXPECT_TRUE(l.console().empty());
+    }
+    for (const char* name : {"LDT61.TMP", "LDT63.TMP", "LDT69.TMP"}) {
+      const bool expected = c.workingFile != nullptr && (std::string(name) == c.workingFile || std::string(name) == "LDT69.TMP");
+      EXPECT_EQ(fs::exists(l.temp(name)), expected) << name;
+    }
+    if (c.workingFile) {
+      const auto records = sequentialRecords(l.temp(c.workingFile));
+      ASSERT_EQ(records.size(), 3u);
+      EXPECT_EQ(records[0].size(), 21440u);
+      EXPECT_EQ(records[1].size(), 3140u);
+      EXPECT_EQ(records[2].size(), 800u);
+      // Standard data were read: N_STDLAB word 1 (US units) in JOBCTL word 101.
+      EXPECT_EQ(l.st().jobctl(101), 1.0f);
+    } else if (c.loads) {
+      EXPECT_EQ(l.st().jobctl(101), 0.0f);
+      EXPECT_EQ(l.st().cmptab.get(134, ZTYP), 0.0f);
+    }
+    const auto& log = l.st().callLog;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "THDFLT()"), c.thermalDefaults ? 1 : 0);
   }
 }
 

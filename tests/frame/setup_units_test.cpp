@@ -77,6 +77,13 @@ TEST(SetupUnitsTest, UnitWordsByUnitSystem) {
        {1, 1, 2.768e-5f, 0.4535924f, 25.4f, 1}},
       {3, 1, kMetricIncrements, {3, 0.4536f, 1.8f, 0.00070307f, 0.00070307f, 25.4f},
        {25.4f, 0.4535924f, 2.768e-5f, 0.4535924f, 25.4f, 1}},
+      // Standard data written in metric units (word 101 = 3) hold millimetres as SI data do:
+      // no length factor for SI and metric jobs, inches per millimetre for a US job.
+      {2, 3, kMetricIncrements, {2, 0.4536f, 1.8f, 0.006894757f, 0.006894757f, 25.4f},
+       {1, 1, 2.768e-5f, 0.4535924f, 25.4f, 1}},
+      {3, 3, kMetricIncrements, {3, 0.4536f, 1.8f, 0.00070307f, 0.00070307f, 25.4f},
+       {1, 1, 2.768e-5f, 0.4535924f, 25.4f, 1}},
+      {1, 3, kUsIncrements, {1, 1, 1, 1, 1, 1}, {0.03937008f, 2.2046225f, 1, 1, 1, 1}},
       // No unit system: non-US increments, the SI stress factors, inch factors.
       {0, 1, kMetricIncrements, {0, 0.4536f, 1.8f, 0.006894757f, 0.006894757f, 25.4f},
        {0.03937008f, 2.2046225f, 1, 1, 1, 1}},
