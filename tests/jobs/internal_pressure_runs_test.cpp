@@ -104,6 +104,38 @@ TEST(InternalPressureRunTest, FormedHeadsOnTheSampleShell) {
   }
 }
 
+TEST(InternalPressureRunTest, FormedHeadsSi) {
+  const auto siHead = [](const char* kind) {
+    return test::sampleJobWith(sample(), {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                                          {"',7,300", "',7,148.8889"},
+                                          {"',10,150", "',10,10.34214"},
+                                          {"',19,0.125", "',19,3.175"},
+                                          {"',110,36", "',110,914.4"},
+                                          {"',192,17500", "',192,120.6582"},
+                                          {"',103,1", kind}});
+  };
+  {
+    // Ellipsoidal: D = 914.4 + 2 x 3.175 = 920.75 mm; t = 1.034214 x 920.75 / (2 x 120.6582 x 0.85
+    //   - 0.2 x 1.034214) + 3.175 = 952.2375 / 204.9121 + 3.175 = 4.6470 + 3.175 = 7.82 mm, used 8 mm;
+    // with E2 = 1: 952.2375 / (241.3164 - 0.2068) = 3.95 mm.
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, siHead("',103,2"));
+    EXPECT_TRUE(reportHas(r, "Required thickness t ....... 7.82 mm        Thickness used .. 8 mm"));
+    EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 3.95 mm"));
+    EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  }
+  {
+    // Torispherical: L + c = 941.58 mm, r + c = 60.17 mm, L/r = 15.647, M = (3 + sqrt(15.647)) / 4
+    //   = 1.7389; t = 1.034214 x 941.58 x 1.7389 / 204.9121 + 3.175 = 8.264 + 3.175 = 11.44 mm,
+    // used 12 mm (the next whole millimetre).
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, siHead("',103,3"));
+    EXPECT_TRUE(reportHas(r, "Crown radius L+c ........... 941.58 mm      Knuckle r+c ..... 60.17 mm"));
+    EXPECT_TRUE(reportHas(r, "Required thickness t ....... 11.44 mm       Thickness used .. 12 mm"));
+    EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  }
+}
+
 // One loaded library, two different jobs: the second run's report and named results are the
 // bytes of a run of it alone. The first job (the shell in SI units at 150 bar and 300 C,
 // entered too thin) leaves
