@@ -272,6 +272,12 @@ void Call::run() {
   if (code_ != 9) {
     const std::span<char> text = isTextCode(code_) ? st_.matprop.description.span() : std::span<char>(scratch_);
     fetch(kSelector[static_cast<std::size_t>(code_)], m_, temperature_, st_.matprop.value.all(), status_, text);
+    // A material that no file holds answers a text code with blanks, never with the text the
+    // previous call left (code 14 would otherwise name another material's chart).
+    if (status_ == 2 && isTextCode(code_)) {
+      const std::size_t chars = code_ == 14 ? 40 : kLineChars;
+      std::fill_n(text.begin(), std::min(chars, text.size()), ' ');
+    }
   }
   if (code_ == 7) w(1) = w(1) * 1.0e6f;
   if (code_ == 5) allowableRules();
