@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/free_reader.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
@@ -128,35 +128,6 @@ bool within(I64 n, I64 low, I64 high) { return n >= low && n <= high; }
 bool within(Real v, Real low, Real high) { return v >= low && v <= high; }
 
 // ---- trace ------------------------------------------------------------------------------
-
-// A real in a fixed field of the given width and decimals, as a Fortran F edit writes it
-// (a whole number keeps its point; asterisks when it does not fit).
-std::string fixedField(double value, int width, int decimals) {
-  std::string s;
-  if (std::isnan(value)) {
-    s = "NaN";
-  } else if (std::isinf(value)) {
-    s = value < 0 ? "-Inf" : "Inf";
-  } else {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc()) return std::string(static_cast<std::size_t>(width), '*');
-    s.assign(buf, res.ptr);
-    if (decimals == 0) s += '.';
-    if (static_cast<int>(s.size()) > width) {
-      if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-      else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    }
-  }
-  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
-
-std::string intField(I64 value, int width) {
-  const std::string s = std::to_string(value);
-  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
 
 // Tracing is on when the heading's switch word reads "TRAC" and "PROP" stands anywhere in
 // the first heading line.
