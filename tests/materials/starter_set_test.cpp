@@ -104,6 +104,19 @@ TEST_F(StarterSetProp, ValuesInTheJobsUnits) {
   EXPECT_TRUE(platform::standardInputPrompt().shown.empty());
 }
 
+TEST_F(StarterSetProp, AllowableFromTheRoomTemperatureYieldSparesTheBolting) {
+  // Item 1105 = 2 with item 1106 = 80: 0.8 x Sy at 70 F; SA-516 70: 0.8 x 38000 = 30400 psi.
+  // The two boltings keep their tabulated stress at 300 F: SA-193 B7 25.0 ksi, SA-193 B8
+  // Cl 1 14.9 ksi (Table 3).
+  EngineState& st = state.state();
+  units(1);
+  st.inpval(1105) = 2.0f;
+  st.inpval(1106) = 80.0f;
+  EXPECT_FLOAT_EQ(prop(5, 1109.0f, 300.0f), 30400.0f);
+  EXPECT_FLOAT_EQ(prop(5, 1159.0f, 300.0f), 25000.0f);
+  EXPECT_FLOAT_EQ(prop(5, 1287.0f, 300.0f), 14900.0f);
+}
+
 TEST_F(StarterSetProp, AboveTheTopOfTheTablesNoStressAndNoFallBack) {
   // SA-285 C is tabulated to 900 F: at 950 F no allowable stress, message 757 with 950 and
   // 900, no question. SA-36 stops at 650 F, in SI (650 - 32) / 1.8 = 343.3333 C.
