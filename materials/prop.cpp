@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
-#include "frame/routine_support.hpp"
 #include "frame/free_reader.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
@@ -130,7 +129,6 @@ bool within(Real v, Real low, Real high) { return v >= low && v <= high; }
 
 // ---- trace ------------------------------------------------------------------------------
 
-
 // Tracing is on when the heading's switch word reads "TRAC" and "PROP" stands anywhere in
 // the first heading line.
 bool tracing() {
@@ -245,6 +243,12 @@ void Call::run() {
   if (code_ != 9) {
     const std::span<char> text = isTextCode(code_) ? st_.matprop.description.span() : std::span<char>(scratch_);
     fetch(kSelector[static_cast<std::size_t>(code_)], m_, temperature_, st_.matprop.value.all(), status_, text);
+    // A material that no file holds answers a text code with blanks, never with the text the
+    // previous call left (code 14 would otherwise name another material's chart).
+    if (status_ == 2 && isTextCode(code_)) {
+      const std::size_t chars = code_ == 14 ? 40 : kLineChars;
+      std::fill_n(text.begin(), std::min(chars, text.size()), ' ');
+    }
   }
   if (code_ == 7) w(1) = w(1) * 1.0e6f;
   if (code_ == 5) allowableRules();

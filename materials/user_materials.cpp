@@ -380,8 +380,16 @@ void UserMaterials::composeValueQuestion() {
       RLINE6(99, "6", 0, line2, "B01", "S00L01*", "S00L01 ", "C00L08", "0.000001");
       break;
     case 16:
-      RLINE8(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", vocabularyText(kConductivityLabel, 40), "B01",
-             "D00L19");
+      // The material data give conductivity in W/(m K) in SI and metric jobs alike (the
+      // metric unit label of the report is kcal/(m h C)), so the question names the unit in
+      // which the answer is held.
+      if (si()) {
+        RLINE9(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", vocabularyText(kConductivityLabel, 40), "B01",
+               "C00L07", "W/(m*K)");
+      } else {
+        RLINE8(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", vocabularyText(kConductivityLabel, 40), "B01",
+               "D00L19");
+      }
       break;
     default: {  // 5, 6, 10
       const I64 kind = code_ == 5 ? 4 : code_ == 6 ? 5 : 8;

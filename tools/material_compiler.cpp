@@ -694,6 +694,27 @@ std::optional<Record> makeRecord(const MaterialEntry& m, Messages& msg) {
         os << "the allowable stress " << s << " at the first temperature disagrees with " << basis << " = " << expect;
         refuse(os.str());
       }
+      // The room-temperature strengths bound the allowable stress at every temperature, so
+      // a value above the rule anywhere in the table is a typing error that would give a
+      // design more stress than the code allows. A value that rises with temperature is
+      // suspect too, though not impossible.
+      const mf::TableSlot& slot = *mf::tableAt(mf::kAllowableTable);
+      const double t1 = w[mf::kAllowableTable + 1];
+      const double dt = w[mf::kAllowableTable + 2];
+      for (int i = 1; i < slot.count; ++i) {
+        const double v = w[static_cast<std::size_t>(mf::kAllowableTable + 4 + i)];
+        const double temp = t1 + i * dt;
+        if (v > expect + tolerance) {
+          std::ostringstream os;
+          os << "the allowable stress " << v << " at " << temp << " lies above " << basis << " = " << expect;
+          refuse(os.str());
+        } else if (const double previous = w[static_cast<std::size_t>(mf::kAllowableTable + 3 + i)];
+                   previous > 0.0 && v > previous + 1e-6) {
+          std::ostringstream os;
+          os << "material " << m.number << ": the allowable stress rises with temperature at " << temp;
+          msg.warning(where, os.str());
+        }
+      }
     }
   }
   if (msg.errors.size() != before) return std::nullopt;

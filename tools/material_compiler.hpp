@@ -23,9 +23,10 @@
 // temperature is the table's top temperature, with zeros above it. The compiler refuses a
 // malformed source and writes nothing then: unknown keys, a wrong count of fields, a text
 // too long for its field, a duplicate number, a number outside every file pair, a table with
-// a zero at its first or top temperature or a top beyond its values, and an allowable stress
+// a zero at its first or top temperature or a top beyond its values, an allowable stress
 // at room temperature that disagrees with the strength rule (min(Su/3.5, 2 Sy/3); Su/5 and
-// Sy/4 for bolting).
+// Sy/4 for bolting), and an allowable stress at any temperature above that rule. An
+// allowable stress that rises with temperature is warned of.
 #pragma once
 
 #include <cstddef>

@@ -515,6 +515,16 @@ TEST_F(PropTest, MaterialNotFoundRaises108ThenAsks) {
   for (std::size_t k = 1; k <= 30; ++k) EXPECT_EQ(w(k), 0.0f);
   EXPECT_EQ(env.raised(108).size(), 2u);
   EXPECT_EQ(env.shown().size(), 1u);
+  // Text codes give blanks, not the text the previous call left: after a chart text
+  // ("CS-2 G6"), code 14 of a missing material blanks its 40 characters and keeps the rest;
+  // codes 15 and 17 blank all 80.
+  env.st().cmptab(8, 30) = 1.0f;  // the notes text is answered only with the library on
+  for (I64 code : {14, 15, 17}) {
+    env.st().matprop.description.assign(std::string("CS-2 G6") + std::string(33, ' ') + std::string(40, 'x'));
+    prop(code, 1997.0f);
+    const std::string expected = std::string(40, ' ') + (code == 14 ? std::string(40, 'x') : std::string(40, ' '));
+    EXPECT_EQ(env.st().matprop.description.view(), expected) << "code " << code;
+  }
 }
 
 TEST_F(PropTest, BoltingBeyondItsLastSizeRaises778) {

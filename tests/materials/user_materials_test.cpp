@@ -320,6 +320,16 @@ TEST_F(UserMaterials, QuestionLinesOfEachProperty) {
   // The conductivity answered is held like the other values.
   EXPECT_EQ(prop(16, 487, 250)(1), 30.0f);
   EXPECT_EQ(prompts(), 4u);
+  // SI and metric jobs get conductivity in W/(m K) (the metric unit label of the report is
+  // kcal/(m h C)): the question asks for it in that unit, and a typed 52 is held as 52.
+  for (Real u : {2.0f, 3.0f}) {
+    units(u);
+    script("prompt 0 52\n");
+    const std::size_t before = prompts();
+    EXPECT_EQ(prop(16, 487, 120.0f + u)(1), 52.0f) << u;
+    EXPECT_EQ(prompts(), before + 1) << u;
+    EXPECT_EQ(lastPrompt()[1], "Enter the Thermal conductivity W/(m*K)") << u;
+  }
   // Every line fits its 80 columns with its end mark (the composer cuts nothing).
   EXPECT_TRUE(engine().traceLog.empty());
 }

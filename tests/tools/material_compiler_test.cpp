@@ -185,6 +185,12 @@ TEST(MaterialCompiler, RefusesMalformedSources) {
       {"no point at the first temperature", plate("1109", ok, "    150 20.0  700 18.1"), "no point at or below"},
       // min(70/3.5, 2 x 38/3) = 20.0; 21.0 is a typing error.
       {"S against the strength rule", plate("1109", ok, "    100 21.0  700 18.1"), "disagrees with min(Su/3.5, 2 Sy/3)"},
+      // The room-temperature rule bounds every value: 29.4 at 600 F (a slip for 19.4) lies
+      // above min(70/3.5, 2 x 38/3) = 20.0, and so does 20.4 at 650 F.
+      {"S above the strength rule at a temperature", plate("1109", ok, "    100 20.0  600 29.4  700 18.1"),
+       "allowable stress 29.4 at 600 lies above min(Su/3.5, 2 Sy/3)"},
+      {"S a little above the rule at a temperature", plate("1109", ok, "    100 20.0  650 20.4  700 18.1"),
+       "at 650 lies above"},
       // Bolting: min(125/5, 105/4) = 25.0; the general rule's 35.7 is refused.
       {"bolting S against its rule",
        "material 1159\n cite \"c\"\n description \"d\"\n units US class 165 group 2\n yield 105 tensile 125\n"
@@ -216,6 +222,16 @@ TEST(MaterialCompiler, RefusesMalformedSources) {
   }
 }
 
+TEST(MaterialCompiler, AllowableStressRisingWithTemperatureIsWarnedOf) {
+  // 18.0 at 300 F, then 18.5 at 350 F: below the rule's 20.0, so compiled, but said.
+  const matc::CompileResult r =
+      matc::compile({{"rise.mat", plate("1109", "  yield 38 tensile 70", "    100 20.0  300 18.0  350 18.5  700 18.1")}});
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(r.warnings[0].find("material 1109: the allowable stress rises with temperature at 350"), std::string::npos)
+      << r.warnings[0];
+}
+
 // The project's own material sources.
 std::vector<matc::SourceText> starterSources() {
   std::vector<matc::SourceText> sources;
@@ -231,6 +247,7 @@ TEST(MaterialCompiler, StarterSetHoldsTheFixedNumbers) {
   const matc::CompileResult r = matc::compile(starterSources());
   ASSERT_TRUE(r.ok()) << r.errors.front();
   ASSERT_EQ(r.pairs.size(), 1u);
+  for (const std::string& w : r.warnings) EXPECT_EQ(w.find("rises with temperature"), std::string::npos) << w;
   const matc::CompiledPair& p = r.pairs[0];
   // Numbers the engine names itself (defaults, fall-back, gasket and bolting defaults) and
   // the materials of the material-family defaults.
