@@ -832,9 +832,10 @@ void HeadDesign::neckLimit() {
 void HeadDesign::rateAt(Real td) {
   // Hot and corroded: the net thickness (corrosion, further allowances, forming allowance and
   // the pipe's mill undertolerance deducted). New and cold: the uncorroded thickness less the
-  // forming allowance and the clad thickness taken, on the uncorroded diameter.
+  // forming allowance and the pipe's mill undertolerance (a new pipe is already short of its
+  // nominal wall) and the clad thickness taken, on the uncorroded diameter.
   const Real tn = netThickness(td);
-  const Real tnc = td - w_.FA - w_.cladTaken;
+  const Real tnc = td - w_.FA - w_.U - w_.cladTaken;
   Real Mcold = w_.M;
   if (w_.type == part_type::kTorispherical) {
     // M' = (3 + sqrt(L/r))/4 from the uncorroded radii.

@@ -406,8 +406,10 @@ TEST(HeadDesign, PipeCapCarriesTheMillUndertolerance) {
   // The hot rating deducts c and U: t = 0.280 - 0.125 - 0.035 = 0.120,
   // 2 S t / (K Do - 2 t (K - 0.1)) = 4200 / (6.625 - 0.216) = 655.328 psi.
   EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 655.32844));
-  // New and cold on the whole wall: 11200 / (6.625 - 0.504) = 1829.766 psi.
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1829.7664));
+  // New and cold: no corrosion, but a new pipe is short of its nominal wall by U too:
+  // t = 0.280 - 0.035 = 0.245, 2 x 20000 x 0.245 / (6.625 - 2 x 0.245 x 0.9) = 9800 / 6.184
+  // = 1584.735 psi (on the whole wall it would be 11200 / 6.121 = 1829.77, 15 % high).
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1584.7348));
   // Equivalent sphere of Do 2 x 0.9 x 6.625 (App 1-1(a)(2)): 894.375 / 35120 + 0.125 = 0.150466.
   EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.15046626));
   // Corroded ID = 6.625 - 2 x 0.28 + 2 x 0.125 = 6.315; UG-16 1/16 + c + U = 0.2225.
