@@ -833,9 +833,12 @@ void HeadDesign::rateAt(Real td) {
   // Hot and corroded: the net thickness (corrosion, further allowances, forming allowance and
   // the pipe's mill undertolerance deducted). New and cold: the uncorroded thickness less the
   // forming allowance and the pipe's mill undertolerance (a new pipe is already short of its
-  // nominal wall) and the clad thickness taken, on the uncorroded diameter.
-  const Real tn = netThickness(td);
-  const Real tnc = td - w_.FA - w_.U - w_.cladTaken;
+  // nominal wall), on the uncorroded diameter. Both deduct the cladding's share that carries
+  // no load (UCL-23(c)): the whole clad thickness where it takes the corrosion allowance's
+  // place (credit code 2; the corroded diameter already grew by it), else tc (1 - Sc/S).
+  const Real clad = shells::claddingAllowance(w_);
+  const Real tn = netThickness(td) - clad;
+  const Real tnc = td - w_.FA - w_.U - clad;
   Real Mcold = w_.M;
   if (w_.type == part_type::kTorispherical) {
     // M' = (3 + sqrt(L/r))/4 from the uncorroded radii.

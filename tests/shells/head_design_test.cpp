@@ -546,6 +546,44 @@ TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
   EXPECT_FLOAT_EQ(job.st.cmptab(5, 26), 8750.0f);
 }
 
+TEST(HeadDesign, CladHeadRatingsCountOnlyTheLoadCarryingCladding) {
+  // Head 5 of 36 in ID, tc = 0.1 of a clad material of Sc = 8,750 (Sc/S = 0.5); the clad
+  // material takes the corrosion (c = 0). Both ratings deduct the cladding's share that carries
+  // no load (UCL-23(c)).
+  struct Case {
+    const char* what;
+    Real creditCode;
+    double td, corrodedId, mawp, map;
+  };
+  const Case cases[] = {
+      // Credited cladding: td = 0.25 (see above); the ratings stand on 0.25 - 0.1 (1 - 0.5) = 0.2:
+      // hot 2 x 17500 x 0.2 / (36 + 0.04) = 7000 / 36.04 = 194.2286 psi (on the whole 0.25,
+      // 242.72); cold 2 x 20000 x 0.2 / 36.04 = 221.9756 psi (277.39 on the whole wall).
+      {"credited", 0, 0.25, 36.0, 194.22864, 221.97558},
+      // Credit code 2: the cladding stands in for the corrosion allowance, D = 36 + 2 x 0.1 =
+      // 36.2; t = 150 x 36.2 / 34970 + tc = 0.155276 + 0.1 = 0.255276 -> 0.3125. Hot on
+      // 0.3125 - 0.1 = 0.2125 and D 36.2: 7437.5 / (36.2 + 0.0425) = 205.2149 psi (301.62 when
+      // the cladding counted as wall); cold on 0.2125 and 36: 8500 / 36.0425 = 235.8327 psi.
+      {"credit code 2", 2, 0.3125, 36.2, 205.21487, 235.83270},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    job.materials[1002] = Material{};
+    job.materials[1002].designStress = 8750;
+    job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
+    job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
+    job.st.cmptab(5, 27) = 0.1f;     // clad thickness
+    job.st.cmptab(10, 24) = c.creditCode;
+    Call a = ellipsoidal();
+    a.run();
+    const ComponentRecord& r = a.rec;
+    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(r(headrec::kCorrodedInsideDiameter), c.corrodedId)) << c.what;
+    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp)) << c.what;
+    EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map)) << c.what;
+  }
+}
+
 TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
   // JOBCTL word 12 = 1 and a thickness entered: the ratings and the record words of the design
   // are left as they were; the closing steps still write the external-pressure cell.
