@@ -468,8 +468,12 @@ bool HeadDesign::stresses() {
   // App 1-4(b): heads whose rules rest on a room-temperature stress of 20,000 psi take at most
   // 20,000 psi x S / Sroom; the rule never raises the tabulated stress.
   const double stressFactor = st_.jobctl(kJcStressFactor);
-  if (w_.type == part_type::kEllipsoidal && w_.shapeGiven > 0) {
-    w_.K = static_cast<Real>((static_cast<double>(w_.shapeGiven) * w_.shapeGiven + 2.0) / 6.0);
+  if (w_.type == part_type::kEllipsoidal) {
+    // K of the D/2h the head is designed with: the entered one, else the job's default (a
+    // default deeper than 2:1 needs the rule as much as an entered one).
+    const Real d2h = w_.shapeGiven > 0 ? w_.shapeGiven
+                                       : (st_.jobctl(kJcDefaultD2h) > 0 ? st_.jobctl(kJcDefaultD2h) : 2.0f);
+    w_.K = static_cast<Real>((static_cast<double>(d2h) * d2h + 2.0) / 6.0);
   }
   const bool toriHighTensile = w_.type == part_type::kTorispherical && !(w_.enteredStress > 0) &&
                                w_.tensile > kRuleTensilePsi * stressFactor;

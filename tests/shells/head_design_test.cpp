@@ -433,20 +433,30 @@ TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
       {17500, 17500, 0.33879933, false},
   };
   for (const Case& c : cases) {
-    HeadJob job;
-    job.materials[1001].ambientStress = c.room;
-    Call a = ellipsoidal();
-    a.shape = 2.5f;
-    a.run();
-    EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
-    EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
-    EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
-    EXPECT_EQ(job.raised(89), c.note89) << c.room;
-    if (c.note89) {
-      ASSERT_NE(job.message(89), nullptr);
-      EXPECT_EQ(job.message(89)->kind, 4);
-      EXPECT_FLOAT_EQ(job.message(89)->first, 17500.0f);
-      EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
+    // D/2h 2.5 entered, or left 0 with the job's default D/2h of 2.5: the same head.
+    for (const bool entered : {true, false}) {
+      HeadJob job;
+      job.materials[1001].ambientStress = c.room;
+      Call a = ellipsoidal();
+      if (entered) {
+        a.shape = 2.5f;
+      } else {
+        a.shape = 0.0f;
+        job.st.jobctl(164) = 2.5f;
+      }
+      a.run();
+      SCOPED_TRACE(entered ? "entered D/2h" : "default D/2h");
+      EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
+      EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(headrec::kShapeValue), 2.5f) << c.room;
+      EXPECT_EQ(job.raised(89), c.note89) << c.room;
+      if (c.note89) {
+        ASSERT_NE(job.message(89), nullptr);
+        EXPECT_EQ(job.message(89)->kind, 4);
+        EXPECT_FLOAT_EQ(job.message(89)->first, 17500.0f);
+        EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
+      }
     }
   }
 }
