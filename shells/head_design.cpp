@@ -210,6 +210,12 @@ class HeadDesign {
   Real netThickness(Real t) const { return t - w_.c - w_.further - w_.FA - w_.U - w_.graphite; }
   Real layoutCode() const { return st_.cmptab.get(kCellLayout, ZTKS); }
   Real cladRatio() const;
+  // A call of the head-thickness service for a side value (the thickness with E = 1, the
+  // equivalent sphere, the thickness at the ambient stress): the forming allowance and the
+  // thickness for the external pressure stay those of the design's own call, since forming
+  // thins the head the design needs, not these thinner ones.
+  template <class Call>
+  Real sideThickness(Call call);
 
   EngineState& st_;
   HeadDesignWork& w_;
@@ -244,6 +250,18 @@ class HeadDesign {
   bool restartedForRadiography_ = false;
   int materialRestarts_ = 0;
 };
+
+template <class Call>
+Real HeadDesign::sideThickness(Call call) {
+  const Real fa = w_.FA, tExt = w_.tExt;
+  const I64 n = shells::currentComponent();
+  const Real cell = st_.cmptab.get(n, 24);  // the forming allowance the service records
+  const Real t = call();
+  w_.FA = fa;
+  w_.tExt = tExt;
+  if (isHead(n)) st_.cmptab(n, 24) = cell;
+  return t;
+}
 
 Real HeadDesign::cladRatio() const {
   if (w_.creditCode == 2.0f) return 1.0f;
@@ -639,8 +657,10 @@ bool HeadDesign::firstSizing() {
   // Thickness with E = 1.
   Real od = w_.od;
   Real K = w_.K;
-  w_.tE1 = shells::headThickness(w_, calcType(), od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
+  w_.tE1 = sideThickness([&] {
+    return shells::headThickness(w_, calcType(), od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
                                  0.0f);
+  });
   if (code2 && w_.type == part_type::kEllipsoidal) w_.tE1 = 0.0f;
   return true;
 }
@@ -689,15 +709,19 @@ void HeadDesign::equivalentSphere() {
   if (w_.designCode == 2.0f) {
     Real od = w_.od;
     Real K = w_.K;
-    w_.sphere = shells::headThickness(w_, w_.type, od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(),
-                                      0.0f, 0.0f);
+    w_.sphere = sideThickness([&] {
+      return shells::headThickness(w_, w_.type, od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
+                                   0.0f);
+    });
     if (w_.type == part_type::kEllipsoidal) w_.sphere = 0.0f;
     return;
   }
   Real od = 2.0f * w_.K1 * w_.od;
   Real K1 = w_.K1;
-  w_.sphere = shells::headThickness(w_, part_type::kHemispherical, od, 2.0f * w_.K1 * w_.corrodedId, w_.S, 1.0f,
-                                    w_.shape, K1, 0.0f, 0.0f, 0.0f);
+  w_.sphere = sideThickness([&] {
+    return shells::headThickness(w_, part_type::kHemispherical, od, 2.0f * w_.K1 * w_.corrodedId, w_.S, 1.0f,
+                                 w_.shape, K1, 0.0f, 0.0f, 0.0f);
+  });
 }
 
 void HeadDesign::temaMinimum() {
@@ -888,12 +912,15 @@ void HeadDesign::ratings() {
   }
   const Real type = calcType();
 
-  // The forming allowance from the thickness at the ambient stress.
+  // The thickness at the ambient stress (not used further; the forming allowance stays the
+  // design's).
   {
     Real K = w_.K;
     const bool tori = w_.type == part_type::kTorispherical;
-    shells::headThickness(w_, type, w_.od, w_.corrodedId, w_.Sa, w_.E, tori ? w_.M : w_.shape, K,
-                          tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
+    sideThickness([&] {
+      return shells::headThickness(w_, type, w_.od, w_.corrodedId, w_.Sa, w_.E, tori ? w_.M : w_.shape, K,
+                                   tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
+    });
   }
 
   finalDiameters(td);

@@ -198,6 +198,33 @@ TEST(HeadDesign, EllipsoidalHeadInsideDiameter) {
   EXPECT_EQ(std::string(" K_BCOVX - Head/cover calculations - component: ").size(), 48u);
 }
 
+TEST(HeadDesign, FormingAllowanceIsThatOfTheDesignThickness) {
+  // A general forming allowance of 10 % of the thickness (N_STDLAB word 73) on the 2:1 head of
+  // 36 in: the head needs tr = 0.280490, so FA = 0.028049 and the design target 0.308539
+  // (0.3125). The thinner side thicknesses (equivalent sphere 0.264941, the ambient stress
+  // 20,000 psi: 5437.5 / 39970 + 0.125 = 0.261040) must not lower it to 0.026104.
+  HeadJob job;
+  job.st.jobctl(173) = 10.0f;
+  job.st.jobctl(75) = -15.0f;  // the tube side's external design pressure, as a magnitude
+  Call a = ellipsoidal();
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_TRUE(near(r(headrec::kFormingAllowance), 0.028049042));
+  // The thickness for the external pressure is taken at the design stress too:
+  // 15 x 36.25 / (35000 - 3) + 0.125 = 0.140537 (at 20,000 psi it would be 0.138595).
+  EXPECT_TRUE(near(job.st.cmptab(5, 31), 0.14053705));
+  EXPECT_TRUE(near(job.st.cmptab(5, 24), 0.028049042));
+  // Word 3 = tr + FA = 0.308539; UG-16 1/16 + c + FA = 0.215549.
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.30853946));
+  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 0.21554904));
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.3125f);
+  // Net thickness 0.3125 - 0.125 - 0.028049 = 0.159451; MAWP 2 x 17500 x 0.159451 /
+  // (36.25 + 0.2 x 0.159451) = 153.817 psi; MAP 40000 x 0.284451 / (36 + 0.2 x 0.284451) = 315.558 psi.
+  EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), 0.15945096));
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 153.81733));
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 315.55795));
+}
+
 TEST(HeadDesign, EllipsoidalHeadInSiUnits) {
   HeadJob job(Units::SI);
   Material& m = job.materials[1001];
