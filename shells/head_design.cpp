@@ -1027,13 +1027,18 @@ void HeadDesign::checks() {
   const Real ratio = cw(headwork::kThicknessRatio);
   const bool formed = w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical;
   if (formed && ratio > 0 && ratio < 0.002f) {
+    // The check works on net thicknesses: the search starts from the net E = 1 thickness and
+    // adds the allowances back to what it finds; a fixed thickness is judged on what is left
+    // of it once every allowance (corrosion, the further allowances, forming thinning and
+    // the mill under-tolerance) is gone, as the thickness it starts from is.
     Real fixedT = 0.0f;
-    if (w_.enteredThickness > 0) fixedT = w_.enteredThickness - w_.c;
+    if (w_.enteredThickness > 0) fixedT = netThickness(w_.enteredThickness);
     else if (st_.cmptab.get(n, kColFixedForKnuckle) > 0 && rec_(headrec::kThickness) > 0)
-      fixedT = rec_(headrec::kThickness) - w_.c;
+      fixedT = netThickness(rec_(headrec::kThickness));
+    const Real allowances = w_.c + w_.further + w_.graphite;
     Real k1 = 0.0f, k2 = 0.0f;
-    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P, w_.c,
-            rec_(headrec::kFormingAllowance), fixedT, k1, k2);
+    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P,
+            allowances, rec_(headrec::kFormingAllowance), fixedT, k1, k2);
     // A fixed thickness stands as it is: its failure is warning 706, not a thicker head.
     if (!(fixedT > 0)) {
       if (k1 > 0 && k1 > rec_(headrec::kKnuckleThickness)) rec_(headrec::kKnuckleThickness) = k1;
@@ -1105,7 +1110,9 @@ void HeadDesign::divisionTwoCheck() {
   if (!divisionTwo() || !(w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) return;
   const I64 n = w_.component;
   Words<600>& cw = st_.calcwork;
-  const Real allowances = w_.c + w_.graphite + w_.FA;
+  // The net thickness of the check: less every allowance the thickness carries, the further
+  // allowance added to c included.
+  const Real allowances = w_.c + w_.further + w_.graphite + w_.FA;
   setHeadCheckPressure(w_.P);
   Real tD = 0.0f;
   I64 fixed = 0;

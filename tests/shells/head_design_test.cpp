@@ -775,6 +775,55 @@ TEST(HeadDesign, FixedThicknessFailsTheKnuckleCheck) {
   EXPECT_LT(job.st.calcwork(headwork::kKnucklePa), 40.0f);
 }
 
+TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
+  // A torispherical head of ID 120 in with c = 0.125 and a further allowance of 0.025 added
+  // to it in every thickness.
+  {
+    // 0.35 entered at 40 psi (t/L below 0.002): the Appendix 1-4(f) check judges the net
+    // 0.35 - 0.125 - 0.025 = 0.200, not 0.225 with the further allowance counted as wall.
+    HeadJob job;
+    Call a = torispherical();
+    a.P = 40;
+    a.id = 120;
+    a.t = 0.35f;
+    a.further = 0.025f;
+    a.run();
+    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 0.2));
+    EXPECT_TRUE(job.raised(706));
+  }
+  {
+    // Designed at 25 psi: the check raises the net E = 1 thickness and gives it back with all
+    // its allowances, t1 = t + 0.125 + 0.025 (+ forming 0), as word 27.
+    HeadJob job;
+    Call a = torispherical();
+    a.P = 25;
+    a.id = 120;
+    a.further = 0.025f;
+    a.run();
+    const Words<600>& cw = job.st.calcwork;
+    ASSERT_GT(cw(headwork::kKnuckleThickness), 0.0f);
+    EXPECT_TRUE(near(cw(headwork::kKnuckleThickness), cw(headwork::kCheckThickness) + 0.15));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kKnuckleThickness), cw(headwork::kKnuckleThickness));
+  }
+  {
+    // Division 2: 0.3125 entered with a further allowance of 0.0625 is checked on
+    // 0.3125 - 0.125 - 0.0625 = 0.125 (not 0.1875).
+    HeadJob job;
+    job.divisionTwo();
+    Words<58>& in = job.st.headinp[0];
+    in(headinp::kAllowableStress) = 17500;
+    in(headinp::kYieldStrength) = 38000;
+    in(headinp::kModulus) = 28.3e6f;
+    Call a = torispherical();
+    a.t = 0.3125f;
+    a.further = 0.0625f;
+    a.run();
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kDiv2t), 0.125f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.125f);
+    EXPECT_TRUE(job.raised(901));
+  }
+}
+
 TEST(HeadDesign, DesignedThinHeadGoesThroughTheKnuckleCheck) {
   // ID 120 at 20 psi: the Appendix 1-4(d) design is 0.3125 (net 0.1875, t/L = 0.1875/120.75,
   // below 0.002), so the knuckle check runs from the net E = 1 thickness; its result can only
