@@ -1156,10 +1156,23 @@ void HeadDesign::last() {
   if (n == 126) st_.cmptab(126, 10) = w_.c;
   const Real type = w_.type;
   if (isHead(n) && (type == 2.0f || type == 3.0f || type == 5.0f || type == 7.0f || type == 8.0f)) {
+    // Forming strain of a doubly curved head, 75 t / Rf with Rf = R + t/2 the mean radius the
+    // plate is formed to: the knuckle radius of a formed head (HEADINP word 57); a
+    // hemispherical head and a dished cover have no knuckle (word 57 holds -c there), so their
+    // sphere's inside radius and the crown radius stand in. A cone is singly curved: this
+    // formula says nothing about it.
     const Real t = rec_(headrec::kThickness);
-    const double den = static_cast<double>(st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kKnuckleRadius)) +
-                       t / 2.0;
-    if (den > 0) st_.cmptab(n + 107, kColFormingStrain) = static_cast<Real>(75.0 * t / den);
+    double R = st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kKnuckleRadius);
+    if (type == part_type::kHemispherical) {
+      R = (w_.insideDiameter > 0 ? static_cast<double>(w_.insideDiameter) : static_cast<double>(w_.od) - 2.0 * t) / 2.0;
+    }
+    if (type == part_type::kDishedCover) R = w_.L;
+    const double den = R + t / 2.0;
+    if (type == part_type::kConeByLength) {
+      traceLine("K_BCOVX: component " + std::to_string(n) + " is a cone; no head forming strain is recorded");
+    } else if (R > 0 && den > 0) {
+      st_.cmptab(n + 107, kColFormingStrain) = static_cast<Real>(75.0 * t / den);
+    }
   }
   if (w_.designCode == 2.0f) return;
   rec_(headrec::kCladCreditedThickness) =

@@ -225,6 +225,34 @@ TEST(HeadDesign, FormingAllowanceIsThatOfTheDesignThickness) {
   EXPECT_TRUE(near(r(headrec::kMapNewCold), 315.55795));
 }
 
+TEST(HeadDesign, FormingStrainOfHeadsWithoutAKnuckle) {
+  // Head 5 on ID 36 with c = 0.0625: the strain is 75 t / (R + t/2) on the radius the plate is
+  // formed to, not on the knuckle radius less c (-0.0625) such heads do not have.
+  struct Case {
+    const char* what;
+    Real type;
+    double td, strain;
+  };
+  const Case cases[] = {
+      // UG-27(d): 150 x 18.0625 / 34970 + 0.0625 = 0.139978 -> 0.1875; sphere radius 18:
+      // 14.0625 / 18.09375 = 0.777202 % (on -0.0625 + 0.09375 it would be 450 %).
+      {"hemispherical", 7, 0.1875, 0.77720207},
+      // App 1-6 with L = 100 % of 36: 5 x 150 x 36.0625 / 105000 + 0.0625 = 0.320089 -> 0.375;
+      // 28.125 / 36.1875 = 0.777202 %.
+      {"dished cover", 5, 0.375, 0.77720207},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.type = c.type;
+    a.shape = 0;
+    a.c = 0.0625f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(job.st.cmptab(5 + 107, 16), c.strain)) << c.what;
+  }
+}
+
 TEST(HeadDesign, EllipsoidalHeadInSiUnits) {
   HeadJob job(Units::SI);
   Material& m = job.materials[1001];
