@@ -1124,10 +1124,15 @@ void HeadDesign::divisionTwoCheck() {
   if (fixed == 0) {
     const bool checked = n == 5 || n == 6 || n == 7 || n == 126;
     if (checked && cw(headwork::kDiv2Pa) >= w_.P) {
-      const Real td2 = ROUNDUP(tD + allowances, 1.0f, st_.jobctl(kJcIncrement));
+      // The thickness the check found, never below the TEMA minimum nor the UG-16 minimum
+      // of the part's service (1/4 in + c for an unfired steam boiler holds under either
+      // rule set); the fixed check then judges the thickness the head has.
+      const Real inc = st_.jobctl(kJcIncrement);
+      const Real td2 = ROUNDUP(tD + allowances, 1.0f, inc);
       const Real before = rec_(headrec::kThickness);
-      rec_(headrec::kThickness) = std::max(td2, w_.tm);
-      tD = td2 - allowances;
+      const Real ug16 = rec_(headrec::kUg16Minimum) > 0 ? ROUNDUP(rec_(headrec::kUg16Minimum), 1.0f, inc) : 0.0f;
+      rec_(headrec::kThickness) = std::max({td2, w_.tm, ug16});
+      tD = rec_(headrec::kThickness) - allowances;
       if (rec_(headrec::kThickness) != before) {
         // The ratings and diameters belong to the thickness the head now has.
         const Real td = rec_(headrec::kThickness);

@@ -911,6 +911,21 @@ TEST(HeadDesign, DivisionTwoCheck) {
     EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.75f);
   }
   {
+    // At 100 psi the 4.3.6 search passes at a net 0.1875 (0.3125 in), but the head serves an
+    // unfired steam boiler (service code 1 of the tube side): UG-16 asks 1/4 in + c = 0.375,
+    // which the head keeps; the fixed check then judges 0.375 - 0.125 = 0.25.
+    HeadJob job;
+    div2Job(job);
+    job.st.inpval(1205) = 1.0f;
+    Call a = torispherical();
+    a.P = 100;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kUg16Minimum), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.375f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.25f);
+    EXPECT_FALSE(job.raised(901));
+  }
+  {
     // Component 0 (the drivers that pass none) has no Division 2 check: the head keeps its
     // Division 1 design thickness instead of falling to the allowances.
     HeadJob job;
