@@ -329,6 +329,36 @@ TEST(HeadDesign, TorisphericalHeadSearchByTemaClass) {
   }
 }
 
+TEST(HeadDesign, TorisphericalHeadOnItsOutsideDiameter) {
+  // OD 36.625 given: the radii stay those of the outside diameter, L = 100 % = 36.625 and
+  // r = 6 % = 2.1975, used as ru = 2.25 (the next 1/16 in); M = (3 + sqrt((L + c)/(ru + c)))/4
+  // = (3 + sqrt(36.75/2.375))/4 = 1.733415 for every trial. App 1-4(d) on the outside crown
+  // radius Lo = L + t: Pa = 2 S E (t - c) / (M Lo - (t - c)(M - 0.2)). Phase 3 from 0.1375 in
+  // steps of 1/16 first passes at 0.45; phase 4 takes the plate 0.5.
+  HeadJob job;
+  Call a = torispherical();
+  a.id = 0;
+  a.od = 36.625f;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.5f);
+  EXPECT_TRUE(near(r(headrec::kFactorM), 1.7334151));
+  EXPECT_TRUE(near(r(headrec::kCorrodedCrownRadius), 36.75));
+  EXPECT_TRUE(near(r(headrec::kCorrodedKnuckleRadius), 2.375));
+  EXPECT_TRUE(near(r(headrec::kOuterCrownRadius), 37.125));
+  // t = P Lo M / (2 S E + P (M - 0.2)) + c = 150 x 37.125 x 1.733415 / (35000 + 230.01) + c
+  // = 0.398998 (Lo with the rounded 0.5).
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.39899807));
+  // E = 1 (phase 2, t = 0.45, Lo = 37.075): 9640.97 / 35230.01 = 0.273629 net.
+  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.27362905));
+  // MAWP on 0.375: 13125 / (1.733415 x 37.125 - 0.375 x 1.533415) = 205.792 psi; MAP on 0.5
+  // with M' = (3 + sqrt(36.625/2.25))/4 = 1.758643: 20000 / (1.758643 x 37.125 - 0.5 x 1.558643)
+  // = 310.028 psi.
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 205.79195, 1e-5));
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 310.02798, 1e-5));
+  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 1.0f);
+}
+
 TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
   // E = 0.85 entered: the search takes E = 1 in its first two phases only; the design and the
   // rating use 0.85. Phase 3 from 0.1375 reaches Pa >= 150 at 0.5 (Do = 37, M = 1.738420):
