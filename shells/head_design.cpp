@@ -210,6 +210,12 @@ class HeadDesign {
   Real netThickness(Real t) const { return t - w_.c - w_.further - w_.FA - w_.U - w_.graphite; }
   Real layoutCode() const { return st_.cmptab.get(kCellLayout, ZTKS); }
   Real cladRatio() const;
+  // A call of the head-thickness service for a side value (the thickness with E = 1, the
+  // equivalent sphere, the thickness at the ambient stress): the forming allowance and the
+  // thickness for the external pressure stay those of the design's own call, since forming
+  // thins the head the design needs, not these thinner ones.
+  template <class Call>
+  Real sideThickness(Call call);
 
   EngineState& st_;
   HeadDesignWork& w_;
@@ -244,6 +250,18 @@ class HeadDesign {
   bool restartedForRadiography_ = false;
   int materialRestarts_ = 0;
 };
+
+template <class Call>
+Real HeadDesign::sideThickness(Call call) {
+  const Real fa = w_.FA, tExt = w_.tExt;
+  const I64 n = shells::currentComponent();
+  const Real cell = st_.cmptab.get(n, 24);  // the forming allowance the service records
+  const Real t = call();
+  w_.FA = fa;
+  w_.tExt = tExt;
+  if (isHead(n)) st_.cmptab(n, 24) = cell;
+  return t;
+}
 
 Real HeadDesign::cladRatio() const {
   if (w_.creditCode == 2.0f) return 1.0f;
@@ -468,8 +486,12 @@ bool HeadDesign::stresses() {
   // App 1-4(b): heads whose rules rest on a room-temperature stress of 20,000 psi take at most
   // 20,000 psi x S / Sroom; the rule never raises the tabulated stress.
   const double stressFactor = st_.jobctl(kJcStressFactor);
-  if (w_.type == part_type::kEllipsoidal && w_.shapeGiven > 0) {
-    w_.K = static_cast<Real>((static_cast<double>(w_.shapeGiven) * w_.shapeGiven + 2.0) / 6.0);
+  if (w_.type == part_type::kEllipsoidal) {
+    // K of the D/2h the head is designed with: the entered one, else the job's default (a
+    // default deeper than 2:1 needs the rule as much as an entered one).
+    const Real d2h = w_.shapeGiven > 0 ? w_.shapeGiven
+                                       : (st_.jobctl(kJcDefaultD2h) > 0 ? st_.jobctl(kJcDefaultD2h) : 2.0f);
+    w_.K = static_cast<Real>((static_cast<double>(d2h) * d2h + 2.0) / 6.0);
   }
   const bool toriHighTensile = w_.type == part_type::kTorispherical && !(w_.enteredStress > 0) &&
                                w_.tensile > kRuleTensilePsi * stressFactor;
@@ -635,8 +657,10 @@ bool HeadDesign::firstSizing() {
   // Thickness with E = 1.
   Real od = w_.od;
   Real K = w_.K;
-  w_.tE1 = shells::headThickness(w_, calcType(), od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
+  w_.tE1 = sideThickness([&] {
+    return shells::headThickness(w_, calcType(), od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
                                  0.0f);
+  });
   if (code2 && w_.type == part_type::kEllipsoidal) w_.tE1 = 0.0f;
   return true;
 }
@@ -685,15 +709,19 @@ void HeadDesign::equivalentSphere() {
   if (w_.designCode == 2.0f) {
     Real od = w_.od;
     Real K = w_.K;
-    w_.sphere = shells::headThickness(w_, w_.type, od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(),
-                                      0.0f, 0.0f);
+    w_.sphere = sideThickness([&] {
+      return shells::headThickness(w_, w_.type, od, w_.corrodedId, w_.S, 1.0f, w_.shape, K, crownForThickness(), 0.0f,
+                                   0.0f);
+    });
     if (w_.type == part_type::kEllipsoidal) w_.sphere = 0.0f;
     return;
   }
   Real od = 2.0f * w_.K1 * w_.od;
   Real K1 = w_.K1;
-  w_.sphere = shells::headThickness(w_, part_type::kHemispherical, od, 2.0f * w_.K1 * w_.corrodedId, w_.S, 1.0f,
-                                    w_.shape, K1, 0.0f, 0.0f, 0.0f);
+  w_.sphere = sideThickness([&] {
+    return shells::headThickness(w_, part_type::kHemispherical, od, 2.0f * w_.K1 * w_.corrodedId, w_.S, 1.0f,
+                                 w_.shape, K1, 0.0f, 0.0f, 0.0f);
+  });
 }
 
 void HeadDesign::temaMinimum() {
@@ -832,9 +860,13 @@ void HeadDesign::neckLimit() {
 void HeadDesign::rateAt(Real td) {
   // Hot and corroded: the net thickness (corrosion, further allowances, forming allowance and
   // the pipe's mill undertolerance deducted). New and cold: the uncorroded thickness less the
-  // forming allowance and the clad thickness taken, on the uncorroded diameter.
-  const Real tn = netThickness(td);
-  const Real tnc = td - w_.FA - w_.cladTaken;
+  // forming allowance and the pipe's mill undertolerance (a new pipe is already short of its
+  // nominal wall), on the uncorroded diameter. Both deduct the cladding's share that carries
+  // no load (UCL-23(c)): the whole clad thickness where it takes the corrosion allowance's
+  // place (credit code 2; the corroded diameter already grew by it), else tc (1 - Sc/S).
+  const Real clad = shells::claddingAllowance(w_);
+  const Real tn = netThickness(td) - clad;
+  const Real tnc = td - w_.FA - w_.U - clad;
   Real Mcold = w_.M;
   if (w_.type == part_type::kTorispherical) {
     // M' = (3 + sqrt(L/r))/4 from the uncorroded radii.
@@ -880,12 +912,15 @@ void HeadDesign::ratings() {
   }
   const Real type = calcType();
 
-  // The forming allowance from the thickness at the ambient stress.
+  // The thickness at the ambient stress (not used further; the forming allowance stays the
+  // design's).
   {
     Real K = w_.K;
     const bool tori = w_.type == part_type::kTorispherical;
-    shells::headThickness(w_, type, w_.od, w_.corrodedId, w_.Sa, w_.E, tori ? w_.M : w_.shape, K,
-                          tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
+    sideThickness([&] {
+      return shells::headThickness(w_, type, w_.od, w_.corrodedId, w_.Sa, w_.E, tori ? w_.M : w_.shape, K,
+                                   tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
+    });
   }
 
   finalDiameters(td);
@@ -992,13 +1027,18 @@ void HeadDesign::checks() {
   const Real ratio = cw(headwork::kThicknessRatio);
   const bool formed = w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical;
   if (formed && ratio > 0 && ratio < 0.002f) {
+    // The check works on net thicknesses: the search starts from the net E = 1 thickness and
+    // adds the allowances back to what it finds; a fixed thickness is judged on what is left
+    // of it once every allowance (corrosion, the further allowances, forming thinning and
+    // the mill under-tolerance) is gone, as the thickness it starts from is.
     Real fixedT = 0.0f;
-    if (w_.enteredThickness > 0) fixedT = w_.enteredThickness - w_.c;
+    if (w_.enteredThickness > 0) fixedT = netThickness(w_.enteredThickness);
     else if (st_.cmptab.get(n, kColFixedForKnuckle) > 0 && rec_(headrec::kThickness) > 0)
-      fixedT = rec_(headrec::kThickness) - w_.c;
+      fixedT = netThickness(rec_(headrec::kThickness));
+    const Real allowances = w_.c + w_.further + w_.graphite;
     Real k1 = 0.0f, k2 = 0.0f;
-    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P, w_.c,
-            rec_(headrec::kFormingAllowance), fixedT, k1, k2);
+    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P,
+            allowances, rec_(headrec::kFormingAllowance), fixedT, k1, k2);
     // A fixed thickness stands as it is: its failure is warning 706, not a thicker head.
     if (!(fixedT > 0)) {
       if (k1 > 0 && k1 > rec_(headrec::kKnuckleThickness)) rec_(headrec::kKnuckleThickness) = k1;
@@ -1070,7 +1110,9 @@ void HeadDesign::divisionTwoCheck() {
   if (!divisionTwo() || !(w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) return;
   const I64 n = w_.component;
   Words<600>& cw = st_.calcwork;
-  const Real allowances = w_.c + w_.graphite + w_.FA;
+  // The net thickness of the check: less every allowance the thickness carries, the further
+  // allowance added to c included.
+  const Real allowances = w_.c + w_.further + w_.graphite + w_.FA;
   setHeadCheckPressure(w_.P);
   Real tD = 0.0f;
   I64 fixed = 0;
@@ -1082,10 +1124,15 @@ void HeadDesign::divisionTwoCheck() {
   if (fixed == 0) {
     const bool checked = n == 5 || n == 6 || n == 7 || n == 126;
     if (checked && cw(headwork::kDiv2Pa) >= w_.P) {
-      const Real td2 = ROUNDUP(tD + allowances, 1.0f, st_.jobctl(kJcIncrement));
+      // The thickness the check found, never below the TEMA minimum nor the UG-16 minimum
+      // of the part's service (1/4 in + c for an unfired steam boiler holds under either
+      // rule set); the fixed check then judges the thickness the head has.
+      const Real inc = st_.jobctl(kJcIncrement);
+      const Real td2 = ROUNDUP(tD + allowances, 1.0f, inc);
       const Real before = rec_(headrec::kThickness);
-      rec_(headrec::kThickness) = std::max(td2, w_.tm);
-      tD = td2 - allowances;
+      const Real ug16 = rec_(headrec::kUg16Minimum) > 0 ? ROUNDUP(rec_(headrec::kUg16Minimum), 1.0f, inc) : 0.0f;
+      rec_(headrec::kThickness) = std::max({td2, w_.tm, ug16});
+      tD = rec_(headrec::kThickness) - allowances;
       if (rec_(headrec::kThickness) != before) {
         // The ratings and diameters belong to the thickness the head now has.
         const Real td = rec_(headrec::kThickness);
@@ -1114,10 +1161,23 @@ void HeadDesign::last() {
   if (n == 126) st_.cmptab(126, 10) = w_.c;
   const Real type = w_.type;
   if (isHead(n) && (type == 2.0f || type == 3.0f || type == 5.0f || type == 7.0f || type == 8.0f)) {
+    // Forming strain of a doubly curved head, 75 t / Rf with Rf = R + t/2 the mean radius the
+    // plate is formed to: the knuckle radius of a formed head (HEADINP word 57); a
+    // hemispherical head and a dished cover have no knuckle (word 57 holds -c there), so their
+    // sphere's inside radius and the crown radius stand in. A cone is singly curved: this
+    // formula says nothing about it.
     const Real t = rec_(headrec::kThickness);
-    const double den = static_cast<double>(st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kKnuckleRadius)) +
-                       t / 2.0;
-    if (den > 0) st_.cmptab(n + 107, kColFormingStrain) = static_cast<Real>(75.0 * t / den);
+    double R = st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kKnuckleRadius);
+    if (type == part_type::kHemispherical) {
+      R = (w_.insideDiameter > 0 ? static_cast<double>(w_.insideDiameter) : static_cast<double>(w_.od) - 2.0 * t) / 2.0;
+    }
+    if (type == part_type::kDishedCover) R = w_.L;
+    const double den = R + t / 2.0;
+    if (type == part_type::kConeByLength) {
+      traceLine("K_BCOVX: component " + std::to_string(n) + " is a cone; no head forming strain is recorded");
+    } else if (R > 0 && den > 0) {
+      st_.cmptab(n + 107, kColFormingStrain) = static_cast<Real>(75.0 * t / den);
+    }
   }
   if (w_.designCode == 2.0f) return;
   rec_(headrec::kCladCreditedThickness) =

@@ -105,7 +105,17 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
     if (comp >= 5.0f && comp <= 7.0f) {
       n = shells::wholePart(comp);
       const ComponentTable& tab = engine().cmptab;
-      if (tab.get(n, kColFlatZ) > 0) z = std::min(tab.get(n, kColFlatZ), kFlatHeadZLimit);
+      if (tab.get(n, kColFlatZ) > 0) {
+        // UG-34: Z = 3.4 - 2.4 d/D with d <= D lies between 1 (circular) and 2.5. A value
+        // below 1 is no Z of any head (it would thin the head by sqrt(Z)): the circular 1.
+        const Real entered = tab.get(n, kColFlatZ);
+        z = std::min(entered, kFlatHeadZLimit);
+        if (z < 1.0) {
+          traceLine("K_SEMITK: flat-head factor Z " + shells::fixedField(entered, 10, 4) + " of component " +
+                    std::to_string(n) + " is below 1; Z = 1 is used");
+          z = 1.0;
+        }
+      }
       if (tab.get(n + 3, kColFlatMultiplier) > 0) h = tab.get(n + 3, kColFlatMultiplier);
     }
     const double d = flatHeadSpan(D, c, n);

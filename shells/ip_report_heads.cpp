@@ -541,7 +541,10 @@ void flatHeadSection(Call& call) {
   }
   call[T::kSketchLetter] = call.sketchLetter.view().substr(0, 1);
   setJointItem(call);
-  call[R::kFlatHeadDiameter] = pr(5) + 2.0f * pr(13);
+  // The span d of UG-34 as the thickness was found for it: the head design records the
+  // corroded span itself (the inside diameter plus the allowance on both sides, counted once),
+  // so adding 2c again would print a span 2c wider than the one designed.
+  call[R::kFlatHeadDiameter] = pr(5);
 
   if (hasCladMaterial(call)) {
     call[T::kFormula] = equationSlot(call.cladCreditCode == 2 ? 28 : 29);

@@ -37,7 +37,7 @@ TEST(InternalPressureRunTest, SampleCylinderUsCustomary) {
   EXPECT_TRUE(reportHas(r, "Outside diameter ........... 36.625 in      Radius IR ....... 18.125 in"));
   EXPECT_TRUE(reportHas(r, "Material  SA-516 Gr 70 plate, carbon steel"));
   // With E2 = 1 and no allowance: 2718.75 / (17500 - 90) = 0.1562 in.
-  EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 0.1562 in"));
+  EXPECT_TRUE(reportHas(r, "Req. t with E2, net 0.1562 in"));
   // The job raises no message.
   EXPECT_TRUE(r.resultLines.empty()) << r.results;
 }
@@ -86,7 +86,7 @@ TEST(InternalPressureRunTest, FormedHeadsOnTheSampleShell) {
         test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,2"}}));
     EXPECT_TRUE(reportHas(r, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD"));
     EXPECT_TRUE(reportHas(r, "Required thickness t ....... 0.308 in       Thickness used .. 0.3125 in"));
-    EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 0.1555 in"));
+    EXPECT_TRUE(reportHas(r, "Req. t with E2, net 0.1555 in"));
     EXPECT_TRUE(r.resultLines.empty()) << r.results;
   }
   {

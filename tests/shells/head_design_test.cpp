@@ -198,6 +198,61 @@ TEST(HeadDesign, EllipsoidalHeadInsideDiameter) {
   EXPECT_EQ(std::string(" K_BCOVX - Head/cover calculations - component: ").size(), 48u);
 }
 
+TEST(HeadDesign, FormingAllowanceIsThatOfTheDesignThickness) {
+  // A general forming allowance of 10 % of the thickness (N_STDLAB word 73) on the 2:1 head of
+  // 36 in: the head needs tr = 0.280490, so FA = 0.028049 and the design target 0.308539
+  // (0.3125). The thinner side thicknesses (equivalent sphere 0.264941, the ambient stress
+  // 20,000 psi: 5437.5 / 39970 + 0.125 = 0.261040) must not lower it to 0.026104.
+  HeadJob job;
+  job.st.jobctl(173) = 10.0f;
+  job.st.jobctl(75) = -15.0f;  // the tube side's external design pressure, as a magnitude
+  Call a = ellipsoidal();
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_TRUE(near(r(headrec::kFormingAllowance), 0.028049042));
+  // The thickness for the external pressure is taken at the design stress too:
+  // 15 x 36.25 / (35000 - 3) + 0.125 = 0.140537 (at 20,000 psi it would be 0.138595).
+  EXPECT_TRUE(near(job.st.cmptab(5, 31), 0.14053705));
+  EXPECT_TRUE(near(job.st.cmptab(5, 24), 0.028049042));
+  // Word 3 = tr + FA = 0.308539; UG-16 1/16 + c + FA = 0.215549.
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.30853946));
+  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 0.21554904));
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.3125f);
+  // Net thickness 0.3125 - 0.125 - 0.028049 = 0.159451; MAWP 2 x 17500 x 0.159451 /
+  // (36.25 + 0.2 x 0.159451) = 153.817 psi; MAP 40000 x 0.284451 / (36 + 0.2 x 0.284451) = 315.558 psi.
+  EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), 0.15945096));
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 153.81733));
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 315.55795));
+}
+
+TEST(HeadDesign, FormingStrainOfHeadsWithoutAKnuckle) {
+  // Head 5 on ID 36 with c = 0.0625: the strain is 75 t / (R + t/2) on the radius the plate is
+  // formed to, not on the knuckle radius less c (-0.0625) such heads do not have.
+  struct Case {
+    const char* what;
+    Real type;
+    double td, strain;
+  };
+  const Case cases[] = {
+      // UG-27(d): 150 x 18.0625 / 34970 + 0.0625 = 0.139978 -> 0.1875; sphere radius 18:
+      // 14.0625 / 18.09375 = 0.777202 % (on -0.0625 + 0.09375 it would be 450 %).
+      {"hemispherical", 7, 0.1875, 0.77720207},
+      // App 1-6 with L = 100 % of 36: 5 x 150 x 36.0625 / 105000 + 0.0625 = 0.320089 -> 0.375;
+      // 28.125 / 36.1875 = 0.777202 %.
+      {"dished cover", 5, 0.375, 0.77720207},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.type = c.type;
+    a.shape = 0;
+    a.c = 0.0625f;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(job.st.cmptab(5 + 107, 16), c.strain)) << c.what;
+  }
+}
+
 TEST(HeadDesign, EllipsoidalHeadInSiUnits) {
   HeadJob job(Units::SI);
   Material& m = job.materials[1001];
@@ -272,6 +327,36 @@ TEST(HeadDesign, TorisphericalHeadSearchByTemaClass) {
     EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckCrownRadius), c.L + 0.125)) << c.tema;
     EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), c.td - 0.125)) << c.tema;
   }
+}
+
+TEST(HeadDesign, TorisphericalHeadOnItsOutsideDiameter) {
+  // OD 36.625 given: the radii stay those of the outside diameter, L = 100 % = 36.625 and
+  // r = 6 % = 2.1975, used as ru = 2.25 (the next 1/16 in); M = (3 + sqrt((L + c)/(ru + c)))/4
+  // = (3 + sqrt(36.75/2.375))/4 = 1.733415 for every trial. App 1-4(d) on the outside crown
+  // radius Lo = L + t: Pa = 2 S E (t - c) / (M Lo - (t - c)(M - 0.2)). Phase 3 from 0.1375 in
+  // steps of 1/16 first passes at 0.45; phase 4 takes the plate 0.5.
+  HeadJob job;
+  Call a = torispherical();
+  a.id = 0;
+  a.od = 36.625f;
+  a.run();
+  const ComponentRecord& r = a.rec;
+  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.5f);
+  EXPECT_TRUE(near(r(headrec::kFactorM), 1.7334151));
+  EXPECT_TRUE(near(r(headrec::kCorrodedCrownRadius), 36.75));
+  EXPECT_TRUE(near(r(headrec::kCorrodedKnuckleRadius), 2.375));
+  EXPECT_TRUE(near(r(headrec::kOuterCrownRadius), 37.125));
+  // t = P Lo M / (2 S E + P (M - 0.2)) + c = 150 x 37.125 x 1.733415 / (35000 + 230.01) + c
+  // = 0.398998 (Lo with the rounded 0.5).
+  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.39899807));
+  // E = 1 (phase 2, t = 0.45, Lo = 37.075): 9640.97 / 35230.01 = 0.273629 net.
+  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.27362905));
+  // MAWP on 0.375: 13125 / (1.733415 x 37.125 - 0.375 x 1.533415) = 205.792 psi; MAP on 0.5
+  // with M' = (3 + sqrt(36.625/2.25))/4 = 1.758643: 20000 / (1.758643 x 37.125 - 0.5 x 1.558643)
+  // = 310.028 psi.
+  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 205.79195, 1e-5));
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 310.02798, 1e-5));
+  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 1.0f);
 }
 
 TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
@@ -406,8 +491,10 @@ TEST(HeadDesign, PipeCapCarriesTheMillUndertolerance) {
   // The hot rating deducts c and U: t = 0.280 - 0.125 - 0.035 = 0.120,
   // 2 S t / (K Do - 2 t (K - 0.1)) = 4200 / (6.625 - 0.216) = 655.328 psi.
   EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 655.32844));
-  // New and cold on the whole wall: 11200 / (6.625 - 0.504) = 1829.766 psi.
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1829.7664));
+  // New and cold: no corrosion, but a new pipe is short of its nominal wall by U too:
+  // t = 0.280 - 0.035 = 0.245, 2 x 20000 x 0.245 / (6.625 - 2 x 0.245 x 0.9) = 9800 / 6.184
+  // = 1584.735 psi (on the whole wall it would be 11200 / 6.121 = 1829.77, 15 % high).
+  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1584.7348));
   // Equivalent sphere of Do 2 x 0.9 x 6.625 (App 1-1(a)(2)): 894.375 / 35120 + 0.125 = 0.150466.
   EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.15046626));
   // Corroded ID = 6.625 - 2 x 0.28 + 2 x 0.125 = 6.315; UG-16 1/16 + c + U = 0.2225.
@@ -431,20 +518,30 @@ TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
       {17500, 17500, 0.33879933, false},
   };
   for (const Case& c : cases) {
-    HeadJob job;
-    job.materials[1001].ambientStress = c.room;
-    Call a = ellipsoidal();
-    a.shape = 2.5f;
-    a.run();
-    EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
-    EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
-    EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
-    EXPECT_EQ(job.raised(89), c.note89) << c.room;
-    if (c.note89) {
-      ASSERT_NE(job.message(89), nullptr);
-      EXPECT_EQ(job.message(89)->kind, 4);
-      EXPECT_FLOAT_EQ(job.message(89)->first, 17500.0f);
-      EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
+    // D/2h 2.5 entered, or left 0 with the job's default D/2h of 2.5: the same head.
+    for (const bool entered : {true, false}) {
+      HeadJob job;
+      job.materials[1001].ambientStress = c.room;
+      Call a = ellipsoidal();
+      if (entered) {
+        a.shape = 2.5f;
+      } else {
+        a.shape = 0.0f;
+        job.st.jobctl(164) = 2.5f;
+      }
+      a.run();
+      SCOPED_TRACE(entered ? "entered D/2h" : "default D/2h");
+      EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
+      EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(headrec::kShapeValue), 2.5f) << c.room;
+      EXPECT_EQ(job.raised(89), c.note89) << c.room;
+      if (c.note89) {
+        ASSERT_NE(job.message(89), nullptr);
+        EXPECT_EQ(job.message(89)->kind, 4);
+        EXPECT_FLOAT_EQ(job.message(89)->first, 17500.0f);
+        EXPECT_FLOAT_EQ(job.message(89)->second, 14000.0f);
+      }
     }
   }
 }
@@ -542,6 +639,44 @@ TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
   EXPECT_TRUE(near(r(headrec::kCladCreditedThickness), 0.2));
   EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCladStress), 8750.0f);
   EXPECT_FLOAT_EQ(job.st.cmptab(5, 26), 8750.0f);
+}
+
+TEST(HeadDesign, CladHeadRatingsCountOnlyTheLoadCarryingCladding) {
+  // Head 5 of 36 in ID, tc = 0.1 of a clad material of Sc = 8,750 (Sc/S = 0.5); the clad
+  // material takes the corrosion (c = 0). Both ratings deduct the cladding's share that carries
+  // no load (UCL-23(c)).
+  struct Case {
+    const char* what;
+    Real creditCode;
+    double td, corrodedId, mawp, map;
+  };
+  const Case cases[] = {
+      // Credited cladding: td = 0.25 (see above); the ratings stand on 0.25 - 0.1 (1 - 0.5) = 0.2:
+      // hot 2 x 17500 x 0.2 / (36 + 0.04) = 7000 / 36.04 = 194.2286 psi (on the whole 0.25,
+      // 242.72); cold 2 x 20000 x 0.2 / 36.04 = 221.9756 psi (277.39 on the whole wall).
+      {"credited", 0, 0.25, 36.0, 194.22864, 221.97558},
+      // Credit code 2: the cladding stands in for the corrosion allowance, D = 36 + 2 x 0.1 =
+      // 36.2; t = 150 x 36.2 / 34970 + tc = 0.155276 + 0.1 = 0.255276 -> 0.3125. Hot on
+      // 0.3125 - 0.1 = 0.2125 and D 36.2: 7437.5 / (36.2 + 0.0425) = 205.2149 psi (301.62 when
+      // the cladding counted as wall); cold on 0.2125 and 36: 8500 / 36.0425 = 235.8327 psi.
+      {"credit code 2", 2, 0.3125, 36.2, 205.21487, 235.83270},
+  };
+  for (const Case& c : cases) {
+    HeadJob job;
+    job.materials[1002] = Material{};
+    job.materials[1002].designStress = 8750;
+    job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
+    job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
+    job.st.cmptab(5, 27) = 0.1f;     // clad thickness
+    job.st.cmptab(10, 24) = c.creditCode;
+    Call a = ellipsoidal();
+    a.run();
+    const ComponentRecord& r = a.rec;
+    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(r(headrec::kCorrodedInsideDiameter), c.corrodedId)) << c.what;
+    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp)) << c.what;
+    EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map)) << c.what;
+  }
 }
 
 TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
@@ -698,6 +833,55 @@ TEST(HeadDesign, FixedThicknessFailsTheKnuckleCheck) {
   EXPECT_LT(job.st.calcwork(headwork::kKnucklePa), 40.0f);
 }
 
+TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
+  // A torispherical head of ID 120 in with c = 0.125 and a further allowance of 0.025 added
+  // to it in every thickness.
+  {
+    // 0.35 entered at 40 psi (t/L below 0.002): the Appendix 1-4(f) check judges the net
+    // 0.35 - 0.125 - 0.025 = 0.200, not 0.225 with the further allowance counted as wall.
+    HeadJob job;
+    Call a = torispherical();
+    a.P = 40;
+    a.id = 120;
+    a.t = 0.35f;
+    a.further = 0.025f;
+    a.run();
+    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 0.2));
+    EXPECT_TRUE(job.raised(706));
+  }
+  {
+    // Designed at 25 psi: the check raises the net E = 1 thickness and gives it back with all
+    // its allowances, t1 = t + 0.125 + 0.025 (+ forming 0), as word 27.
+    HeadJob job;
+    Call a = torispherical();
+    a.P = 25;
+    a.id = 120;
+    a.further = 0.025f;
+    a.run();
+    const Words<600>& cw = job.st.calcwork;
+    ASSERT_GT(cw(headwork::kKnuckleThickness), 0.0f);
+    EXPECT_TRUE(near(cw(headwork::kKnuckleThickness), cw(headwork::kCheckThickness) + 0.15));
+    EXPECT_FLOAT_EQ(a.rec(headrec::kKnuckleThickness), cw(headwork::kKnuckleThickness));
+  }
+  {
+    // Division 2: 0.3125 entered with a further allowance of 0.0625 is checked on
+    // 0.3125 - 0.125 - 0.0625 = 0.125 (not 0.1875).
+    HeadJob job;
+    job.divisionTwo();
+    Words<58>& in = job.st.headinp[0];
+    in(headinp::kAllowableStress) = 17500;
+    in(headinp::kYieldStrength) = 38000;
+    in(headinp::kModulus) = 28.3e6f;
+    Call a = torispherical();
+    a.t = 0.3125f;
+    a.further = 0.0625f;
+    a.run();
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kDiv2t), 0.125f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.125f);
+    EXPECT_TRUE(job.raised(901));
+  }
+}
+
 TEST(HeadDesign, DesignedThinHeadGoesThroughTheKnuckleCheck) {
   // ID 120 at 20 psi: the Appendix 1-4(d) design is 0.3125 (net 0.1875, t/L = 0.1875/120.75,
   // below 0.002), so the knuckle check runs from the net E = 1 thickness; its result can only
@@ -755,6 +939,21 @@ TEST(HeadDesign, DivisionTwoCheck) {
     EXPECT_TRUE(near(a.rec(headrec::kMawpHotCorroded), 135.47233, 1e-5));
     EXPECT_TRUE(near(a.rec(headrec::kMapNewCold), 229.58468, 1e-5));
     EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.75f);
+  }
+  {
+    // At 100 psi the 4.3.6 search passes at a net 0.1875 (0.3125 in), but the head serves an
+    // unfired steam boiler (service code 1 of the tube side): UG-16 asks 1/4 in + c = 0.375,
+    // which the head keeps; the fixed check then judges 0.375 - 0.125 = 0.25.
+    HeadJob job;
+    div2Job(job);
+    job.st.inpval(1205) = 1.0f;
+    Call a = torispherical();
+    a.P = 100;
+    a.run();
+    EXPECT_FLOAT_EQ(a.rec(headrec::kUg16Minimum), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.375f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.25f);
+    EXPECT_FALSE(job.raised(901));
   }
   {
     // Component 0 (the drivers that pass none) has no Division 2 check: the head keeps its

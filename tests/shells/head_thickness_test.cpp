@@ -207,6 +207,9 @@ TEST(FlatHead, HeadComponentData) {
   const Case cases[] = {
       // Z capped at 2.5 and h = 1.2: 1.2 * 24.25 * sqrt(2.5 * 0.33 * 150 / 17500) + 0.125 = 2.572071
       {"Z cap and multiplier", 5, 3.0f, 1.2f, 0, 0, 0, 24.25f, 2.57207099, 24.25},
+      // Z = 0.85 is no UG-34 factor (Z >= 1 since d <= D): the circular Z = 1, t = 1.414720,
+      // not 24.25 * sqrt(0.85 * 0.33 * 150 / 17500) + 0.125 = 1.314063.
+      {"Z below 1", 5, 0.85f, 0, 0, 0, 0, 24.25f, 1.41471965, 24.25},
       // An entered diameter larger than the span: d = 26 + 2c = 26.25, t = 26.25 * 0.0531843 + 0.125
       {"entered diameter wins", 5, 0, 0, 26, 0, 0, 24.25f, 1.52108829, 26.25},
       // No diameter: the closed shell's inside diameter 30 + 2c = 30.25 -> 1.733826

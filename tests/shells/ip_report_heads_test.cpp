@@ -414,14 +414,15 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
   EXPECT_EQ(slice(div2.blocks[0].fields, 18, 3), (Fields{"36.125 in", "0.3821 in", "0.4375 in"}));
 }
 
-// A UG-34 flat head: C = 0.33, d = 24.25 in corroded, t = 24.25 sqrt(0.33(150)/17,500) + 0.125
-// = 1.414720 in (word 3); td = 1.4375 in.
+// A UG-34 flat head: C = 0.33, d = 24 + 2 x 0.125 = 24.25 in corroded (word 5, as the head
+// design records the span it used), t = 24.25 sqrt(0.33(150)/17,500) + 0.125 = 1.414720 in
+// (word 3); td = 1.4375 in.
 void loadFlatHead(EngineState& st) {
   loadHeadCommon(st, 4.0f);
   auto& pr = st.prtrec;
   pr(3) = 1.414720f;
   pr(4) = 1.4375f;
-  pr(5) = 24.0f;
+  pr(5) = 24.25f;
   pr(21) = 0.33f;
   pr(24) = 1.414720f;
 }
@@ -434,7 +435,7 @@ TEST(IpReportHeadTest, FlatHeadStandardBlock) {
   ASSERT_EQ(job.ids(), Ids{"K_AC0009"});
   const Fields want = {"TEST PART", "e",         "SA-516 70 plate", "150 psi",  "300 F",  "0 psi",  "0 psi",
                        "NONE",      "1",         "17500 psi",       "0 in",     "0.125 in", "0.0 in", "0.0",
-                       "0.0",       "24.0 in",   "0.33",            "1.4147 in", "1.4375 in", " ", " ",
+                       "0.0",       "24.25 in",  "0.33",            "1.4147 in", "1.4375 in", " ", " ",
                        "1",         "0.0 in"};
   EXPECT_EQ(job.blocks[0].fields, want);
 
@@ -470,7 +471,9 @@ TEST(IpReportHeadTest, FlatHeadOfAHeadComponent) {
   ASSERT_EQ(col29.ids(), Ids{"K_AC0114"});
   const Fields& f = col29.blocks[0].fields;
   ASSERT_EQ(f.size(), 22u);
-  EXPECT_EQ(slice(f, 15, 3), (Fields{"24.25 in", "0.33", "0.2"}));  // 24 + 2(0.125)
+  // The span d is the designed one, word 5 = 24.25 (not 24.25 + 2 x 0.125 = 24.5 with the
+  // corrosion counted twice).
+  EXPECT_EQ(slice(f, 15, 3), (Fields{"24.25 in", "0.33", "0.2"}));
 
   struct Case {
     Real itemA, itemB, sketchCode;

@@ -104,7 +104,7 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
       {"clad torispherical head", 3, 5, clad, {"CLAD TORISPHERICAL HEAD"}},
       {"flat head", 4, 0, nothing, {"FLAT HEAD OR COVER"}},
       {"flat head with a second efficiency", 4, 5, [](EngineState& st) { st.cmptab(5, 29) = 0.85f; },
-       {"Entered second joint eff."}},
+       {"Factor Z (non-circular)"}},
       {"flat head with its attachment sketch", 4, 5,
        [](EngineState& st) {
          st.inpval(251) = 2.0f;
@@ -147,6 +147,82 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
     const std::string qvo = fx.qvo();
     EXPECT_NE(qvo.find("TEST PART"), std::string::npos);
     for (const std::string& text : s.texts) EXPECT_NE(qvo.find(text), std::string::npos) << text;
+  }
+}
+
+// The row of the page that holds the label, or "" when none does.
+std::string rowWith(const std::string& page, const std::string& label) {
+  const std::size_t at = page.find(label);
+  if (at == std::string::npos) return "";
+  const std::size_t from = page.rfind('\n', at);
+  const std::size_t to = page.find('\r', at);
+  return page.substr(from == std::string::npos ? 0 : from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
+}
+
+TEST(IpReportPagesTest, LabelsNameTheValuesBesideThem) {
+  struct Case {
+    const char* name;
+    Real partType;
+    I64 component;
+    std::function<void(EngineState&)> setup;
+    std::string label;
+    std::vector<std::string> values;  // what the label's row must show
+  };
+  const std::vector<Case> cases = {
+      // Words 31 and 32 are the efficiency and the stress for the longitudinal stress (the
+      // circumferential seams), not of the longitudinal seams.
+      {"cylinder", 0, 0,
+       [](EngineState& st) {
+         st.prtrec(31) = 0.85f;
+         st.prtrec(32) = 20588.0f;
+       },
+       "Longitudinal stress: E", {"0.85", "20588 psi"}},
+      // Word 10 is the thickness with E2 net of the corrosion allowance.
+      {"cylinder E2", 0, 0, [](EngineState& st) { st.prtrec(10) = 0.1562f; }, "Req. t with E2, net", {"0.1562 in"}},
+      // The frame's net required thickness of a head is that of word 16: the equivalent
+      // sphere of an ellipsoidal head (0.31 - 0.125 = 0.185), the crown of a torispherical one.
+      {"ellipsoidal head", 2, 0, nothing, "Equiv. sphere t, E=1, net", {"0.185 in"}},
+      {"torispherical head", 3, 0, nothing, "Crown t, M=1 E=1, net", {"0.185 in"}},
+      // The dished cover's crown radius in word 22 is L + c.
+      {"dished cover", 5, 0, [](EngineState& st) { st.prtrec(22) = 36.125f; }, "Crown radius L+c", {"36.125 in"}},
+      // The column-29 flat head prints the UG-34 factor Z.
+      {"flat head with Z", 4, 5, [](EngineState& st) { st.cmptab(5, 29) = 1.6f; }, "Factor Z (non-circular)", {"1.6"}},
+      // The neck's own thickness is the user's, the designed one the program's.
+      {"nozzle neck below UG-45", 0, 0,
+       [](EngineState& st) {
+         auto& pr = st.prtrec;
+         pr(201) = 0.15616f;
+         pr(205) = 0.6f;
+         pr(207) = 0.25f;
+       },
+       "Thickness of the neck (user)", {"0.5 in"}},
+      {"nozzle neck below UG-45, designed", 0, 0,
+       [](EngineState& st) {
+         auto& pr = st.prtrec;
+         pr(201) = 0.15616f;
+         pr(205) = 0.6f;
+         pr(207) = 0.25f;
+       },
+       "(program)", {"Nominal thickness:", "tnom =", "0.5 in"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ReportFixture fx("AB", test::progDir());
+    EngineState& st = fx.state();
+    st.jobctl(4) = 2.0f;
+    setPropFixture([&st](I64, Real, Real&, Real, Real) {
+      st.matprop.value.clear();
+      st.matprop.description.assign("SA-516 70 plate");
+    });
+    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
+    loadPart(st, c.partType);
+    c.setup(st);
+    const Text<24> title("TEST PART");
+    K_IPREP("DO ", c.component, 1, 1, title.view());
+    setPropFixture(nullptr);
+    const std::string row = rowWith(fx.qvo(), c.label);
+    ASSERT_FALSE(row.empty()) << c.label;
+    for (const std::string& v : c.values) EXPECT_NE(row.find(v), std::string::npos) << "[" << row << "] " << v;
   }
 }
 
