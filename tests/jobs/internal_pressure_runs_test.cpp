@@ -121,7 +121,7 @@ TEST(InternalPressureRunTest, FormedHeadsSi) {
     test::TempDir dir;
     const test::JobRunResult r = test::runJobText(dir, siHead("',103,2"));
     EXPECT_TRUE(reportHas(r, "Required thickness t ....... 7.82 mm        Thickness used .. 8 mm"));
-    EXPECT_TRUE(reportHas(r, "Req. t with E2 .. 3.95 mm"));
+    EXPECT_TRUE(reportHas(r, "Req. t with E2, net 3.95 mm"));
     EXPECT_TRUE(r.resultLines.empty()) << r.results;
   }
   {
