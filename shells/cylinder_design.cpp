@@ -806,8 +806,11 @@ class CylinderDesign {
     const double uncreditedClad = (cladCorrected_ && cladKind_ != 2) ? tc_ * (1 - cladRatio_) : 0.0;
     const double hot = tr - allowance_ - xr - uncreditedClad;
     // A pipe is short of its nominal wall by the mill under-tolerance when new as well
-    // (UG-16(d)): the new-and-cold rating deducts it too, but no corrosion allowance.
-    const double cold = tr - uncreditedClad - (pipe_ ? utRated : 0.0);
+    // (UG-16(d)): the new-and-cold rating deducts it too, but no corrosion allowance. A cladding
+    // that takes the corrosion allowance's place is given no strength credit, new or corroded
+    // (as the head design's new-and-cold wall td - FA - tc), so it is deducted here too.
+    const double coldClad = (cladKind_ == 2 && tc_ > 0) ? static_cast<double>(tc_) : uncreditedClad;
+    const double cold = tr - coldClad - (pipe_ ? utRated : 0.0);
     mawp_ = 0.0f;
     map_ = 0.0f;
     if (!within(current_, 115, 117)) {

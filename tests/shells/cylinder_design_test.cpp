@@ -818,10 +818,11 @@ TEST(CylinderDesign, CladdingInThePlaceOfTheCorrosionAllowance) {
   EXPECT_FLOAT_EQ(r(4), 0.3125f);
   EXPECT_FLOAT_EQ(r(1), 36.25f);
   // MAWP on 0.3125 - 0.125 = 0.1875 in: 14875 x 0.1875 / (18.125 + 0.1125) = 152.930 psi
-  // (253.840 psi if the cladding were left in the hot wall); MAP new and cold on the whole wall
-  // and the uncorroded radius 18 in: 20000 x 0.85 x 0.3125 / 18.1875 = 292.096 psi.
+  // (253.840 psi if the cladding were left in the hot wall); MAP new and cold on the wall less
+  // the uncredited cladding and the uncorroded radius 18 in: 20000 x 0.85 x 0.1875 / (18 + 0.6
+  // x 0.1875) = 3187.5 / 18.1125 = 175.983 psi (292.096 psi if the cladding counted as wall).
   EXPECT_TRUE(near(r(7), 152.93009));
-  EXPECT_TRUE(near(r(25), 292.09622));
+  EXPECT_TRUE(near(r(25), 175.98344));
 }
 
 // A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a
