@@ -28,7 +28,6 @@ namespace {
 
 constexpr I64 kReadSlot = 1;
 constexpr I64 kMsgGivenTubesheetTooThin = 197;
-constexpr I64 kWarning = 0;
 
 constexpr Real kTubeLimitAllowanceIn = 0.5f;   // outer tube limit default: shell ID less 1/2 in
 constexpr Real kUhxComponent = 11.0f;          // the front tubesheet

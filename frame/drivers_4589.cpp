@@ -28,8 +28,6 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kWarning = 0;
-constexpr I64 kError = 2;
 
 // Part kinds of the shell and head parts.
 constexpr I64 kCylinder = 1;

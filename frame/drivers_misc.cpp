@@ -28,7 +28,6 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kWarning = 0;
 
 template <class F>
 void callOut(std::string_view routine, F&& call) {

@@ -2,6 +2,7 @@
 // trace fields and safe whole-number conversion of reals.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,12 @@ std::string intField(I64 value, int width);
 // The whole part of a real, truncated towards zero; 0 for a value that is not a number, and
 // cut to +-9e18 otherwise, so a stray value can never make the conversion undefined.
 I64 wholePart(double value);
+
+// True when the code is one of the listed codes.
+inline bool oneOf(I64 code, std::initializer_list<I64> codes) {
+  for (I64 c : codes)
+    if (code == c) return true;
+  return false;
+}
 
 }  // namespace durno

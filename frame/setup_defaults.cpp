@@ -15,8 +15,6 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kWarning = 0;
-constexpr I64 kError = 2;
 
 constexpr Real kDefaultRatio = 0.325f;      // ratio of product to base when only one is given
 constexpr Real kRatioLimit = 1.0f / 3.0f;   // largest ratio accepted without message 228

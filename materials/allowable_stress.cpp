@@ -25,7 +25,6 @@ constexpr Real kYieldSelector = 181.0f;
 constexpr Real kTensileSelector = 281.0f;
 constexpr I64 kFallbackMaterial = 1107;
 constexpr I64 kMessageNoAnswer = 922;
-constexpr I64 kKindError = 2;
 
 // A candidate that is missing (exactly 0) is replaced by a value no real stress reaches, so
 // that it never becomes the minimum, whatever the units of the job.
@@ -237,7 +236,7 @@ void SALLOW(Real unitSystem, Real currency, I64 material, Real temperature, Real
   if (declined) {
     if (st.prmtoff == 0.0f) {
       st.prmtoff = 1.0f;
-      MSGREG(kMessageNoAnswer, kKindError, 0, 0, 0, static_cast<Real>(material), temperature, 0.0f, 0.0f);
+      MSGREG(kMessageNoAnswer, kError, 0, 0, 0, static_cast<Real>(material), temperature, 0.0f, 0.0f);
     }
     answer = fetch.value(kAllowableSelector, kFallbackMaterial, temperature);
   }

@@ -13,12 +13,6 @@ namespace durno {
 
 namespace {
 
-bool oneOf(I64 v, std::initializer_list<I64> set) {
-  for (I64 s : set)
-    if (v == s) return true;
-  return false;
-}
-
 void note(I64 number, I64 kind) { MSGREG(number, kind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
 
 I64 partType(I64 c) { return wholePart(engine().cmptab.get(c, ZTYP)); }

@@ -68,9 +68,6 @@ constexpr I64 kFallbackNumber = 1107;
 constexpr Real kNoMaterialClass = 100.0f;
 constexpr Real kNoMaterialThickness = 1.25f;  // inches, times the job's length factor
 
-constexpr I64 kWarning = 0;
-constexpr I64 kError = 2;
-constexpr I64 kNote = 4;
 constexpr I64 kMessageNotFound = 108;
 constexpr I64 kMessageOverTemperature = 757;
 constexpr I64 kMessageNoSizeReplacement = 778;

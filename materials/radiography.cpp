@@ -12,12 +12,6 @@ namespace durno {
 
 namespace {
 
-bool oneOf(I64 v, std::initializer_list<I64> set) {
-  for (I64 s : set)
-    if (v == s) return true;
-  return false;
-}
-
 Real partTypeValue(I64 c) { return engine().cmptab.get(c, ZTYP); }
 I64 partType(I64 c) { return wholePart(partTypeValue(c)); }
 bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }

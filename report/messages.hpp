@@ -8,6 +8,13 @@
 
 namespace durno {
 
+// The kinds of a numbered message.
+inline constexpr I64 kWarning = 0;
+inline constexpr I64 kLimit = 1;
+inline constexpr I64 kError = 2;
+inline constexpr I64 kSuggestion = 3;
+inline constexpr I64 kNote = 4;
+
 // Kinds: 0 Warning, 1 Limit, 2 Error, 3 Suggestion, 4 Note. The message is raised for the
 // current component (JOBCTL word 10, truncated; -1 outside a component). The first time a
 // number is raised for a component its line goes to the named-results file; a repeat, of

@@ -32,9 +32,6 @@ using shells::wholePart;
 namespace pc = shells::product_class;
 
 // Message kinds of the register.
-constexpr I64 kWarning = 0;
-constexpr I64 kLimit = 1;
-constexpr I64 kNote = 4;
 
 // Messages of the cylinder design.
 constexpr I64 kMsgAlternativeMaterial = 4;   // no pipe schedule is thick enough

@@ -65,7 +65,6 @@ namespace {
 using shells::HeadDesignWork;
 
 // Message numbers and kinds.
-constexpr I64 kWarning = 0, kLimit = 1, kNote = 4;
 constexpr I64 kConeAngleCapped = 64;
 constexpr I64 kStressLimited = 89;
 constexpr I64 kTooManySteps = 202;

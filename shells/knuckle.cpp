@@ -27,7 +27,6 @@ KnuckleState& kept() { return engine().kept<KnuckleState>(); }
 
 constexpr I64 kKnuckleFails = 706;
 constexpr I64 kDiv2Fails = 901;
-constexpr I64 kWarning = 0;
 
 // Both searches stop here: 2000 steps are 20 in (200 mm) past the first thickness in the
 // Appendix 1-4(f) check and 125 in (2 m) in the Division 2 check, far past any formed head.

@@ -16,8 +16,6 @@ namespace durno::shells {
 
 namespace {
 
-constexpr I64 kWarning = 0;
-constexpr I64 kLimit = 1;
 constexpr I64 kKnuckleBelowDefault = 204;
 constexpr I64 kKnuckleBelowThreeT = 205;
 constexpr I64 kTooManySteps = 202;
