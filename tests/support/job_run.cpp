@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "frame/durno.h"
 #include "platform/profile.hpp"
@@ -11,6 +13,23 @@
 namespace durno::test {
 
 namespace {
+// With DURNO_CAPTURE_DIR set, every file a whole run leaves in its folder is copied to
+// <capture>/<suite>.<test>/<n>/, n counting the runs of the test: tools/compare_outputs.sh
+// compares these between two builds to show that a change kept every output byte.
+void captureRun(const TempDir& dir) {
+  const char* capture = std::getenv("DURNO_CAPTURE_DIR");
+  if (capture == nullptr || *capture == '\0') return;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+  static std::map<std::string, int> runs;
+  const auto target = std::filesystem::path(capture) / test / std::to_string(++runs[test]);
+  std::error_code ec;
+  std::filesystem::create_directories(target, ec);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path(), ec))
+    if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
+                                                            std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 std::vector<std::string> splitCrLf(const std::string& text) {
   std::vector<std::string> out;
   std::size_t at = 0;
@@ -32,6 +51,7 @@ JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const st
   std::remove(report.c_str());
   DURNO(nullptr, progDir().c_str(), job.c_str(), "", prefix.c_str(), results.c_str());
   platform::setProfileFolder("");
+  captureRun(dir);
   JobRunResult r;
   r.report = readFile(report);
   for (const std::string& line : splitCrLf(r.report)) r.reportText.push_back(line.substr(0, line.find('\t')));

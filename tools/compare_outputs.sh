@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Shows that a change keeps every output byte: builds a git revision (default HEAD) and the
+# work tree, runs the sample jobs of examples/ through the command-line host and the whole-run
+# tests of tests/jobs with their outputs captured, and compares the two sets file by file:
+# reports, named-results files and the working files of the temporary folder. Run dates and
+# times are masked; nothing else is.
+#
+#   tools/compare_outputs.sh [REVISION]        (exit 0: identical; 1: a difference, listed)
+#
+# Work folder: $COMPARE_DIR (default /tmp/durno-compare). Builds use $COMPARE_JOBS cores.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+rev=${1:-HEAD}
+work=${COMPARE_DIR:-/tmp/durno-compare}
+jobs=${COMPARE_JOBS:-$(nproc)}
+mkdir -p "$work"
+
+build() {  # source-dir build-dir
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$2" -j"$jobs" --target durno_host prog test_jobs >/dev/null
+}
+
+run_outputs() {  # source-dir build-dir out-dir
+  local src=$1 bld=$2 out=$3
+  rm -rf "$out"
+  mkdir -p "$out/examples" "$out/runs"
+  for job in "$src"/examples/*.QVT; do
+    local name
+    name=$(basename "$job" .QVT)
+    local d="$out/examples/$name"
+    mkdir -p "$d/tmp"
+    cp "$job" "$d/"
+    TMPDIR="$d/tmp" "$bld/durno" --quiet --fresh-results --profile-dir "$d/tmp" "$d/$name.QVT" >"$d/console.txt" 2>&1 || true
+  done
+  DURNO_CAPTURE_DIR="$out/runs" "$bld/tests/test_jobs" >"$out/test_jobs.log" 2>&1 || true
+  # Mask run dates (mm/dd/yy) and times (hh:mm:ss) wherever they stand, text or binary.
+  find "$out" -type f -print0 | xargs -0 perl -0777 -pi -e \
+    's{\b\d\d/\d\d/\d\d\b}{MM/DD/YY}g; s{\b\d\d:\d\d:\d\d\b}{HH:MM:SS}g'
+}
+
+echo "building $rev ..."
+rm -rf "$work/base-src"
+mkdir -p "$work/base-src"
+git -C "$top" archive "$rev" | tar -x -C "$work/base-src"
+build "$work/base-src" "$work/base-build"
+echo "building the work tree ..."
+build "$top" "$work/work-build"
+
+run_outputs "$work/base-src" "$work/base-build" "$work/base-out"
+run_outputs "$top" "$work/work-build" "$work/work-out"
+rm -f "$work"/{base,work}-out/test_jobs.log
+
+count=$(find "$work/base-out" -type f | wc -l)
+if diff -rq "$work/base-out" "$work/work-out"; then
+  echo "identical: $count files of the sample jobs and whole-run tests"
+else
+  echo "outputs differ (see diff -r $work/base-out $work/work-out)"
+  exit 1
+fi
