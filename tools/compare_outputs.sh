@@ -33,9 +33,9 @@ run_outputs() {  # source-dir build-dir out-dir
     TMPDIR="$d/tmp" "$bld/durno" --quiet --fresh-results --profile-dir "$d/tmp" "$d/$name.QVT" >"$d/console.txt" 2>&1 || true
   done
   DURNO_CAPTURE_DIR="$out/runs" "$bld/tests/test_jobs" >"$out/test_jobs.log" 2>&1 || true
-  # Mask run dates (mm/dd/yy) and times (hh:mm:ss) wherever they stand, text or binary.
-  find "$out" -type f -print0 | xargs -0 perl -0777 -pi -e \
-    's{\b\d\d/\d\d/\d\d\b}{MM/DD/YY}g; s{\b\d\d:\d\d:\d\d\b}{HH:MM:SS}g'
+  # Mask run dates (mm/dd/yy), times (hh:mm:ss) and the output folder wherever they stand.
+  find "$out" -type f -print0 | OUT="$out" xargs -0 perl -0777 -pi -e \
+    's{\Q$ENV{OUT}\E}{<OUT>}g; s{\b\d\d/\d\d/\d\d\b}{MM/DD/YY}g; s{\b\d\d:\d\d:\d\d\b}{HH:MM:SS}g'
 }
 
 echo "building $rev ..."

@@ -1,0 +1,61 @@
+// The sample jobs of examples/ against the outputs kept in tests/jobs/golden/<job>/: the
+// report, the named results and every working file of the run, byte for byte. A change that
+// means to change no result keeps these; one that changes a result updates them on purpose:
+// DURNO_UPDATE_GOLDEN=1 writes the files of this build in their place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "job_run.hpp"
+
+namespace durno::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> sampleJobs() {
+  std::vector<fs::path> jobs;
+  for (const auto& e : fs::directory_iterator(fs::path(DURNO_SOURCE_DIR) / "examples"))
+    if (e.path().extension() == ".QVT") jobs.push_back(e.path());
+  std::sort(jobs.begin(), jobs.end());
+  return jobs;
+}
+
+TEST(SampleOutputs, EveryOutputOfEverySampleJobIsKept) {
+  const bool update = std::getenv("DURNO_UPDATE_GOLDEN") != nullptr;
+  const auto jobs = sampleJobs();
+  ASSERT_FALSE(jobs.empty());
+  for (const fs::path& job : jobs) {
+    SCOPED_TRACE(job.filename().string());
+    TempDir dir;
+    runJobText(dir, readFile(job.string()), "DURNO");
+    const fs::path golden = fs::path(DURNO_SOURCE_DIR) / "tests/jobs/golden" / job.stem();
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      const std::string name = e.path().filename().string();
+      if (name == "JOB.QVT" || name == "VUVIREVA.INI") continue;  // the input and the profile
+      made.push_back(name);
+    }
+    std::sort(made.begin(), made.end());
+    if (update) {
+      fs::remove_all(golden);
+      fs::create_directories(golden);
+      for (const std::string& name : made) fs::copy_file(dir.path() / name, golden / name);
+      continue;
+    }
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(golden)) kept.push_back(e.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(made, kept) << "the run leaves the files it left before";
+    for (const std::string& name : made) {
+      if (!fs::exists(golden / name)) continue;
+      EXPECT_TRUE(readFile(dir.file(name)) == readFile((golden / name).string())) << name << " differs";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durno::test
