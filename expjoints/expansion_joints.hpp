@@ -17,18 +17,38 @@ namespace durno {
 inline constexpr I64 kJointSlotAsBuilt = 118;
 inline constexpr I64 kJointSlotCorroded = 119;
 
-// Bellows design, 37 arguments in the fixed-tubesheet calculation's order: 1 design
-// temperature, 2 bellows material, 3 reinforcing-member material (in/out), 4 shell outside
-// diameter, 5 shell thickness, 6 entered ply thickness, 7 design pressure of the caller's
-// record, 8 convolution height (in/out), 9 pitch, 10 inside radius of the convolution,
-// 11 reinforcing bar radius, 12 axial movement, 13 number of plies (in/out), 14 and 15 the two
-// spring rates out, 16 and 17 entered spring rates, 18 entered number of convolutions,
-// 19 joint type (in/out), 20 effective joint diameter out, 21 convolution height out,
-// 22 entered bellows outside diameter, 23 entered allowable stress, 24 crest radius, 25 root
-// radius, 26 tangent length, 27 collar thickness (in/out), 28 collar length, 29 material
-// condition, 30 collar material (in/out), 31 torus radius, 32 toroidal tangent length,
-// 33 mean diameter, 34 inside diameter, 35 mean radius (in/out), 36 shell corrosion
-// allowance, 37 entered end length.
+// Bellows design by Appendix 26, called by the fixed-tubesheet calculation at each step of its
+// iteration. Inputs are passed by value; the arguments the design changes are references:
+//  1 design temperature
+//  2 bellows material number
+//  3 reinforcing-member material number (in/out: 1176 when not positive for types 4 and 6)
+//  4 shell outside diameter, 5 shell thickness
+//  6 entered ply thickness (positive fixes the design)
+//  7 design pressure of the caller's record (not used: the pressure comes from JOBCTL)
+//  8 entered convolution height (in/out: receives the height derived from the bellows outside
+//    diameter)
+//  9 entered convolution pitch, 10 entered inside radius of the convolution
+// 11 radius of the round reinforcing bar
+// 12 total axial movement of the joint (signed)
+// 13 number of plies (in/out: 1 when not positive)
+// 14 spring rate (out), 15 second spring rate (out)
+// 16 entered spring rate (positive replaces argument 14 and selects argument 17 for argument 15)
+// 17 second entered spring rate
+// 18 entered number of convolutions
+// 19 BellowsType (in/out: receives 4 or 6 when the type is escalated)
+// 20 effective joint diameter (out), 21 convolution height (out)
+// 22 entered bellows outside diameter, 23 entered allowable stress of the bellows material
+// 24 entered crest inside radius, 25 entered root inside radius, 26 tangent length
+// 27 collar thickness (in/out: the default and, for toroidal bellows, the raised value)
+// 28 collar length
+// 29 condition of the bellows material: 2 annealed, anything else as formed
+// 30 collar material number (in/out: 1176 for toroidal bellows when not positive)
+// 31 mean radius of the torus, 32 tangent length of the toroidal joint
+// 33 entered mean diameter, 34 entered inside diameter
+// 35 mean radius (in/out: read as the previous value, receives a quarter of the pitch)
+// 36 corrosion allowance of the shell
+// 37 entered length of the reinforced or toroidal end
+// The bellows record goes to slot 118 (3 records).
 void K_BELLEJ(Real temperature, Real bellowsMaterial, Real& reinforcingMaterial, Real shellOutsideDiameter,
               Real shellThickness, Real enteredPlyThickness, Real recordPressure, Real& convolutionHeight,
               Real pitch, Real insideRadius, Real barRadius, Real axialMovement, Real& plies, Real& springRate,
@@ -42,18 +62,38 @@ void K_BELLEJ(Real temperature, Real bellowsMaterial, Real& reinforcingMaterial,
 // The six check flags of one case index of the thick joint design.
 using JointCheckFlags = std::span<I64, 6>;
 
-// Thick expansion-joint design, 45 arguments in the fixed-tubesheet calculation's order:
-// 1 mode word, 2 design temperature, 3-5 joint, outer-cylinder and shell materials, 6 shell
-// outside diameter, 7 shell thickness, 8 entered joint outside diameter, 9 entered joint
-// thickness, 10 entered outer-cylinder thickness, 11 and 12 inner and outer knuckle radius
-// entries, 13 and 14 the straight length entries (in/out), 15 overall shell length, 16 outer
-// cylinder half-length entry, 17 shell modulus, 18 entered joint modulus, 19 entered
-// outer-cylinder modulus (in/out), 20 number of joints, 21 shell-side design pressure,
-// 22 tube-side pressure, 23-25 and 26-28 the equivalent pressures of case indexes 2 and 4,
-// 29-31 shell, joint and outer-cylinder corrosion allowances, 32 and 33 entered allowables,
-// 34 required cycles (in/out), 35 fatigue strength factor, 36 joint type, 37 and 38 the inside
-// diameters of the outer cylinder out, 39 and 40 the spring rates out, 41 joint length out,
-// 42 and 43 the check flags out, 44 radial height out, 45 case index (2 or 4).
+// Thick (flanged-and-flued or flanged-only) expansion-joint design, called by the
+// fixed-tubesheet calculation for case index 2 and then 4. Inputs are passed by value; the
+// arguments the design changes are references:
+//  1 mode word (the callers pass 0; the design does not depend on it)
+//  2 design temperature
+//  3 joint, 4 outer-cylinder and 5 shell material numbers
+//  6 shell outside diameter, 7 shell thickness
+//  8 entered joint outside diameter (0: none), 9 entered joint thickness (0: default)
+// 10 entered outer-cylinder thickness (0: from the cylinder design)
+// 11 inner and 12 outer knuckle radius entries (positive value, 0 the default, -1 none)
+// 13 inner straight length entry (in/out: -1 when argument 11 is -1)
+// 14 outer straight length entry (in/out: -1 when argument 12 is -1)
+// 15 overall shell length available to the joints and the shell courses
+// 16 outer-cylinder half-length entry (negative: no outer cylinder)
+// 17 shell modulus from the tubesheet calculation, in units of 10^6
+// 18 entered joint modulus, in units of 10^6 (0: from the material)
+// 19 entered outer-cylinder modulus (in/out: 0 without outer cylinder)
+// 20 number of joints
+// 21 shell-side design pressure, 22 tube-side pressure
+// 23-25 and 26-28 the equivalent pressures Wd, Wp, Wr of case indexes 2 and 4
+// 29 shell, 30 joint and 31 outer-cylinder corrosion allowances
+// 32 entered allowable stress of the outer-cylinder and 33 of the joint material
+// 34 required number of cycles (in/out: 2000 when not positive)
+// 35 entered fatigue strength factor (0: default)
+// 36 joint type code
+// 37 inside diameter of the outer cylinder as built (out), 38 corroded (out)
+// 39 spring rate from the case-index-2 analysis (out), 40 from the case-index-4 analysis (out)
+// 41 overall axial length of one joint (out)
+// 42 JointCheckFlags of case index 2 (out), 43 of case index 4 (out)
+// 44 radial height of the joint of the case index of the call (out)
+// 45 case index, 2 or 4
+// The joint records go to slots 118 (as built) and 119 (corroded), 6 records each.
 void EXJDES_New(I64 mode, Real temperature, Real jointMaterial, Real outerMaterial, Real shellMaterial,
                 Real shellOutsideDiameter, Real shellThickness, Real enteredOutsideDiameter,
                 Real enteredThickness, Real enteredOuterThickness, Real innerKnuckle, Real outerKnuckle,
@@ -66,15 +106,17 @@ void EXJDES_New(I64 mode, Real temperature, Real jointMaterial, Real outerMateri
                 Real& springRate4, Real& jointLength, JointCheckFlags flags2, JointCheckFlags flags4,
                 Real& radialHeight, I64 caseIndex);
 
-// Report of the bellows record of slot 118, in the report mode of 3 characters.
+// Report of the bellows record of slot 118:
+//  1 report mode of 3 characters ("DO " in the report pass)
 void K_BELREP(std::string_view mode);
 
-// Acceptance checks of the bellows record of slot 118: numbered warnings for the limits the
-// final design does not meet.
+// Acceptance checks of the bellows record of slot 118 (no arguments): numbered warnings for the
+// limits the final design does not meet, under component 117.
 void K_BELCHK();
 
-// Report of the thick-joint records of slots 118 and 119 that exist. status receives the
-// status of each record read (the last read's remains).
+// Report of the thick-joint records of slots 118 and 119 that exist:
+//  1 report mode of 3 characters ("DO " in the report pass)
+//  2 read status (out): the status of each record read; the last read's remains
 void K_EXJREP(std::string_view mode, I64& status);
 
 }  // namespace durno

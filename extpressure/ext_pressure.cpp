@@ -7,19 +7,31 @@ namespace durno {
 // The external-pressure design is not built yet: these entries record their calls and leave
 // their results as they find them.
 
-void K_EPCAL(Real& unitSystem, Real& partType, Real& thickness, Real& /*outsideDiameter*/,
-             Real& /*smallEndDiameter*/, Real& /*largeEndDiameter*/, Real& /*designLength*/,
-             Real& externalPressure, Real& /*designTemperature*/, Real& material, Real& /*insideCorrosion*/,
-             Real& /*outsideCorrosion*/, Real& thicknessLimitCode, Real& /*coneAngle*/, Real& /*ellipseRatio*/,
-             Real& /*crownRadius*/, Real& /*knuckleRadius*/, Real& /*allowableStress*/, Real& /*yieldStrength*/,
-             Real& /*chartCode*/, Real& /*skipFlag*/, I64& component, std::span<Real> /*record*/) {
+void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real /*outsideDiameter*/, Real /*smallEndDiameter*/,
+             Real /*largeEndDiameter*/, Real& /*designLength*/, Real externalPressure, Real& /*designTemperature*/,
+             Real& material, Real& /*insideCorrosion*/, Real /*outsideCorrosion*/, Real thicknessLimitCode,
+             Real /*coneAngle*/, Real& /*ellipseRatio*/, Real /*crownRadius*/, Real /*knuckleRadius*/,
+             Real /*allowableStress*/, Real /*yieldStrength*/, Real /*chartCode*/, Real /*skipFlag*/, I64 component,
+             std::span<Real> /*record*/) {
   logStubCall("K_EPCAL", unitSystem, partType, thickness, externalPressure, material, thicknessLimitCode, component);
 }
 
 void K_STFRNG(I64 component) { logStubCall("K_STFRNG", component); }
 
-void K_EPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title) {
-  logStubCall("K_EPREP", mode, component, part, count, title);
+void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringValue, std::string_view title) {
+  logStubCall("K_EPREP", mode, component, partCounter, ringValue, title);
+}
+
+void K_EXPCHR(I64 material, Real temperature, Real& /*yieldStrength*/, Real& factorA, Real& /*factorB*/,
+              Real& /*modulus*/, std::span<Real, 3> /*chartId*/, Real chartCodeOverride, I64& /*resultCode*/) {
+  logStubCall("K_EXPCHR", material, temperature, factorA, chartCodeOverride);
+}
+
+void K_CONJUN(Real reinforcementKind, Real junctionEnd, Real pressure, Real temperature, Real coneHalfAngle,
+              Real& /*ringType*/, Real& /*ringMaterial*/, Real& /*ringOutsideDiameter*/, Real& /*ringWidth*/,
+              Real& /*ringHeight*/, Real& /*areaNeeded*/, Real& /*cylinderWall*/, Real& /*angleLimit*/,
+              Real& /*cylinderOutsideDiameter*/, JunctionRecord& /*record*/, Real junctionComponent) {
+  logStubCall("K_CONJUN", reinforcementKind, junctionEnd, pressure, temperature, coneHalfAngle, junctionComponent);
 }
 
 }  // namespace durno

@@ -1,6 +1,7 @@
 // External pressure: the design of a shell, head or cone under external pressure (UG-28,
-// UG-33), its stiffening rings (UG-29) and the external-pressure report. These are the
-// entries the configuration drivers and the floating-head design call.
+// UG-33), its stiffening rings (UG-29), the external-pressure report, the chart service and the
+// cone-to-cylinder junction check. These are the entries that the configuration drivers, the
+// shell, floating-head, tubesheet, UHX, saddle and kettle designs call.
 #pragma once
 
 #include <span>
@@ -16,33 +17,95 @@ using ExtPressRecord = Words<70>;
 
 namespace extpress {
 inline constexpr std::size_t kRecordWords = 70;
-inline constexpr std::size_t kCalcworkFirst = 51;      // CALCWORK / PRTREC word of record word 1
-inline constexpr std::size_t kThicknessLimitCode = 59; // record word the driver compares (CW 109)
-inline constexpr std::size_t kRingFirst = 121;         // CALCWORK / PRTREC words 121-170: the rings
-inline constexpr std::size_t kRingWords = 50;
-inline constexpr std::size_t kRingsDesigned = 124;     // above 0 when rings were designed
+inline constexpr std::size_t kThicknessLimitCode = 59; // record word the driver compares (Calcwork::ExtPress)
 }  // namespace extpress
 
-// External-pressure design of one part, 23 arguments in order: 1 unit system, 2 PartType,
-// 3 entered thickness, 4 outside diameter, 5 and 6 small-end and large-end diameters of a
-// cone, 7 design length (in/out), 8 design external pressure, 9 design temperature (in/out),
-// 10 material (in/out), 11 inside and 12 outside corrosion allowance, 13 thickness limit
-// code, 14 cone half-apex angle, 15 D/2h of an ellipsoidal head (in/out), 16 crown and
-// 17 knuckle radius, 18 entered allowable stress, 19 entered yield strength, 20 chart code
-// override, 21 pass-1 skip flag, 22 component number, 23 the ExtPressRecord (70 words).
-void K_EPCAL(Real& unitSystem, Real& partType, Real& thickness, Real& outsideDiameter, Real& smallEndDiameter,
-             Real& largeEndDiameter, Real& designLength, Real& externalPressure, Real& designTemperature,
-             Real& material, Real& insideCorrosion, Real& outsideCorrosion, Real& thicknessLimitCode,
-             Real& coneAngle, Real& ellipseRatio, Real& crownRadius, Real& knuckleRadius, Real& allowableStress,
-             Real& yieldStrength, Real& chartCode, Real& skipFlag, I64& component, std::span<Real> record);
+// External-pressure design of one part: a cylinder, a formed head, a spherically dished cover or
+// a cone (UG-28, UG-33 with the Section II Part D charts). Every real is in the unit system of
+// argument 1 (pressures in its stress unit). Inputs are passed by value; the arguments the
+// design may change are references:
+//  1 unit system: 1 US customary, 2 SI, 3 metric
+//  2 PartType: 1 cylinder, 2 ellipsoidal, 3 torispherical, 4 flat (nothing is done),
+//    5 spherically dished cover, 6 cone, 7 hemispherical, 8 cone of the second form
+//  3 entered nominal thickness
+//  4 outside diameter, 5 small-end and 6 large-end diameter of a cone
+//  7 design length between lines of support (in/out: the ring-spacing search may replace it)
+//  8 design external pressure (only its absolute value is used)
+//  9 design temperature (in/out: 600 while the NFC-3 case runs)
+// 10 material number (in/out: 5733 while the NFC-3 case runs, the entered number on exit)
+// 11 inside corrosion allowance (in/out: 0 for a high-alloy nozzle on a carbon-steel part)
+// 12 outside corrosion allowance
+// 13 thickness-limit code as the caller holds it (the new code comes back in record word 59)
+// 14 cone half-apex angle in degrees (0: 30 for PartType 6)
+// 15 D/2h of an ellipsoidal head (in/out: a value not above 0 becomes 2.0)
+// 16 inside crown radius, 17 inside knuckle radius of a torispherical head
+// 18 entered allowable stress, 19 entered yield strength (not above 0: the material's)
+// 20 chart-code override (above 0 replaces the material's chart code)
+// 21 pass-1 skip flag: above 0 skips the check of the entered thickness of component 6 while
+//    its CMPTAB thickness is not above 0
+// 22 component number
+// 23 the ExtPressRecord (70 words, in/out)
+void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiameter, Real smallEndDiameter,
+             Real largeEndDiameter, Real& designLength, Real externalPressure, Real& designTemperature,
+             Real& material, Real& insideCorrosion, Real outsideCorrosion, Real thicknessLimitCode, Real coneAngle,
+             Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
+             Real chartCode, Real skipFlag, I64 component, std::span<Real> record);
 
-// Stiffening rings of a component (1 or 127): leaves the ring values in CALCWORK words
-// 121-170, word 124 above 0 when rings were designed.
+// Stiffening rings (UG-29) of a shell after its external-pressure design:
+//  1 component number: 1 (rings of component 184) or 127 (rings of component 183); any other
+//    value takes the defaults of component 1 and writes no CMPTAB entry
+// Leaves the RingRecord in CALCWORK from word 120 on (ring word k at CALCWORK word 119 + k); word
+// 124, the number of rings, is above 0 when rings were designed.
 void K_STFRNG(I64 component);
 
 // The external-pressure report of one part from PRTREC (words 1-50 the component record,
-// 51-120 the ExtPressRecord, 121-170 the rings): report mode of 3 characters, component
-// number, part number, part count (2 also prints the rings), title of 24 characters.
-void K_EPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title);
+// 51-120 the ExtPressRecord, 121-170 the rings):
+//  1 report mode of 3 characters ("DO " prints)
+//  2 component number (1 and 127 also print their stiffening rings)
+//  3 part counter (in/out: an odd value puts a page break before the block; raised by one for
+//    the ring report and lowered again afterwards)
+//  4 ring value, handed to the ring report (2 also prints the rings)
+//  5 title of 24 characters
+void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringValue, std::string_view title);
+
+// The external-pressure chart service: factor B and the modulus E for a material, a temperature
+// and a factor A, from the Section II Part D charts (chart file K_EXPCHR.PDA):
+//  1 material number
+//  2 curve-selection temperature in deg F
+//  3 yield strength in psi (in/out: replaced in the chart-1 curve-3 case)
+//  4 factor A (in/out: a caller that passes A = 0 with a factor B asks for the A of that B)
+//  5 factor B in psi (in/out: out, or the given B of the reverse question)
+//  6 modulus E in psi (out)
+//  7 chart identifier (out): chart, curve, 2.0 under design code 2 (else 1.0)
+//  8 chart-code override (above 0 replaces the material's chart code)
+//  9 result code (out): 1 values found, 2-4 as the material library returns them, 0 no value
+void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA, Real& factorB, Real& modulus,
+              std::span<Real, 3> chartId, Real chartCodeOverride, I64& resultCode);
+
+// The junction record of the cone-to-cylinder junction check (CONJREC): 100 words.
+using JunctionRecord = Words<100>;
+
+// Reinforcement of one cone-to-cylinder junction (Appendix 1-5 for internal pressure, Appendix
+// 1-8 with the ring sizing under external pressure). It reads the cylinder's saved results from
+// CMPREC words 1-120 and the cone's from words 121-240, as the caller places them:
+//  1 reinforcement kind: 1.0 a ring, 0.0 a thicker cylinder
+//  2 junction end: 1.0 large end (component 183), 0.0 small end (component 184)
+//  3 design pressure of the case, 4 design temperature
+//  5 cone half-angle in degrees
+//  6 ring type code (out): argument 1 + 1
+//  7 ring material number (in/out)
+//  8 ring outside diameter (out)
+//  9 ring width, the bar dimension along the axis (in/out: used when positive)
+// 10 ring height, the radial bar dimension (in/out: used when positive)
+// 11 internal-pressure area still needed, required less available (out)
+// 12 wall of the thicker cylinder (out; only with argument 1 = 0, else 0)
+// 13 the angle limit Delta of the junction table in degrees (out)
+// 14 the cylinder's outside diameter (out)
+// 15 the JunctionRecord (in/out)
+// 16 the junction's component number as a real (183.0 or 184.0)
+void K_CONJUN(Real reinforcementKind, Real junctionEnd, Real pressure, Real temperature, Real coneHalfAngle,
+              Real& ringType, Real& ringMaterial, Real& ringOutsideDiameter, Real& ringWidth, Real& ringHeight,
+              Real& areaNeeded, Real& cylinderWall, Real& angleLimit, Real& cylinderOutsideDiameter,
+              JunctionRecord& record, Real junctionComponent);
 
 }  // namespace durno

@@ -2,6 +2,7 @@
 
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
 
 namespace durno {
 
@@ -11,17 +12,17 @@ FloatingHeadCoverRecord& fhcovres() { return engine().kept<FloatingHeadCoverReco
 // record their calls (with the values the driver sets for them) and leave their results as
 // they find them.
 
-void K_SIFHF(std::span<Real> /*record*/, Real& /*floatingHeadDiameter*/, ComponentRecord& /*cover*/,
+void K_SIFHF(std::span<const Real> /*record*/, Real& /*floatingHeadDiameter*/, ComponentRecord& /*cover*/,
              std::span<Real> /*coverExternalPressure*/) {
   const FloatingHeadCoverRecord& fh = fhcovres();
   logStubCall("K_SIFHF", fh(fhcov::kType), fh(fhcov::kAngle));
 }
 
-void STEM(Real& shellThickness, Real& secondThickness, Real& shellOutsideDiameter, Real& secondOutsideDiameter,
-          Real& ringInsideLimit, Real& configCode, Real& headTypeCode, Real& enteredRing, Real& value9,
-          Real& value10, Real& value11, Real& value12, Real& value13, Real& value14, Real& value15, Real& value16,
-          Real& temaClass, Real& clearanceSwitch, Real& headThickness, Real& boltSize, Real& unused21,
-          Real& unsupportedSpan, std::span<Real> results, Real& unused50, Real& designCode, Real& unused52) {
+void STEM(Real shellThickness, Real secondThickness, Real shellOutsideDiameter, Real secondOutsideDiameter,
+          Real& ringInsideLimit, Real configCode, Real headTypeCode, Real enteredRing, Real value9, Real value10,
+          Real value11, Real value12, Real value13, Real value14, Real value15, Real value16, Real temaClass,
+          Real clearanceSwitch, Real headThickness, Real boltSize, Real unused21, Real unsupportedSpan,
+          std::span<Real> results, Real unused50, Real designCode, Real unused52) {
   // The arguments in their order, the 27 results as arguments 23-49.
   std::string entry = "STEM(";
   auto add = [&entry](Real v) {
@@ -32,7 +33,7 @@ void STEM(Real& shellThickness, Real& secondThickness, Real& shellOutsideDiamete
                  configCode, headTypeCode, enteredRing, value9, value10, value11, value12, value13, value14,
                  value15, value16, temaClass, clearanceSwitch, headThickness, boltSize, unused21, unsupportedSpan})
     add(v);
-  for (std::size_t k = 0; k < kStemResults; ++k) add(k < results.size() ? results[k] : 0.0f);
+  for (std::size_t k = 0; k < Calcwork::Bundle::kResultsWords; ++k) add(k < results.size() ? results[k] : 0.0f);
   for (Real v : {unused50, designCode, unused52}) add(v);
   entry += ')';
   logCall(std::move(entry));

@@ -35,30 +35,43 @@ inline constexpr std::size_t kFlangeThickness = 66;  // FHFLTC: flange thickness
 inline constexpr std::size_t kFloatingHeadRecordWords = 80;
 
 // The inside floating head of configurations 5 and 9: the cover flange with its gasket and
-// bolting, the cover, and for configuration 5 the split backing ring. record: the 80-word
-// input record; floatingHeadDiameter (out): the floating-head outside diameter; cover (out):
-// the cover's ComponentRecord; coverExternalPressure (out): the cover's 70-word external-
-// pressure record. It reads FHCOVRES words 11 and 21 and leaves the flange results in
-// CALCWORK words 1-500 and FHCOVRES words 65 and 66.
-void K_SIFHF(std::span<Real> record, Real& floatingHeadDiameter, ComponentRecord& cover,
+// bolting, the cover, and for configuration 5 the split backing ring. It reads FHCOVRES words 11
+// and 21 and leaves the flange results in CALCWORK words 1-500 and FHCOVRES words 65 and 66:
+//  1 the FloatingHeadRecord: the 80-word input record (read only)
+//  2 the floating-head flange outside diameter (out)
+//  3 the cover's ComponentRecord (in/out: filled by the cover designs; words 13, 30-33 and 48
+//    written here)
+//  4 the cover's 70-word ExtPressRecord (in/out: passed through to the cover designs)
+void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, ComponentRecord& cover,
              std::span<Real> coverExternalPressure);
 
-// Tube-bundle layout defaults of configuration 4, 52 arguments in order: 1 shell thickness,
-// 2 thickness of the second cylinder, 3 shell outside diameter, 4 outside diameter of the
-// second cylinder, 5 ring inside limit (in/out), 6 ConfigCode, 7 head-type code, 8 entered
-// ring value, 9-16 pressures, temperatures and further values (traced only), 17 TEMA class
-// code, 18 clearance switch, 19 thickness used by the head constructions, 20 bolt size,
-// 21 not used, 22 unsupported span, 23-49 CALCWORK words 1-27 (in/out, the results),
-// 50 not used, 51 DesignCode, 52 not used.
-void STEM(Real& shellThickness, Real& secondThickness, Real& shellOutsideDiameter, Real& secondOutsideDiameter,
-          Real& ringInsideLimit, Real& configCode, Real& headTypeCode, Real& enteredRing, Real& value9,
-          Real& value10, Real& value11, Real& value12, Real& value13, Real& value14, Real& value15, Real& value16,
-          Real& temaClass, Real& clearanceSwitch, Real& headThickness, Real& boltSize, Real& unused21,
-          Real& unsupportedSpan, std::span<Real> results, Real& unused50, Real& designCode, Real& unused52);
-inline constexpr std::size_t kStemResults = 27;
+// Tube-bundle layout defaults of configuration 4: baffle clearance, tie rods, baffle thickness,
+// ring width and the largest bundle diameter. Inputs are passed by value; the arguments the
+// routine changes are references:
+//  1 shell thickness, 2 thickness of the second cylinder
+//  3 shell outside diameter, 4 outside diameter of the second cylinder
+//  5 ring inside limit (in/out: written for head-type codes 40-49)
+//  6 ConfigCode (traced only)
+//  7 head-type code (the tens select the construction; 42 and 43 are codes of their own)
+//  8 entered ring value (positive: the ring defaults are skipped)
+//  9-16 design pressures, temperatures and further values (traced only)
+// 17 TEMA class code
+// 18 clearance switch (its sign selects the clearance)
+// 19 thickness used by the head constructions
+// 20 bolt size (head-type codes 60-69)
+// 21 not used
+// 22 unsupported span
+// 23-49 CALCWORK words 1-27 (in/out: the results)
+// 50 not used, 51 DesignCode, 52 not used
+void STEM(Real shellThickness, Real secondThickness, Real shellOutsideDiameter, Real secondOutsideDiameter,
+          Real& ringInsideLimit, Real configCode, Real headTypeCode, Real enteredRing, Real value9, Real value10,
+          Real value11, Real value12, Real value13, Real value14, Real value15, Real value16, Real temaClass,
+          Real clearanceSwitch, Real headThickness, Real boltSize, Real unused21, Real unsupportedSpan,
+          std::span<Real> results, Real unused50, Real designCode, Real unused52);
 
-// The report of STEM: the report mode of 3 characters, then CALCWORK words 12, 13, 10, 27,
-// 22, 17, 15, 20, 16, 21 and 19 in this order.
+// The report of STEM, one block of eleven lengths:
+//  1 report mode of 3 characters
+//  2-12 CALCWORK words 12, 13, 10, 27, 22, 17, 15, 20, 16, 21 and 19 in this order
 void K_STEMRP(std::string_view mode, Real word12, Real word13, Real word10, Real word27, Real word22, Real word17,
               Real word15, Real word20, Real word16, Real word21, Real word19);
 

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 
 namespace durno {
 
@@ -59,7 +62,7 @@ constexpr std::array<BoltRow, 29> kInchSeries{{
 }};
 
 // Alternative minimum spacing and radial distance (in), sizes 1-21 of any series, used in
-// place of the series' own columns when input item 1245 is 2.
+// place of the series' own columns when the wrench clearance rule is 2.
 struct AlternativeRow {
   Real spacing;
   Real radial;
@@ -222,9 +225,10 @@ constexpr std::array<BoltRow, 23> kSeries6{{
 }};
 
 constexpr std::size_t kAlternativeSizes = 21;
-constexpr Real kMillimetresPerInch = 25.4f;
+constexpr Real kMillimetresPerInch = units::kMillimetresPerInchReal;
 constexpr Real kSquareMillimetresPerSquareInch = 645.16f;
-constexpr std::size_t kDefaultSeriesLabel = 67;  // standard label word of the default series
+// The default series among the standard labels (counted from 1).
+constexpr std::size_t kDefaultSeriesLabel = Jobctl::kDefaultBoltSeries - Jobctl::kStandardLabelsFirst + 1;
 
 // The series from the code, else from the standard labels' default, else 1. A value that is
 // no known series (7 or above, or not finite) gives series 1 with a trace line; anything at or
@@ -290,7 +294,7 @@ void BOLTSER(std::span<Real> nominal, std::span<Real> rootArea, std::span<Real> 
              Real designCode) {
   (void)designCode;  // the tables do not depend on the design code
   const int s = boltSeries(seriesCode, standardLabels);
-  const bool alternative = engine().inpval(1245) == 2.0f;
+  const bool alternative = engine().inpval(Inpval::kWrenchClearanceRule) == 2.0f;
   const bool metric = s > 1;
 
   std::size_t n = seriesSizes(s);

@@ -8,7 +8,7 @@
 //
 // Series: 1 inch (UNC to 1 in, 8 threads per inch above); 2 and 3 metric to M150 with the
 // same sizes and layout, 2 with minor-diameter (root) areas and 3 with tensile-stress areas up
-// to M80; 4 metric, 16 sizes; 5 metric, 26 sizes; 6 metric, 23 sizes. Input item 1245 = 2
+// to M80; 4 metric, 16 sizes; 5 metric, 26 sizes; 6 metric, 23 sizes. The wrench clearance rule 2
 // takes minimum spacing and radial distance from the alternative columns (in inches) and
 // fills at most 21 sizes.
 #pragma once

@@ -8,6 +8,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 
@@ -64,7 +65,7 @@ void DSKIO(I64 operation, I64 source, I64 count, I64 slot, I64& status) {
               "; nothing " + (read ? "read" : "written"));
     // Refused like a slot never written: a read finds nothing.
     status = 1;
-    if (read) FILLW(engine().prtrec.all(), 500, 0.0f);
+    if (read) FILLW(engine().prtrec.all(), Calcwork::kResultWords, 0.0f);
     return;
   }
   status = 0;
@@ -84,7 +85,7 @@ void DSKIO(I64 operation, I64 source, I64 count, I64 slot, I64& status) {
     // A slot nothing was written to in this run holds no results, whatever the file holds.
     if (!f.written[s]) {
       status = 1;
-      FILLW(st.prtrec.all(), 500, 0.0f);
+      FILLW(st.prtrec.all(), Calcwork::kResultWords, 0.0f);
       return;
     }
     const I64 moved = recordsMoved(f.count[s]);

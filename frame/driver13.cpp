@@ -11,12 +11,18 @@
 #include "flanges/flange_services.hpp"
 #include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/vocabulary.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
+#include "materials/fallback_materials.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
@@ -44,16 +50,11 @@ constexpr std::array<Real, 18> kFlangeTypeCodes = {32, 31, 16, 17, 42, 41, 15, 1
                                                    13, 14, 18, 19, 20, 24, 25, 26, 27};
 constexpr I64 kSide2Kinds = 11;
 
-// Default bolting materials by design code.
-constexpr Real kBoltingCode1 = 1159.0f;
-constexpr Real kBoltingCode2 = 2600.0f;
-constexpr Real kBoltingCode3 = 3703.0f;
-
 constexpr Real kWeldFactor = 0.85f;            // held in the tabulated stresses of some materials
 
 // What the calculation pass leaves for the report pass.
 struct Driver13Kept {
-  Real frontKind = 0.0f;   // SB 19: 1 cylinder, 2 ellipsoidal head, 3 torispherical head
+  Real frontKind = 0.0f;   // the main part kind: 1 cylinder, 2 ellipsoidal head, 3 torispherical head
   I64 frontTitle = 0;      // title number of the front part
   FlangeSnapshots snapshots;
 };
@@ -67,14 +68,38 @@ struct CylinderWords {
   I64 component;
   std::size_t stress, pressure, temperature, joint, corrosion, efficiency, material, thickness;
 };
-constexpr CylinderWords kComponent2 = {2, 26, 5, 6, 21, 35, 30, 1, 34};
-constexpr CylinderWords kComponent1 = {1, 36, 9, 10, 42, 41, 39, 13, 40};
+constexpr CylinderWords kComponent2 = {
+    2,
+    Setblk::kMainEnteredStress,
+    Setblk::kMainDesignPressure,
+    Setblk::kMainDesignTemperature,
+    Setblk::kMainJointCode,
+    Setblk::kMainCorrosionAllowance,
+    Setblk::kMainJointEfficiency,
+    Setblk::kMainMaterial,
+    Setblk::kMainThickness,
+};
+constexpr CylinderWords kComponent1 = {
+    1,
+    Setblk::kSecondEnteredStress,
+    Setblk::kSecondDesignPressure,
+    Setblk::kSecondDesignTemperature,
+    Setblk::kSecondJointCode,
+    Setblk::kSecondCorrosionAllowance,
+    Setblk::kSecondJointEfficiency,
+    Setblk::kSecondMaterial,
+    Setblk::kSecondThickness,
+};
+
+// The bytes of a 50-word part record, and of the result words of CALCWORK.
+constexpr I64 kRecordBytes = static_cast<I64>(Calcwork::kComponentRecordWords * sizeof(Real));
+constexpr I64 kResultBytes = static_cast<I64>(Calcwork::kResultWords * sizeof(Real));
 
 void loadRecord(ComponentRecord& rec, std::size_t at) {
-  MOVEW(200, engine().cmprec.all(), static_cast<I64>(at * 4), rec.all(), 0);
+  MOVEW(kRecordBytes, engine().cmprec.all(), static_cast<I64>(at * 4), rec.all(), 0);
 }
 void storeRecord(const ComponentRecord& rec, std::size_t at) {
-  MOVEW(200, rec.all(), 0, engine().cmprec.all(), static_cast<I64>(at * 4));
+  MOVEW(kRecordBytes, rec.all(), 0, engine().cmprec.all(), static_cast<I64>(at * 4));
 }
 
 void designCylinder(const CylinderWords& w, Real& fullEfficiency, std::size_t recordAt) {
@@ -85,8 +110,9 @@ void designCylinder(const CylinderWords& w, Real& fullEfficiency, std::size_t re
   loadRecord(rec, recordAt);
   driverProbe("K_BCYLX", ProbePoint::kBefore);
   K_BCYLX(w.component, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion),
-          sb(w.efficiency), sb(w.material), sb(w.thickness), sb(4), sb(3), neck, arg13, sb(20), sb(134), arg16, arg17,
-          st.jobctl(24), sb(232), fullEfficiency, extra, rec);
+          sb(w.efficiency), sb(w.material), sb(w.thickness), sb(Setblk::kInsideDiameter), sb(Setblk::kOutsideDiameter),
+          neck, arg13, sb(Setblk::kTemaClass), sb(Setblk::kConfigCode), arg16, arg17,
+          st.jobctl(Jobctl::kDesignCode), sb(Setblk::kDiv2RadiographyClass), fullEfficiency, extra, rec);
   storeRecord(rec, recordAt);
   driverProbe("K_BCYLX", ProbePoint::kAfter);
 }
@@ -100,8 +126,10 @@ void designHead(Real& fullEfficiency) {
   loadRecord(rec, kRecord1);
   driverProbe("K_BCOVX", ProbePoint::kBefore);
   K_BCOVX(5, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
-          sb(w.material), sb(w.thickness), sb(4), sb(3), sb(19), sb(31), sb(32), sb(33), sb(20), arg17, sb(134), arg19,
-          arg20, st.jobctl(24), sb(232), fullEfficiency, arg24, rec);
+          sb(w.material), sb(w.thickness), sb(Setblk::kInsideDiameter), sb(Setblk::kOutsideDiameter),
+          sb(Setblk::kMainPartKind), sb(Setblk::kHeadCrownRadius), sb(Setblk::kHeadKnuckleRadius),
+          sb(Setblk::kHeadShapeValue), sb(Setblk::kTemaClass), arg17, sb(Setblk::kConfigCode), arg19, arg20,
+          st.jobctl(Jobctl::kDesignCode), sb(Setblk::kDiv2RadiographyClass), fullEfficiency, arg24, rec);
   storeRecord(rec, kRecord1);
   keepHeadWords(kRecord1);
   driverProbe("K_BCOVX", ProbePoint::kAfter);
@@ -114,7 +142,7 @@ Real ambientStress(Real entered, Real material, Real ambient) {
   if (entered > 0.0f) return entered;
   EngineState& st = engine();
   Real temperature = ambient;
-  PROP(5, material, temperature, 0.0f, 0.0f);
+  PROP(PropertyCode::kAllowableStress, material, temperature, 0.0f, 0.0f);
   Real stress = st.matprop.value(1);
   Text<3> note;
   Real limit = 0.0f, result = 0.0f, noteFlag = 0.0f;
@@ -129,76 +157,76 @@ void fillJointRecords(I64 code, Real stressFront, Real stressComponent1) {
   Words<512>& cr = st.cmprec;
   FILLW(cr.all(), static_cast<std::int32_t>(kOptions + kSmallRecordWords), 0.0f);
 
-  const I64 designCode = integerPart(st.jobctl(24));
-  if (!(sb(44) > 0.0f)) {
-    sb(44) = designCode == 2 ? kBoltingCode2 : designCode == 3 ? kBoltingCode3 : kBoltingCode1;
+  const I64 designCode = integerPart(st.jobctl(Jobctl::kDesignCode));
+  if (!(sb(Setblk::kBoltMaterial) > 0.0f)) {
+    sb(Setblk::kBoltMaterial) = kDefaultBolting[designCode == 2 ? 1 : designCode == 3 ? 2 : 0];
   }
 
   auto joint = [&](std::size_t k) -> Real& { return cr(kJoint + k); };
-  joint(1) = sb(9);
-  joint(2) = sb(5);
-  joint(3) = sb(10);
-  joint(4) = sb(6);
-  joint(5) = sb(12);
-  joint(6) = sb(20);
-  joint(7) = sb(25);
-  joint(8) = sb(79);
-  joint(9) = sb(61);
-  joint(10) = sb(100);
-  joint(11) = sb(134);
-  joint(12) = sb(171);
-  joint(13) = sb(223);
-  joint(14) = sb(227);
-  joint(15) = st.jobctl(24);
+  joint(1) = sb(Setblk::kSecondDesignPressure);
+  joint(2) = sb(Setblk::kMainDesignPressure);
+  joint(3) = sb(Setblk::kSecondDesignTemperature);
+  joint(4) = sb(Setblk::kMainDesignTemperature);
+  joint(5) = sb(Setblk::kPressureCaseCode);
+  joint(6) = sb(Setblk::kTemaClass);
+  joint(7) = sb(Setblk::kTubePasses);
+  joint(8) = sb(Setblk::kMinimumBoltLoad);
+  joint(9) = sb(Setblk::kMinimumBoltRootArea);
+  joint(10) = sb(Setblk::kMinimumBoltDiameter);
+  joint(11) = sb(Setblk::kConfigCode);
+  joint(12) = sb(Setblk::kBoltCircleRule);
+  joint(13) = sb(Setblk::kFlangeCostOption);
+  joint(14) = sb(Setblk::kFlangeOutsideAtBoltCircle);
+  joint(15) = st.jobctl(Jobctl::kDesignCode);
   joint(16) = stressFront;
   joint(17) = code == 3 ? stressComponent1 : 0.0f;
-  joint(24) = sb(274);
-  joint(25) = sb(274);
+  joint(24) = sb(Setblk::kJointExternalPressure);
+  joint(25) = sb(Setblk::kJointExternalPressure);
 
   auto flange1 = [&](std::size_t k) -> Real& { return cr(kFlange1 + k); };
-  flange1(1) = flangeTypeCode(sb(22), 1);
-  flange1(2) = sb(2);
-  flange1(3) = sb(27);
-  flange1(4) = sb(28);
-  flange1(5) = sb(51);
-  flange1(6) = sb(52);
-  flange1(7) = sb(60);
-  flange1(8) = sb(55);
-  flange1(9) = sb(56);
-  flange1(11) = st.inpval(146);
-  flange1(12) = sb(335);
+  flange1(1) = flangeTypeCode(sb(Setblk::kFlange1Kind), 1);
+  flange1(2) = sb(Setblk::kFlange1Material);
+  flange1(3) = sb(Setblk::kFlange1EnteredStress);
+  flange1(4) = sb(Setblk::kFlange1EnteredStressAmbient);
+  flange1(5) = sb(Setblk::kFlangeOutsideDiameter);
+  flange1(6) = sb(Setblk::kBoltCircleDiameter);
+  flange1(7) = sb(Setblk::kFlangeThickness);
+  flange1(8) = sb(Setblk::kFlange1HubLength);
+  flange1(9) = sb(Setblk::kFlange1HubSlope);
+  flange1(11) = st.inpval(Inpval::kFlangeInsideDiameter);
+  flange1(12) = sb(Setblk::kFlange1HubRise);
   flange1(20) = 17.0f;
 
   auto flange2 = [&](std::size_t k) -> Real& { return cr(kFlange2 + k); };
-  flange2(1) = flangeTypeCode(sb(11), 2);
-  flange2(2) = sb(14);
-  flange2(3) = sb(37);
-  flange2(4) = sb(38);
-  flange2(8) = sb(57);
-  flange2(9) = sb(58);
+  flange2(1) = flangeTypeCode(sb(Setblk::kFlange2Kind), 2);
+  flange2(2) = sb(Setblk::kFlange2Material);
+  flange2(3) = sb(Setblk::kFlange2EnteredStress);
+  flange2(4) = sb(Setblk::kFlange2EnteredStressAmbient);
+  flange2(8) = sb(Setblk::kFlange2HubLength);
+  flange2(9) = sb(Setblk::kFlange2HubSlope);
   flange2(20) = 21.0f;
 
   auto bolting = [&](std::size_t k) -> Real& { return cr(kBolting + k); };
-  bolting(2) = sb(44);
-  bolting(3) = sb(43);
-  bolting(4) = sb(45);
-  bolting(5) = sb(54);
-  bolting(6) = sb(53);
+  bolting(2) = sb(Setblk::kBoltMaterial);
+  bolting(3) = sb(Setblk::kBoltEnteredStress);
+  bolting(4) = sb(Setblk::kBoltEnteredStressAmbient);
+  bolting(5) = sb(Setblk::kBoltDiameter);
+  bolting(6) = sb(Setblk::kBoltCount);
   bolting(20) = 101.0f;
 
   auto gasket1 = [&](std::size_t k) -> Real& { return cr(kGasket1 + k); };
-  gasket1(1) = sb(230);
-  gasket1(2) = sb(8);
-  gasket1(3) = sb(47);
-  gasket1(4) = sb(48);
-  gasket1(5) = sb(50);
-  gasket1(6) = sb(49);
-  gasket1(7) = sb(228);
-  gasket1(8) = sb(59);
-  gasket1(10) = sb(74);
-  gasket1(11) = sb(229);
-  gasket1(12) = sb(231);
-  gasket1(13) = st.inpval(197);
+  gasket1(1) = sb(Setblk::kGasketFacingSketch);
+  gasket1(2) = sb(Setblk::kGasketMaterial);
+  gasket1(3) = sb(Setblk::kGasketSeatingStress);
+  gasket1(4) = sb(Setblk::kGasketFactor);
+  gasket1(5) = sb(Setblk::kGasketOutsideDiameter);
+  gasket1(6) = sb(Setblk::kGasketWidth);
+  gasket1(7) = sb(Setblk::kGasketThickness);
+  gasket1(8) = sb(Setblk::kPartitionRib);
+  gasket1(10) = sb(Setblk::kGasketEffectiveWidth);
+  gasket1(11) = sb(Setblk::kGasketFacingColumn);
+  gasket1(12) = sb(Setblk::kGasketFaceWidth);
+  gasket1(13) = st.inpval(Inpval::kGasketReactionDiameter);
 
   if (code == 3) {
     // The second side's gasket is the first side's, without word 13.
@@ -208,14 +236,15 @@ void fillJointRecords(I64 code, Real stressFront, Real stressComponent1) {
   }
 
   auto options = [&](std::size_t k) -> Real& { return cr(kOptions + k); };
-  options(1) = sb(15);
-  options(2) = sb(16);
-  options(3) = sb(17);
-  options(4) = sb(18);
-  options(6) = sb(24);
-  options(7) = sb(29);
-  options(9) = sb(220);
-  options(10) = sb(221);
+  options(1) = sb(Setblk::kCoverMaterial);
+  options(2) = sb(Setblk::kCoverEnteredStress);
+  options(3) = sb(Setblk::kCoverEnteredStressAmbient);
+  options(4) = sb(Setblk::kCoverEnteredModulus);
+  options(6) = sb(Setblk::kLooseRingMaterial);
+  options(7) = sb(Setblk::kLooseRingEnteredStress);
+  for (std::size_t k = 0; k < Setblk::kUnfilledJointOptionsCount; ++k) {
+    options(9 + k) = sb(Setblk::kUnfilledJointOptionsFirst + k);
+  }
 }
 
 void calculationPass(I64 code) {
@@ -225,48 +254,50 @@ void calculationPass(I64 code) {
   Words<600>& cw = st.calcwork;
   Driver13Kept& kept = st.kept<Driver13Kept>();
 
-  kept.frontKind = sb(19);
+  kept.frontKind = sb(Setblk::kMainPartKind);
 
   // The shell and head parts.
-  jc(10) = 2.0f;
-  if (sb(19) == 1.0f) {
+  jc(Jobctl::kComponentNumber) = 2.0f;
+  if (sb(Setblk::kMainPartKind) == 1.0f) {
     Real flag = 0.0f;
-    FULLEFF(2, sb(1), sb(22), flag);
+    FULLEFF(2, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
     designCylinder(kComponent2, flag, kRecord1);
   }
-  jc(10) = 1.0f;
-  if (sb(9) > 0.0f) {
+  jc(Jobctl::kComponentNumber) = 1.0f;
+  if (sb(Setblk::kSecondDesignPressure) > 0.0f) {
     Real flag = 0.0f;
-    FULLEFF(3, sb(13), sb(11), flag);
+    FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
     designCylinder(kComponent1, flag, kRecord2);
   }
-  jc(10) = 5.0f;
-  if (sb(19) == 2.0f || sb(19) == 3.0f) {
+  jc(Jobctl::kComponentNumber) = 5.0f;
+  if (sb(Setblk::kMainPartKind) == 2.0f || sb(Setblk::kMainPartKind) == 3.0f) {
     Real flag = 0.0f;
-    FULLEFF(1, sb(1), sb(22), flag);
+    FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
     designHead(flag);
   }
 
   // Gasket defaults.
-  if (!(sb(230) > 0.0f)) sb(230) = 1.0f;
-  if (!(sb(229) > 0.0f)) sb(229) = 2.0f;
+  if (!(sb(Setblk::kGasketFacingSketch) > 0.0f)) sb(Setblk::kGasketFacingSketch) = 1.0f;
+  if (!(sb(Setblk::kGasketFacingColumn) > 0.0f)) sb(Setblk::kGasketFacingColumn) = 2.0f;
 
   // Allowable stresses at the ambient temperature, for the flange design.
   const Real ambient = ambientTemperature();
-  jc(10) = 2.0f;
-  const Real stressFront = ambientStress(sb(306), st.cmprec(kRecord1 + 14), ambient);
+  jc(Jobctl::kComponentNumber) = 2.0f;
+  const Real stressFront =
+      ambientStress(sb(Setblk::kMainEnteredStressAmbient), st.cmprec(kRecord1 + rec::kMaterial), ambient);
   Real stressComponent1 = 0.0f;
   if (code == 3) {
-    jc(10) = 1.0f;
-    stressComponent1 = ambientStress(sb(307), st.cmprec(kRecord2 + 14), ambient);
+    jc(Jobctl::kComponentNumber) = 1.0f;
+    stressComponent1 =
+        ambientStress(sb(Setblk::kSecondEnteredStressAmbient), st.cmprec(kRecord2 + rec::kMaterial), ambient);
   }
 
   fillJointRecords(code, stressFront, stressComponent1);
 
-  jc(10) = 0.0f;
-  st.cmprec(kRecord2 + 8) = 1.0f;
-  st.cmptab(128, 20) = cw(207);
-  st.cmptab(128, 22) = cw(237);
+  jc(Jobctl::kComponentNumber) = 0.0f;
+  st.cmprec(kRecord2 + rec::kSecondJointEfficiency) = 1.0f;
+  st.cmptab(128, Cmptab::kUg16MinimumCylinder) = cw(Calcwork::Neck::kUg16Minimum);
+  st.cmptab(128, Cmptab::kUg16MinimumHead) = cw(Calcwork::Head::kUg16Minimum);
 
   // The flange design of the joint.
   driverProbe("K_SPCFL", ProbePoint::kBefore);
@@ -274,20 +305,26 @@ void calculationPass(I64 code) {
   driverProbe("K_SPCFL", ProbePoint::kAfter);
 
   // A design pressure of the front part that was not entered: the lowest the joint allows.
-  if (sb(60) > 0.0f && !(sb(5) > 0.0f)) sb(5) = std::min({cw(67), cw(71), st.cmprec(kRecord1 + 7)});
-  if (!(sb(50) > 0.0f)) sb(50) = cw(8);
-  if (!(sb(49) > 0.0f)) sb(49) = cw(11);
+  if (sb(Setblk::kFlangeThickness) > 0.0f && !(sb(Setblk::kMainDesignPressure) > 0.0f)) {
+    sb(Setblk::kMainDesignPressure) =
+        std::min({cw(Calcwork::FlangePair::kFlangeMawp1), cw(Calcwork::FlangePair::kMawpPressureLimit1),
+                  st.cmprec(kRecord1 + rec::kMawpHotCorroded)});
+  }
+  if (!(sb(Setblk::kGasketOutsideDiameter) > 0.0f)) {
+    sb(Setblk::kGasketOutsideDiameter) = cw(Calcwork::FlangePair::kGasketOutsideDiameter1);
+  }
+  if (!(sb(Setblk::kGasketWidth) > 0.0f)) sb(Setblk::kGasketWidth) = cw(Calcwork::FlangePair::kGasketWidth1);
 
   // The flange results for the report pass.
   FlangeSnapshots& snap = kept.snapshots;
   auto keep = [&cw](std::span<Real> piece, std::size_t firstWord) {
     MOVEW(static_cast<I64>(piece.size() * 4), cw.all(), static_cast<I64>((firstWord - 1) * 4), piece, 0);
   };
-  keep(snap.piece1.all(), kSnapshotPiece1First);
-  keep(snap.piece2.all(), kSnapshotPiece2First);
-  keep(snap.piece3.all(), kSnapshotPiece3First);
-  keep(snap.piece4.all(), kSnapshotPiece4First);
-  MOVEW(2000, cw.all(), 0, st.prtrec.all(), 0);
+  keep(snap.piece1.all(), Calcwork::FlangePair::kPiece1First);
+  keep(snap.piece2.all(), Calcwork::FlangePair::kPiece2First);
+  keep(snap.piece3.all(), Calcwork::FlangePair::kPiece3First);
+  keep(snap.piece4.all(), Calcwork::FlangePair::kPiece4First);
+  MOVEW(kResultBytes, cw.all(), 0, st.prtrec.all(), 0);
 
   if (kept.frontKind != 1.0f) {
     kept.frontTitle = kTitleHead;
@@ -306,9 +343,9 @@ void printFlange(I64 flangeCode, Real side, const Text<24>& title) {
 
 void printPart(std::size_t recordAt, I64 part, I64 count, I64 titleNumber) {
   EngineState& st = engine();
-  MOVEW(200, st.cmprec.all(), static_cast<I64>(recordAt * 4), st.prtrec.all(), 0);
+  MOVEW(kRecordBytes, st.cmprec.all(), static_cast<I64>(recordAt * 4), st.prtrec.all(), 0);
   const Text<24> title = composePartTitle(titleNumber);
-  st.prtrec(201) = 0.0f;  // a part without nozzle-neck values
+  st.prtrec(Calcwork::Neck::kNeckValue) = 0.0f;  // a part without nozzle-neck values
   headWordsToPrint(recordAt);
   driverProbe("K_IPREP", ProbePoint::kBefore);
   K_IPREP("DO ", 0, part, count, title.view());
@@ -320,7 +357,7 @@ void reportPass(I64 code) {
   Driver13Kept& kept = st.kept<Driver13Kept>();
 
   Text<24> title = composePartTitle(code == 3 ? kTitleFlangeSide1Code3 : kTitleFlange);
-  if (code == 3) st.jobctl(10) = 17.0f;
+  if (code == 3) st.jobctl(Jobctl::kComponentNumber) = 17.0f;
   printFlange(1, 1.0f, title);
 
   if (code == 3) {
@@ -328,7 +365,7 @@ void reportPass(I64 code) {
     driverProbe("WriteComponentBreak", ProbePoint::kBefore);
     WriteComponentBreak();
     driverProbe("WriteComponentBreak", ProbePoint::kAfter);
-    st.jobctl(10) = 0.0f;
+    st.jobctl(Jobctl::kComponentNumber) = 0.0f;
     printFlange(2, 2.0f, title);
   }
 
@@ -349,7 +386,7 @@ Real flangeTypeCode(Real kind, int side) {
 }
 
 void DRIVER13(I64 pass) {
-  const I64 code = integerPart(engine().setblk(134));
+  const I64 code = integerPart(engine().setblk(Setblk::kConfigCode));
   if (pass == 2) {
     reportPass(code);
   } else {

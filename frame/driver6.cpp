@@ -13,10 +13,16 @@
 #include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/report_file.hpp"
 #include "tubesheets/tema_tubesheets.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -26,8 +32,9 @@ namespace durno {
 
 namespace {
 
+namespace tema = Calcwork::TemaTubesheet;  // the TEMA results the driver reads
+
 constexpr I64 kReadSlot = 1;
-constexpr I64 kMsgGivenTubesheetTooThin = 197;
 
 constexpr Real kTubeLimitAllowanceIn = 0.5f;   // outer tube limit default: shell ID less 1/2 in
 constexpr Real kUhxComponent = 11.0f;          // the front tubesheet
@@ -38,10 +45,10 @@ bool isBellows(I64 jointType) { return jointType == 3 || jointType == 4 || joint
 
 // What the calculation pass leaves for the report pass.
 struct Driver6Kept {
-  I64 construction = 0;   // TubesheetConstruction (item 525), integer part
-  I64 methodOption = 0;   // TubesheetMethodOption (item 528), integer part
-  I64 bellowsType = 0;    // BellowsType (SB 155), integer part
-  Real jointValue = 0.0f; // expansion-joint spring rate: SB 89, else the TEMA calculation's
+  I64 construction = 0;   // TubesheetConstruction, integer part
+  I64 methodOption = 0;   // TubesheetMethodOption, integer part
+  I64 bellowsType = 0;    // BellowsType (SETBLK), integer part
+  Real jointValue = 0.0f; // expansion-joint spring rate: the entered corroded one, else the TEMA calculation's
 };
 
 template <class F>
@@ -74,134 +81,156 @@ void fillInputBlock(Real pressureFactor, I64 construction) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
-  Words<25000>& item = st.inpval;
+  auto& item = st.inpval;
   FILLW(cr.all(), 500, 0.0f);
 
-  if (!(sb(3) > 0.0f)) sb(3) = sb(4) + 2.0f * sb(40);
-  if (!(sb(4) > 0.0f)) sb(4) = sb(3) - 2.0f * sb(40);
+  Real& outside = sb(Setblk::kOutsideDiameter);
+  Real& inside = sb(Setblk::kInsideDiameter);
+  const Real shellThickness = sb(Setblk::kSecondThickness);
+  if (!(outside > 0.0f)) outside = inside + 2.0f * shellThickness;
+  if (!(inside > 0.0f)) inside = outside - 2.0f * shellThickness;
 
-  const Real pa = item(11) * pressureFactor;
-  const Real pb = item(12) * pressureFactor;
+  const Real pa = item(Inpval::kMinimumPressureShellSide) * pressureFactor;
+  const Real pb = item(Inpval::kMinimumPressureTubeSide) * pressureFactor;
 
-  cr(1) = sb(4);
-  cr(2) = sb(3);
-  cr(3) = sb(40);
-  cr(4) = sb(34);
+  cr(1) = sb(Setblk::kInsideDiameter);
+  cr(2) = sb(Setblk::kOutsideDiameter);
+  cr(3) = sb(Setblk::kSecondThickness);
+  cr(4) = sb(Setblk::kMainThickness);
   // Each side's pressure takes the other side's vacuum on top; a side without a pressure of
   // its own carries its own vacuum.
-  cr(5) = sb(5) != 0.0f ? std::abs(sb(5)) + std::abs(pa) : pb;
-  cr(6) = sb(6);
-  cr(7) = sb(9) > 0.0f ? std::abs(sb(9)) + std::abs(pb) : pa;
-  cr(8) = sb(10);
+  cr(5) = sb(Setblk::kMainDesignPressure) != 0.0f ? std::abs(sb(Setblk::kMainDesignPressure)) + std::abs(pa) : pb;
+  cr(6) = sb(Setblk::kMainDesignTemperature);
+  cr(7) = sb(Setblk::kSecondDesignPressure) > 0.0f ? std::abs(sb(Setblk::kSecondDesignPressure)) + std::abs(pb) : pa;
+  cr(8) = sb(Setblk::kSecondDesignTemperature);
 
   static constexpr std::array<std::pair<std::size_t, std::size_t>, 34> kCopies = {{
-      {9, 13},   {10, 20},  {11, 35},  {12, 36},  {13, 41},  {14, 137}, {15, 130}, {16, 131}, {17, 98},
-      {18, 99},  {19, 128}, {20, 151}, {21, 133}, {22, 129}, {23, 102}, {24, 92},  {25, 96},  {26, 82},
-      {27, 76},  {28, 75},  {29, 81},  {30, 83},  {31, 97},  {32, 118}, {33, 91},  {35, 123}, {38, 114},
-      {39, 113}, {40, 135}, {41, 84},  {42, 89},  {43, 125}, {44, 93},  {45, 85},
+      {9, Setblk::kSecondMaterial}, {10, Setblk::kTemaClass},
+      {11, Setblk::kMainCorrosionAllowance}, {12, Setblk::kSecondEnteredStress},
+      {13, Setblk::kSecondCorrosionAllowance}, {14, Setblk::kFrontEndCode},
+      {15, Setblk::kShellMetalTemperature}, {16, Setblk::kTubeMetalTemperature},
+      {17, Setblk::kShellExpansionCoefficient}, {18, Setblk::kTubeExpansionCoefficient},
+      {19, Setblk::kTubesheetMeanTemperature}, {20, Setblk::kTubeOutsideDiameter},
+      {21, Setblk::kTubeWallThickness}, {22, Setblk::kTubeCount},
+      {23, Setblk::kUnsupportedTubeSpan}, {24, Setblk::kTubeYieldStress},
+      {25, Setblk::kTubeEnteredStress}, {26, Setblk::kTubeModulus},
+      {27, Setblk::kTubeMaterial}, {28, Setblk::kTubesheetMaterial},
+      {29, Setblk::kShellModulus}, {30, Setblk::kTubesheetModulus},
+      {31, Setblk::kUnreadTubesheetEntry}, {32, Setblk::kTubesheetDesignTemperature},
+      {33, Setblk::kShellCompressiveAllowable}, {35, Setblk::kTubesheetThickness},
+      {38, Setblk::kShellSideBoltingMoment}, {39, Setblk::kTubeSideBoltingMoment},
+      {40, Setblk::kTubeLength}, {41, Setblk::kJointSpringRate},
+      {42, Setblk::kJointSpringRateCorroded}, {43, Setblk::kJointFactorCase2},
+      {44, Setblk::kJointFactorCase4}, {45, Setblk::kDifferentialPressureOption},
   }};
   for (const auto& [word, sbWord] : kCopies) cr(word) = sb(sbWord);
-  cr(46) = sb(101);
-  cr(47) = sb(136);
+  cr(46) = sb(Setblk::kTubeLimitEquivalentDiameter);
+  cr(47) = sb(Setblk::kTubePitch);
 
-  const Real tubesheetDefault = defaultAllowance(sb(20), sb(75));
-  cr(48) = allowanceOrDefault(sb(224), tubesheetDefault);
-  cr(49) = allowanceOrDefault(sb(222), tubesheetDefault);
+  const Real tubesheetDefault = defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kTubesheetMaterial));
+  cr(48) = allowanceOrDefault(sb(Setblk::kTubesheetCorrosionShellSide), tubesheetDefault);
+  cr(49) = allowanceOrDefault(sb(Setblk::kTubesheetCorrosionTubeSide), tubesheetDefault);
 
-  cr(50) = sb(12);
-  cr(51) = sb(320);
+  cr(50) = sb(Setblk::kShellElementType);
+  cr(51) = sb(Setblk::kMinimumThicknessReduction);
   cr(52) = 1.0f;
   cr(53) = 38.0f;
-  cr(54) = sb(319);
-  cr(55) = sb(321);
-  cr(56) = sb(150) > 0.0f ? sb(150) : sb(3);
-  cr(57) = sb(141);
-  cr(58) = sb(337);
-  cr(59) = sb(132);
-  cr(60) = sb(145);
-  cr(61) = sb(322) > 0.0f ? sb(322) : -1.0f;
-  cr(62) = sb(143);
-  cr(63) = sb(144);
-  cr(64) = sb(323);
-  cr(65) = sb(86);
-  cr(66) = sb(324);
-  cr(67) = sb(325);
-  cr(68) = sb(94);
-  cr(69) = sb(327);
+  cr(54) = sb(Setblk::kTubesheetFlangedExtension);
+  cr(55) = sb(Setblk::kTubeLayoutCode);
+  const Real extension = sb(Setblk::kFlangedExtensionDiameter);
+  cr(56) = extension > 0.0f ? extension : sb(Setblk::kOutsideDiameter);
+  cr(57) = sb(Setblk::kJointMaterial);
+  cr(58) = sb(Setblk::kJointOuterCylinderMaterial);
+  cr(59) = sb(Setblk::kJointOutsideDiameter);
+  cr(60) = sb(Setblk::kJointThickness);
+  cr(61) = sb(Setblk::kJointOuterCylinderThickness) > 0.0f ? sb(Setblk::kJointOuterCylinderThickness) : -1.0f;
+  cr(62) = sb(Setblk::kJointInnerKnuckleRadius);
+  cr(63) = sb(Setblk::kJointOuterKnuckleRadius);
+  cr(64) = sb(Setblk::kJointInnerStraightLength);
+  cr(65) = sb(Setblk::kJointOuterStraightLength);
+  cr(66) = sb(Setblk::kJointShellLength);
+  cr(67) = sb(Setblk::kJointOuterCylinderHalfLength);
+  cr(68) = sb(Setblk::kJointModulus);
+  cr(69) = sb(Setblk::kJointOuterCylinderModulus);
 
-  cr(70) = allowanceOrDefault(sb(87), defaultAllowance(sb(20), sb(141)));
-  cr(71) = allowanceOrDefault(sb(318), defaultAllowance(sb(20), sb(337)));
+  cr(70) = allowanceOrDefault(sb(Setblk::kJointCorrosionAllowance),
+                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointMaterial)));
+  cr(71) = allowanceOrDefault(sb(Setblk::kJointOuterCylinderCorrosionAllowance),
+                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointOuterCylinderMaterial)));
 
-  cr(72) = sb(326);
-  cr(73) = sb(95);
-  cr(74) = sb(328);
-  cr(75) = sb(329);
-  cr(76) = sb(330);
-  cr(77) = sb(331);
-  cr(78) = sb(332);
+  cr(72) = sb(Setblk::kJointOuterCylinderEnteredStress);
+  cr(73) = sb(Setblk::kJointEnteredStress);
+  for (std::size_t k = 0; k < Setblk::kFurtherJointEntriesCount; ++k) {
+    cr(74 + k) = sb(Setblk::kFurtherJointEntriesFirst + k);
+  }
+  cr(77) = sb(Setblk::kJointRequiredCycles);
+  cr(78) = sb(Setblk::kJointFatigueFactor);
 
   // The joint type and the joint code: 90 + type, or type 1 with code 191 when no type is
   // entered (a joint is then added only when a case without one fails).
-  if (sb(155) == 0.0f) {
+  if (sb(Setblk::kBellowsType) == 0.0f) {
     cr(79) = 1.0f;
     cr(83) = 191.0f;
   } else {
-    cr(79) = sb(155);
-    cr(83) = sb(155) + 90.0f;
+    cr(79) = sb(Setblk::kBellowsType);
+    cr(83) = sb(Setblk::kBellowsType) + 90.0f;
   }
 
-  cr(84) = sb(75);
-  cr(85) = sb(123);
-  cr(86) = sb(150);
-  cr(87) = sb(319);
-  cr(88) = sb(113);
-  cr(89) = sb(114);
-  cr(90) = sb(138);
-  cr(91) = sb(25);
-  cr(92) = item(28) > 0.0f ? item(28) : 3.0f;
-  cr(94) = sb(153);
-  cr(95) = sb(155);
-  cr(97) = sb(80);
-  cr(100) = sb(334);
-  cr(101) = sb(334);
-  cr(102) = sb(333);
+  cr(84) = sb(Setblk::kTubesheetMaterial);
+  cr(85) = sb(Setblk::kTubesheetThickness);
+  cr(86) = sb(Setblk::kFlangedExtensionDiameter);
+  cr(87) = sb(Setblk::kTubesheetFlangedExtension);
+  cr(88) = sb(Setblk::kTubeSideBoltingMoment);
+  cr(89) = sb(Setblk::kShellSideBoltingMoment);
+  cr(90) = sb(Setblk::kRearEndCode);
+  cr(91) = sb(Setblk::kTubePasses);
+  cr(92) = item(Inpval::kTubeJointCode) > 0.0f ? item(Inpval::kTubeJointCode) : 3.0f;
+  cr(94) = sb(Setblk::kBellowsConvolutions);
+  cr(95) = sb(Setblk::kBellowsType);
+  cr(97) = sb(Setblk::kUnitSystem);
+  cr(100) = sb(Setblk::kConeJointEfficiency);
+  cr(101) = sb(Setblk::kConeJointEfficiency);
+  cr(102) = sb(Setblk::kUntubedLaneArea);
 
-  cr(105) = sb(1);
-  cr(106) = sb(1);
-  cr(107) = item(43);
-  cr(108) = item(42) > 0.0f ? item(42) : sb(40);
-  cr(109) = item(97);
-  cr(110) = st.cmptab(124, 24);
-  cr(111) = item(86);
-  cr(112) = item(87);
-  cr(113) = sb(40) - sb(41);
+  cr(105) = sb(Setblk::kMainMaterial);
+  cr(106) = sb(Setblk::kMainMaterial);
+  cr(107) = item(Inpval::kConvolutionPitch);
+  cr(108) = item(Inpval::kCompressiveShellThickness) > 0.0f ? item(Inpval::kCompressiveShellThickness)
+                                                             : sb(Setblk::kSecondThickness);
+  cr(109) = item(Inpval::kAdditionalSaddleLoad);
+  cr(110) = st.cmptab(124, Cmptab::kShellBandMaterial);
+  cr(111) = item(Inpval::kSideTwoShellThickness);
+  cr(112) = item(Inpval::kShellBandLength);
+  cr(113) = sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance);
   if (construction > 1) {
-    cr(115) = item(523) > 0.0f ? item(523) : sb(75);
-    cr(116) = item(524) > 0.0f ? item(524) : cr(115);
+    cr(115) = item(Inpval::kMember2TubesheetMaterial) > 0.0f ? item(Inpval::kMember2TubesheetMaterial)
+                                                            : sb(Setblk::kTubesheetMaterial);
+    cr(116) = item(Inpval::kMember2RearTubesheetMaterial) > 0.0f ? item(Inpval::kMember2RearTubesheetMaterial)
+                                                                : cr(115);
   }
-  cr(117) = item(525);
-  cr(118) = item(526);
-  cr(119) = item(527);
-  cr(120) = item(44);
-  cr(121) = item(529) > 0.0f ? item(529) : 1.0f;
-  cr(122) = item(144);
+  cr(117) = item(Inpval::kTubesheetConstruction);
+  cr(118) = item(Inpval::kMember2TubesheetTemperature);
+  cr(119) = item(Inpval::kMember1TubesheetTemperature);
+  cr(120) = item(Inpval::kDifferentialExpansion);
+  cr(121) = item(Inpval::kTubeEndFactor) > 0.0f ? item(Inpval::kTubeEndFactor) : 1.0f;
+  cr(122) = item(Inpval::kTubesheetAllowableStress);
 
-  st.cmptab(124, 5) = sb(10);
+  st.cmptab(124, Cmptab::kSideDesignTemperature) = sb(Setblk::kSecondDesignTemperature);
 
   // The design pressures of both sides and the two minimum (vacuum) pressures, for the UHX
   // analysis and the expansion-joint design. They stay in the job's pressure unit: the setup's
   // pressure factor has already made SI pressures MPa, the unit in which those routines read
   // these words, so no further factor applies.
-  st.jobctl(70) = cr(7);
-  st.jobctl(71) = cr(5);
-  st.jobctl(74) = pa;
-  st.jobctl(75) = pb;
+  st.jobctl(Jobctl::kDesignPressureShellSide) = cr(7);
+  st.jobctl(Jobctl::kDesignPressureTubeSide) = cr(5);
+  st.jobctl(Jobctl::kExternalPressureShellSide) = pa;
+  st.jobctl(Jobctl::kExternalPressureTubeSide) = pb;
 
-  st.cmptab(130, 5) = cr(71);
-  st.cmptab(126, 14) = item(525);
-  st.cmptab(38, 25) = cr(121);
-  st.cmptab(38, 26) = sb(102) * cr(121);
-  st.cmptab(38, 31) = sb(102);
+  st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance) = cr(71);
+  st.cmptab(126, Cmptab::kTubesheetConstruction) = item(Inpval::kTubesheetConstruction);
+  st.cmptab(38, Cmptab::kTubeBucklingFactor) = cr(121);
+  st.cmptab(38, Cmptab::kTubeBucklingLength) = sb(Setblk::kUnsupportedTubeSpan) * cr(121);
+  st.cmptab(38, Cmptab::kTubeSpan) = sb(Setblk::kUnsupportedTubeSpan);
 }
 
 // Step 2: the TEMA calculation, once or once per member.
@@ -214,17 +243,17 @@ void temaCalculation(I64 construction) {
     // job's tubesheet material as component 11.
     cr(28) = cr(115);
     cr(84) = cr(115);
-    st.cmptab(13, 2) = cr(115);
+    st.cmptab(13, Cmptab::kMaterial) = cr(115);
     callOut("K_TSFIXM", [] { K_TSFIXM(2); });
-    st.cmptab(13, 20) = cw(433);
-    st.cmptab(14, 20) = cw(434);
-    const Real material = st.setblk(75);
+    st.cmptab(13, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
+    st.cmptab(14, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
+    const Real material = st.setblk(Setblk::kTubesheetMaterial);
     cr(28) = material;
     cr(84) = material;
-    st.cmptab(11, 2) = material;
+    st.cmptab(11, Cmptab::kMaterial) = material;
     callOut("K_TSFIXM", [] { K_TSFIXM(1); });
-    st.cmptab(11, 20) = cw(433);
-    st.cmptab(12, 20) = cw(434);
+    st.cmptab(11, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
+    st.cmptab(12, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
   } else {
     callOut("K_TSFIX", [] { K_TSFIX(); });
   }
@@ -234,7 +263,7 @@ void temaCalculation(I64 construction) {
 struct UhxValues {
   Real boltLoad = 0.0f;         // V1
   Real configuration = 0.0f;    // K, the tubesheet configuration 1-4
-  Real arg41 = 0.0f;            // W1: SB 132 less twice SB 145 (the analysis only copies it)
+  Real arg41 = 0.0f;            // W1: joint outside diameter less twice its thickness (only copied)
   Real outerTubeLimit = 0.0f;   // W2
   Real shellExpansion = 0.0f;   // W3
   Real tubeExpansion = 0.0f;    // W4
@@ -251,82 +280,97 @@ void calculationPass(Real pressureFactor) {
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
   Words<600>& cw = st.calcwork;
-  Words<25000>& item = st.inpval;
+  auto& item = st.inpval;
   Driver6Kept& kept = st.kept<Driver6Kept>();
 
-  kept.construction = wholePart(item(525));
-  kept.methodOption = wholePart(item(528));
-  kept.bellowsType = wholePart(sb(155));
+  kept.construction = wholePart(item(Inpval::kTubesheetConstruction));
+  kept.methodOption = wholePart(item(Inpval::kTubesheetMethodOption));
+  kept.bellowsType = wholePart(sb(Setblk::kBellowsType));
 
   fillInputBlock(pressureFactor, kept.construction);
   temaCalculation(kept.construction);
 
   // A tubesheet thickness that was given but is thinner than the TEMA rules require.
-  if (cr(35) > 0.0f && cr(35) < cw(433)) {
-    MSGREG(kMsgGivenTubesheetTooThin, kWarning, 0, 0, 0, cr(35), cw(433), 0.0f, 0.0f);
+  if (cr(35) > 0.0f && cr(35) < cw(tema::kFrontLargestThickness)) {
+    MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, cr(35), cw(tema::kFrontLargestThickness), 0.0f, 0.0f);
   }
 
   // The UHX inputs, partly from the TEMA results.
   UhxValues v;
-  v.boltLoad = std::max(item(175), item(45));
-  v.configuration = (sb(137) == 32.0f || sb(137) == 33.0f) ? 1.0f : 2.0f;
-  if (item(88) > 0.0f) v.configuration = item(88);
-  if (item(390) == 4.0f) v.configuration = 1.0f;
-  if (v.configuration == 3.0f) sb(52) = 0.0f;  // configuration c has no bolt circle
+  v.boltLoad = std::max(item(Inpval::kTubesheetOperatingBoltLoad), item(Inpval::kTubesheetSeatingBoltLoad));
+  v.configuration = (sb(Setblk::kFrontEndCode) == 32.0f || sb(Setblk::kFrontEndCode) == 33.0f) ? 1.0f : 2.0f;
+  if (item(Inpval::kUhxConfiguration) > 0.0f) v.configuration = item(Inpval::kUhxConfiguration);
+  if (item(Inpval::kTubesheetEndType) == 4.0f) v.configuration = 1.0f;
+  if (v.configuration == 3.0f) sb(Setblk::kBoltCircleDiameter) = 0.0f;  // configuration c has no bolt circle
 
-  if (!(sb(34) > 0.0f)) sb(34) = sb(40);  // channel thickness defaults to the shell's
+  // The channel thickness defaults to the shell's.
+  if (!(sb(Setblk::kMainThickness) > 0.0f)) sb(Setblk::kMainThickness) = sb(Setblk::kSecondThickness);
 
-  v.arg41 = sb(132) - 2.0f * sb(145);
-  if (!(v.arg41 > 0.0f)) v.arg41 = cw(368);
-  v.outerTubeLimit = sb(157);
-  if (!(v.outerTubeLimit > 0.0f)) v.outerTubeLimit = sb(4) - kTubeLimitAllowanceIn * st.jobctl(100);
-  v.shellExpansion = sb(98) > 0.0f ? sb(98) : cw(393);
-  v.tubeExpansion = sb(99) > 0.0f ? sb(99) : cw(394);
+  v.arg41 = sb(Setblk::kJointOutsideDiameter) - 2.0f * sb(Setblk::kJointThickness);
+  if (!(v.arg41 > 0.0f)) v.arg41 = cw(tema::kJointInsideDiameter);
+  v.outerTubeLimit = sb(Setblk::kOuterTubeLimitDiameter);
+  if (!(v.outerTubeLimit > 0.0f)) v.outerTubeLimit = sb(Setblk::kInsideDiameter) - units::inches(kTubeLimitAllowanceIn);
+  const Real shellExpansion = sb(Setblk::kShellExpansionCoefficient);
+  const Real tubeExpansion = sb(Setblk::kTubeExpansionCoefficient);
+  v.shellExpansion = shellExpansion > 0.0f ? shellExpansion : cw(tema::kShellExpansion);
+  v.tubeExpansion = tubeExpansion > 0.0f ? tubeExpansion : cw(tema::kTubeExpansion);
   // The temperature differences from the ambient temperature (70 F, its Celsius value in SI
   // and metric jobs, 20 C under design codes 2 and 3).
   const Real base = ambientTemperature();
-  v.shellDelta = sb(130) - base;
-  if (!(v.shellDelta > 0.0f)) v.shellDelta = cw(361);
-  v.tubeDelta = sb(131) - base;
-  if (!(v.tubeDelta > 0.0f)) v.tubeDelta = cw(360);
-  v.springRate = sb(89) > 0.0f ? sb(89) : cw(365);
-  v.gasketDiameter = sb(119) > 0.0f ? sb(119) : cw(349);
-  v.jointHeight = cw(485);
-  cr(103) = cw(430);
+  v.shellDelta = sb(Setblk::kShellMetalTemperature) - base;
+  if (!(v.shellDelta > 0.0f)) v.shellDelta = cw(tema::kShellTemperatureDifference);
+  v.tubeDelta = sb(Setblk::kTubeMetalTemperature) - base;
+  if (!(v.tubeDelta > 0.0f)) v.tubeDelta = cw(tema::kTubeTemperatureDifference);
+  const Real springRate = sb(Setblk::kJointSpringRateCorroded);
+  const Real gasketDiameter = sb(Setblk::kChannelGasketDiameter);
+  v.springRate = springRate > 0.0f ? springRate : cw(tema::kJointSpringRate);
+  v.gasketDiameter = gasketDiameter > 0.0f ? gasketDiameter : cw(tema::kFlangedExtensionDiameter);
+  v.jointHeight = cw(tema::kExpansionJointHeight);
+  cr(103) = cw(tema::kFrontRequiredThickness);
   kept.jointValue = v.springRate;
 
-  v.temaThickness = cw(433);
-  FILLW(cw.all(), 500, 0.0f);
+  v.temaThickness = cw(tema::kFrontLargestThickness);
+  FILLW(cw.all(), Calcwork::kResultWords, 0.0f);
 
-  if (item(427) > 0.0f) st.cmptab(11, 8) = item(427);
-  if (item(1166) > 0.0f) st.cmptab(44, 18) = item(1166);
-  st.cmptab(130, 6) = cr(49);
-  st.cmptab(129, 6) = cr(48);
-  st.cmptab(125, 9) = sb(131);
-  st.cmptab(124, 9) = sb(130);
+  if (item(Inpval::kTubesheetGrooveDepth) > 0.0f) {
+    st.cmptab(11, Cmptab::kTubesheetGrooveDepth) = item(Inpval::kTubesheetGrooveDepth);
+  }
+  if (item(Inpval::kPassLaneWidthBase) > 0.0f) {
+    st.cmptab(44, Cmptab::kLaneWidthBase) = item(Inpval::kPassLaneWidthBase);
+  }
+  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = cr(49);
+  st.cmptab(129, Cmptab::kSideCorrosionAllowance) = cr(48);
+  st.cmptab(125, Cmptab::kSideMetalTemperature) = sb(Setblk::kTubeMetalTemperature);
+  st.cmptab(124, Cmptab::kSideMetalTemperature) = sb(Setblk::kShellMetalTemperature);
 
-  const I64 designCode = wholePart(st.jobctl(24));
+  const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   if (designCode > 1 || kept.methodOption == 2) return;
 
   FlangedExtensionBlock& ext = flangedExtensionBlock();
-  ext.gasketDiameter[0] = item(422);
-  ext.operatingBoltLoad[0] = item(175);
-  ext.seatingBoltLoad[0] = item(45);
-  ext.gasketMomentArm[0] = item(46);
+  ext.gasketDiameter[0] = item(Inpval::kChannelGasketDiameter);
+  ext.operatingBoltLoad[0] = item(Inpval::kTubesheetOperatingBoltLoad);
+  ext.seatingBoltLoad[0] = item(Inpval::kTubesheetSeatingBoltLoad);
+  ext.gasketMomentArm[0] = item(Inpval::kTubesheetGasketMomentArm);
 
   // Driver words the analysis receives and never needs set; its two outputs are not read.
   Real unused = 0.0f, lastThickness = 0.0f;
   I64 mustBeZero = 0, output47 = 0;
   // The channel thickness after its default, so that a channel without an entered thickness is
   // analysed with the shell's wall, never with a negative one.
-  Real channelThickness = sb(34) - sb(35);
+  Real channelThickness = sb(Setblk::kMainThickness) - sb(Setblk::kMainCorrosionAllowance);
   callOut("K_UHXTS", [&] {
-    K_UHXTS(sb(4), sb(40) - sb(41), sb(13), sb(4), channelThickness, sb(1), v.gasketDiameter, sb(321), sb(151),
-            sb(133), cr(5), cr(7), sb(136), sb(129), sb(76), sb(75), v.boltLoad, sb(52), v.configuration, sb(118),
-            sb(10), sb(6), sb(25), sb(20), 1.0f, sb(123), unused, unused, unused, unused, unused, v.outerTubeLimit,
-            unused, unused, v.springRate, sb(135), v.shellExpansion, v.tubeExpansion, v.shellDelta, v.tubeDelta,
+    K_UHXTS(sb(Setblk::kInsideDiameter), sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance),
+            sb(Setblk::kSecondMaterial), sb(Setblk::kInsideDiameter), channelThickness, sb(Setblk::kMainMaterial),
+            v.gasketDiameter, sb(Setblk::kTubeLayoutCode), sb(Setblk::kTubeOutsideDiameter),
+            sb(Setblk::kTubeWallThickness), cr(5), cr(7),
+            sb(Setblk::kTubePitch), sb(Setblk::kTubeCount), sb(Setblk::kTubeMaterial), sb(Setblk::kTubesheetMaterial),
+            v.boltLoad, sb(Setblk::kBoltCircleDiameter), v.configuration, sb(Setblk::kTubesheetDesignTemperature),
+            sb(Setblk::kSecondDesignTemperature), sb(Setblk::kMainDesignTemperature), sb(Setblk::kTubePasses),
+            sb(Setblk::kTemaClass), 1.0f, sb(Setblk::kTubesheetThickness), unused, unused, unused, unused, unused,
+            v.outerTubeLimit, unused, unused, v.springRate, sb(Setblk::kTubeLength), v.shellExpansion, v.tubeExpansion,
+            v.shellDelta, v.tubeDelta,
             v.arg41, v.temaThickness, lastThickness, v.jointHeight, kUhxComponent, mustBeZero, output47,
-            item(96), unused, unused);
+            item(Inpval::kTubeDesignTemperature), unused, unused);
   });
 }
 
@@ -346,7 +390,7 @@ void reportPass(I64 titleSelector) {
       componentBreak();
     }
   }
-  const I64 designCode = wholePart(st.jobctl(24));
+  const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   if (designCode <= 1 && kept.methodOption != 2) {
     componentBreak();
     callOut("K_UHXRPT", [&] { K_UHXRPT("DO ", 11, titleSelector); });
@@ -368,7 +412,7 @@ void reportPass(I64 titleSelector) {
 
 void DRIVER6(I64 pass, Real& pressureFactor) {
   EngineState& st = engine();
-  st.cmptab(123, 12) = 1.0f;
+  st.cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
   const I64 titleSelector = 0;  // the report writers print their own 4-character labels
   if (pass == 1) {
     calculationPass(pressureFactor);

@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 
 #include <cmath>
@@ -58,8 +60,10 @@ struct OutputProbeState {
 I64 integerPart(Real v) { return wholePart(v); }
 
 namespace {
-constexpr std::size_t kKnuckleFirst = 212, kKnuckleWords = 26;    // CALCWORK/PRTREC 212-237
-constexpr std::size_t kDivision2First = 260, kDivision2Words = 25;  // 260-284
+using Calcwork::Head::kDivision2First;
+using Calcwork::Head::kDivision2Words;
+using Calcwork::Head::kKnuckleFirst;
+using Calcwork::Head::kKnuckleWords;
 struct KeptHeadWords {
   std::map<std::size_t, std::array<Real, kKnuckleWords + kDivision2Words>> parts;
 };
@@ -84,8 +88,8 @@ void headWordsToPrint(std::size_t key) {
 
 Real ambientTemperature() {
   const EngineState& st = engine();
-  const I64 designCode = integerPart(st.jobctl(24));
-  const I64 unitSystem = integerPart(st.jobctl(95));
+  const I64 designCode = integerPart(st.jobctl(Jobctl::kDesignCode));
+  const I64 unitSystem = integerPart(st.jobctl(Jobctl::kFactorUnitSystem));
   if (designCode == 2 || designCode == 3) return kAmbientDesignCodes23;
   if (unitSystem == 2 || unitSystem == 3) return TEMPCVT(kAmbientF, 1.0f);
   return kAmbientF;

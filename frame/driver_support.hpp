@@ -19,7 +19,7 @@ I64 integerPart(Real v);
 
 // The ambient temperature at which the drivers look up allowable stresses at ambient: 70 F in
 // US customary jobs, 70 F in Celsius (21.1) in SI and metric jobs, and 20 under design codes 2
-// and 3 whatever the units (JOBCTL words 24 and 95).
+// and 3 whatever the units (JOBCTL's design code and unit system).
 Real ambientTemperature();
 
 // Section 6 of the K_KVOS vocabulary: 210 component titles of 24 characters, one per

@@ -14,11 +14,17 @@
 #include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/setblk.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
 #include "nozzles/reinforcement.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report.hpp"
@@ -43,14 +49,58 @@ bool isHead(I64 kind) { return kind == kEllipsoidalHead || kind == kTorispherica
 struct PartWords {
   std::size_t stress, pressure, temperature, joint, corrosion, efficiency, material, thickness;
 };
-constexpr PartWords kComponent2Words = {26, 5, 6, 21, 35, 30, 1, 34};
-constexpr PartWords kComponent1Words = {36, 9, 10, 42, 41, 39, 13, 40};
-constexpr PartWords kRearEndWords = {111, 5, 6, 21, 117, 112, 109, 110};     // code 4, components 3 and 6
-constexpr PartWords kRearShellWords = {201, 9, 10, 42, 41, 200, 177, 183};   // codes 5, 9, component 4
-constexpr PartWords kRearHeadWords = {202, 9, 10, 42, 41, 200, 178, 184};    // codes 5, 9, component 7
-constexpr PartWords kNozzleWords = {72, 5, 6, 21, 35, 70, 62, 71};           // code 8, the nozzle neck
-constexpr std::size_t kHeadDimensions = 31;      // SB 31-33: the three head dimensions
-constexpr std::size_t kRearHeadDimensions = 195; // SB 195-197
+constexpr PartWords kComponent2Words = {.stress = Setblk::kMainEnteredStress,
+                                        .pressure = Setblk::kMainDesignPressure,
+                                        .temperature = Setblk::kMainDesignTemperature,
+                                        .joint = Setblk::kMainJointCode,
+                                        .corrosion = Setblk::kMainCorrosionAllowance,
+                                        .efficiency = Setblk::kMainJointEfficiency,
+                                        .material = Setblk::kMainMaterial,
+                                        .thickness = Setblk::kMainThickness};
+constexpr PartWords kComponent1Words = {.stress = Setblk::kSecondEnteredStress,
+                                        .pressure = Setblk::kSecondDesignPressure,
+                                        .temperature = Setblk::kSecondDesignTemperature,
+                                        .joint = Setblk::kSecondJointCode,
+                                        .corrosion = Setblk::kSecondCorrosionAllowance,
+                                        .efficiency = Setblk::kSecondJointEfficiency,
+                                        .material = Setblk::kSecondMaterial,
+                                        .thickness = Setblk::kSecondThickness};
+// Code 4, components 3 and 6.
+constexpr PartWords kRearEndWords = {.stress = Setblk::kRearEndEnteredStress,
+                                     .pressure = Setblk::kMainDesignPressure,
+                                     .temperature = Setblk::kMainDesignTemperature,
+                                     .joint = Setblk::kMainJointCode,
+                                     .corrosion = Setblk::kRearEndCorrosionAllowance,
+                                     .efficiency = Setblk::kRearEndJointEfficiency,
+                                     .material = Setblk::kRearEndMaterial,
+                                     .thickness = Setblk::kRearEndThickness};
+// Codes 5 and 9, component 4.
+constexpr PartWords kRearShellWords = {.stress = Setblk::kRearShellEnteredStress,
+                                       .pressure = Setblk::kSecondDesignPressure,
+                                       .temperature = Setblk::kSecondDesignTemperature,
+                                       .joint = Setblk::kSecondJointCode,
+                                       .corrosion = Setblk::kSecondCorrosionAllowance,
+                                       .efficiency = Setblk::kRearJointEfficiency,
+                                       .material = Setblk::kRearShellMaterial,
+                                       .thickness = Setblk::kRearShellThickness};
+// Codes 5 and 9, component 7.
+constexpr PartWords kRearHeadWords = {.stress = Setblk::kRearHeadEnteredStress,
+                                      .pressure = Setblk::kSecondDesignPressure,
+                                      .temperature = Setblk::kSecondDesignTemperature,
+                                      .joint = Setblk::kSecondJointCode,
+                                      .corrosion = Setblk::kSecondCorrosionAllowance,
+                                      .efficiency = Setblk::kRearJointEfficiency,
+                                      .material = Setblk::kRearHeadMaterial,
+                                      .thickness = Setblk::kRearHeadThickness};
+// Code 8, the nozzle neck.
+constexpr PartWords kNozzleWords = {.stress = Setblk::kNozzleEnteredStress,
+                                    .pressure = Setblk::kMainDesignPressure,
+                                    .temperature = Setblk::kMainDesignTemperature,
+                                    .joint = Setblk::kMainJointCode,
+                                    .corrosion = Setblk::kMainCorrosionAllowance,
+                                    .efficiency = Setblk::kOpeningJointEfficiency,
+                                    .material = Setblk::kNozzleMaterial,
+                                    .thickness = Setblk::kNozzleThickness};
 
 // What the shell and head designs take besides a part's own words.
 struct DesignArguments {
@@ -69,12 +119,15 @@ void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecor
   Real otherLoadings = 0.0f, ambient = 0.0f, minimum = 0.0f, extra = 0.0f;
   driverOutputProbe("K_BCYLX", ProbePoint::kBefore, {record.all()});
   K_BCYLX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
-          sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, a.neckValue, otherLoadings, sb(20),
-          sb(134), ambient, minimum, *a.designCode, *a.radiography, *a.fullEfficiency, extra, record);
+          sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, a.neckValue, otherLoadings,
+          sb(Setblk::kTemaClass), sb(Setblk::kConfigCode), ambient, minimum, *a.designCode, *a.radiography,
+          *a.fullEfficiency, extra, record);
   driverOutputProbe("K_BCYLX", ProbePoint::kAfter, {record.all()});
 }
 
-// The head design of one part of the given kind, with component number 0, into the record.
+// The head design of one part of the given kind, with component number 0, into the record;
+// the head's three dimensions (crown radius, knuckle radius, shape value) lie in the SETBLK
+// words from the given first one on.
 void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const DesignArguments& a,
                 ComponentRecord& record) {
   Words<358>& sb = engine().setblk;
@@ -83,16 +136,17 @@ void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const Desi
   driverOutputProbe("K_BCOVX", ProbePoint::kBefore, {record.all()});
   K_BCOVX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
           sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, headKind, sb(dimensions),
-          sb(dimensions + 1), sb(dimensions + 2), sb(20), arg17, sb(134), arg19, arg20, *a.designCode, *a.radiography,
-          *a.fullEfficiency, arg24, record);
+          sb(dimensions + 1), sb(dimensions + 2), sb(Setblk::kTemaClass), arg17, sb(Setblk::kConfigCode), arg19, arg20,
+          *a.designCode, *a.radiography, *a.fullEfficiency, arg24, record);
   driverOutputProbe("K_BCOVX", ProbePoint::kAfter, {record.all()});
 }
 
-// The inputs of a part designed on the shell's diameters (SB 4 and SB 3) with the job's
-// design code (JOBCTL word 24) and radiography code (SB 232).
+// The inputs of a part designed on the shell's diameters with the job's design code (JOBCTL)
+// and the radiography class of design code 2 (SETBLK).
 DesignArguments shellArguments(Real& fullEfficiency) {
   EngineState& st = engine();
-  return DesignArguments{&st.setblk(4), &st.setblk(3), 0.0f, &st.jobctl(24), &st.setblk(232), &fullEfficiency};
+  return DesignArguments{&st.setblk(Setblk::kInsideDiameter), &st.setblk(Setblk::kOutsideDiameter), 0.0f,
+                         &st.jobctl(Jobctl::kDesignCode), &st.setblk(Setblk::kDiv2RadiographyClass), &fullEfficiency};
 }
 
 // Component 1, the shell, as in every exchanger driver: FULLEFF for part code 3, then the
@@ -100,9 +154,9 @@ DesignArguments shellArguments(Real& fullEfficiency) {
 void designComponent1(ComponentRecord& record) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  st.jobctl(10) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
   Real flag = 0.0f;
-  FULLEFF(3, sb(13), sb(11), flag);
+  FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
   designCylinder(kComponent1Words, shellArguments(flag), record);
 }
 
@@ -111,7 +165,10 @@ void copyRecord(std::span<const Real> from, std::span<Real> to) {
 }
 
 // Brings a 50-word part record into PRTREC words 1-50.
-void recordToPrint(std::span<const Real> record) { copyRecord(record.first(50), engine().prtrec.words(1, 50)); }
+void recordToPrint(std::span<const Real> record) {
+  copyRecord(record.first(Calcwork::kComponentRecordWords),
+             engine().prtrec.words(Calcwork::kComponentRecordFirst, Calcwork::kComponentRecordWords));
+}
 
 void printInternalPressure(std::string_view mode, I64 part, I64 count, const Text<24>& title) {
   driverProbe("K_IPREP", ProbePoint::kBefore);
@@ -127,10 +184,10 @@ void printExternalPressure(std::string_view mode, I64 part, I64 count, const Tex
 
 void takeSnapshots(FlangeSnapshots& snap) {
   const Words<600>& cw = engine().calcwork;
-  copyRecord(cw.words(kSnapshotPiece1First, snap.piece1.size()), snap.piece1.all());
-  copyRecord(cw.words(kSnapshotPiece2First, snap.piece2.size()), snap.piece2.all());
-  copyRecord(cw.words(kSnapshotPiece3First, snap.piece3.size()), snap.piece3.all());
-  copyRecord(cw.words(kSnapshotPiece4First, snap.piece4.size()), snap.piece4.all());
+  copyRecord(cw.words(Calcwork::FlangePair::kPiece1First, snap.piece1.size()), snap.piece1.all());
+  copyRecord(cw.words(Calcwork::FlangePair::kPiece2First, snap.piece2.size()), snap.piece2.all());
+  copyRecord(cw.words(Calcwork::FlangePair::kPiece3First, snap.piece3.size()), snap.piece3.all());
+  copyRecord(cw.words(Calcwork::FlangePair::kPiece4First, snap.piece4.size()), snap.piece4.all());
 }
 
 // =============================================================================================
@@ -143,16 +200,13 @@ namespace code4 {
 constexpr std::size_t kComponent1 = 0;  // words 1-50
 constexpr std::size_t kFront = 50;      // words 51-100
 constexpr std::size_t kRear = 100;      // words 101-150
-constexpr std::size_t kRecordWords = 50;
+constexpr std::size_t kRecordWords = ComponentRecord::size();
 
 constexpr I64 kTitleFront = 30;
 constexpr I64 kTitleComponent1 = 29;
 constexpr I64 kTitleRear = 31;
 constexpr I64 kParts = 3;
 
-constexpr I64 kMessageBundleDiameter = 242;
-constexpr std::size_t kEnteredBundleDiameter = 157;  // SB 157, compared with CW 19
-constexpr std::size_t kBundleDiameter = 19;          // CW 19
 
 // End-code tables: codes 1-22 and 25-39 give a cylinder, 23 an ellipsoidal head, 24 a
 // torispherical head. Codes from 40 on are constructions without a shell or head part of
@@ -196,39 +250,39 @@ void calculation() {
   Kept& kept = st.kept<Kept>();
 
   // A code below 1 keeps the kind held from before.
-  const I64 frontCode = integerPart(sb(137));
-  const I64 rearCode = integerPart(sb(138));
+  const I64 frontCode = integerPart(sb(Setblk::kFrontEndCode));
+  const I64 rearCode = integerPart(sb(Setblk::kRearEndCode));
   if (frontCode >= 1) kept.frontKind = endKind(frontCode);
   if (rearCode >= 1) kept.rearKind = endKind(rearCode);
 
   if (kept.frontKind == kCylinder) {
-    jc(10) = 2.0f;
+    jc(Jobctl::kComponentNumber) = 2.0f;
     Real flag = 0.0f;
-    FULLEFF(2, sb(1), sb(22), flag);
+    FULLEFF(2, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
     designInto(kFront, [&](ComponentRecord& rec) { designCylinder(kComponent2Words, shellArguments(flag), rec); });
   }
   designInto(kComponent1, [](ComponentRecord& rec) { designComponent1(rec); });
   if (isHead(kept.frontKind)) {
-    jc(10) = 5.0f;
+    jc(Jobctl::kComponentNumber) = 5.0f;
     Real flag = 0.0f;
-    FULLEFF(1, sb(1), sb(22), flag);
+    FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
     designInto(kFront, [&](ComponentRecord& rec) {
-      designHead(kComponent2Words, kept.frontKind, kHeadDimensions, shellArguments(flag), rec);
+      designHead(kComponent2Words, kept.frontKind, Setblk::kHeadCrownRadius, shellArguments(flag), rec);
     });
     keepHeadWords(kFront);
   }
   if (isHead(kept.rearKind)) {
-    jc(10) = 6.0f;
+    jc(Jobctl::kComponentNumber) = 6.0f;
     Real flag = 0.0f;
-    FULLEFF(4, sb(109), 0.0f, flag);
+    FULLEFF(4, sb(Setblk::kRearEndMaterial), 0.0f, flag);
     designInto(kRear, [&](ComponentRecord& rec) {
-      designHead(kRearEndWords, kept.rearKind, kHeadDimensions, shellArguments(flag), rec);
+      designHead(kRearEndWords, kept.rearKind, Setblk::kHeadCrownRadius, shellArguments(flag), rec);
     });
     keepHeadWords(kRear);
   } else if (kept.rearKind == kCylinder) {
-    jc(10) = 3.0f;
+    jc(Jobctl::kComponentNumber) = 3.0f;
     Real flag = 0.0f;
-    FULLEFF(5, sb(109), 0.0f, flag);
+    FULLEFF(5, sb(Setblk::kRearEndMaterial), 0.0f, flag);
     designInto(kRear, [&](ComponentRecord& rec) { designCylinder(kRearEndWords, shellArguments(flag), rec); });
   }
 
@@ -240,22 +294,33 @@ void calculation() {
   Real frontDiameter = cr(kFront + rec::kOutsideDiameter);
   Real ringLimit = 0.0f, span = 0.0f, unused50 = 0.0f;
   driverProbe("STEM", ProbePoint::kBefore);
-  STEM(shellThickness, endThickness, shellDiameter, frontDiameter, ringLimit, sb(134), sb(138), sb(106), sb(5), sb(6),
-       sb(21), sb(35), sb(9), sb(10), sb(42), sb(41), sb(20), sb(154), sb(105), sb(104), sb(157), span,
-       cw.words(1, kStemResults), unused50, jc(24), sb(232));
+  STEM(shellThickness, endThickness, shellDiameter, frontDiameter, ringLimit, sb(Setblk::kConfigCode),
+       sb(Setblk::kRearEndCode), sb(Setblk::kBundleRingValue), sb(Setblk::kMainDesignPressure),
+       sb(Setblk::kMainDesignTemperature), sb(Setblk::kMainJointCode), sb(Setblk::kMainCorrosionAllowance),
+       sb(Setblk::kSecondDesignPressure), sb(Setblk::kSecondDesignTemperature), sb(Setblk::kSecondJointCode),
+       sb(Setblk::kSecondCorrosionAllowance), sb(Setblk::kTemaClass), sb(Setblk::kBundleClearanceSwitch),
+       sb(Setblk::kBundleHeadThickness), sb(Setblk::kBundleBoltSize), sb(Setblk::kEnteredBundleDiameter), span,
+       cw.words(Calcwork::Bundle::kResultsFirst, Calcwork::Bundle::kResultsWords), unused50, jc(Jobctl::kDesignCode),
+       sb(Setblk::kDiv2RadiographyClass));
   driverProbe("STEM", ProbePoint::kAfter);
 
   // An entered bundle diameter above the largest the ends allow is warned of, and taken.
-  if (sb(kEnteredBundleDiameter) > cw(kBundleDiameter)) {
-    MSGREG(kMessageBundleDiameter, kWarning, 0, 0, 0, cw(kBundleDiameter), 0.0f, 0.0f, 0.0f);
+  if (sb(Setblk::kEnteredBundleDiameter) > cw(Calcwork::Bundle::kBundleDiameter)) {
+    MSGREG(msg::kBundleDiameter, 0, 0, 0, cw(Calcwork::Bundle::kBundleDiameter), 0.0f, 0.0f, 0.0f);
   }
-  if (sb(kEnteredBundleDiameter) > 0.0f) cw(kBundleDiameter) = sb(kEnteredBundleDiameter);
+  if (sb(Setblk::kEnteredBundleDiameter) > 0.0f) {
+    cw(Calcwork::Bundle::kBundleDiameter) = sb(Setblk::kEnteredBundleDiameter);
+  }
 }
 
 void bundleReport(std::string_view mode) {
   const Words<600>& cw = engine().calcwork;
   driverProbe("K_STEMRP", ProbePoint::kBefore);
-  K_STEMRP(mode, cw(12), cw(13), cw(10), cw(27), cw(22), cw(17), cw(15), cw(20), cw(16), cw(21), cw(19));
+  namespace bundle = Calcwork::Bundle;
+  K_STEMRP(mode, cw(bundle::kShellInsideDiameter), cw(bundle::kSecondInsideDiameter), cw(bundle::kBaffleClearance),
+           cw(bundle::kQuarterInch), cw(bundle::kClearance), cw(bundle::kRadialClearance),
+           cw(bundle::kRearEndAllowance), cw(bundle::kShellSideLimit), cw(bundle::kRearEndLimit),
+           cw(bundle::kSecondCylinderLimit), cw(bundle::kBundleDiameter));
   driverProbe("K_STEMRP", ProbePoint::kAfter);
 }
 
@@ -293,7 +358,6 @@ constexpr I64 kTitleRearShell = 4;
 constexpr I64 kTitleCover = 6;
 constexpr I64 kTitleRearHead = 7;
 
-constexpr I64 kMessageRearShellDiameter = 268;
 constexpr Real kClearanceCheck = 0.25f;   // in: least diametral room around the floating head
 constexpr Real kDefaultClearance = 1.24f; // in: shell inside diameter over the floating head
 constexpr Real kAngleType3 = 30.0f;       // deg: backing-ring angle of type code 3
@@ -304,12 +368,32 @@ struct RecordWord {
   std::size_t word, setblk;
 };
 constexpr std::array<RecordWord, 51> kRecordFromSetblk = {{
-    {1, 9},    {2, 5},    {3, 10},   {4, 6},    {5, 209},  {6, 210},  {7, 182},  {8, 175},  {9, 176},
-    {12, 181}, {13, 20},  {14, 25},  {15, 203}, {16, 204}, {17, 205}, {18, 206}, {19, 207}, {20, 208},
-    {21, 174}, {22, 199}, {23, 198}, {24, 185}, {25, 186}, {26, 187}, {27, 188}, {28, 189}, {29, 190},
-    {30, 134}, {31, 172}, {32, 191}, {33, 211}, {34, 213}, {35, 41},  {36, 35},  {37, 192}, {38, 193},
-    {39, 194}, {40, 42},  {41, 21},  {42, 214}, {43, 215}, {44, 217}, {45, 216}, {46, 218}, {47, 219},
-    {48, 228}, {49, 229}, {50, 230}, {51, 231}, {55, 100}, {59, 232},
+    {1, Setblk::kSecondDesignPressure}, {2, Setblk::kMainDesignPressure},
+    {3, Setblk::kSecondDesignTemperature}, {4, Setblk::kMainDesignTemperature},
+    {5, Setblk::kFloatingHeadGasketSeatingStress}, {6, Setblk::kFloatingHeadGasketFactor},
+    {7, Setblk::kFloatingHeadBoltMaterial}, {8, Setblk::kFloatingHeadFlangeMaterial},
+    {9, Setblk::kBackingRingMaterial}, {12, Setblk::kFloatingHeadGasketMaterial},
+    {13, Setblk::kTemaClass}, {14, Setblk::kTubePasses},
+    {15, Setblk::kFloatingHeadFlangeEnteredStress}, {16, Setblk::kFloatingHeadFlangeEnteredStressAmbient},
+    {17, Setblk::kBackingRingEnteredStress}, {18, Setblk::kBackingRingEnteredStressAmbient},
+    {19, Setblk::kFloatingHeadBoltEnteredStress}, {20, Setblk::kFloatingHeadBoltEnteredStressAmbient},
+    {21, Setblk::kFloatingHeadType}, {22, Setblk::kFloatingHeadPartitionRib},
+    {23, Setblk::kFloatingHeadGasketEffectiveWidth}, {24, Setblk::kFloatingHeadFlangeOutsideDiameter},
+    {25, Setblk::kFloatingHeadBoltCircleDiameter}, {26, Setblk::kFloatingHeadBoltCount},
+    {27, Setblk::kFloatingHeadBoltDiameter}, {28, Setblk::kFloatingHeadGasketOutsideDiameter},
+    {29, Setblk::kFloatingHeadGasketWidth}, {30, Setblk::kConfigCode},
+    {31, Setblk::kBackingRingKind}, {32, Setblk::kFloatingCoverDishRadius},
+    {33, Setblk::kFloatingCoverMaterial}, {34, Setblk::kFloatingCoverEnteredStress},
+    {35, Setblk::kSecondCorrosionAllowance}, {36, Setblk::kMainCorrosionAllowance},
+    {37, Setblk::kFloatingCoverCrownRadius}, {38, Setblk::kFloatingCoverKnuckleRadius},
+    {39, Setblk::kFloatingCoverShapeValue}, {40, Setblk::kSecondJointCode},
+    {41, Setblk::kMainJointCode}, {42, Setblk::kFloatingCoverThickness},
+    {43, Setblk::kFloatingTubesheetClearance}, {44, Setblk::kFloatingCoverWeldKind},
+    {45, Setblk::kFloatingCoverDishOffset}, {46, Setblk::kFloatingHeadFlangeInsideDiameter},
+    {47, Setblk::kFloatingCoverSecondAllowance}, {48, Setblk::kGasketThickness},
+    {49, Setblk::kGasketFacingColumn}, {50, Setblk::kGasketFacingSketch},
+    {51, Setblk::kGasketFaceWidth}, {55, Setblk::kMinimumBoltDiameter},
+    {59, Setblk::kDiv2RadiographyClass},
 }};
 constexpr std::size_t kRecordShellDiameter = 10;   // component 1's outside diameter
 constexpr std::size_t kRecordShellThickness = 11;  // component 1's thickness
@@ -319,7 +403,7 @@ constexpr std::size_t kRecordAmbientStress = 60;
 struct Kept {
   ComponentRecord component1, component4, component7, cover;
   ExtPressRecord coverExternalPressure;
-  Words<500> calcworkCopy;
+  Words<Calcwork::kResultWords> calcworkCopy;
   FlangeSnapshots snapshots;
   Real floatingHeadDiameter = 0.0f;
 };
@@ -328,8 +412,8 @@ struct Kept {
 void setCoverTypeAndAngle() {
   EngineState& st = engine();
   FloatingHeadCoverRecord& fh = fhcovres();
-  fh(fhcov::kType) = st.inpval(211);
-  fh(fhcov::kAngle) = st.inpval(210);
+  fh(fhcov::kType) = st.inpval(Inpval::kFloatingHeadCoverType);
+  fh(fhcov::kAngle) = st.inpval(Inpval::kFloatingHeadCoverAngle);
   const I64 type = integerPart(fh(fhcov::kType));
   if (!(fh(fhcov::kAngle) > 0.0f)) {
     if (type == 3) fh(fhcov::kAngle) = kAngleType3;
@@ -344,21 +428,21 @@ void floatingHead(Kept& kept) {
   Words<512>& cr = st.cmprec;
 
   // The flange's allowable stress at ambient temperature.
-  jc(10) = 2.0f;
-  Real ambientStress = sb(306);
+  jc(Jobctl::kComponentNumber) = 2.0f;
+  Real ambientStress = sb(Setblk::kFloatingHeadAmbientStress);
   if (!(ambientStress > 0.0f)) {
     Real temperature = ambientTemperature();
-    PROP(5, sb(175), temperature, 0.0f, 0.0f);
+    PROP(PropertyCode::kAllowableStress, sb(Setblk::kFloatingHeadFlangeMaterial), temperature, 0.0f, 0.0f);
     ambientStress = st.matprop.value(1);
   }
 
-  jc(10) = 6.0f;
+  jc(Jobctl::kComponentNumber) = 6.0f;
   std::span<Real> record = cr.words(1, kFloatingHeadRecordWords);
   std::fill(record.begin(), record.end(), 0.0f);
   for (const RecordWord& r : kRecordFromSetblk) cr(r.word) = sb(r.setblk);
   cr(kRecordShellDiameter) = kept.component1(rec::kOutsideDiameter);
   cr(kRecordShellThickness) = kept.component1(rec::kThickness);
-  cr(kRecordDesignCode) = jc(24);
+  cr(kRecordDesignCode) = jc(Jobctl::kDesignCode);
   cr(kRecordAmbientStress) = ambientStress;
 
   setCoverTypeAndAngle();
@@ -371,21 +455,22 @@ void floatingHead(Kept& kept) {
                      kept.coverExternalPressure.all()});
 
   FloatingHeadCoverRecord& fh = fhcovres();
-  st.cmptab(18, 14) = fh(fhcov::kFlangeThickness);
+  st.cmptab(18, Cmptab::kFloatingHeadFlangeThickness) = fh(fhcov::kFlangeThickness);
   fh(fhcov::kFlangeAllowance) = fh(fhcov::kFinalAllowance);
-  copyRecord(st.calcwork.words(1, 500), kept.calcworkCopy.all());
+  copyRecord(st.calcwork.words(Calcwork::kResultFirst, Calcwork::kResultWords), kept.calcworkCopy.all());
 }
 
-// The rear shell's inside diameter SB 180 against the floating-head outside diameter D.
+// The rear shell's inside diameter against the floating-head outside diameter D.
 void rearShellDiameter(Real d) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  const Real lengthFactor = st.jobctl(100);
-  if (sb(180) > 0.0f && sb(180) < d + kClearanceCheck * lengthFactor) {
-    MSGREG(kMessageRearShellDiameter, kWarning, 0, 0, 0, d, 0.0f, 0.0f, 0.0f);
+  Real& inside = sb(Setblk::kRearShellInsideDiameter);
+  if (inside > 0.0f && inside < d + units::inches(kClearanceCheck)) {
+    MSGREG(msg::kRearShellDiameter, 0, 0, 0, d, 0.0f, 0.0f, 0.0f);
   }
-  if (sb(180) == 0.0f && sb(179) > 0.0f) sb(180) = d + 2.0f * sb(179);
-  if (sb(180) == 0.0f) sb(180) = std::trunc(d + kDefaultClearance * lengthFactor);
+  const Real clearance = sb(Setblk::kFloatingHeadClearance);
+  if (inside == 0.0f && clearance > 0.0f) inside = d + 2.0f * clearance;
+  if (inside == 0.0f) inside = std::trunc(d + units::inches(kDefaultClearance));
 }
 
 void calculation() {
@@ -396,36 +481,39 @@ void calculation() {
 
   designComponent1(kept.component1);
 
-  if (!(sb(230) > 0.0f)) sb(230) = 1.0f;
-  if (!(sb(229) > 0.0f)) sb(229) = 2.0f;
+  if (!(sb(Setblk::kGasketFacingSketch) > 0.0f)) sb(Setblk::kGasketFacingSketch) = 1.0f;
+  if (!(sb(Setblk::kGasketFacingColumn) > 0.0f)) sb(Setblk::kGasketFacingColumn) = 2.0f;
 
-  if (sb(175) > 0.0f || sb(203) > 0.0f) floatingHead(kept);
+  if (sb(Setblk::kFloatingHeadFlangeMaterial) > 0.0f || sb(Setblk::kFloatingHeadFlangeEnteredStress) > 0.0f) {
+    floatingHead(kept);
+  }
 
   rearShellDiameter(kept.floatingHeadDiameter);
 
   // The rear shell and the rear head, on the rear shell's inside diameter; their outside
   // diameter is left to the design (0 at each call).
-  jc(10) = 4.0f;
-  if (sb(201) > 0.0f || sb(177) > 0.0f) {
+  jc(Jobctl::kComponentNumber) = 4.0f;
+  if (sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
-    a.insideDiameter = &sb(180);
+    a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
     a.outsideDiameter = &outside;
     designCylinder(kRearShellWords, a, kept.component4);
   }
-  jc(10) = 7.0f;
-  if (sb(202) > 0.0f || sb(178) > 0.0f) {
+  jc(Jobctl::kComponentNumber) = 7.0f;
+  if (sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
-    a.insideDiameter = &sb(180);
+    a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
     a.outsideDiameter = &outside;
-    designHead(kRearHeadWords, integerPart(sb(173)) + 1, kRearHeadDimensions, a, kept.component7);
+    designHead(kRearHeadWords, integerPart(sb(Setblk::kRearHeadKindCode)) + 1, Setblk::kRearHeadCrownRadius, a,
+               kept.component7);
     keepHeadWords(7);
   }
 
   // The floating-head flange results back in CALCWORK, and the snapshots of the flange report.
-  jc(10) = 18.0f;
-  copyRecord(kept.calcworkCopy.all(), st.calcwork.words(1, 500));
+  jc(Jobctl::kComponentNumber) = 18.0f;
+  copyRecord(kept.calcworkCopy.all(), st.calcwork.words(Calcwork::kResultFirst, Calcwork::kResultWords));
   takeSnapshots(kept.snapshots);
 }
 
@@ -433,7 +521,9 @@ void flangeReport(std::string_view mode) {
   EngineState& st = engine();
   Kept& kept = st.kept<Kept>();
   const Text<24> title = composePartTitle(kTitleFlange);
-  copyRecord(st.calcwork.words(301, 24), st.prtrec.words(301, 24));
+  using Calcwork::FloatingHead::kValuesFirst;
+  using Calcwork::FloatingHead::kValuesWords;
+  copyRecord(st.calcwork.words(kValuesFirst, kValuesWords), st.prtrec.words(kValuesFirst, kValuesWords));
   const FlangeSnapshots& snap = kept.snapshots;
   driverProbe("K_FLOUT", ProbePoint::kBefore);
   K_FLOUT(1, 1.0f, snap.piece1.all(), snap.piece3.all(), snap.piece2.all(), snap.piece4.all(), title.view(), mode);
@@ -482,7 +572,7 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       break;
     case Part::kCoverExternalPressure:
       copyRecord(kept.coverExternalPressure.all(),
-                 st.prtrec.words(extpress::kCalcworkFirst, extpress::kRecordWords));
+                 st.prtrec.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
       printExternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
       break;
   }
@@ -506,16 +596,11 @@ constexpr I64 kTitleNozzle = 17;  // part title, of the nozzle report and of the
 constexpr I64 kLabelShell = 43;   // short label of the shell
 constexpr I64 kParts = 2;
 
-constexpr I64 kMessageShellKind = 291;
-constexpr I64 kMessagePadMaterial = 292;
-constexpr I64 kMessageShellThickness = 293;
-constexpr I64 kMessageRequiredThickness = 294;
-
 constexpr I64 kGraphiteClass = 51;  // MATPROP header word 4 of a graphite material
 constexpr Real kPlainMaterialLimit = 100.0f;
 
-constexpr std::size_t kNeckWords = 10;  // CW 201-210: the neck's UG-45 values
-constexpr std::size_t kResultAreaWords = kNozzleResultAreaLast - kNozzleResultAreaFirst + 1;
+constexpr std::size_t kNeckWords = Calcwork::Neck::kPrintedWords;  // the neck's UG-45 values
+constexpr std::size_t kResultAreaWords = Calcwork::Nozzle::kResultAreaLast - Calcwork::Nozzle::kResultAreaFirst + 1;
 
 struct Kept {
   I64 shellKind = 0;
@@ -523,21 +608,21 @@ struct Kept {
   NozzleResultRecord result;
   Words<kNeckWords> neckValues;
   Words<kResultAreaWords> resultArea;  // CALCWORK words 201-504 as the report pass finds them
-  Real spare = 0.0f;                   // argument 21 of the reinforcement calculation
+  I64 spare = 0;                       // argument 21 of the reinforcement calculation
   I64 nozzleComponent = 0;             // argument 29: the job has no nozzle component number
   I64 attachmentStatus = 0;            // argument 30
 };
 
-// The pad material handed to the reinforcement calculation: SB 65 when entered; else the
+// The pad material handed to the reinforcement calculation: the entered one; else the
 // shell material's default pad material (header word 7), or the shell material itself for a
 // graphite material.
 Real padMaterial() {
   EngineState& st = engine();
   const Words<358>& sb = st.setblk;
-  if (sb(65) > 0.0f) return sb(65);
-  Real temperature = sb(6);
-  PROP(1, sb(1), temperature, 0.0f, 0.0f);
-  if (integerPart(st.matprop.value(4)) == kGraphiteClass) return sb(1);
+  if (sb(Setblk::kPadMaterial) > 0.0f) return sb(Setblk::kPadMaterial);
+  Real temperature = sb(Setblk::kMainDesignTemperature);
+  PROP(PropertyCode::kHeader, sb(Setblk::kMainMaterial), temperature, 0.0f, 0.0f);
+  if (integerPart(st.matprop.value(4)) == kGraphiteClass) return sb(Setblk::kMainMaterial);
   return st.matprop.value(7);
 }
 
@@ -545,26 +630,28 @@ Real padMaterial() {
 void givenShell(ComponentRecord& shell) {
   EngineState& st = engine();
   const Words<358>& sb = st.setblk;
-  if (!(sb(34) > 0.0f)) MSGREG(kMessageShellThickness, kError, 0, 0, 0, sb(34), 0.0f, 0.0f, 0.0f);
-  if (!(sb(164) > 0.0f)) MSGREG(kMessageRequiredThickness, kError, 0, 0, 0, sb(164), 0.0f, 0.0f, 0.0f);
-  Real stress = sb(26);
+  const Real thickness = sb(Setblk::kMainThickness);
+  const Real required = sb(Setblk::kShellRequiredThickness);
+  if (!(thickness > 0.0f)) MSGREG(msg::kShellThickness, 0, 0, 0, thickness, 0.0f, 0.0f, 0.0f);
+  if (!(required > 0.0f)) MSGREG(msg::kRequiredThickness, 0, 0, 0, required, 0.0f, 0.0f, 0.0f);
+  Real stress = sb(Setblk::kMainEnteredStress);
   if (!(stress > 0.0f)) {
-    Real temperature = sb(6);
-    PROP(5, sb(1), temperature, 0.0f, 0.0f);
+    Real temperature = sb(Setblk::kMainDesignTemperature);
+    PROP(PropertyCode::kAllowableStress, sb(Setblk::kMainMaterial), temperature, 0.0f, 0.0f);
     stress = st.matprop.value(1);
   }
   shell.clear();
-  shell(rec::kCorrodedInsideDiameter) = sb(3);
+  shell(rec::kCorrodedInsideDiameter) = sb(Setblk::kOutsideDiameter);
   shell(rec::kJointEfficiency) = 1.0f;
-  shell(rec::kThickness) = sb(34);
-  shell(rec::kOutsideDiameter) = sb(3);
+  shell(rec::kThickness) = sb(Setblk::kMainThickness);
+  shell(rec::kOutsideDiameter) = sb(Setblk::kOutsideDiameter);
   shell(rec::kAllowableStress) = stress;
   shell(rec::kAllowableStress2) = stress;
-  shell(rec::kRequiredWithE2) = sb(164);
-  shell(rec::kRadiographyCode) = sb(21);
-  shell(rec::kCorrosionAllowance) = sb(35);
-  shell(rec::kMaterial) = sb(1);
-  shell(rec::kPartType) = sb(19);
+  shell(rec::kRequiredWithE2) = sb(Setblk::kShellRequiredThickness);
+  shell(rec::kRadiographyCode) = sb(Setblk::kMainJointCode);
+  shell(rec::kCorrosionAllowance) = sb(Setblk::kMainCorrosionAllowance);
+  shell(rec::kMaterial) = sb(Setblk::kMainMaterial);
+  shell(rec::kPartType) = sb(Setblk::kMainPartKind);
 }
 
 Real oneWhenNotPositive(Real v) { return v > 0.0f ? v : 1.0f; }
@@ -575,54 +662,57 @@ void calculation(Real pad) {
   Words<600>& cw = st.calcwork;
   Kept& kept = st.kept<Kept>();
 
-  const I64 kind = integerPart(sb(19));
+  const I64 kind = integerPart(sb(Setblk::kMainPartKind));
   kept.shellKind = kind;
-  if (kind < 1 || kind > 4) MSGREG(kMessageShellKind, kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-  if (!(pad > kPlainMaterialLimit) && !(sb(163) > 0.0f)) {
-    MSGREG(kMessagePadMaterial, kError, 0, 0, 0, pad, 0.0f, 0.0f, 0.0f);
+  if (kind < 1 || kind > 4) MSGREG(msg::kShellKind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (!(pad > kPlainMaterialLimit) && !(sb(Setblk::kPadEnteredStress) > 0.0f)) {
+    MSGREG(msg::kPadMaterial, 0, 0, 0, pad, 0.0f, 0.0f, 0.0f);
   }
 
   // The shell: a formed head, a given shell, or a cylinder (kind 1 and any kind outside 1-4),
   // designed under the design code and radiography words of SETBLK.
   Real flag = 0.0f;
   DesignArguments a = shellArguments(flag);
-  a.designCode = &sb(233);
-  a.radiography = &sb(295);
+  a.designCode = &sb(Setblk::kDesignCodeAsEntered);
+  a.radiography = &sb(Setblk::kNozzleDiv2RadiographyClass);
   if (isHead(kind)) {
-    FULLEFF(1, sb(1), 0.0f, flag);
-    designHead(kComponent2Words, integerPart(sb(19)), kHeadDimensions, a, kept.shell);
+    FULLEFF(1, sb(Setblk::kMainMaterial), 0.0f, flag);
+    designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell);
     keepHeadWords(5);
   } else if (kind == kGivenShell) {
     givenShell(kept.shell);
   } else {
-    FULLEFF(2, sb(1), 0.0f, flag);
-    kept.shell(rec::kJointEfficiency) = sb(30);
-    kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(73));
+    FULLEFF(2, sb(Setblk::kMainMaterial), 0.0f, flag);
+    kept.shell(rec::kJointEfficiency) = sb(Setblk::kMainJointEfficiency);
+    kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(Setblk::kShellSecondJointEfficiency));
     designCylinder(kComponent2Words, a, kept.shell);
   }
 
   // The nozzle neck, a cylinder carrying the shell's required thickness as its neck value.
   Real neck = kept.shell(rec::kRequiredWithE2);
-  if (sb(225) == 1.0f) neck = 0.0f;
-  if (flag == 1.0f) FULLEFF(6, sb(62), 0.0f, flag);
-  kept.nozzle(rec::kJointEfficiency) = sb(70);
-  kept.nozzle(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(317));
-  Real inside = sb(63) > 0.0f && sb(64) > 0.0f ? 0.0f : sb(64);
+  if (sb(Setblk::kNeckUg45Off) == 1.0f) neck = 0.0f;
+  if (flag == 1.0f) FULLEFF(6, sb(Setblk::kNozzleMaterial), 0.0f, flag);
+  kept.nozzle(rec::kJointEfficiency) = sb(Setblk::kOpeningJointEfficiency);
+  kept.nozzle(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(Setblk::kNozzleSecondJointEfficiency));
+  const Real neckInside = sb(Setblk::kNozzleInsideDiameter);
+  Real inside = sb(Setblk::kNozzleOutsideDiameter) > 0.0f && neckInside > 0.0f ? 0.0f : neckInside;
   a.insideDiameter = &inside;
-  a.outsideDiameter = &sb(63);
+  a.outsideDiameter = &sb(Setblk::kNozzleOutsideDiameter);
   a.neckValue = neck;
   designCylinder(kNozzleWords, a, kept.nozzle);
-  copyRecord(cw.words(kNozzleResultAreaFirst, kNeckWords), kept.neckValues.all());
+  copyRecord(cw.words(Calcwork::Neck::kPrintedFirst, kNeckWords), kept.neckValues.all());
 
   // The reinforcement inputs.
   kept.nozzle(rec::kTemaMinimum) = 0.0f;
-  Real efficiency = oneWhenNotPositive(sb(70));
-  Real ellipsoidalFlag = kind == kEllipsoidalHead && sb(160) == 1.0f ? 1.0f : 0.0f;
-  Real torisphericalFlag = kind == kTorisphericalHead && sb(159) == 1.0f ? 1.0f : 0.0f;
-  if (sb(164) > 0.0f) kept.shell(rec::kRequiredWithE2) = sb(164);
-  if (sb(165) > 0.0f) kept.nozzle(rec::kRequiredWithE2) = sb(165);
+  Real efficiency = oneWhenNotPositive(sb(Setblk::kOpeningJointEfficiency));
+  Real ellipsoidalFlag = kind == kEllipsoidalHead && sb(Setblk::kEllipsoidalTrOption) == 1.0f ? 1.0f : 0.0f;
+  Real torisphericalFlag = kind == kTorisphericalHead && sb(Setblk::kTorisphericalTrOption) == 1.0f ? 1.0f : 0.0f;
+  const Real shellRequired = sb(Setblk::kShellRequiredThickness);
+  const Real neckRequired = sb(Setblk::kNozzleRequiredThickness);
+  if (shellRequired > 0.0f) kept.shell(rec::kRequiredWithE2) = shellRequired;
+  if (neckRequired > 0.0f) kept.nozzle(rec::kRequiredWithE2) = neckRequired;
   kept.result.clear();
-  if (sb(168) > 0.0f) kept.result(3) = sb(168);
+  if (sb(Setblk::kOuterWeldLeg) > 0.0f) kept.result(3) = sb(Setblk::kOuterWeldLeg);
 
   // Limits of reinforcement (UG-40(b) and Appendix 1-7(a)) from the finished opening d and the
   // net thicknesses of shell and neck: R = d/2 + ts + tn, X = max(d, R), X2 = max(0.75 d, R).
@@ -639,10 +729,14 @@ void calculation(Real pad) {
   traceLine("DRIVER8: K_REINF without a nozzle component number (0): its CMPTAB entries read 0");
   Real padArg = pad, areaMode = 0.0f, offset = 0.0f, suggestion = 0.0f;
   driverOutputProbe("K_REINF", ProbePoint::kBefore, {kept.shell.all(), kept.nozzle.all(), kept.result.all()});
-  K_REINF(kept.shell, kept.nozzle, sb(163), sb(161), sb(162), sb(66), sb(67), sb(68), sb(69), padArg, sb(6),
-          areaMode, sb(168), ellipsoidalFlag, torisphericalFlag, sb(134), sb(20), sb(233), sb(5),
-          sb.words(305, sb.size() - 305 + 1), kept.spare, offset, sb(309), efficiency, suggestion, kept.result,
-          sb(66), limit1, kept.nozzleComponent, kept.attachmentStatus, limit2);
+  K_REINF(kept.shell, kept.nozzle, sb(Setblk::kPadEnteredStress), sb(Setblk::kSecondNormalLimit),
+          sb(Setblk::kNozzleInwardProjection), sb(Setblk::kParallelLimit), sb(Setblk::kNormalLimit),
+          sb(Setblk::kPadThickness), sb(Setblk::kPadOutsideDiameter), padArg, sb(Setblk::kMainDesignTemperature),
+          areaMode, sb(Setblk::kOuterWeldLeg), ellipsoidalFlag, torisphericalFlag, sb(Setblk::kConfigCode),
+          sb(Setblk::kTemaClass), sb(Setblk::kDesignCodeAsEntered), sb(Setblk::kMainDesignPressure),
+          sb.words(Setblk::kReinforcementOptionsFirst, Setblk::kReinforcementOptionsCount), kept.spare, offset,
+          sb(Setblk::kNozzleAttachmentCode), efficiency, suggestion, kept.result,
+          sb(Setblk::kParallelLimit), limit1, kept.nozzleComponent, kept.attachmentStatus, limit2);
   driverOutputProbe("K_REINF", ProbePoint::kAfter, {kept.shell.all(), kept.nozzle.all(), kept.result.all()});
 }
 
@@ -653,13 +747,13 @@ void fullReport() {
 
   // The nozzle print record: the shell, 70 empty words, the neck, the result record and the
   // calculation's whole result area (CALCWORK word k at PRTREC word k + 50).
-  copyRecord(st.calcwork.words(kNozzleResultAreaFirst, kResultAreaWords), kept.resultArea.all());
-  copyRecord(kept.shell.all(), pr.words(nozzleprint::kShell, kept.shell.size()));
-  const std::span<Real> unused = pr.words(nozzleprint::kUnused, nozzleprint::kUnusedWords);
-  std::fill(unused.begin(), unused.end(), 0.0f);
-  copyRecord(kept.nozzle.all(), pr.words(nozzleprint::kNozzle, kept.nozzle.size()));
-  copyRecord(kept.result.all(), pr.words(nozzleprint::kResultRecord, kept.result.size()));
-  copyRecord(kept.resultArea.all(), pr.words(nozzleprint::kResultArea, kResultAreaWords));
+  copyRecord(st.calcwork.words(Calcwork::Nozzle::kResultAreaFirst, kResultAreaWords), kept.resultArea.all());
+  copyRecord(kept.shell.all(), pr.words(Calcwork::NozzlePrint::kShell, kept.shell.size()));
+  const std::span<Real> zero = pr.words(Calcwork::NozzlePrint::kZeroFirst, Calcwork::NozzlePrint::kZeroWords);
+  std::fill(zero.begin(), zero.end(), 0.0f);
+  copyRecord(kept.nozzle.all(), pr.words(Calcwork::NozzlePrint::kNozzle, kept.nozzle.size()));
+  copyRecord(kept.result.all(), pr.words(Calcwork::NozzlePrint::kResultRecord, kept.result.size()));
+  copyRecord(kept.resultArea.all(), pr.words(Calcwork::NozzlePrint::kResultArea, kResultAreaWords));
 
   Text<24> title = composePartTitle(kTitleNozzle);
   driverProbe("K_REINFR", ProbePoint::kBefore);
@@ -672,7 +766,7 @@ void fullReport() {
   if (kept.shellKind != kGivenShell) {
     recordToPrint(kept.shell.all());
     title = composeShortLabel(kLabelShell);
-    pr(neck::kNeckValue) = 0.0f;
+    pr(Calcwork::Neck::kNeckValue) = 0.0f;
     headWordsToPrint(5);
     printInternalPressure(kFullReportMode, 1, kParts, title);
   }
@@ -680,8 +774,9 @@ void fullReport() {
   // The neck's internal-pressure report with its own UG-45 values.
   recordToPrint(kept.nozzle.all());
   title = composePartTitle(kTitleNozzle);
-  copyRecord(kept.resultArea.words(1, 50), pr.words(kNozzleResultAreaFirst, 50));
-  copyRecord(kept.neckValues.all(), pr.words(kNozzleResultAreaFirst, kNeckWords));
+  copyRecord(kept.resultArea.words(1, Calcwork::Nozzle::kNeckReportWords),
+             pr.words(Calcwork::Nozzle::kResultAreaFirst, Calcwork::Nozzle::kNeckReportWords));
+  copyRecord(kept.neckValues.all(), pr.words(Calcwork::Neck::kPrintedFirst, kNeckWords));
   printInternalPressure(kFullReportMode, 2, kParts, title);
 }
 
@@ -707,7 +802,7 @@ void DRIVER4(I64 pass) {
 }
 
 void DRIVER59(I64 pass) {
-  const I64 code = integerPart(engine().setblk(134));
+  const I64 code = integerPart(engine().setblk(Setblk::kConfigCode));
   switch (passSelector(pass)) {
     case kFirstReportPartPass:
       code59::flangeReport(kPagingMode);

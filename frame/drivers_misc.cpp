@@ -13,13 +13,17 @@
 #include "frame/drivers.hpp"
 #include "frame/drivers_misc.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/setblk.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "localloads/local_loads.hpp"
 #include "materials/design_data.hpp"
 #include "materials/radiography.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "saddles/saddles.hpp"
 #include "shells/ip_report.hpp"
 #include "shells/shell_design.hpp"
@@ -47,10 +51,10 @@ void copyWords(const Words<N>& from, std::size_t fromFirst, Words<M>& to, std::s
 // when -1 or 0 was entered.
 Real shellAllowance() {
   Words<358>& sb = engine().setblk;
-  Real allowance = sb(240);
+  Real allowance = sb(Setblk::kLocalShellCorrosionAllowance);
   if (allowance == -1.0f || allowance == 0.0f) {
     allowance = 0.0f;
-    CORO(sb(20), sb(250), allowance);
+    CORO(sb(Setblk::kTemaClass), sb(Setblk::kLocalShellMaterial), allowance);
   }
   return allowance;
 }
@@ -66,11 +70,23 @@ void localLoadCalculation() {
   const Real lookupComponent = 0.0f;
   I64 status = 0;
   callOut("K_WRC107", [&] {
-    K_WRC107(sb(80), sb(234), sb(235), sb(236), sb(237), sb(238), sb(239), corrosion, sb(241), sb(242), sb(243),
-             sb(244), sb(297), sb(298), sb(245), sb(246), sb(274), sb(247), sb(248), sb(249), sb(250), sb(251),
-             sb(252), sb(253), sb(254), sb(255), sb(256), sb(257), sb(258), sb(259), labelSwitch, sb(261), sb(262),
-             sb(263), sb(264), sb(265), sb(266), sb(299), sb(300), sb(301), sb(267), sb(268), sb(269), sb(270),
-             sb(271), sb(272), sb(302), sb(303), sb(304), attachmentIndex, status, lookupComponent);
+    K_WRC107(sb(Setblk::kUnitSystem),
+             sb(Setblk::kWrcUnreadEntry), sb(Setblk::kWrcShellKind), sb(Setblk::kWrcAttachmentKind),
+             sb(Setblk::kLocalShellInsideDiameter), sb(Setblk::kLocalShellOutsideDiameter),
+             sb(Setblk::kLocalShellThickness), corrosion, sb(Setblk::kWrcNozzleOutsideDiameter),
+             sb(Setblk::kLocalAddedThickness), sb(Setblk::kWrcAttachmentInsideDiameter),
+             sb(Setblk::kAttachmentOutsideDiameter), sb(Setblk::kWrcHalfWidthCircumferential),
+             sb(Setblk::kWrcHalfWidthLongitudinal), sb(Setblk::kWrcAttachmentThickness),
+             sb(Setblk::kLocalDesignPressure), sb(Setblk::kSecondCasePressure), sb(Setblk::kLocalDesignTemperature),
+             sb(Setblk::kLocalJointEfficiency), sb(Setblk::kLocalAllowableStress), sb(Setblk::kLocalShellMaterial),
+             sb(Setblk::kRadialLoad), sb(Setblk::kCircumferentialShear), sb(Setblk::kLongitudinalShear),
+             sb(Setblk::kCircumferentialMoment), sb(Setblk::kLongitudinalMoment), sb(Setblk::kTorsionalMoment),
+             sb(Setblk::kMembraneStressFactor), sb(Setblk::kBendingStressFactor), sb(Setblk::kWrcMode),
+             labelSwitch, sb(Setblk::kWrcScc1), sb(Setblk::kWrcScc2), sb(Setblk::kWrcScc3), sb(Setblk::kWrcScc4),
+             sb(Setblk::kWrcScc5), sb(Setblk::kWrcScc6), sb(Setblk::kWrcSc13), sb(Setblk::kWrcSc14),
+             sb(Setblk::kWrcSc15), sb(Setblk::kWrcScc7), sb(Setblk::kWrcScc8), sb(Setblk::kWrcScc9),
+             sb(Setblk::kWrcSc10), sb(Setblk::kWrcSc11), sb(Setblk::kWrcSc12), sb(Setblk::kWrcSc16),
+             sb(Setblk::kWrcSc17), sb(Setblk::kWrcSc18), attachmentIndex, status, lookupComponent);
   });
 }
 
@@ -82,12 +98,12 @@ void localLoadCalculation() {
 void localLoadReport(std::string_view mode, bool firstCase, bool secondCase) {
   EngineState& st = engine();
   if (firstCase) {
-    copyWords(st.prtrec, 1, st.cmprec, 1, 500);
+    copyWords(st.prtrec, Calcwork::kResultFirst, st.cmprec, 1, Calcwork::kResultWords);
     callOut("K_WRCREP", [&] { K_WRCREP(mode); });
   }
   if (secondCase) {
-    copyWords(st.calcwork, 1, st.cmprec, 1, 500);
-    if (st.cmprec(kLocalStressCasePressure) != 0.0f) callOut("K_WRCREP", [&] { K_WRCREP(mode); });
+    copyWords(st.calcwork, Calcwork::kResultFirst, st.cmprec, 1, Calcwork::kResultWords);
+    if (st.cmprec(Calcwork::LocalStress::kCasePressure) != 0.0f) callOut("K_WRCREP", [&] { K_WRCREP(mode); });
   }
 }
 
@@ -95,20 +111,25 @@ void nozzleLoadCalculation() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
-  cr(1) = sb(80);
-  cr(2) = sb(237);
-  cr(3) = sb(238);
-  cr(4) = sb(239);
+  cr(1) = sb(Setblk::kUnitSystem);
+  cr(2) = sb(Setblk::kLocalShellInsideDiameter);
+  cr(3) = sb(Setblk::kLocalShellOutsideDiameter);
+  cr(4) = sb(Setblk::kLocalShellThickness);
   cr(5) = shellAllowance();
-  cr(6) = sb(242);
-  cr(7) = sb(244);
-  for (std::size_t k = 0; k < 4; ++k) cr(8 + k) = sb(246 + k);
-  cr(12) = sb(250);
-  cr(13) = sb(251);
-  cr(14) = sb(254);
-  cr(15) = sb(255);
-  for (std::size_t k = 0; k < 3; ++k) cr(16 + k) = sb(261 + k);
-  cr(19) = sb(273);
+  cr(6) = sb(Setblk::kLocalAddedThickness);
+  cr(7) = sb(Setblk::kAttachmentOutsideDiameter);
+  cr(8) = sb(Setblk::kLocalDesignPressure);
+  cr(9) = sb(Setblk::kLocalDesignTemperature);
+  cr(10) = sb(Setblk::kLocalJointEfficiency);
+  cr(11) = sb(Setblk::kLocalAllowableStress);
+  cr(12) = sb(Setblk::kLocalShellMaterial);
+  cr(13) = sb(Setblk::kRadialLoad);
+  cr(14) = sb(Setblk::kNozzleMoment1);
+  cr(15) = sb(Setblk::kNozzleMoment2);
+  cr(16) = sb(Setblk::kNozzleChartA);
+  cr(17) = sb(Setblk::kNozzleChartB);
+  cr(18) = sb(Setblk::kNozzleChartC);
+  cr(19) = sb(Setblk::kShellYieldStrength);
   cr(20) = 0.0f;  // the component held while the material is read
   callOut("K_NZLOAD", [] { K_NZLOAD(); });
 }
@@ -120,7 +141,8 @@ void nozzleLoadReport(std::string_view mode) {
   EngineState& st = engine();
   const Text<24> title1 = composePartTitle(kTitleNozzleLoads);
   const Text<24> title2 = composePartTitle(kTitleShell);
-  copyWords(st.calcwork, 81, st.prtrec, 1, 40);
+  copyWords(st.calcwork, Calcwork::NozzleLoads::kRecordFirst, st.prtrec, Calcwork::NozzleLoads::kPrintFirst,
+            Calcwork::NozzleLoads::kRecordWords);
   I64 status = 0;
   callOut("K_NZLREP", [&] { K_NZLREP(mode, title1.view(), title2.view(), status); });
 }
@@ -128,7 +150,6 @@ void nozzleLoadReport(std::string_view mode) {
 // ---------------------------------------------------------------------------------------------
 // Configuration 12.
 
-constexpr I64 kMsgThicknessLimitChanged = 174;
 // The external-pressure design is repeated until its thickness-limit code settles; a design
 // that keeps changing it ends after this many passes.
 constexpr int kExternalPressurePasses = 25;
@@ -144,28 +165,31 @@ Real externalPressureInputs() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<600>& cw = st.calcwork;
-  Words<25000>& item = st.inpval;
-  cw(15) = sb(275) > 1.0f ? sb(275) : 0.0f;
-  cw(5) = sb(277);
-  cw(4) = item(297);
-  cw(150) = item(521);
-  cw(119) = item(519);
-  if (item(520) > 0.0f) cw(151) = item(520);
-  cw(120) = item(516);
-  cw(13) = item(292);
-  cw(18) = item(7);
-  cw(70) = sb(280);
-  cw(122) = item(522);
-  cw(99) = item(522);
+  auto& item = st.inpval;
+  cw(rec::kPartType) = sb(Setblk::kExternalPartType) > 1.0f ? sb(Setblk::kExternalPartType) : 0.0f;
+  cw(rec::kOutsideDiameter) = sb(Setblk::kExternalOutsideDiameter);
+  cw(rec::kThickness) = item(Inpval::kRingsShellThickness);
+  cw(Calcwork::Ring::kEnteredBarHeight) = item(Inpval::kStiffeningRingBarHeight);
+  cw(Calcwork::ExtPress::kRingCount) = item(Inpval::kStiffeningRingCount);
+  const Real barWidth = item(Inpval::kStiffeningRingBarWidth);
+  if (barWidth > 0.0f) cw(Calcwork::Ring::kEnteredBarWidth) = barWidth;
+  cw(Calcwork::Ring::kRingMaterial) = item(Inpval::kStiffeningRingMaterial);
+  cw(rec::kCorrosionAllowance) = item(Inpval::kRingsInsideCorrosion);
+  cw(rec::kDesignTemperature) = item(Inpval::kDesignTemperature);
+  cw(Calcwork::ExtPress::kTotalLength) = sb(Setblk::kExternalShellLength);
+  cw(Calcwork::Ring::kEnteredSpacing) = item(Inpval::kStiffeningRingSpacing);
+  cw(Calcwork::ExtPress::kDesignLength) = item(Inpval::kStiffeningRingSpacing);
   // The external design pressure of the job as the design receives it (the entered pressure
   // times the setup's pressure factor), for the ring and junction routines.
-  st.jobctl(74) = sb(281);
+  st.jobctl(Jobctl::kExternalPressureShellSide) = sb(Setblk::kExternalDesignPressure);
 
-  const Real length = item(522) > 0.0f ? item(522) : sb(280);
+  const Real spacing = item(Inpval::kStiffeningRingSpacing);
+  const Real length = spacing > 0.0f ? spacing : sb(Setblk::kExternalShellLength);
   // Rings from their spacing when no count is entered: total length / spacing - 1, at least 1.
-  if (sb(280) > 0.0f && item(522) > 0.0f && cw(119) < 1.0f) {
-    const double rings = std::trunc(static_cast<double>(sb(280)) / static_cast<double>(item(522)) - 1.0);
-    cw(119) = static_cast<Real>(std::max(rings, 1.0));
+  const Real shellLength = sb(Setblk::kExternalShellLength);
+  if (shellLength > 0.0f && spacing > 0.0f && cw(Calcwork::ExtPress::kRingCount) < 1.0f) {
+    const double rings = std::trunc(static_cast<double>(shellLength) / static_cast<double>(spacing) - 1.0);
+    cw(Calcwork::ExtPress::kRingCount) = static_cast<Real>(std::max(rings, 1.0));
   }
   return length;
 }
@@ -175,28 +199,35 @@ void externalPressureCalculation(Real length) {
   Words<358>& sb = st.setblk;
   Words<600>& cw = st.calcwork;
   Driver12Kept& kept = st.kept<Driver12Kept>();
-  if (sb(283) == 0.0f) sb(283) = -1.0f;
+  if (sb(Setblk::kExternalMaterial) == 0.0f) sb(Setblk::kExternalMaterial) = -1.0f;
 
   for (int passNo = 1;; ++passNo) {
-    Real crownRadius = sb(288) - sb(276);
-    Real knuckleRadius = sb(289) - sb(276);
+    Real crownRadius = sb(Setblk::kExternalCrownRadius) - sb(Setblk::kExternalThickness);
+    Real knuckleRadius = sb(Setblk::kExternalKnuckleRadius) - sb(Setblk::kExternalThickness);
     I64 component = 1;
     callOut("K_EPCAL", [&] {
-      K_EPCAL(sb(80), sb(275), sb(276), sb(277), sb(278), sb(279), length, sb(281), sb(282), sb(283), sb(284),
-              sb(285), sb(296), sb(286), sb(287), crownRadius, knuckleRadius, sb(290), sb(291), sb(292), sb(293),
-              component, cw.words(extpress::kCalcworkFirst, extpress::kRecordWords));
+      K_EPCAL(sb(Setblk::kUnitSystem),
+              sb(Setblk::kExternalPartType), sb(Setblk::kExternalThickness), sb(Setblk::kExternalOutsideDiameter),
+              sb(Setblk::kExternalSmallEndDiameter), sb(Setblk::kExternalLargeEndDiameter), length,
+              sb(Setblk::kExternalDesignPressure), sb(Setblk::kExternalDesignTemperature),
+              sb(Setblk::kExternalMaterial), sb(Setblk::kExternalInsideCorrosion),
+              sb(Setblk::kExternalOutsideCorrosion),
+              sb(Setblk::kExternalThicknessLimitCode), sb(Setblk::kExternalConeAngle),
+              sb(Setblk::kExternalEllipseRatio), crownRadius, knuckleRadius, sb(Setblk::kExternalEnteredStress),
+              sb(Setblk::kExternalYieldStrength), sb(Setblk::kExternalChartCode), sb(Setblk::kExternalSkipFlag),
+              component, cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
     });
     kept.partCount = 1;
-    if (cw(119) > 0.0f) {
+    if (cw(Calcwork::ExtPress::kRingCount) > 0.0f) {
       callOut("K_STFRNG", [] { K_STFRNG(1); });
-      st.prtrec(extpress::kRingsDesigned) = cw(extpress::kRingsDesigned);
-      if (cw(extpress::kRingsDesigned) > 0.0f) kept.partCount = 2;
+      st.prtrec(Calcwork::Ring::kRingsDesigned) = cw(Calcwork::Ring::kRingsDesigned);
+      if (cw(Calcwork::Ring::kRingsDesigned) > 0.0f) kept.partCount = 2;
     }
-    const std::size_t limitWord = extpress::kCalcworkFirst - 1 + extpress::kThicknessLimitCode;
-    if (cw(limitWord) == sb(296)) break;
-    const Real previous = sb(296);
-    sb(296) = cw(limitWord);
-    MSGREG(kMsgThicknessLimitChanged, kWarning, 0, 0, 0, sb(296), previous, 0.0f, 0.0f);
+    const std::size_t limitWord = Calcwork::ExtPress::kThicknessLimitCode;
+    if (cw(limitWord) == sb(Setblk::kExternalThicknessLimitCode)) break;
+    const Real previous = sb(Setblk::kExternalThicknessLimitCode);
+    sb(Setblk::kExternalThicknessLimitCode) = cw(limitWord);
+    MSGREG(msg::kThicknessLimitChanged, 0, 0, 0, sb(Setblk::kExternalThicknessLimitCode), previous, 0.0f, 0.0f);
     if (passNo >= kExternalPressurePasses) {
       traceLine("DRIVER12: the external-pressure design still changed its thickness-limit code after " +
                 std::to_string(kExternalPressurePasses) + " passes; the last design stands");
@@ -204,16 +235,20 @@ void externalPressureCalculation(Real length) {
     }
   }
 
-  copyWords(cw, 51, st.prtrec, 51, 70);
-  copyWords(cw, 1, st.prtrec, 1, 50);
-  copyWords(cw, 121, st.prtrec, 121, 50);
+  copyWords(cw, Calcwork::kExtPressFirst, st.prtrec, Calcwork::kExtPressFirst, extpress::kRecordWords);
+  copyWords(cw, Calcwork::kComponentRecordFirst, st.prtrec, Calcwork::kComponentRecordFirst,
+            Calcwork::kComponentRecordWords);
+  copyWords(cw, Calcwork::kRingAreaFirst, st.prtrec, Calcwork::kRingAreaFirst, Calcwork::kRingAreaWords);
 }
 
 void externalPressureReport(std::string_view mode, bool untilEnd) {
   EngineState& st = engine();
   const I64 count = st.kept<Driver12Kept>().partCount;
-  const Text<24> title = composePartTitle(st.setblk(275) > 1.0f ? kTitleHead : kTitleCylinder);
-  auto show = [&] { callOut("K_EPREP", [&] { K_EPREP(mode, 1, 1, count, title.view()); }); };
+  const Text<24> title = composePartTitle(st.setblk(Setblk::kExternalPartType) > 1.0f ? kTitleHead : kTitleCylinder);
+  auto show = [&] {
+    I64 partCounter = 1;
+    callOut("K_EPREP", [&] { K_EPREP(mode, 1, partCounter, count, title.view()); });
+  };
   if (!untilEnd) {
     show();
     return;
@@ -233,7 +268,6 @@ void externalPressureReport(std::string_view mode, bool untilEnd) {
 // ---------------------------------------------------------------------------------------------
 // Configuration 17.
 
-constexpr I64 kMsgSaddleRelocated = 335;
 constexpr std::size_t kShellRecord = 0;   // CMPREC words 1-50
 constexpr std::size_t kFrontRecord = 50;  // words 51-100
 constexpr std::size_t kRearRecord = 100;  // words 101-150
@@ -248,13 +282,16 @@ struct Driver17Kept {
   std::array<I64, 2> saddleStatus{};  // set by the saddle calculation: above 0, relocated
 };
 
+// The bytes of a 50-word part record.
+constexpr I64 kRecordBytes = static_cast<I64>(Calcwork::kComponentRecordWords * sizeof(Real));
+
 ComponentRecord loadRecord(std::size_t at) {
   ComponentRecord rec;
-  MOVEW(200, engine().cmprec.all(), static_cast<I64>(at * 4), rec.all(), 0);
+  MOVEW(kRecordBytes, engine().cmprec.all(), static_cast<I64>(at * 4), rec.all(), 0);
   return rec;
 }
 void storeRecord(const ComponentRecord& rec, std::size_t at) {
-  MOVEW(200, rec.all(), 0, engine().cmprec.all(), static_cast<I64>(at * 4));
+  MOVEW(kRecordBytes, rec.all(), 0, engine().cmprec.all(), static_cast<I64>(at * 4));
 }
 
 // Depth of a head for the saddle analysis, from its record: word 1 the diameter D, words 18
@@ -263,12 +300,12 @@ void storeRecord(const ComponentRecord& rec, std::size_t at) {
 // L - sqrt((L - r)^2 - (D/2 - r)^2) + a; kind 3 (hemispherical) D/2. Any other kind, and a
 // torispherical record whose radii give no depth, keep the previous depth.
 Real headDepth(Real kind, const ComponentRecord& rec, Real previous) {
-  const double a = wholePart(engine().jobctl(95)) > 1 ? 50.0 : 2.0;
-  const double d = rec(1);
+  const double a = wholePart(engine().jobctl(Jobctl::kFactorUnitSystem)) > 1 ? 50.0 : 2.0;
+  const double d = rec(rec::kCorrodedInsideDiameter);
   if (kind == 1.0f) return static_cast<Real>(d / 4.0 + a);
   if (kind == 3.0f) return static_cast<Real>(d / 2.0);
   if (kind == 2.0f) {
-    const double l = rec(18), r = rec(19);
+    const double l = rec(rec::head::kCrownRadius), r = rec(rec::head::kKnuckleRadius);
     const double root = (l - r) * (l - r) - (d / 2.0 - r) * (d / 2.0 - r);
     if (!(root >= 0.0)) {
       traceLine("DRIVER17: a torispherical head of diameter " + std::to_string(d) + ", crown radius " +
@@ -284,13 +321,16 @@ Real headDepth(Real kind, const ComponentRecord& rec, Real previous) {
 void designShell() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  st.jobctl(10) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
   Real flag = 0.0f;
-  FULLEFF(3, sb(13), sb(11), flag);
+  FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
   ComponentRecord rec = loadRecord(kShellRecord);
   driverProbe("K_BCYLX", ProbePoint::kBefore);
-  K_BCYLX(0, sb(36), sb(9), sb(10), sb(42), sb(41), sb(39), sb(13), sb(40), sb(4), sb(3), 0.0f, 0.0f, sb(20), sb(134),
-          0.0f, 0.0f, st.jobctl(24), sb(232), flag, 0.0f, rec);
+  K_BCYLX(0, sb(Setblk::kSecondEnteredStress), sb(Setblk::kSecondDesignPressure), sb(Setblk::kSecondDesignTemperature),
+          sb(Setblk::kSecondJointCode), sb(Setblk::kSecondCorrosionAllowance), sb(Setblk::kSecondJointEfficiency),
+          sb(Setblk::kSecondMaterial), sb(Setblk::kSecondThickness), sb(Setblk::kInsideDiameter),
+          sb(Setblk::kOutsideDiameter), 0.0f, 0.0f, sb(Setblk::kTemaClass), sb(Setblk::kConfigCode), 0.0f, 0.0f,
+          st.jobctl(Jobctl::kDesignCode), sb(Setblk::kDiv2RadiographyClass), flag, 0.0f, rec);
   storeRecord(rec, kShellRecord);
   driverProbe("K_BCYLX", ProbePoint::kAfter);
 }
@@ -304,17 +344,25 @@ void designHead(I64 component, Real kind, std::size_t recordAt) {
   const bool rear = component == 6;
   Real flag = 0.0f;
   if (rear) {
-    FULLEFF(4, sb(109), 0.0f, flag);
+    FULLEFF(4, sb(Setblk::kRearEndMaterial), 0.0f, flag);
   } else {
-    FULLEFF(1, sb(1), sb(22), flag);
+    FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
   }
+  const std::size_t stress = rear ? Setblk::kRearEndEnteredStress : Setblk::kMainEnteredStress;
+  const std::size_t corrosion = rear ? Setblk::kRearEndCorrosionAllowance : Setblk::kMainCorrosionAllowance;
+  const std::size_t efficiency = rear ? Setblk::kRearEndJointEfficiency : Setblk::kMainJointEfficiency;
+  const std::size_t material = rear ? Setblk::kRearEndMaterial : Setblk::kMainMaterial;
+  const std::size_t thickness = rear ? Setblk::kRearEndThickness : Setblk::kMainThickness;
   Real headKind = kind;
   Real zero17 = 0.0f, zero19 = 0.0f, zero20 = 0.0f, zero24 = 0.0f;
   ComponentRecord rec = loadRecord(recordAt);
   driverProbe("K_BCOVX", ProbePoint::kBefore);
-  K_BCOVX(component, sb(rear ? 111 : 26), sb(5), sb(6), sb(21), sb(rear ? 117 : 35), sb(rear ? 112 : 30),
-          sb(rear ? 109 : 1), sb(rear ? 110 : 34), sb(4), sb(3), headKind, sb(31), sb(32), sb(33), sb(20), zero17,
-          sb(134), zero19, zero20, st.jobctl(24), sb(232), flag, zero24, rec);
+  K_BCOVX(component, sb(stress), sb(Setblk::kMainDesignPressure), sb(Setblk::kMainDesignTemperature),
+          sb(Setblk::kMainJointCode), sb(corrosion), sb(efficiency), sb(material), sb(thickness),
+          sb(Setblk::kInsideDiameter), sb(Setblk::kOutsideDiameter), headKind, sb(Setblk::kHeadCrownRadius),
+          sb(Setblk::kHeadKnuckleRadius), sb(Setblk::kHeadShapeValue), sb(Setblk::kTemaClass), zero17,
+          sb(Setblk::kConfigCode), zero19, zero20, st.jobctl(Jobctl::kDesignCode), sb(Setblk::kDiv2RadiographyClass),
+          flag, zero24, rec);
   storeRecord(rec, recordAt);
   keepHeadWords(recordAt);
   driverProbe("K_BCOVX", ProbePoint::kAfter);
@@ -325,37 +373,43 @@ void saddleCalculation() {
   Words<358>& sb = st.setblk;
   Driver17Kept& kept = st.kept<Driver17Kept>();
 
-  const Real frontKind = sb(137) + 1.0f;
-  const Real rearKind = sb(138) + 1.0f;
+  const Real frontKind = sb(Setblk::kFrontHeadCode) + 1.0f;
+  const Real rearKind = sb(Setblk::kRearHeadCode) + 1.0f;
   designShell();
-  st.jobctl(10) = 5.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 5.0f;
   if (frontKind == 2.0f || frontKind == 3.0f) designHead(5, frontKind, kFrontRecord);
-  st.jobctl(10) = 6.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 6.0f;
   if (rearKind == 2.0f || rearKind == 3.0f) designHead(6, rearKind, kRearRecord);
 
   ComponentRecord shell = loadRecord(kShellRecord);
   ComponentRecord front = loadRecord(kFrontRecord);
   ComponentRecord rear = loadRecord(kRearRecord);
-  kept.frontDepth = headDepth(sb(137), front, kept.frontDepth);
-  kept.rearDepth = headDepth(sb(138), rear, kept.rearDepth);
+  kept.frontDepth = headDepth(sb(Setblk::kFrontHeadCode), front, kept.frontDepth);
+  kept.rearDepth = headDepth(sb(Setblk::kRearHeadCode), rear, kept.rearDepth);
 
   // The saddle loads default to half the total load each; the saddle width to 6 in or 150 mm.
-  Real load1 = sb(338) > 0.0f ? sb(338) : sb(315) / 2.0f;
-  Real load2 = sb(339) > 0.0f ? sb(339) : sb(315) / 2.0f;
-  if (!(sb(312) > 0.0f)) sb(312) = wholePart(st.jobctl(95)) > 1 ? 150.0f : 6.0f;
+  Real load1 = sb(Setblk::kSaddle1Load) > 0.0f ? sb(Setblk::kSaddle1Load) : sb(Setblk::kSaddleTotalLoad) / 2.0f;
+  Real load2 = sb(Setblk::kSaddle2Load) > 0.0f ? sb(Setblk::kSaddle2Load) : sb(Setblk::kSaddleTotalLoad) / 2.0f;
+  if (!(sb(Setblk::kSaddleWidth) > 0.0f)) {
+    sb(Setblk::kSaddleWidth) = wholePart(st.jobctl(Jobctl::kFactorUnitSystem)) > 1 ? 150.0f : 6.0f;
+  }
 
   const Real additionalWeight = 0.0f;
   std::array<I64, 2>& status = saddleStatusWords();
   status = {};
   driverProbe("K_ZICCAL", ProbePoint::kBefore);
-  K_ZICCAL(shell, front, rear, sb(9), sb(10), sb(310), sb(311), sb(312), sb(316), sb(313), sb(314), load1, load2,
-           additionalWeight, sb(273), sb(36), kept.frontDepth, kept.rearDepth, sb(137), sb(138), status);
+  K_ZICCAL(shell, front, rear, sb(Setblk::kSecondDesignPressure), sb(Setblk::kSecondDesignTemperature),
+           sb(Setblk::kSaddleVesselLength), sb(Setblk::kSaddleContactAngle), sb(Setblk::kSaddleWidth),
+           sb(Setblk::kWearPlateThickness), sb(Setblk::kSaddle1Position), sb(Setblk::kSaddle2Position), load1, load2,
+           additionalWeight, sb(Setblk::kShellYieldStrength),
+           sb(Setblk::kSecondEnteredStress), kept.frontDepth, kept.rearDepth, sb(Setblk::kFrontHeadCode),
+           sb(Setblk::kRearHeadCode), status);
   storeRecord(shell, kShellRecord);
   storeRecord(front, kFrontRecord);
   storeRecord(rear, kRearRecord);
   driverProbe("K_ZICCAL", ProbePoint::kAfter);
   for (std::size_t i = 0; i < status.size(); ++i) {
-    if (status[i] > 0) MSGREG(kMsgSaddleRelocated, kWarning, 0, 0, 0, static_cast<Real>(i + 1), 0.0f, 0.0f, 0.0f);
+    if (status[i] > 0) MSGREG(msg::kSaddleRelocated, 0, 0, 0, static_cast<Real>(i + 1), 0.0f, 0.0f, 0.0f);
   }
 }
 
@@ -367,8 +421,8 @@ void saddlePart(std::string_view mode, I64 part) {
   if (part < 1 || part > kSaddleParts) return;
   EngineState& st = engine();
   const std::size_t at = kRecords[part - 1];
-  if (!(st.cmprec(at + 14) > 0.0f)) return;
-  copyWords(st.cmprec, at + 1, st.prtrec, 1, 50);
+  if (!(st.cmprec(at + rec::kMaterial) > 0.0f)) return;
+  copyWords(st.cmprec, at + 1, st.prtrec, Calcwork::kComponentRecordFirst, Calcwork::kComponentRecordWords);
   headWordsToPrint(at);
   const Text<24> title = composePartTitle(kTitles[part - 1]);
   callOut("K_IPREP", [&] { K_IPREP(mode, 0, part, kSaddleParts, title.view()); });
@@ -376,7 +430,7 @@ void saddlePart(std::string_view mode, I64 part) {
 
 void saddleReport(std::string_view mode) {
   EngineState& st = engine();
-  copyWords(st.calcwork, 1, st.prtrec, 1, 500);
+  copyWords(st.calcwork, Calcwork::kResultFirst, st.prtrec, Calcwork::kResultFirst, Calcwork::kResultWords);
   callOut("K_ZICREP", [&] { K_ZICREP(mode); });
 }
 
@@ -385,7 +439,7 @@ void saddleReport(std::string_view mode) {
 std::array<I64, 2>& saddleStatusWords() { return engine().kept<Driver17Kept>().saddleStatus; }
 
 void DRIVER1011(I64 pass) {
-  const bool nozzleLoads = wholePart(engine().setblk(134)) == 11;
+  const bool nozzleLoads = wholePart(engine().setblk(Setblk::kConfigCode)) == 11;
   switch (passSelector(pass)) {
     case kFirstReportPartPass:
       if (nozzleLoads) {

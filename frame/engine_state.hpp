@@ -19,7 +19,7 @@ namespace durno {
 
 // CMPTAB: 31 properties, each an array of 200 reals indexed by component number.
 // Read as cmptab(component, column); outside components 1-200 (or columns 1-31) it
-// reads 0 and ignores writes.
+// reads 0 and ignores writes. The columns are named in frame/layout/cmptab.hpp.
 struct ComponentTable {
   static constexpr I64 kComponents = 200;
   static constexpr I64 kColumns = 31;
@@ -28,13 +28,6 @@ struct ComponentTable {
 
   Real& operator()(I64 component, I64 column);
   Real get(I64 component, I64 column) const;
-};
-
-// Named CMPTAB columns.
-enum CmptabColumn : I64 {
-  ZTYP = 1, ZMAT = 2, ZOD = 3, ZTKS = 4, ZNO = 5,
-  ZDIMA = 6, ZDIMB = 7, ZDIMC = 8, ZDIMD = 9, ZDIME = 10, ZDIMF = 11, ZDIMG = 12,
-  ZDIMH = 13, ZDIMI = 14, ZDIMJ = 15
 };
 
 // RUNENV: the run's folders, names and options (blank-padded texts).

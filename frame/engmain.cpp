@@ -7,13 +7,18 @@
 #include "frame/bridge.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/job_loading.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/setup.hpp"
 #include "frame/text_utils.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_file.hpp"
 
@@ -34,7 +39,7 @@ void runConfigurationPass(I64 configCode, int pass) {
     case 2:
     case 3:
       DRIVER13(calc ? 1 : 2);
-      if (st.inpval(261) == 12.0f) {
+      if (st.inpval(Inpval::kInputType) == 12.0f) {
         if (calc) {
           K_FL416();
         } else {
@@ -83,20 +88,20 @@ void ENGMAIN() {
 
   // 1. The material-library switch, kept in CMPTAB (8, 30).
   const I64 materialLibrary = HostUseMaterialLibrary();
-  st.cmptab(8, 30) = static_cast<Real>(materialLibrary);
+  st.cmptab(8, Cmptab::kMaterialLibrary) = static_cast<Real>(materialLibrary);
 
   // 2. Formatted-report flag.
   RTFQRY(st.rtfsw);
 
   // 3-4.
-  st.cmptab(123, ZDIMG) = 1.0f;
-  st.jobctl(4) = 2.0f;
+  st.cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
+  st.jobctl(Jobctl::kRunPhase) = 2.0f;
 
   // 5. Load the job and write the working files.
   KMAIN();
 
   // 6. "FFGA" in columns 1-4 of the first heading line.
-  if (st.job.rec1.headln[0].sub(1, 4) == "FFGA") st.inpval(961) = 1.0f;
+  if (st.job.rec1.headln[0].sub(1, 4) == "FFGA") st.inpval(Inpval::kFullFaceGasketOption) = 1.0f;
 
   // 7-9. Run environment: channels and options again, date and time, job name.
   I64 status = 0;
@@ -110,46 +115,48 @@ void ENGMAIN() {
 
   // 10-12.
   st.unitno.consoleOnly = 1;
-  st.jobctl(41) = 1.0f;
-  FILLW(st.calcwork.all(), 500, 0.0f);
+  st.jobctl(Jobctl::kFirstPage) = 1.0f;
+  FILLW(st.calcwork.all(), Calcwork::kResultWords, 0.0f);
 
   // 13-15. Setup, an empty message to start the register, vocabularies and units.
   SETUP(st.pressureFactor);
-  MSGREG(0, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  MSGREG(msg::kRunStart, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   K_STSET();
 
   // 16. The run's configuration code; design code 3 runs codes 1-3 as code 1.
-  I64 configCode = truncToInt(st.setblk(134));
-  if (truncToInt(st.inpval(2)) == 3 && configCode <= 3) configCode = 1;
+  I64 configCode = truncToInt(st.setblk(Setblk::kConfigCode));
+  if (truncToInt(st.inpval(Inpval::kDesignCode)) == 3 && configCode <= 3) configCode = 1;
 
   // 17-18.
-  st.jobctl(10) = -1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = -1.0f;
   SETDEF();
 
   // 19-20. Design code.
-  st.setblk(233) = st.inpval(2);
-  if (!(st.setblk(233) > 0.0f) || st.setblk(233) > 3.0f) st.setblk(233) = 1.0f;
-  st.jobctl(24) = st.setblk(233);
-  if (st.setblk(233) == 2.0f) SETDC2();
+  Real& designCode = st.setblk(Setblk::kDesignCodeAsEntered);
+  designCode = st.inpval(Inpval::kDesignCode);
+  if (!(designCode > 0.0f) || designCode > 3.0f) designCode = 1.0f;
+  st.jobctl(Jobctl::kDesignCode) = designCode;
+  if (designCode == 2.0f) SETDC2();
 
   // 21. Bolt table.
   BoltTable& bt = st.bolttab;
   BOLTSER(bt.nominal.all(), bt.rootArea.all(), bt.spacing.all(), bt.radial.all(), bt.edge.all(), bt.count,
-          st.jobctl.words(101, 504), st.setblk(308), st.jobctl(24));
+          st.jobctl.words(Jobctl::kStandardLabelsFirst, Jobctl::kFromStandardLabelsCount),
+          st.setblk(Setblk::kBoltSeriesCode), st.jobctl(Jobctl::kDesignCode));
 
   // 22. Tube values of component 38.
-  st.cmptab(38, ZOD) = st.setblk(151);
-  st.cmptab(38, ZTKS) = st.setblk(133);
-  st.cmptab(38, ZNO) = st.setblk(129);
-  st.cmptab(38, ZDIMA) = st.setblk(136);
-  st.cmptab(38, ZDIMB) = st.setblk(135);
+  st.cmptab(38, Cmptab::kOutsideDiameter) = st.setblk(Setblk::kTubeOutsideDiameter);
+  st.cmptab(38, Cmptab::kThickness) = st.setblk(Setblk::kTubeWallThickness);
+  st.cmptab(38, Cmptab::kCount) = st.setblk(Setblk::kTubeCount);
+  st.cmptab(38, Cmptab::kTubePitch) = st.setblk(Setblk::kTubePitch);
+  st.cmptab(38, Cmptab::kTubeLength) = st.setblk(Setblk::kTubeLength);
 
   // 23. Calculation pass.
   runConfigurationPass(configCode, 1);
 
   // 24-27. Report section with the note pages, then the report pass.
   StartReportSection("DetailOutput");
-  if (st.jobctl(40) > 0.0f) {
+  if (st.jobctl(Jobctl::kNoteLineCount) > 0.0f) {
     K_PAGEHD(0, 0);
     K_NOTES(1, 0, "DO");
     WriteComponentBreak();

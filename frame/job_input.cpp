@@ -11,6 +11,7 @@
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/trace.hpp"
 #include "materials/user_material_tables.hpp"
 
@@ -21,6 +22,12 @@ namespace {
 // A list (one record) may run over this many lines; a whole file over this many lines.
 constexpr std::size_t kMaxLinesPerList = 256;
 constexpr I64 kMaxLinesPerFile = 10'000'000;
+
+// Keys from the first to the last keyed item name input items; those up to the last flagged
+// item also carry the item's flag.
+constexpr I64 kFirstItemKey = static_cast<I64>(Inpval::kFirstItem);
+constexpr I64 kLastItemKey = static_cast<I64>(Inpval::kLastKeyedItem);
+constexpr I64 kLastFlagKey = static_cast<I64>(Inpval::kFlaggedItemCount);
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool endsValue(char c) { return isBlank(c) || c == ',' || c == '/'; }
@@ -352,7 +359,7 @@ bool JobFileReader::applicationSection() {
     }
     if (rec.tag == "[BeginApplication]" && rec.name.at(1) == appFirst) break;
   }
-  if (rec.valueGiven) st_.inpval(appFirst == 'K' ? 1 : 6) = rec.value;
+  if (rec.valueGiven) st_.inpval(appFirst == 'K' ? Inpval::kUnitSystem : Inpval::kForeignApplicationValue) = rec.value;
   return true;
 }
 
@@ -375,9 +382,9 @@ bool JobFileReader::scalarSection() {
       return false;
     }
     const I64 key = rec.key;
-    if (key >= 1 && key <= 12999) {
+    if (key >= kFirstItemKey && key <= kLastItemKey) {
       if (rec.valueGiven) st_.inpval(static_cast<std::size_t>(key)) = rec.value;
-      if (key <= 5000) {
+      if (key <= kLastFlagKey) {
         if (rec.flag == "0") st_.inpflg(static_cast<std::size_t>(key)) = 0.0f;
         if (rec.flag == "1" || rec.flag == "2") st_.inpflg(static_cast<std::size_t>(key)) = 1.0f;
       }
@@ -418,9 +425,9 @@ ArrayTarget targetOf(I64 key, JobTexts& jt) {
     t.textLength = length;
     t.textSlot = slot;
   };
-  if (key >= 1 && key <= 12999) {
+  if (key >= kFirstItemKey && key <= kLastItemKey) {
     t.kind = K::Items;
-    t.capacity = 25000 - key + 1;
+    t.capacity = static_cast<I64>(Inpval::kItemCount) - key + 1;
   } else if (key == 13001) {
     text(5, 80, [](JobTexts& j, I64 k) { return j.rec1.headln[static_cast<std::size_t>(k - 1)].span(); });
   } else if (key == 14001) {
@@ -495,9 +502,10 @@ bool JobFileReader::readElements(const JobRecord& header, I64 count) {
   const I64 kept = t.kind == K::Dropped ? 0 : std::min(count, t.capacity);
 
   if (t.kind == K::ListColumn) {
-    // The list's count item (20 for list C, 19 for list B, 21 for list D) holds the count
-    // of entries the list keeps.
-    const std::size_t countItem = key == 15100 ? 20 : key == 15200 ? 19 : 21;
+    // The list's count item holds the count of entries the list keeps.
+    const std::size_t countItem = key == 15100   ? Inpval::kListCCount
+                                  : key == 15200 ? Inpval::kListBCount
+                                                 : Inpval::kListDCount;
     st_.inpval(countItem) = static_cast<Real>(kept);
   }
 

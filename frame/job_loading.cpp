@@ -12,6 +12,9 @@
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/job_input.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/thermal_defaults.hpp"
 
@@ -23,39 +26,18 @@ constexpr I64 kJobInputCell = 4;       // UNITNO cell of the job input channel (
 constexpr I64 kStandardDataCell = 14;  // UNITNO cell of the standard data channel (64)
 constexpr Real kNotGiven = -32000.0f;
 
-// Items whose presence is resolved while the setup phase word is 2 (every job loading),
-// and under any other phase word.
-constexpr std::array<std::size_t, 5> kPresenceItemsLoading = {17, 18, 19, 379, 380};
-constexpr std::array<std::size_t, 37> kPresenceItemsOther = {
-    13, 14,   195,  1384, 1393, 1392, 1391, 1388, 1389, 1594, 1338, 1358, 1346, 1010, 1011, 1136, 282,  1417, 67,
-    68, 1256, 3440, 3441, 3442, 3443, 3444, 3445, 3446, 3447, 3448, 1033, 1037, 1083, 1087, 1035, 1039, 1085};
 
 // The lengths in words of the standard data files' one record.
 constexpr I64 kStdOprWords = 1000;
-constexpr I64 kStdLabWords = 200;
+constexpr I64 kStdLabWords = 200;  // read straight into the standard labels of JOBCTL
 constexpr I64 kStdMtlWords = 2000;
 
-// The standard-material blocks: 20 values (one per standard material) of N_STDMTL go to 20
-// words of JOBCTL.
-struct MaterialBlock {
-  std::size_t jobctlFirst;
-  std::size_t stdmtlFirst;
-};
-constexpr std::array<MaterialBlock, 15> kMaterialBlocks = {{{301, 1},
-                                                            {321, 81},
-                                                            {341, 501},
-                                                            {361, 521},
-                                                            {381, 541},
-                                                            {401, 561},
-                                                            {421, 581},
-                                                            {441, 601},
-                                                            {461, 621},
-                                                            {481, 641},
-                                                            {501, 661},
-                                                            {521, 721},
-                                                            {541, 741},
-                                                            {561, 21},
-                                                            {581, 41}}};
+// The standard-material blocks of JOBCTL, in order: block b takes 20 values (one per standard
+// material) of N_STDMTL from the word given here.
+constexpr std::array<std::size_t, 15> kMaterialBlockSources = {1, 81, 501, 521, 541, 561, 581, 601,
+                                                               621, 641, 661, 721, 741, 21, 41};
+static_assert(kMaterialBlockSources.size() * Jobctl::kStandardMaterialGroups == Jobctl::kStandardMaterialsCount);
+static_assert(kStdLabWords == static_cast<I64>(Jobctl::kStandardLabelsCount));
 
 struct JobLoadingSeam {
   std::function<void()> standIn;
@@ -98,7 +80,7 @@ std::array<std::vector<std::byte>, 3> workingFileRecords() {
   const EngineState& st = engine();
   const JobTexts& jt = st.job;
   std::array<std::vector<std::byte>, 3> rec;
-  appendWords(rec[0], st.inpval.words(1, 5000));
+  appendWords(rec[0], st.inpval.words(Inpval::kFirstItem, Inpval::kWorkingFileItemCount));
   for (const auto& t : jt.rec1.block18) appendText(rec[0], t);
   for (const auto& t : jt.rec1.headln) appendText(rec[1], t);
   for (const auto& t : jt.rec1.block3) appendText(rec[1], t);
@@ -125,34 +107,41 @@ void repairInputItems() {
   EngineState& st = engine();
   auto& v = st.inpval;
   auto& f = st.inpflg;
-  // 1. Item 23 of 2 clears items 201-203 before the later repairs look at them.
-  if (v(23) == 2.0f) v(201) = v(202) = v(203) = 0.0f;
-  // 2. A flagged 0 of items 1007 and 1008 becomes a tiny positive value.
-  for (std::size_t k : {std::size_t{1007}, std::size_t{1008}})
+  // 1. A job without a second side clears the TEMA type codes before the later repairs look
+  // at them.
+  if (v(Inpval::kSecondSideOption) == 2.0f) {
+    v(Inpval::kFrontEndType) = v(Inpval::kRearEndType) = v(Inpval::kShellType) = 0.0f;
+  }
+  // 2. A flagged 0 of the zero-kept items becomes a tiny positive value.
+  for (std::size_t k : Inpval::kZeroKeptItems)
     if (v(k) == 0.0f && f(k) == 1.0f) v(k) = 1.0e-7f;
   // 3. No item of value 0 counts as entered.
-  for (std::size_t k = 1; k <= 5000; ++k)
+  for (std::size_t k = Inpval::kFirstItem; k <= Inpval::kFlaggedItemCount; ++k)
     if (v(k) == 0.0f) f(k) = 0.0f;
-  // 4.
-  if ((v(202) == 5.0f || v(202) == 6.0f) && f(157) == 0.0f) v(157) = 0.0f;
-  // 5.
-  if ((v(203) == 6.0f || v(203) == 7.0f) && (v(1227) == 4.0f || v(1227) == 8.0f)) {
-    v(1227) = 4.0f;
-    if (v(1225) > 0.0f) v(1228) = v(1225);
+  // 4. A floating-head rear end (5 or 6) releases a minimum bolt size that was not entered.
+  const Real rearEnd = v(Inpval::kRearEndType);
+  if ((rearEnd == 5.0f || rearEnd == 6.0f) && f(Inpval::kMinimumBoltSize) == 0.0f) v(Inpval::kMinimumBoltSize) = 0.0f;
+  // 5. Shell types 6 and 7 with baffle kind 4 or 8.
+  const Real shellType = v(Inpval::kShellType);
+  const Real baffleKind = v(Inpval::kBaffleKind);
+  if ((shellType == 6.0f || shellType == 7.0f) && (baffleKind == 4.0f || baffleKind == 8.0f)) {
+    v(Inpval::kBaffleKind) = 4.0f;
+    if (v(Inpval::kCrossBaffleValue) > 0.0f) v(Inpval::kSupportPlateValue) = v(Inpval::kCrossBaffleValue);
   }
-  // 6. The rule-set switch from item 1998, rounded half away from zero: 2-4 select the
-  // Division 2 rules.
-  const double r = std::round(static_cast<double>(v(1998)));
-  v(1109) = (r == 2.0 || r == 3.0 || r == 4.0) ? 2.0f : 1.0f;
+  // 6. The rule-set switch from the Division 2 edition code, rounded half away from zero: 2-4
+  // select the Division 2 rules.
+  const double r = std::round(static_cast<double>(v(Inpval::kDivision2Edition)));
+  v(Inpval::kDivisionRules) = (r == 2.0 || r == 3.0 || r == 4.0) ? 2.0f : 1.0f;
 }
 
 }  // namespace
 
 void PRESMK(I64 mode) {
   EngineState& st = engine();
-  const bool loading = st.jobctl(4) == 2.0f;
+  const bool loading = st.jobctl(Jobctl::kRunPhase) == 2.0f;
   const std::span<const std::size_t> items =
-      loading ? std::span<const std::size_t>(kPresenceItemsLoading) : std::span<const std::size_t>(kPresenceItemsOther);
+      loading ? std::span<const std::size_t>(Inpval::kPresenceItemsLoading)
+              : std::span<const std::size_t>(Inpval::kPresenceItemsOther);
   for (const std::size_t k : items) {
     Real& v = st.inpval(k);
     if (mode == 0) {
@@ -204,27 +193,33 @@ void KMAIN() {
   closeChannel(jobUnit, jobName.trimmed(), "QVT", "DFSEORZZ");
 
   // 11. Sufficiency.
-  if ((runCode == 2 && st.inpval(4982) == 0.0f && st.inpval(4983) == 0.0f) || (runCode == 4 && st.inpval(4984) == 0.0f))
+  const bool runCode2Unmarked =
+      st.inpval(Inpval::kSufficiencyMarkRunCode2) == 0.0f && st.inpval(Inpval::kSufficiencyMarkRunCode2Other) == 0.0f;
+  if ((runCode == 2 && runCode2Unmarked) || (runCode == 4 && st.inpval(Inpval::kSufficiencyMark) == 0.0f))
     failLoading(kInsufficientDataLine);
   // A job file that could not be read to its end is not run on the part that was read.
   if (failure != 0) failLoading(kReadingFailureLine);
 
   // 12-14.
-  const double item2 = std::trunc(static_cast<double>(st.inpval(2)));
-  if (st.hostMode == 1) st.cmptab(134, ZTYP) = 1.0f;
-  if (st.hostMode == 2) st.cmptab(1, ZTYP) = 1.0f;
+  const double item2 = std::trunc(static_cast<double>(st.inpval(Inpval::kDesignCode)));
+  if (st.hostMode == 1) st.cmptab(134, Cmptab::kHostModeMark) = 1.0f;
+  if (st.hostMode == 2) st.cmptab(1, Cmptab::kHostModeMark) = 1.0f;
   if (st.hostMode != 1 && st.hostMode != 3) return;
 
   // 15-16. Standard data.
   std::vector<Real> stdopr(kStdOprWords, 0.0f);
   std::vector<Real> stdmtl(kStdMtlWords, 0.0f);
   if (!readStandardFile("N_STDOPR", stdopr)) failLoading(kReadingFailureLine);
-  if (!readStandardFile("N_STDLAB", st.jobctl.words(101, kStdLabWords))) failLoading(kReadingFailureLine);
+  if (!readStandardFile("N_STDLAB", st.jobctl.words(Jobctl::kStandardLabelsFirst, kStdLabWords)))
+    failLoading(kReadingFailureLine);
   if (!readStandardFile("N_STDMTL", stdmtl)) failLoading(kReadingFailureLine);
-  for (const MaterialBlock& b : kMaterialBlocks)
-    for (std::size_t m = 0; m < 20; ++m) st.jobctl(b.jobctlFirst + m) = stdmtl[b.stdmtlFirst - 1 + m];
-  st.jobctl(601) = stdopr[305 - 1];
-  st.jobctl(602) = stdopr[255 - 1];
+  for (std::size_t b = 0; b < kMaterialBlockSources.size(); ++b) {
+    const std::size_t first = Jobctl::kStandardMaterialsFirst + b * Jobctl::kStandardMaterialGroups;
+    for (std::size_t m = 0; m < Jobctl::kStandardMaterialGroups; ++m)
+      st.jobctl(first + m) = stdmtl[kMaterialBlockSources[b] - 1 + m];
+  }
+  st.jobctl(Jobctl::kTurningEfficiency) = stdopr[305 - 1];
+  st.jobctl(Jobctl::kDrillingEfficiency) = stdopr[255 - 1];
   for (std::size_t k = 1; k <= 10; ++k) {
     st.jointEffLimits(k) = stdmtl[180 + k - 1];
     st.jointEffLimits(10 + k) = stdmtl[200 + k - 1];
@@ -236,7 +231,7 @@ void KMAIN() {
   if (st.hostMode == 3) {
     workingUnit = 61;
     workingName = "FORT61  ";
-    if (st.inpval(21) == 9.0f) THDFLT();
+    if (st.inpval(Inpval::kThermalDefaultsCode) == 9.0f) THDFLT();
   }
   openWorkingFile(workingUnit, workingName, 0);
   for (const auto& record : workingFileRecords())
@@ -255,7 +250,7 @@ void KMAIN() {
   }
 
   // 19. The job control record, read back by the setup.
-  st.jobctl(22) = 0.0f;
+  st.jobctl(Jobctl::kLoadingMark) = 0.0f;
   openWorkingFile(69, "FORT69  ", 2416);
   if (writeNextRecord(69, st.jobctl.bytes()) == Io::Error) failLoading(kWritingFailureLine);
   closeChannel(69, "FORT69  ", "TMP", "DUSVNWZZ");

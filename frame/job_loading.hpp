@@ -17,7 +17,7 @@ void KMAIN();
 void setJobLoadingStandIn(std::function<void()> standIn);
 
 // Presence marks of the items whose presence in the job is resolved (chosen by the setup
-// phase word, JOBCTL word 4): mode 0 marks them -32000 before the job is read; mode 1 turns a
+// phase word of JOBCTL): mode 0 marks them -32000 before the job is read; mode 1 turns a
 // mark left standing into 0 (the job did not give the item) and a 0 the job gave into -1.
 void PRESMK(I64 mode);
 

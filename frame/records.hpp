@@ -1,6 +1,6 @@
 // Word records and fixed-length texts: the building blocks of every shared record.
 //
-// A record is a run of 4-byte reals numbered from 1, read and written as `jobctl(10) = -1.0f`.
+// A record is a run of 4-byte reals numbered from 1, read and written as `jobctl(Jobctl::kComponentNumber) = -1.0f`.
 // Texts are fixed length and blank padded; they compare over their whole length.
 #pragma once
 

@@ -7,7 +7,7 @@
 namespace durno {
 
 // Fills SETBLK for the job's input type and returns the factor applied to every entered
-// pressure; leaves the configuration code in SETBLK word 134.
+// pressure; leaves the configuration code in SETBLK (Setblk::kConfigCode).
 void SETUP(Real& pressureFactor);
 
 // Vocabularies, JOBCTL read back from FORT69, unit constants.

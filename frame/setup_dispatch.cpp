@@ -3,6 +3,9 @@
 // the material front end, the bolt series and the job-level values of the two sides.
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/setup.hpp"
 #include "frame/setup_types.hpp"
 #include "materials/material_defaults.hpp"
@@ -28,11 +31,11 @@ void fillTraceWords(EngineState& st) {
 // kgf/cm2 x 0.01 gives kgf/mm2. Design code 3 jobs outside input type 8 take 1 (SI) or
 // 1.0196798 (metric) instead; US customary jobs always take 1.
 Real pressureFactorOf(const EngineState& st) {
-  const Real units = st.inpval(1);
+  const Real units = st.inpval(Inpval::kUnitSystem);
   Real f = 1.0f;
   if (units == 2.0f) f = 0.1f;
   if (units == 3.0f) f = 0.01f;
-  if (st.inpval(2) == 3.0f && st.inpval(261) != 8.0f) {
+  if (st.inpval(Inpval::kDesignCode) == 3.0f && st.inpval(Inpval::kInputType) != 8.0f) {
     if (units == 2.0f) f = 1.0f;
     if (units == 3.0f) f = 1.0196798f;
   }
@@ -49,10 +52,10 @@ void dispatch(EngineState& st, I64 t, Real f) {
       SETCF3(f);
       break;
     case 4:
-      // Two tests one after the other; an item 355 that is neither runs no member, and the
+      // Two tests one after the other; a floating-head variant that is neither runs no member, and the
       // configuration code stays as the fresh run left it (0: no driver runs).
-      if (st.inpval(355) <= 5.0f) SETCF5(f);
-      if (st.inpval(355) == 6.0f) SETCF9(f);
+      if (st.inpval(Inpval::kFloatingHeadVariant) <= 5.0f) SETCF5(f);
+      if (st.inpval(Inpval::kFloatingHeadVariant) == 6.0f) SETCF9(f);
       break;
     case 5:
       SETCF12(f);
@@ -74,8 +77,8 @@ void dispatch(EngineState& st, I64 t, Real f) {
       break;
     case 11:
       // Flange factors: no member; only the configuration code and the unit system.
-      st.setblk(kSetblkConfigCode) = 18.0f;
-      st.setblk(kSetblkUnitSystem) = st.inpval(1);
+      st.setblk(Setblk::kConfigCode) = 18.0f;
+      st.setblk(Setblk::kUnitSystem) = st.inpval(Inpval::kUnitSystem);
       break;
     default:
       // 1, 12 and every value outside 1-12.
@@ -93,30 +96,33 @@ void SETUP(Real& pressureFactor) {
   fillTraceWords(st);
 
   // 2. Report unit system.
-  const I64 units = truncatedCode(st.inpval(1));
+  const I64 units = truncatedCode(st.inpval(Inpval::kUnitSystem));
   RLUNIT(units);
-  st.cmptab(124, ZTKS) = static_cast<Real>(units);
+  st.cmptab(124, Cmptab::kUnitSystem) = static_cast<Real>(units);
 
   // 3. Pressure factor.
   pressureFactor = pressureFactorOf(st);
 
   // 4-5. Input type, design code 3 running types up to 3 as type 1.
-  I64 t = truncatedCode(st.inpval(261));
-  if (st.inpval(2) == 3.0f && t <= 3) t = 1;
+  I64 t = truncatedCode(st.inpval(Inpval::kInputType));
+  if (st.inpval(Inpval::kDesignCode) == 3.0f && t <= 3) t = 1;
   dispatch(st, t, pressureFactor);
 
   // 6. Material family codes to database material numbers.
   MTLSETUP();
 
   // 7. Bolt series code.
-  st.setblk(kSetblkBoltSeries) = st.inpval(1768);
+  st.setblk(Setblk::kBoltSeriesCode) = st.inpval(Inpval::kBoltSeriesCode);
 
-  // 8. Corrosion allowances and weld joint codes of the two sides; item 22 serves both
-  // sides when a side's own joint code is not positive.
-  st.cmptab(124, ZDIMA) = st.inpval(17);
-  st.cmptab(130, ZDIMA) = st.inpval(18);
-  st.cmptab(124, ZDIMB) = st.inpval(20) > 0.0f ? st.inpval(20) : st.inpval(22);
-  st.cmptab(130, ZDIMB) = st.inpval(21) > 0.0f ? st.inpval(21) : st.inpval(22);
+  // 8. Corrosion allowances and weld joint codes of the two sides; the common joint code
+  // serves both sides when a side's own joint code is not positive.
+  st.cmptab(124, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceShellSide);
+  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceTubeSide);
+  const auto jointCode = [&st](std::size_t own) {
+    return st.inpval(own) > 0.0f ? st.inpval(own) : st.inpval(Inpval::kJointCode);
+  };
+  st.cmptab(124, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeShellSide);
+  st.cmptab(130, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeTubeSide);
 }
 
 }  // namespace durno

@@ -20,8 +20,8 @@
 //   derived(w, n, fn)          computed by fn after every other row, so that it sees the
 //                              words the other rows wrote
 //
-// A routine that clears first sets words 59-358 to 0; words 1-58 keep what they held unless
-// a row assigns them.
+// A routine that clears first sets the array words of the block (Setblk::kArrayFirst on) to 0;
+// the single values before them keep what they held unless a row assigns them.
 #include "frame/setup_types.hpp"
 
 #include <algorithm>
@@ -30,6 +30,9 @@
 #include <span>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/setblk.hpp"
 
 namespace durno {
 
@@ -76,36 +79,43 @@ enum class Rule : unsigned char {
   Derived,
 };
 
+// An INPVAL item number; kNoItem for a row that reads no item.
+using Item = std::size_t;
+constexpr Item kNoItem = 0;
+
 // A derived word: computed from the state (items and the words written so far), given the
 // row's item number and the pressure factor.
-using DerivedFn = Real (*)(const EngineState& st, int item, Real f);
+using DerivedFn = Real (*)(const EngineState& st, Item item, Real f);
+
+// A SETBLK word number.
+using Word = std::size_t;
 
 struct WordRule {
-  int word = 0;
+  Word word = 0;
   Rule rule = Rule::Item;
-  int item = 0;
-  int alt = 0;
+  Item item = kNoItem;
+  Item alt = kNoItem;
   Real c = 0.0f;
   Translation tr{};
   DerivedFn fn = nullptr;
 };
 
-constexpr WordRule item(int w, int n) { return {w, Rule::Item, n, 0, 0.0f, {}, nullptr}; }
-constexpr WordRule pressure(int w, int n) { return {w, Rule::Pressure, n, 0, 0.0f, {}, nullptr}; }
-constexpr WordRule itemOr(int w, int n, int m) { return {w, Rule::ItemOr, n, m, 0.0f, {}, nullptr}; }
-constexpr WordRule pressureOr(int w, int n, int m) { return {w, Rule::PressureOr, n, m, 0.0f, {}, nullptr}; }
-constexpr WordRule itemOrConst(int w, int n, Real c) { return {w, Rule::ItemOrConst, n, 0, c, {}, nullptr}; }
-constexpr WordRule itemOrNonzero(int w, int n, int m) { return {w, Rule::ItemOrNonzero, n, m, 0.0f, {}, nullptr}; }
-constexpr WordRule translated(int w, int n, Translation t) { return {w, Rule::Translated, n, 0, 0.0f, t, nullptr}; }
-constexpr WordRule translatedOr(int w, int n, Translation t, Real c) {
+constexpr WordRule item(Word w, Item n) { return {w, Rule::Item, n, 0, 0.0f, {}, nullptr}; }
+constexpr WordRule pressure(Word w, Item n) { return {w, Rule::Pressure, n, 0, 0.0f, {}, nullptr}; }
+constexpr WordRule itemOr(Word w, Item n, Item m) { return {w, Rule::ItemOr, n, m, 0.0f, {}, nullptr}; }
+constexpr WordRule pressureOr(Word w, Item n, Item m) { return {w, Rule::PressureOr, n, m, 0.0f, {}, nullptr}; }
+constexpr WordRule itemOrConst(Word w, Item n, Real c) { return {w, Rule::ItemOrConst, n, 0, c, {}, nullptr}; }
+constexpr WordRule itemOrNonzero(Word w, Item n, Item m) { return {w, Rule::ItemOrNonzero, n, m, 0.0f, {}, nullptr}; }
+constexpr WordRule translated(Word w, Item n, Translation t) { return {w, Rule::Translated, n, 0, 0.0f, t, nullptr}; }
+constexpr WordRule translatedOr(Word w, Item n, Translation t, Real c) {
   return {w, Rule::TranslatedOr, n, 0, c, t, nullptr};
 }
-constexpr WordRule atMost(int w, int n, Real c) { return {w, Rule::AtMost, n, 0, c, {}, nullptr}; }
-constexpr WordRule zeroWhenAtMost(int w, int n, Real c) { return {w, Rule::ZeroWhenAtMost, n, 0, c, {}, nullptr}; }
-constexpr WordRule zeroWhenEquals(int w, int n, Real c) { return {w, Rule::ZeroWhenEquals, n, 0, c, {}, nullptr}; }
-constexpr WordRule oneWhenEquals(int w, int n, Real c) { return {w, Rule::OneWhenEquals, n, 0, c, {}, nullptr}; }
-constexpr WordRule constant(int w, Real c) { return {w, Rule::Constant, 0, 0, c, {}, nullptr}; }
-constexpr WordRule derived(int w, int n, DerivedFn fn) { return {w, Rule::Derived, n, 0, 0.0f, {}, fn}; }
+constexpr WordRule atMost(Word w, Item n, Real c) { return {w, Rule::AtMost, n, 0, c, {}, nullptr}; }
+constexpr WordRule zeroWhenAtMost(Word w, Item n, Real c) { return {w, Rule::ZeroWhenAtMost, n, 0, c, {}, nullptr}; }
+constexpr WordRule zeroWhenEquals(Word w, Item n, Real c) { return {w, Rule::ZeroWhenEquals, n, 0, c, {}, nullptr}; }
+constexpr WordRule oneWhenEquals(Word w, Item n, Real c) { return {w, Rule::OneWhenEquals, n, 0, c, {}, nullptr}; }
+constexpr WordRule constant(Word w, Real c) { return {w, Rule::Constant, 0, 0, c, {}, nullptr}; }
+constexpr WordRule derived(Word w, Item n, DerivedFn fn) { return {w, Rule::Derived, n, 0, 0.0f, {}, fn}; }
 
 // The common code translation of a yes/no selector: 1 (no) becomes 0, 2 (yes) becomes 1.
 constexpr Translation kNoYes{{1, 0}, {2, 1}};
@@ -113,16 +123,17 @@ constexpr Translation kNoYes{{1, 0}, {2, 1}};
 // ---- derived words ----
 
 // Configuration 1: item minus 1, not below 0.
-Real minusOneNotBelowZero(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n)) - 1.0f;
+Real minusOneNotBelowZero(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n) - 1.0f;
   return v < 0.0f ? 0.0f : v;
 }
 
-// Configuration 3, word 12: the flange kind of the second side from item 90, 2 when still
-// not positive. Item values without a kind leave the word as it was.
-Real secondSideKind(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n));
-  Real w = st.setblk(12);
+// Configuration 3: the joint's pressure-case code from the second part's kind, 2 when still not
+// positive.
+// Item values without a code leave the word as it was.
+Real pressureCaseCode(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n);
+  Real w = st.setblk(Setblk::kPressureCaseCode);
   if (v == 4.0f || v == 8.0f) {
     w = 4.0f;
   } else if (v == 5.0f || v == 6.0f) {
@@ -134,26 +145,29 @@ Real secondSideKind(const EngineState& st, int n, Real) {
   return w;
 }
 
-// Configuration 6, word 118: item 377, or the larger of words 10 and 6 when item 377 is zero.
-Real tubesheetTemperature(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n));
-  if (v == 0.0f) return std::max(st.setblk(10), st.setblk(6));
+// Configuration 6, the tubesheet design temperature: as entered, or the larger of the two design
+// temperatures when the entry is zero.
+Real tubesheetTemperature(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n);
+  if (v == 0.0f) {
+    return std::max(st.setblk(Setblk::kSecondDesignTemperature), st.setblk(Setblk::kMainDesignTemperature));
+  }
   return v;
 }
 
-// Configuration 6, word 136: the tube pitch, item 386, or 1.25 x the tube outside diameter
-// (word 151) when item 386 is not positive.
-Real tubePitch(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n));
+// Configuration 6, the tube pitch: as entered, or 1.25 x the tube outside diameter when the entry
+// is not positive.
+Real tubePitch(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n);
   if (v > 0.0f) return v;
-  return 1.25f * st.setblk(151);
+  return 1.25f * st.setblk(Setblk::kTubeOutsideDiameter);
 }
 
-// Configuration 6, word 137: the end-type code from items 390, 423 and 424.
-Real endTypeCode(const EngineState& st, int, Real) {
-  const Real kind = st.inpval(390);
-  const Real sub = st.inpval(423);
-  const bool flag = st.inpval(424) == 1.0f;
+// Configuration 6, the front end-type code from the tubesheet end type, its subtype and flag.
+Real endTypeCode(const EngineState& st, Item, Real) {
+  const Real kind = st.inpval(Inpval::kTubesheetEndType);
+  const Real sub = st.inpval(Inpval::kTubesheetEndSubtype);
+  const bool flag = st.inpval(Inpval::kTubesheetEndFlag) == 1.0f;
   Real code = 11.0f;
   if (kind == 2.0f) {
     if (sub == 2.0f) {
@@ -169,22 +183,22 @@ Real endTypeCode(const EngineState& st, int, Real) {
   return code;
 }
 
-// Configuration 6, word 138 = word 137.
-Real sameAsWord137(const EngineState& st, int, Real) { return st.setblk(137); }
+// Configuration 6, the rear end-type code = the front one.
+Real sameAsFrontEndCode(const EngineState& st, Item, Real) { return st.setblk(Setblk::kFrontEndCode); }
 
-// Configuration 12, word 288: item 304 when positive, else 0.8 x item 106 when item 294 is 8,
-// else 0.
-Real ringWord288(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n));
+// Configuration 12, the outside crown radius: as entered when positive, else 0.8 x the outside
+// diameter when the part kind is 8 (a spherically dished cover), else 0.
+Real externalCrownRadius(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n);
   if (v > 0.0f) return v;
-  if (st.inpval(294) == 8.0f) return 0.8f * st.inpval(106);
+  if (st.inpval(Inpval::kRingsPartKind) == 8.0f) return 0.8f * st.inpval(Inpval::kOutsideDiameter);
   return 0.0f;
 }
 
-// Configuration 17, words 137 and 138: head codes, values up to 2 turned into 0, 3 into 1,
+// Configuration 17, the front and rear head codes: values up to 2 turned into 0, 3 into 1,
 // 4 into 2, any other value kept.
-Real saddleHeadCode(const EngineState& st, int n, Real) {
-  const Real v = st.inpval(static_cast<std::size_t>(n));
+Real saddleHeadCode(const EngineState& st, Item n, Real) {
+  const Real v = st.inpval(n);
   if (v <= 2.0f) return 0.0f;
   if (v == 3.0f) return 1.0f;
   if (v == 4.0f) return 2.0f;
@@ -194,203 +208,612 @@ Real saddleHeadCode(const EngineState& st, int n, Real) {
 // ---- the word maps ----
 
 constexpr WordRule kSetcf1[] = {
-    item(1, 118),       item(2, 132),        item(3, 106),        item(4, 110),
-    pressure(5, 10),    item(6, 7),          item(8, 216),        item(15, 124),
-    item(16, 311),      item(17, 312),       item(18, 313),       itemOrConst(19, 103, 1),
-    item(20, 3),        item(21, 22),        item(22, 101),       item(25, 125),
-    item(26, 192),      item(27, 196),       item(28, 206),       item(30, 188),
-    item(31, 178),      item(32, 181),       item(33, 184),       item(34, 114),
-    item(35, 19),       item(43, 306),       item(44, 123),       item(45, 307),
-    item(47, 213),      item(48, 310),       item(49, 158),       item(50, 155),
-    item(51, 145),      item(52, 148),       item(53, 150),       item(54, 152),
-    item(55, 165),      item(56, 169),       item(59, 319),       item(60, 161),
-    item(61, 174),      item(74, 318),       item(79, 175),       item(80, 1),
-    item(100, 317),     constant(134, 1),    translated(171, 316, kNoYes),
-    derived(223, 321, minusOneNotBelowZero), translated(227, 176, kNoYes),
-    item(228, 308),     item(229, 309),      item(230, 314),      item(231, 315),
-    item(233, 2),       pressure(274, 13),   item(306, 202),      item(335, 95),
+    item(Setblk::kMainMaterial, Inpval::kMaterial),
+    item(Setblk::kFlange1Material, Inpval::kFlangeMaterial),
+    item(Setblk::kOutsideDiameter, Inpval::kOutsideDiameter),
+    item(Setblk::kInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperature),
+    item(Setblk::kGasketMaterial, Inpval::kGasketMaterial),
+    item(Setblk::kCoverMaterial, Inpval::kCoverMaterial),
+    item(Setblk::kCoverEnteredStress, Inpval::kCoverAllowableStress),
+    item(Setblk::kCoverEnteredStressAmbient, Inpval::kCoverAmbientAllowableStress),
+    item(Setblk::kCoverEnteredModulus, Inpval::kCoverModulus),
+    itemOrConst(Setblk::kMainPartKind, Inpval::kFrontPartKind, 1),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainJointCode, Inpval::kJointCode),
+    item(Setblk::kFlange1Kind, Inpval::kFlangeKind),
+    item(Setblk::kTubePasses, Inpval::kTubePassCount),
+    item(Setblk::kMainEnteredStress, Inpval::kAllowableStress),
+    item(Setblk::kFlange1EnteredStress, Inpval::kFlangeAllowableStress),
+    item(Setblk::kFlange1EnteredStressAmbient, Inpval::kFlangeAmbientAllowableStress),
+    item(Setblk::kMainJointEfficiency, Inpval::kJointEfficiency),
+    item(Setblk::kHeadCrownRadius, Inpval::kHeadCrownRadius),
+    item(Setblk::kHeadKnuckleRadius, Inpval::kHeadKnuckleRadius),
+    item(Setblk::kHeadShapeValue, Inpval::kHeadShapeValue),
+    item(Setblk::kMainThickness, Inpval::kThickness),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowance),
+    item(Setblk::kBoltEnteredStress, Inpval::kBoltAllowableStress),
+    item(Setblk::kBoltMaterial, Inpval::kBoltMaterial),
+    item(Setblk::kBoltEnteredStressAmbient, Inpval::kBoltAmbientAllowableStress),
+    item(Setblk::kGasketSeatingStress, Inpval::kGasketSeatingStress),
+    item(Setblk::kGasketFactor, Inpval::kGasketFactor),
+    item(Setblk::kGasketWidth, Inpval::kGasketWidth),
+    item(Setblk::kGasketOutsideDiameter, Inpval::kGasketOutsideDiameter),
+    item(Setblk::kFlangeOutsideDiameter, Inpval::kFlangeOutsideDiameter),
+    item(Setblk::kBoltCircleDiameter, Inpval::kBoltCircleDiameter),
+    item(Setblk::kBoltCount, Inpval::kBoltCount),
+    item(Setblk::kBoltDiameter, Inpval::kBoltDiameter),
+    item(Setblk::kFlange1HubLength, Inpval::kHubLength),
+    item(Setblk::kFlange1HubSlope, Inpval::kHubSlope),
+    item(Setblk::kPartitionRib, Inpval::kPartitionRibLength),
+    item(Setblk::kFlangeThickness, Inpval::kFlangeThickness),
+    item(Setblk::kMinimumBoltRootArea, Inpval::kMinimumBoltRootArea),
+    item(Setblk::kGasketEffectiveWidth, Inpval::kGasketSeatingWidth),
+    item(Setblk::kMinimumBoltLoad, Inpval::kMinimumBoltLoad),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    item(Setblk::kMinimumBoltDiameter, Inpval::kMinimumBoltDiameter),
+    constant(Setblk::kConfigCode, 1),
+    translated(Setblk::kBoltCircleRule, Inpval::kBoltCircleRule, kNoYes),
+    derived(Setblk::kFlangeCostOption, Inpval::kFlangeCostInput, minusOneNotBelowZero),
+    translated(Setblk::kFlangeOutsideAtBoltCircle, Inpval::kFlangeOutsideDiameterOption, kNoYes),
+    item(Setblk::kGasketThickness, Inpval::kGasketThickness),
+    item(Setblk::kGasketFacingColumn, Inpval::kFacingColumn),
+    item(Setblk::kGasketFacingSketch, Inpval::kFacingSketch),
+    item(Setblk::kGasketFaceWidth, Inpval::kFacingWidth),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    pressure(Setblk::kJointExternalPressure, Inpval::kExternalDesignPressure),
+    item(Setblk::kMainEnteredStressAmbient, Inpval::kFrontPartAmbientAllowableStress),
+    item(Setblk::kFlange1HubRise, Inpval::kHubRise),
 };
 
 constexpr WordRule kSetcf2[] = {
-    item(1, 117),           item(2, 132),          itemOr(3, 104, 106),   itemOr(4, 108, 110),
-    pressure(5, 9),         item(6, 6),            item(8, 216),          pressureOr(9, 8, 10),
-    itemOrNonzero(10, 5, 7), itemOr(13, 116, 118), item(15, 124),         item(16, 311),
-    item(17, 312),          item(18, 313),         itemOrConst(19, 103, 1), item(20, 3),
-    item(21, 21),           item(22, 101),         translated(23, 126, kNoYes), item(24, 127),
-    item(25, 125),          item(26, 191),         item(27, 196),         item(28, 206),
-    item(29, 194),          item(30, 187),         item(31, 177),         item(32, 180),
-    item(33, 183),          item(34, 113),         item(35, 18),          item(36, 190),
-    item(39, 186),          itemOr(40, 112, 114),  itemOrNonzero(41, 17, 19), item(42, 20),
-    item(43, 306),          item(44, 123),         item(45, 307),         item(47, 213),
-    item(48, 310),          item(49, 158),         item(50, 155),         item(51, 145),
-    item(52, 148),          item(53, 150),         item(54, 152),         item(55, 165),
-    item(56, 169),          item(59, 319),         item(61, 174),         item(74, 318),
-    item(79, 175),          item(80, 1),           item(100, 317),        constant(134, 2),
-    item(223, 321),         oneWhenEquals(227, 176, 2), item(228, 308),   item(229, 309),
-    item(230, 314),         item(231, 315),        item(233, 2),          pressure(274, 13),
-    item(306, 202),         item(335, 95),
+    item(Setblk::kMainMaterial, Inpval::kFrontPartMaterial),
+    item(Setblk::kFlange1Material, Inpval::kFlangeMaterial),
+    itemOr(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter, Inpval::kOutsideDiameter),
+    itemOr(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressureTubeSide),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperatureTubeSide),
+    item(Setblk::kGasketMaterial, Inpval::kGasketMaterial),
+    pressureOr(Setblk::kSecondDesignPressure, Inpval::kDesignPressureShellSide, Inpval::kDesignPressure),
+    itemOrNonzero(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperatureShellSide, Inpval::kDesignTemperature),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kCoverMaterial, Inpval::kCoverMaterial),
+    item(Setblk::kCoverEnteredStress, Inpval::kCoverAllowableStress),
+    item(Setblk::kCoverEnteredStressAmbient, Inpval::kCoverAmbientAllowableStress),
+    item(Setblk::kCoverEnteredModulus, Inpval::kCoverModulus),
+    itemOrConst(Setblk::kMainPartKind, Inpval::kFrontPartKind, 1),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainJointCode, Inpval::kJointCodeTubeSide),
+    item(Setblk::kFlange1Kind, Inpval::kFlangeKind),
+    translated(Setblk::kSecondSideYesNo, Inpval::kSecondSideYesNo, kNoYes),
+    item(Setblk::kLooseRingMaterial, Inpval::kRingMaterial),
+    item(Setblk::kTubePasses, Inpval::kTubePassCount),
+    item(Setblk::kMainEnteredStress, Inpval::kFrontPartAllowableStress),
+    item(Setblk::kFlange1EnteredStress, Inpval::kFlangeAllowableStress),
+    item(Setblk::kFlange1EnteredStressAmbient, Inpval::kFlangeAmbientAllowableStress),
+    item(Setblk::kLooseRingEnteredStress, Inpval::kFlangeAllowableStressShellSide),
+    item(Setblk::kMainJointEfficiency, Inpval::kFrontPartJointEfficiency),
+    item(Setblk::kHeadCrownRadius, Inpval::kFrontHeadCrownRadius),
+    item(Setblk::kHeadKnuckleRadius, Inpval::kFrontHeadKnuckleRadius),
+    item(Setblk::kHeadShapeValue, Inpval::kFrontHeadShapeValue),
+    item(Setblk::kMainThickness, Inpval::kFrontPartThickness),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowanceTubeSide),
+    item(Setblk::kSecondEnteredStress, Inpval::kShellAllowableStress),
+    item(Setblk::kSecondJointEfficiency, Inpval::kShellJointEfficiency),
+    itemOr(Setblk::kSecondThickness, Inpval::kShellThickness, Inpval::kThickness),
+    itemOrNonzero(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowanceShellSide, Inpval::kCorrosionAllowance),
+    item(Setblk::kSecondJointCode, Inpval::kJointCodeShellSide),
+    item(Setblk::kBoltEnteredStress, Inpval::kBoltAllowableStress),
+    item(Setblk::kBoltMaterial, Inpval::kBoltMaterial),
+    item(Setblk::kBoltEnteredStressAmbient, Inpval::kBoltAmbientAllowableStress),
+    item(Setblk::kGasketSeatingStress, Inpval::kGasketSeatingStress),
+    item(Setblk::kGasketFactor, Inpval::kGasketFactor),
+    item(Setblk::kGasketWidth, Inpval::kGasketWidth),
+    item(Setblk::kGasketOutsideDiameter, Inpval::kGasketOutsideDiameter),
+    item(Setblk::kFlangeOutsideDiameter, Inpval::kFlangeOutsideDiameter),
+    item(Setblk::kBoltCircleDiameter, Inpval::kBoltCircleDiameter),
+    item(Setblk::kBoltCount, Inpval::kBoltCount),
+    item(Setblk::kBoltDiameter, Inpval::kBoltDiameter),
+    item(Setblk::kFlange1HubLength, Inpval::kHubLength),
+    item(Setblk::kFlange1HubSlope, Inpval::kHubSlope),
+    item(Setblk::kPartitionRib, Inpval::kPartitionRibLength),
+    item(Setblk::kMinimumBoltRootArea, Inpval::kMinimumBoltRootArea),
+    item(Setblk::kGasketEffectiveWidth, Inpval::kGasketSeatingWidth),
+    item(Setblk::kMinimumBoltLoad, Inpval::kMinimumBoltLoad),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    item(Setblk::kMinimumBoltDiameter, Inpval::kMinimumBoltDiameter),
+    constant(Setblk::kConfigCode, 2),
+    item(Setblk::kFlangeCostOption, Inpval::kFlangeCostInput),
+    oneWhenEquals(Setblk::kFlangeOutsideAtBoltCircle, Inpval::kFlangeOutsideDiameterOption, 2),
+    item(Setblk::kGasketThickness, Inpval::kGasketThickness),
+    item(Setblk::kGasketFacingColumn, Inpval::kFacingColumn),
+    item(Setblk::kGasketFacingSketch, Inpval::kFacingSketch),
+    item(Setblk::kGasketFaceWidth, Inpval::kFacingWidth),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    pressure(Setblk::kJointExternalPressure, Inpval::kExternalDesignPressure),
+    item(Setblk::kMainEnteredStressAmbient, Inpval::kFrontPartAmbientAllowableStress),
+    item(Setblk::kFlange1HubRise, Inpval::kHubRise),
 };
 
 constexpr WordRule kSetcf3[] = {
-    item(1, 117),           item(2, 131),          itemOr(3, 104, 106),   itemOr(4, 108, 110),
-    pressure(5, 9),         item(6, 6),            item(8, 216),          pressureOr(9, 8, 10),
-    itemOrNonzero(10, 5, 7), itemOr(11, 134, 101), derived(12, 90, secondSideKind),
-    itemOr(13, 116, 118),   item(14, 130),         itemOrConst(19, 140, 1), item(20, 3),
-    item(21, 21),           item(22, 135),         item(25, 125),         item(26, 191),
-    item(27, 195),          item(28, 205),         item(30, 187),         item(31, 177),
-    item(32, 180),          item(33, 183),         item(34, 113),         item(35, 18),
-    item(36, 190),          item(37, 194),         item(38, 204),         item(39, 186),
-    itemOr(40, 112, 114),   itemOrNonzero(41, 17, 19), item(42, 20),      item(43, 306),
-    item(44, 123),          item(45, 307),         item(47, 213),         item(48, 310),
-    item(49, 158),          item(50, 155),         item(51, 145),         item(52, 148),
-    item(53, 150),          item(54, 152),         item(55, 164),         item(56, 168),
-    itemOr(57, 163, 165),   itemOr(58, 167, 169),  item(59, 319),         item(74, 318),
-    item(80, 1),            item(100, 317),        constant(134, 3),      item(223, 321),
-    oneWhenEquals(227, 176, 2), item(228, 308),    item(229, 309),        item(230, 314),
-    item(231, 315),         item(233, 2),          item(306, 200),        item(307, 201),
-    item(335, 93),          item(336, 95),
+    item(Setblk::kMainMaterial, Inpval::kFrontPartMaterial),
+    item(Setblk::kFlange1Material, Inpval::kFlangeMaterialTubeSide),
+    itemOr(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter, Inpval::kOutsideDiameter),
+    itemOr(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressureTubeSide),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperatureTubeSide),
+    item(Setblk::kGasketMaterial, Inpval::kGasketMaterial),
+    pressureOr(Setblk::kSecondDesignPressure, Inpval::kDesignPressureShellSide, Inpval::kDesignPressure),
+    itemOrNonzero(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperatureShellSide, Inpval::kDesignTemperature),
+    itemOr(Setblk::kFlange2Kind, Inpval::kFlangeKindShellSide, Inpval::kFlangeKind),
+    derived(Setblk::kPressureCaseCode, Inpval::kSecondPartKind, pressureCaseCode),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kFlange2Material, Inpval::kFlangeMaterialShellSide),
+    itemOrConst(Setblk::kMainPartKind, Inpval::kPairedFrontPartKind, 1),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainJointCode, Inpval::kJointCodeTubeSide),
+    item(Setblk::kFlange1Kind, Inpval::kFlangeKindTubeSide),
+    item(Setblk::kTubePasses, Inpval::kTubePassCount),
+    item(Setblk::kMainEnteredStress, Inpval::kFrontPartAllowableStress),
+    item(Setblk::kFlange1EnteredStress, Inpval::kFlangeAllowableStressTubeSide),
+    item(Setblk::kFlange1EnteredStressAmbient, Inpval::kFlangeAmbientAllowableStressTubeSide),
+    item(Setblk::kMainJointEfficiency, Inpval::kFrontPartJointEfficiency),
+    item(Setblk::kHeadCrownRadius, Inpval::kFrontHeadCrownRadius),
+    item(Setblk::kHeadKnuckleRadius, Inpval::kFrontHeadKnuckleRadius),
+    item(Setblk::kHeadShapeValue, Inpval::kFrontHeadShapeValue),
+    item(Setblk::kMainThickness, Inpval::kFrontPartThickness),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowanceTubeSide),
+    item(Setblk::kSecondEnteredStress, Inpval::kShellAllowableStress),
+    item(Setblk::kFlange2EnteredStress, Inpval::kFlangeAllowableStressShellSide),
+    item(Setblk::kFlange2EnteredStressAmbient, Inpval::kFlangeAmbientAllowableStressShellSide),
+    item(Setblk::kSecondJointEfficiency, Inpval::kShellJointEfficiency),
+    itemOr(Setblk::kSecondThickness, Inpval::kShellThickness, Inpval::kThickness),
+    itemOrNonzero(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowanceShellSide, Inpval::kCorrosionAllowance),
+    item(Setblk::kSecondJointCode, Inpval::kJointCodeShellSide),
+    item(Setblk::kBoltEnteredStress, Inpval::kBoltAllowableStress),
+    item(Setblk::kBoltMaterial, Inpval::kBoltMaterial),
+    item(Setblk::kBoltEnteredStressAmbient, Inpval::kBoltAmbientAllowableStress),
+    item(Setblk::kGasketSeatingStress, Inpval::kGasketSeatingStress),
+    item(Setblk::kGasketFactor, Inpval::kGasketFactor),
+    item(Setblk::kGasketWidth, Inpval::kGasketWidth),
+    item(Setblk::kGasketOutsideDiameter, Inpval::kGasketOutsideDiameter),
+    item(Setblk::kFlangeOutsideDiameter, Inpval::kFlangeOutsideDiameter),
+    item(Setblk::kBoltCircleDiameter, Inpval::kBoltCircleDiameter),
+    item(Setblk::kBoltCount, Inpval::kBoltCount),
+    item(Setblk::kBoltDiameter, Inpval::kBoltDiameter),
+    item(Setblk::kFlange1HubLength, Inpval::kHubLengthTubeSide),
+    item(Setblk::kFlange1HubSlope, Inpval::kHubSlopeTubeSide),
+    itemOr(Setblk::kFlange2HubLength, Inpval::kHubLengthShellSide, Inpval::kHubLength),
+    itemOr(Setblk::kFlange2HubSlope, Inpval::kHubSlopeShellSide, Inpval::kHubSlope),
+    item(Setblk::kPartitionRib, Inpval::kPartitionRibLength),
+    item(Setblk::kGasketEffectiveWidth, Inpval::kGasketSeatingWidth),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    item(Setblk::kMinimumBoltDiameter, Inpval::kMinimumBoltDiameter),
+    constant(Setblk::kConfigCode, 3),
+    item(Setblk::kFlangeCostOption, Inpval::kFlangeCostInput),
+    oneWhenEquals(Setblk::kFlangeOutsideAtBoltCircle, Inpval::kFlangeOutsideDiameterOption, 2),
+    item(Setblk::kGasketThickness, Inpval::kGasketThickness),
+    item(Setblk::kGasketFacingColumn, Inpval::kFacingColumn),
+    item(Setblk::kGasketFacingSketch, Inpval::kFacingSketch),
+    item(Setblk::kGasketFaceWidth, Inpval::kFacingWidth),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kMainEnteredStressAmbient, Inpval::kPairedFrontPartAmbientAllowableStress),
+    item(Setblk::kSecondEnteredStressAmbient, Inpval::kPairedShellAmbientAllowableStress),
+    item(Setblk::kFlange1HubRise, Inpval::kHubRiseTubeSide),
+    item(Setblk::kFlange2HubRise, Inpval::kHubRise),
 };
 
 constexpr WordRule kSetcf5[] = {
-    itemOr(3, 104, 106),    itemOr(4, 108, 110),   pressure(5, 9),        item(6, 6),
-    pressureOr(9, 8, 10),   itemOrNonzero(10, 5, 7), itemOr(13, 116, 118), item(20, 3),
-    item(21, 21),           itemOrConst(25, 125, 2), item(35, 328),       itemOr(40, 112, 114),
-    itemOrNonzero(41, 17, 19), item(42, 20),       item(80, 1),           constant(134, 5),
-    item(172, 322),
-    translatedOr(173, 323, {{3, 1}, {4, 2}}, 1),
-    translatedOr(174, 324, {{3, 2}, {4, 3}, {8, 1}}, 1),
-    item(175, 325),         item(176, 127),        item(177, 332),        item(178, 334),
-    item(179, 350),         item(180, 353),        item(181, 216),        item(182, 123),
-    item(183, 338),         item(184, 339),        item(185, 145),        item(186, 148),
-    item(187, 150),         item(188, 152),        item(189, 155),        item(190, 158),
-    item(191, 345),         item(192, 341),        item(193, 342),        item(194, 346),
-    item(195, 343),         item(196, 344),        item(197, 347),        item(198, 173),
-    item(199, 319),         item(200, 349),        item(201, 333),        item(202, 335),
-    item(203, 326),         item(204, 327),        item(205, 330),        item(206, 331),
-    item(207, 306),         item(208, 307),        item(209, 213),        item(210, 310),
-    item(211, 336),         item(213, 337),        item(214, 340),        item(215, 351),
-    item(216, 354),         translated(217, 348, {{5, 1}, {7, 2}}),       item(218, 352),
-    item(219, 329),         item(228, 308),        item(229, 309),        item(230, 314),
-    item(231, 315),         item(233, 2),          item(306, 200),
+    itemOr(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter, Inpval::kOutsideDiameter),
+    itemOr(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressureTubeSide),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperatureTubeSide),
+    pressureOr(Setblk::kSecondDesignPressure, Inpval::kDesignPressureShellSide, Inpval::kDesignPressure),
+    itemOrNonzero(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperatureShellSide, Inpval::kDesignTemperature),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainJointCode, Inpval::kJointCodeTubeSide),
+    itemOrConst(Setblk::kTubePasses, Inpval::kTubePassCount, 2),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kFloatingHeadCorrosionAllowance),
+    itemOr(Setblk::kSecondThickness, Inpval::kShellThickness, Inpval::kThickness),
+    itemOrNonzero(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowanceShellSide, Inpval::kCorrosionAllowance),
+    item(Setblk::kSecondJointCode, Inpval::kJointCodeShellSide),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 5),
+    item(Setblk::kBackingRingKind, Inpval::kBackingRingKind),
+    translatedOr(Setblk::kRearHeadKindCode, Inpval::kShellCoverKind, {{3, 1}, {4, 2}}, 1),
+    translatedOr(Setblk::kFloatingHeadType, Inpval::kFloatingHeadType, {{3, 2}, {4, 3}, {8, 1}}, 1),
+    item(Setblk::kFloatingHeadFlangeMaterial, Inpval::kFloatingHeadFlangeMaterial),
+    item(Setblk::kBackingRingMaterial, Inpval::kRingMaterial),
+    item(Setblk::kRearShellMaterial, Inpval::kRearShellMaterial),
+    item(Setblk::kRearHeadMaterial, Inpval::kShellCoverMaterial),
+    item(Setblk::kFloatingHeadClearance, Inpval::kRearShellClearance),
+    item(Setblk::kRearShellInsideDiameter, Inpval::kRearShellInsideDiameter),
+    item(Setblk::kFloatingHeadGasketMaterial, Inpval::kGasketMaterial),
+    item(Setblk::kFloatingHeadBoltMaterial, Inpval::kBoltMaterial),
+    item(Setblk::kRearShellThickness, Inpval::kRearShellThickness),
+    item(Setblk::kRearHeadThickness, Inpval::kShellCoverThickness),
+    item(Setblk::kFloatingHeadFlangeOutsideDiameter, Inpval::kFlangeOutsideDiameter),
+    item(Setblk::kFloatingHeadBoltCircleDiameter, Inpval::kBoltCircleDiameter),
+    item(Setblk::kFloatingHeadBoltCount, Inpval::kBoltCount),
+    item(Setblk::kFloatingHeadBoltDiameter, Inpval::kBoltDiameter),
+    item(Setblk::kFloatingHeadGasketOutsideDiameter, Inpval::kGasketOutsideDiameter),
+    item(Setblk::kFloatingHeadGasketWidth, Inpval::kGasketWidth),
+    item(Setblk::kFloatingCoverDishRadius, Inpval::kDishOnlyCoverCrownRadius),
+    item(Setblk::kFloatingCoverCrownRadius, Inpval::kFloatingCoverCrownRadius),
+    item(Setblk::kFloatingCoverKnuckleRadius, Inpval::kFloatingCoverKnuckleRadius),
+    item(Setblk::kFloatingCoverShapeValue, Inpval::kFloatingCoverShapeValue),
+    item(Setblk::kRearHeadCrownRadius, Inpval::kShellCoverCrownRadius),
+    item(Setblk::kRearHeadKnuckleRadius, Inpval::kShellCoverKnuckleRadius),
+    item(Setblk::kRearHeadShapeValue, Inpval::kShellCoverShapeValue),
+    item(Setblk::kFloatingHeadGasketEffectiveWidth, Inpval::kFloatingHeadSeatingWidth),
+    item(Setblk::kFloatingHeadPartitionRib, Inpval::kPartitionRibLength),
+    item(Setblk::kRearJointEfficiency, Inpval::kRearShellJointEfficiency),
+    item(Setblk::kRearShellEnteredStress, Inpval::kRearShellAllowableStress),
+    item(Setblk::kRearHeadEnteredStress, Inpval::kShellCoverAllowableStress),
+    item(Setblk::kFloatingHeadFlangeEnteredStress, Inpval::kFloatingHeadFlangeAllowableStress),
+    item(Setblk::kFloatingHeadFlangeEnteredStressAmbient, Inpval::kFloatingHeadFlangeAmbientAllowableStress),
+    item(Setblk::kBackingRingEnteredStress, Inpval::kBackingRingAllowableStress),
+    item(Setblk::kBackingRingEnteredStressAmbient, Inpval::kBackingRingAmbientAllowableStress),
+    item(Setblk::kFloatingHeadBoltEnteredStress, Inpval::kBoltAllowableStress),
+    item(Setblk::kFloatingHeadBoltEnteredStressAmbient, Inpval::kBoltAmbientAllowableStress),
+    item(Setblk::kFloatingHeadGasketSeatingStress, Inpval::kGasketSeatingStress),
+    item(Setblk::kFloatingHeadGasketFactor, Inpval::kGasketFactor),
+    item(Setblk::kFloatingCoverMaterial, Inpval::kFloatingCoverMaterial),
+    item(Setblk::kFloatingCoverEnteredStress, Inpval::kFloatingCoverAllowableStress),
+    item(Setblk::kFloatingCoverThickness, Inpval::kFloatingCoverThickness),
+    item(Setblk::kFloatingTubesheetClearance, Inpval::kFloatingTubesheetClearance),
+    item(Setblk::kFloatingCoverDishOffset, Inpval::kFloatingCoverDishOffset),
+    translated(Setblk::kFloatingCoverWeldKind, Inpval::kFloatingCoverWeldKind, {{5, 1}, {7, 2}}),
+    item(Setblk::kFloatingHeadFlangeInsideDiameter, Inpval::kFloatingHeadFlangeInsideDiameter),
+    item(Setblk::kFloatingCoverSecondAllowance, Inpval::kSecondCoverAllowance),
+    item(Setblk::kGasketThickness, Inpval::kGasketThickness),
+    item(Setblk::kGasketFacingColumn, Inpval::kFacingColumn),
+    item(Setblk::kGasketFacingSketch, Inpval::kFacingSketch),
+    item(Setblk::kGasketFaceWidth, Inpval::kFacingWidth),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kFloatingHeadAmbientStress, Inpval::kFloatingHeadFlangeRoomTemperatureStress),
 };
 
 constexpr WordRule kSetcf9[] = {
-    itemOr(3, 104, 106),    itemOr(4, 108, 110),   pressure(5, 9),        item(6, 6),
-    pressureOr(9, 8, 10),   itemOrNonzero(10, 5, 7), itemOr(13, 116, 118), item(20, 3),
-    item(21, 21),           itemOrConst(25, 125, 2), item(35, 18),        itemOr(40, 112, 114),
-    itemOrNonzero(41, 17, 19), item(42, 20),       item(80, 1),           constant(134, 9),
-    translatedOr(174, 324, {{3, 2}, {4, 3}, {8, 1}}, 1),
-    item(175, 325),         item(181, 216),        item(182, 123),        item(185, 145),
-    item(186, 148),         item(187, 150),        item(188, 152),        item(189, 155),
-    item(190, 158),         item(191, 345),        item(192, 341),        item(193, 342),
-    item(194, 346),         item(198, 173),        item(199, 319),        item(203, 326),
-    item(204, 327),         item(207, 306),        item(208, 307),        item(209, 213),
-    item(210, 310),         item(211, 336),        item(213, 337),        item(214, 340),
-    item(215, 351),         item(216, 354),        translated(217, 348, {{5, 1}, {7, 2}}),
-    item(218, 352),         item(219, 329),        item(228, 308),        item(229, 309),
-    item(230, 314),         item(231, 315),        item(233, 2),          item(306, 200),
+    itemOr(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter, Inpval::kOutsideDiameter),
+    itemOr(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressureTubeSide),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperatureTubeSide),
+    pressureOr(Setblk::kSecondDesignPressure, Inpval::kDesignPressureShellSide, Inpval::kDesignPressure),
+    itemOrNonzero(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperatureShellSide, Inpval::kDesignTemperature),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainJointCode, Inpval::kJointCodeTubeSide),
+    itemOrConst(Setblk::kTubePasses, Inpval::kTubePassCount, 2),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowanceTubeSide),
+    itemOr(Setblk::kSecondThickness, Inpval::kShellThickness, Inpval::kThickness),
+    itemOrNonzero(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowanceShellSide, Inpval::kCorrosionAllowance),
+    item(Setblk::kSecondJointCode, Inpval::kJointCodeShellSide),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 9),
+    translatedOr(Setblk::kFloatingHeadType, Inpval::kFloatingHeadType, {{3, 2}, {4, 3}, {8, 1}}, 1),
+    item(Setblk::kFloatingHeadFlangeMaterial, Inpval::kFloatingHeadFlangeMaterial),
+    item(Setblk::kFloatingHeadGasketMaterial, Inpval::kGasketMaterial),
+    item(Setblk::kFloatingHeadBoltMaterial, Inpval::kBoltMaterial),
+    item(Setblk::kFloatingHeadFlangeOutsideDiameter, Inpval::kFlangeOutsideDiameter),
+    item(Setblk::kFloatingHeadBoltCircleDiameter, Inpval::kBoltCircleDiameter),
+    item(Setblk::kFloatingHeadBoltCount, Inpval::kBoltCount),
+    item(Setblk::kFloatingHeadBoltDiameter, Inpval::kBoltDiameter),
+    item(Setblk::kFloatingHeadGasketOutsideDiameter, Inpval::kGasketOutsideDiameter),
+    item(Setblk::kFloatingHeadGasketWidth, Inpval::kGasketWidth),
+    item(Setblk::kFloatingCoverDishRadius, Inpval::kDishOnlyCoverCrownRadius),
+    item(Setblk::kFloatingCoverCrownRadius, Inpval::kFloatingCoverCrownRadius),
+    item(Setblk::kFloatingCoverKnuckleRadius, Inpval::kFloatingCoverKnuckleRadius),
+    item(Setblk::kFloatingCoverShapeValue, Inpval::kFloatingCoverShapeValue),
+    item(Setblk::kFloatingHeadGasketEffectiveWidth, Inpval::kFloatingHeadSeatingWidth),
+    item(Setblk::kFloatingHeadPartitionRib, Inpval::kPartitionRibLength),
+    item(Setblk::kFloatingHeadFlangeEnteredStress, Inpval::kFloatingHeadFlangeAllowableStress),
+    item(Setblk::kFloatingHeadFlangeEnteredStressAmbient, Inpval::kFloatingHeadFlangeAmbientAllowableStress),
+    item(Setblk::kFloatingHeadBoltEnteredStress, Inpval::kBoltAllowableStress),
+    item(Setblk::kFloatingHeadBoltEnteredStressAmbient, Inpval::kBoltAmbientAllowableStress),
+    item(Setblk::kFloatingHeadGasketSeatingStress, Inpval::kGasketSeatingStress),
+    item(Setblk::kFloatingHeadGasketFactor, Inpval::kGasketFactor),
+    item(Setblk::kFloatingCoverMaterial, Inpval::kFloatingCoverMaterial),
+    item(Setblk::kFloatingCoverEnteredStress, Inpval::kFloatingCoverAllowableStress),
+    item(Setblk::kFloatingCoverThickness, Inpval::kFloatingCoverThickness),
+    item(Setblk::kFloatingTubesheetClearance, Inpval::kFloatingTubesheetClearance),
+    item(Setblk::kFloatingCoverDishOffset, Inpval::kFloatingCoverDishOffset),
+    translated(Setblk::kFloatingCoverWeldKind, Inpval::kFloatingCoverWeldKind, {{5, 1}, {7, 2}}),
+    item(Setblk::kFloatingHeadFlangeInsideDiameter, Inpval::kFloatingHeadFlangeInsideDiameter),
+    item(Setblk::kFloatingCoverSecondAllowance, Inpval::kSecondCoverAllowance),
+    item(Setblk::kGasketThickness, Inpval::kGasketThickness),
+    item(Setblk::kGasketFacingColumn, Inpval::kFacingColumn),
+    item(Setblk::kGasketFacingSketch, Inpval::kFacingSketch),
+    item(Setblk::kGasketFaceWidth, Inpval::kFacingWidth),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kFloatingHeadAmbientStress, Inpval::kFloatingHeadFlangeRoomTemperatureStress),
 };
 
 constexpr WordRule kSetcf12[] = {
-    item(80, 1),            constant(134, 12),     item(233, 2),
-    translated(275, 294, {{3, 2}, {4, 3}, {5, 7}, {8, 5}, {9, 8}}),
-    item(276, 297),         item(277, 106),        item(278, 295),        item(279, 296),
-    item(280, 298),         pressure(281, 291),    item(282, 7),          item(283, 299),
-    zeroWhenAtMost(284, 292, -1), zeroWhenAtMost(285, 293, -1),           item(286, 303),
-    item(287, 183),         derived(288, 304, ringWord288),               item(289, 305),
-    item(290, 300),         item(291, 301),        item(292, 302),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 12),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    translated(Setblk::kExternalPartType, Inpval::kRingsPartKind, {{3, 2}, {4, 3}, {5, 7}, {8, 5}, {9, 8}}),
+    item(Setblk::kExternalThickness, Inpval::kRingsShellThickness),
+    item(Setblk::kExternalOutsideDiameter, Inpval::kOutsideDiameter),
+    item(Setblk::kExternalSmallEndDiameter, Inpval::kRingsConeSmallDiameter),
+    item(Setblk::kExternalLargeEndDiameter, Inpval::kRingsConeLargeDiameter),
+    item(Setblk::kExternalShellLength, Inpval::kRingsStiffenedLength),
+    pressure(Setblk::kExternalDesignPressure, Inpval::kRingsExternalPressure),
+    item(Setblk::kExternalDesignTemperature, Inpval::kDesignTemperature),
+    item(Setblk::kExternalMaterial, Inpval::kRingsShellMaterial),
+    zeroWhenAtMost(Setblk::kExternalInsideCorrosion, Inpval::kRingsInsideCorrosion, -1),
+    zeroWhenAtMost(Setblk::kExternalOutsideCorrosion, Inpval::kRingsOutsideCorrosion, -1),
+    item(Setblk::kExternalConeAngle, Inpval::kRingsConeHalfAngle),
+    item(Setblk::kExternalEllipseRatio, Inpval::kFrontHeadShapeValue),
+    derived(Setblk::kExternalCrownRadius, Inpval::kRingsCrownRadius, externalCrownRadius),
+    item(Setblk::kExternalKnuckleRadius, Inpval::kRingsKnuckleRadius),
+    item(Setblk::kExternalEnteredStress, Inpval::kRingsAllowableStress),
+    item(Setblk::kExternalYieldStrength, Inpval::kRingsYieldStrength),
+    item(Setblk::kExternalChartCode, Inpval::kRingsChartCode),
 };
 
 constexpr WordRule kSetcf8[] = {
-    item(1, 118),           item(3, 106),          item(4, 110),          pressure(5, 10),
-    item(6, 7),
-    translatedOr(19, 262, {{2, 4}, {3, 2}, {4, 3}}, 1),
-    atMost(20, 3, 4),       item(21, 22),          item(26, 192),         item(30, 188),
-    item(31, 177),          item(32, 180),         item(33, 183),         item(34, 114),
-    item(35, 19),           item(62, 233),         item(63, 235),         item(64, 236),
-    item(65, 234),          item(66, 246),         item(67, 247),         item(68, 242),
-    item(69, 243),          item(70, 252),         item(71, 238),         item(72, 249),
-    item(73, 251),          item(80, 1),           constant(134, 8),
-    translated(159, 244, kNoYes),                  translated(160, 245, kNoYes),
-    item(161, 240),         item(162, 241),        item(163, 250),        item(164, 237),
-    item(165, 239),         item(168, 248),        translated(225, 253, kNoYes),
-    item(233, 2),           item(317, 41),
+    item(Setblk::kMainMaterial, Inpval::kMaterial),
+    item(Setblk::kOutsideDiameter, Inpval::kOutsideDiameter),
+    item(Setblk::kInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperature),
+    translatedOr(Setblk::kMainPartKind, Inpval::kNozzleShellKind, {{2, 4}, {3, 2}, {4, 3}}, 1),
+    atMost(Setblk::kTemaClass, Inpval::kTemaClass, 4),
+    item(Setblk::kMainJointCode, Inpval::kJointCode),
+    item(Setblk::kMainEnteredStress, Inpval::kAllowableStress),
+    item(Setblk::kMainJointEfficiency, Inpval::kJointEfficiency),
+    item(Setblk::kHeadCrownRadius, Inpval::kFrontHeadCrownRadius),
+    item(Setblk::kHeadKnuckleRadius, Inpval::kFrontHeadKnuckleRadius),
+    item(Setblk::kHeadShapeValue, Inpval::kFrontHeadShapeValue),
+    item(Setblk::kMainThickness, Inpval::kThickness),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowance),
+    item(Setblk::kNozzleMaterial, Inpval::kNozzleMaterial),
+    item(Setblk::kNozzleOutsideDiameter, Inpval::kNozzleOutsideDiameter),
+    item(Setblk::kNozzleInsideDiameter, Inpval::kNozzleInsideDiameter),
+    item(Setblk::kPadMaterial, Inpval::kPadMaterial),
+    item(Setblk::kParallelLimit, Inpval::kParallelLimit),
+    item(Setblk::kNormalLimit, Inpval::kFirstNormalLimit),
+    item(Setblk::kPadThickness, Inpval::kPadThickness),
+    item(Setblk::kPadOutsideDiameter, Inpval::kPadOutsideDiameter),
+    item(Setblk::kOpeningJointEfficiency, Inpval::kOpeningJointEfficiency),
+    item(Setblk::kNozzleThickness, Inpval::kNozzleWallThickness),
+    item(Setblk::kNozzleEnteredStress, Inpval::kNozzleAllowableStress),
+    item(Setblk::kShellSecondJointEfficiency, Inpval::kShellSecondJointEfficiency),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 8),
+    translated(Setblk::kTorisphericalTrOption, Inpval::kTorisphericalHeadFlag, kNoYes),
+    translated(Setblk::kEllipsoidalTrOption, Inpval::kEllipsoidalHeadFlag, kNoYes),
+    item(Setblk::kSecondNormalLimit, Inpval::kSecondNormalLimit),
+    item(Setblk::kNozzleInwardProjection, Inpval::kInwardProjection),
+    item(Setblk::kPadEnteredStress, Inpval::kPadAllowableStress),
+    item(Setblk::kShellRequiredThickness, Inpval::kShellRequiredThickness),
+    item(Setblk::kNozzleRequiredThickness, Inpval::kNozzleRequiredThickness),
+    item(Setblk::kOuterWeldLeg, Inpval::kOuterWeldLegLimit),
+    translated(Setblk::kNeckUg45Off, Inpval::kNoNeckValue, kNoYes),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kNozzleSecondJointEfficiency, Inpval::kNozzleSecondJointEfficiency),
 };
 
 constexpr WordRule kSetcf6[] = {
-    item(1, 360),           itemOr(3, 104, 106),   itemOr(4, 108, 110),   pressure(5, 9),
-    item(6, 6),             pressureOr(9, 8, 10),  itemOrNonzero(10, 5, 7), itemOr(13, 116, 118),
-    item(20, 3),            item(25, 125),         item(34, 113),         item(35, 18),
-    item(36, 190),          itemOr(40, 112, 114),  itemOrNonzero(41, 17, 19), item(52, 419),
-    item(75, 361),          item(76, 364),         item(80, 1),           item(81, 358),
-    item(82, 366),          item(83, 363),         item(84, 408),         translated(85, 396, kNoYes),
-    item(86, 405),          item(87, 381),         item(89, 409),         item(91, 357),
-    item(92, 368),          item(93, 418),         item(94, 371),         item(95, 370),
-    item(96, 365),          item(97, 362),         item(98, 359),         item(99, 367),
-    item(101, 397),         item(102, 388),        item(113, 398),        item(114, 399),
-    derived(118, 377, tubesheetTemperature),       item(119, 422),        item(123, 416),
-    item(125, 417),         item(128, 378),        item(129, 385),        item(130, 375),
-    item(131, 376),         item(132, 400),        item(133, 383),        constant(134, 6),
-    item(135, 387),         derived(136, 386, tubePitch),
-    derived(137, 390, endTypeCode),                derived(138, 0, sameAsWord137),
-    item(141, 369),         item(143, 403),        item(144, 404),        item(145, 401),
-    item(150, 392),         item(151, 384),        item(153, 412),        item(155, 394),
-    item(157, 421),         item(222, 380),        item(224, 379),        item(318, 382),
-    translated(319, 393, kNoYes),                  translated(320, 395, kNoYes),
-    translated(321, 389, {{30, 1}, {60, 2}, {90, 3}, {45, 4}}),
-    item(322, 402),         item(323, 406),        item(324, 208),        item(325, 407),
-    item(326, 373),         item(327, 374),        item(328, 413),        item(329, 414),
-    item(330, 415),         item(331, 410),        item(332, 411),        item(333, 420),
-    item(334, 427),         item(337, 372),
+    item(Setblk::kMainMaterial, Inpval::kChannelMaterial),
+    itemOr(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter, Inpval::kOutsideDiameter),
+    itemOr(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter, Inpval::kInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressureTubeSide),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperatureTubeSide),
+    pressureOr(Setblk::kSecondDesignPressure, Inpval::kDesignPressureShellSide, Inpval::kDesignPressure),
+    itemOrNonzero(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperatureShellSide, Inpval::kDesignTemperature),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kTubePasses, Inpval::kTubePassCount),
+    item(Setblk::kMainThickness, Inpval::kFrontPartThickness),
+    item(Setblk::kMainCorrosionAllowance, Inpval::kCorrosionAllowanceTubeSide),
+    item(Setblk::kSecondEnteredStress, Inpval::kShellAllowableStress),
+    itemOr(Setblk::kSecondThickness, Inpval::kShellThickness, Inpval::kThickness),
+    itemOrNonzero(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowanceShellSide, Inpval::kCorrosionAllowance),
+    item(Setblk::kBoltCircleDiameter, Inpval::kTubesheetBoltCircle),
+    item(Setblk::kTubesheetMaterial, Inpval::kTubesheetMaterial),
+    item(Setblk::kTubeMaterial, Inpval::kTubeMaterial),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    item(Setblk::kShellModulus, Inpval::kShellModulus),
+    item(Setblk::kTubeModulus, Inpval::kTubeModulus),
+    item(Setblk::kTubesheetModulus, Inpval::kTubesheetModulus),
+    item(Setblk::kJointSpringRate, Inpval::kJointSpringRate),
+    translated(Setblk::kDifferentialPressureOption, Inpval::kDifferentialPressureSwitch, kNoYes),
+    item(Setblk::kJointOuterStraightLength, Inpval::kOuterFlangeLength),
+    item(Setblk::kJointCorrosionAllowance, Inpval::kJointCorrosionAllowance),
+    item(Setblk::kJointSpringRateCorroded, Inpval::kJointSpringRateCorroded),
+    item(Setblk::kShellCompressiveAllowable, Inpval::kShellCompressiveStress),
+    item(Setblk::kTubeYieldStress, Inpval::kTubeYieldStress),
+    item(Setblk::kJointFactorCase4, Inpval::kJointFactorCase4),
+    item(Setblk::kJointModulus, Inpval::kJointModulus),
+    item(Setblk::kJointEnteredStress, Inpval::kJointAllowableStress),
+    item(Setblk::kTubeEnteredStress, Inpval::kTubeAllowableStress),
+    item(Setblk::kUnreadTubesheetEntry, Inpval::kUnreadTubesheetEntry),
+    item(Setblk::kShellExpansionCoefficient, Inpval::kShellExpansion),
+    item(Setblk::kTubeExpansionCoefficient, Inpval::kTubeExpansion),
+    item(Setblk::kTubeLimitEquivalentDiameter, Inpval::kOuterTubeLimitDl),
+    item(Setblk::kUnsupportedTubeSpan, Inpval::kTubeSpan),
+    item(Setblk::kTubeSideBoltingMoment, Inpval::kTubeSideBoltingMoment),
+    item(Setblk::kShellSideBoltingMoment, Inpval::kShellSideBoltingMoment),
+    derived(Setblk::kTubesheetDesignTemperature, Inpval::kTubesheetDesignTemperature, tubesheetTemperature),
+    item(Setblk::kChannelGasketDiameter, Inpval::kChannelGasketDiameter),
+    item(Setblk::kTubesheetThickness, Inpval::kTubesheetThickness),
+    item(Setblk::kJointFactorCase2, Inpval::kJointFactorCase2),
+    item(Setblk::kTubesheetMeanTemperature, Inpval::kTubesheetMeanTemperature),
+    item(Setblk::kTubeCount, Inpval::kTubeCount),
+    item(Setblk::kShellMetalTemperature, Inpval::kShellMetalTemperature),
+    item(Setblk::kTubeMetalTemperature, Inpval::kTubeMetalTemperature),
+    item(Setblk::kJointOutsideDiameter, Inpval::kJointOutsideDiameter),
+    item(Setblk::kTubeWallThickness, Inpval::kTubeWallThickness),
+    constant(Setblk::kConfigCode, 6),
+    item(Setblk::kTubeLength, Inpval::kTubeLength),
+    derived(Setblk::kTubePitch, Inpval::kTubePitch, tubePitch),
+    derived(Setblk::kFrontEndCode, Inpval::kTubesheetEndType, endTypeCode),
+    derived(Setblk::kRearEndCode, kNoItem, sameAsFrontEndCode),
+    item(Setblk::kJointMaterial, Inpval::kJointMaterial),
+    item(Setblk::kJointInnerKnuckleRadius, Inpval::kInnerKnuckleRadius),
+    item(Setblk::kJointOuterKnuckleRadius, Inpval::kOuterKnuckleRadius),
+    item(Setblk::kJointThickness, Inpval::kJointThickness),
+    item(Setblk::kFlangedExtensionDiameter, Inpval::kFlangedExtensionDiameter),
+    item(Setblk::kTubeOutsideDiameter, Inpval::kTubeOutsideDiameter),
+    item(Setblk::kBellowsConvolutions, Inpval::kConvolutionCount),
+    item(Setblk::kBellowsType, Inpval::kExpansionJointType),
+    item(Setblk::kOuterTubeLimitDiameter, Inpval::kOuterTubeLimitDiameter),
+    item(Setblk::kTubesheetCorrosionTubeSide, Inpval::kTubesheetCorrosionTubeSide),
+    item(Setblk::kTubesheetCorrosionShellSide, Inpval::kTubesheetCorrosionShellSide),
+    item(Setblk::kJointOuterCylinderCorrosionAllowance, Inpval::kOuterCylinderCorrosion),
+    translated(Setblk::kTubesheetFlangedExtension, Inpval::kFlangedExtensionSwitch, kNoYes),
+    translated(Setblk::kMinimumThicknessReduction, Inpval::kThinnerTubesheetSwitch, kNoYes),
+    translated(Setblk::kTubeLayoutCode, Inpval::kTubeLayoutAngle, {{30, 1}, {60, 2}, {90, 3}, {45, 4}}),
+    item(Setblk::kJointOuterCylinderThickness, Inpval::kOuterCylinderThickness),
+    item(Setblk::kJointInnerStraightLength, Inpval::kInnerFlueLength),
+    item(Setblk::kJointShellLength, Inpval::kJointShellLength),
+    item(Setblk::kJointOuterCylinderHalfLength, Inpval::kOuterCylinderHalfLength),
+    item(Setblk::kJointOuterCylinderEnteredStress, Inpval::kOuterCylinderAllowableStress),
+    item(Setblk::kJointOuterCylinderModulus, Inpval::kOuterCylinderModulus),
+    item(Setblk::kFurtherJointEntriesFirst, Inpval::kFurtherJointEntriesFirst),
+    item(Setblk::kFurtherJointEntriesFirst + 1, Inpval::kFurtherJointEntriesFirst + 1),
+    item(Setblk::kFurtherJointEntriesFirst + 2, Inpval::kFurtherJointEntriesFirst + 2),
+    item(Setblk::kJointRequiredCycles, Inpval::kJointCycles),
+    item(Setblk::kJointFatigueFactor, Inpval::kJointFatigueFactor),
+    item(Setblk::kUntubedLaneArea, Inpval::kUntubedLaneArea),
+    item(Setblk::kConeJointEfficiency, Inpval::kConeJointEfficiency),
+    item(Setblk::kJointOuterCylinderMaterial, Inpval::kOuterCylinderMaterial),
 };
 
 constexpr WordRule kSetcf10[] = {
-    item(80, 1),            constant(134, 10),     item(233, 2),          item(234, 217),
-    item(235, 218),         item(236, 219),        item(237, 110),        item(238, 106),
-    item(239, 114),         zeroWhenEquals(240, 19, -1),                  item(241, 263),
-    item(242, 242),         item(243, 220),        item(244, 221),        item(245, 224),
-    pressure(246, 10),      item(247, 7),          item(248, 188),        item(249, 192),
-    item(250, 118),         item(251, 225),        item(252, 226),        item(253, 227),
-    item(254, 228),         item(255, 229),        item(256, 230),        item(257, 231),
-    item(258, 232),         item(259, 264),
-    item(261, 451),         item(262, 452),        item(263, 453),        item(264, 454),
-    item(265, 455),         item(266, 456),        item(267, 457),        item(268, 458),
-    item(269, 459),         item(270, 460),        item(271, 461),        item(272, 462),
-    pressure(274, 13),      item(297, 222),        item(298, 223),
-    item(299, 463),         item(300, 464),        item(301, 465),        item(302, 466),
-    item(303, 467),         item(304, 468),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 10),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kWrcUnreadEntry, Inpval::kWrcUnreadEntry),
+    item(Setblk::kWrcShellKind, Inpval::kWrcShellKind),
+    item(Setblk::kWrcAttachmentKind, Inpval::kWrcAttachmentKind),
+    item(Setblk::kLocalShellInsideDiameter, Inpval::kInsideDiameter),
+    item(Setblk::kLocalShellOutsideDiameter, Inpval::kOutsideDiameter),
+    item(Setblk::kLocalShellThickness, Inpval::kThickness),
+    zeroWhenEquals(Setblk::kLocalShellCorrosionAllowance, Inpval::kCorrosionAllowance, -1),
+    item(Setblk::kWrcNozzleOutsideDiameter, Inpval::kLoadNozzleOutsideDiameter),
+    item(Setblk::kLocalAddedThickness, Inpval::kAddedThickness),
+    item(Setblk::kWrcAttachmentInsideDiameter, Inpval::kAttachmentInsideDiameter),
+    item(Setblk::kAttachmentOutsideDiameter, Inpval::kAttachmentOutsideDiameter),
+    item(Setblk::kWrcAttachmentThickness, Inpval::kAttachmentWallThickness),
+    pressure(Setblk::kLocalDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kLocalDesignTemperature, Inpval::kDesignTemperature),
+    item(Setblk::kLocalJointEfficiency, Inpval::kJointEfficiency),
+    item(Setblk::kLocalAllowableStress, Inpval::kAllowableStress),
+    item(Setblk::kLocalShellMaterial, Inpval::kMaterial),
+    item(Setblk::kRadialLoad, Inpval::kRadialLoad),
+    item(Setblk::kCircumferentialShear, Inpval::kCircumferentialShear),
+    item(Setblk::kLongitudinalShear, Inpval::kLongitudinalShear),
+    item(Setblk::kCircumferentialMoment, Inpval::kCircumferentialMoment),
+    item(Setblk::kLongitudinalMoment, Inpval::kLongitudinalMoment),
+    item(Setblk::kTorsionalMoment, Inpval::kTorsionalMoment),
+    item(Setblk::kMembraneStressFactor, Inpval::kMembraneConcentration),
+    item(Setblk::kBendingStressFactor, Inpval::kBendingConcentration),
+    item(Setblk::kWrcMode, Inpval::kWrcMode),
+    item(Setblk::kWrcScc1, Inpval::kWrcCoefficientsFirst),
+    item(Setblk::kWrcScc2, Inpval::kWrcCoefficientsFirst + 1),
+    item(Setblk::kWrcScc3, Inpval::kWrcCoefficientsFirst + 2),
+    item(Setblk::kWrcScc4, Inpval::kWrcCoefficientsFirst + 3),
+    item(Setblk::kWrcScc5, Inpval::kWrcCoefficientsFirst + 4),
+    item(Setblk::kWrcScc6, Inpval::kWrcCoefficientsFirst + 5),
+    item(Setblk::kWrcScc7, Inpval::kWrcCoefficientsFirst + 6),
+    item(Setblk::kWrcScc8, Inpval::kWrcCoefficientsFirst + 7),
+    item(Setblk::kWrcScc9, Inpval::kWrcCoefficientsFirst + 8),
+    item(Setblk::kWrcSc10, Inpval::kWrcCoefficientsFirst + 9),
+    item(Setblk::kWrcSc11, Inpval::kWrcCoefficientsFirst + 10),
+    item(Setblk::kWrcSc12, Inpval::kWrcCoefficientsFirst + 11),
+    pressure(Setblk::kSecondCasePressure, Inpval::kSecondLoadCasePressure),
+    item(Setblk::kWrcHalfWidthCircumferential, Inpval::kAttachmentHalfWidth),
+    item(Setblk::kWrcHalfWidthLongitudinal, Inpval::kAttachmentHalfLength),
+    item(Setblk::kWrcSc13, Inpval::kWrcCoefficientsFirst + 12),
+    item(Setblk::kWrcSc14, Inpval::kWrcCoefficientsFirst + 13),
+    item(Setblk::kWrcSc15, Inpval::kWrcCoefficientsFirst + 14),
+    item(Setblk::kWrcSc16, Inpval::kWrcCoefficientsFirst + 15),
+    item(Setblk::kWrcSc17, Inpval::kWrcCoefficientsFirst + 16),
+    item(Setblk::kWrcSc18, Inpval::kWrcCoefficientsFirst + 17),
 };
 
 constexpr WordRule kSetcf11[] = {
-    item(20, 3),            item(80, 1),           constant(134, 11),     item(233, 2),
-    item(237, 110),         item(238, 106),        item(239, 114),        item(240, 19),
-    item(242, 242),         item(244, 263),        pressure(246, 10),     item(247, 7),
-    item(248, 188),         item(249, 192),        item(250, 118),        item(251, 255),
-    item(254, 256),         item(255, 257),        item(261, 258),        item(262, 259),
-    item(263, 260),         item(273, 254),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    constant(Setblk::kConfigCode, 11),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kLocalShellInsideDiameter, Inpval::kInsideDiameter),
+    item(Setblk::kLocalShellOutsideDiameter, Inpval::kOutsideDiameter),
+    item(Setblk::kLocalShellThickness, Inpval::kThickness),
+    item(Setblk::kLocalShellCorrosionAllowance, Inpval::kCorrosionAllowance),
+    item(Setblk::kLocalAddedThickness, Inpval::kAddedThickness),
+    item(Setblk::kAttachmentOutsideDiameter, Inpval::kLoadNozzleOutsideDiameter),
+    pressure(Setblk::kLocalDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kLocalDesignTemperature, Inpval::kDesignTemperature),
+    item(Setblk::kLocalJointEfficiency, Inpval::kJointEfficiency),
+    item(Setblk::kLocalAllowableStress, Inpval::kAllowableStress),
+    item(Setblk::kLocalShellMaterial, Inpval::kMaterial),
+    item(Setblk::kRadialLoad, Inpval::kNozzleLoadRadialLoad),
+    item(Setblk::kNozzleMoment1, Inpval::kNozzleLoadMoment1),
+    item(Setblk::kNozzleMoment2, Inpval::kNozzleLoadMoment2),
+    item(Setblk::kNozzleChartA, Inpval::kNozzleLoadChartA),
+    item(Setblk::kNozzleChartB, Inpval::kNozzleLoadChartB),
+    item(Setblk::kNozzleChartC, Inpval::kNozzleLoadChartC),
+    item(Setblk::kShellYieldStrength, Inpval::kNozzleLoadYieldStrength),
 };
 
-// The saddle set carries the vessel's design pressure and temperature in words 9 and 10 (the
-// shell) and also in words 5 and 6, where the head design of the front and rear heads takes
-// them: without them the heads would be designed for no pressure at all.
+// The saddle set carries the vessel's design pressure and temperature in the second side's
+// words (the shell) and also in the main side's, where the head design of the front and rear
+// heads takes them: without them the heads would be designed for no pressure at all.
 constexpr WordRule kSetcf17[] = {
-    item(1, 267),           item(3, 104),          item(4, 108),          pressure(5, 10),
-    item(6, 7),             pressure(9, 10),
-    item(10, 7),            itemOr(13, 116, 118),  item(20, 3),           item(26, 269),
-    item(30, 271),          item(31, 284),         item(32, 285),         item(33, 286),
-    item(34, 282),          item(36, 190),         item(39, 290),         item(40, 281),
-    item(41, 19),           item(80, 1),           item(109, 268),        item(110, 283),
-    item(111, 270),         item(112, 272),        item(126, 286),        item(127, 287),
-    constant(134, 17),      derived(137, 265, saddleHeadCode),            derived(138, 266, saddleHeadCode),
-    item(140, 289),         item(233, 2),          item(273, 279),        item(310, 280),
-    itemOrConst(311, 273, 120), item(312, 274),    item(313, 275),        item(314, 276),
-    item(315, 278),         item(316, 277),        item(338, 39),         item(339, 40),
+    item(Setblk::kMainMaterial, Inpval::kFrontHeadMaterial),
+    item(Setblk::kOutsideDiameter, Inpval::kShellOutsideDiameter),
+    item(Setblk::kInsideDiameter, Inpval::kShellInsideDiameter),
+    pressure(Setblk::kMainDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kMainDesignTemperature, Inpval::kDesignTemperature),
+    pressure(Setblk::kSecondDesignPressure, Inpval::kDesignPressure),
+    item(Setblk::kSecondDesignTemperature, Inpval::kDesignTemperature),
+    itemOr(Setblk::kSecondMaterial, Inpval::kShellMaterial, Inpval::kMaterial),
+    item(Setblk::kTemaClass, Inpval::kTemaClass),
+    item(Setblk::kMainEnteredStress, Inpval::kFrontHeadAllowableStress),
+    item(Setblk::kMainJointEfficiency, Inpval::kFrontHeadJointEfficiency),
+    item(Setblk::kHeadCrownRadius, Inpval::kSaddleFrontCrownRadius),
+    item(Setblk::kHeadKnuckleRadius, Inpval::kSaddleFrontKnuckleRadius),
+    item(Setblk::kHeadShapeValue, Inpval::kSaddleFrontShapeValue),
+    item(Setblk::kMainThickness, Inpval::kFrontHeadThickness),
+    item(Setblk::kSecondEnteredStress, Inpval::kShellAllowableStress),
+    item(Setblk::kSecondJointEfficiency, Inpval::kSaddleShellJointEfficiency),
+    item(Setblk::kSecondThickness, Inpval::kSaddleShellThickness),
+    item(Setblk::kSecondCorrosionAllowance, Inpval::kCorrosionAllowance),
+    item(Setblk::kUnitSystem, Inpval::kUnitSystem),
+    item(Setblk::kRearEndMaterial, Inpval::kRearHeadMaterial),
+    item(Setblk::kRearEndThickness, Inpval::kRearHeadThickness),
+    item(Setblk::kRearEndEnteredStress, Inpval::kRearHeadAllowableStress),
+    item(Setblk::kRearEndJointEfficiency, Inpval::kRearHeadJointEfficiency),
+    item(Setblk::kSaddleShapeValueCopy, Inpval::kSaddleFrontShapeValue),
+    item(Setblk::kSaddleRearCrownRadius, Inpval::kSaddleRearCrownRadius),
+    constant(Setblk::kConfigCode, 17),
+    derived(Setblk::kFrontHeadCode, Inpval::kFrontHeadKind, saddleHeadCode),
+    derived(Setblk::kRearHeadCode, Inpval::kRearHeadKind, saddleHeadCode),
+    item(Setblk::kSaddleRearShapeValue, Inpval::kSaddleRearShapeValue),
+    item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
+    item(Setblk::kShellYieldStrength, Inpval::kShellYieldStrength),
+    item(Setblk::kSaddleVesselLength, Inpval::kVesselLength),
+    itemOrConst(Setblk::kSaddleContactAngle, Inpval::kSaddleAngle, 120),
+    item(Setblk::kSaddleWidth, Inpval::kSaddleWidth),
+    item(Setblk::kSaddle1Position, Inpval::kSaddle1Distance),
+    item(Setblk::kSaddle2Position, Inpval::kSaddle2Distance),
+    item(Setblk::kSaddleTotalLoad, Inpval::kTotalLoad),
+    item(Setblk::kWearPlateThickness, Inpval::kWearPlateThickness),
+    item(Setblk::kSaddle1Load, Inpval::kSaddle1Load),
+    item(Setblk::kSaddle2Load, Inpval::kSaddle2Load),
 };
 
-Real itemValue(const EngineState& st, int n) { return st.inpval(static_cast<std::size_t>(n)); }
+Real itemValue(const EngineState& st, Item n) { return st.inpval(n); }
 
 Real evaluate(const EngineState& st, const WordRule& r, Real f) {
-  const Real v = r.item > 0 ? itemValue(st, r.item) : 0.0f;
+  const Real v = r.item != kNoItem ? itemValue(st, r.item) : 0.0f;
   switch (r.rule) {
     case Rule::Item:
       return v;
@@ -430,18 +853,19 @@ Real evaluate(const EngineState& st, const WordRule& r, Real f) {
   return 0.0f;
 }
 
-// Applies a word map: words 59-358 cleared first when the routine clears, then every row in
+// Applies a word map: the array words cleared first when the routine clears, then every row in
 // order, the derived rows after all the others.
 void applyWordMap(std::span<const WordRule> rules, bool clearArray, Real f) {
   EngineState& st = engine();
   if (clearArray) {
-    for (int w = kSetblkArrayFirst; w <= kSetblkWords; ++w) st.setblk(static_cast<std::size_t>(w)) = 0.0f;
+    const std::span<Real> array = st.setblk.words(Setblk::kArrayFirst, Setblk::kArrayCount);
+    std::fill(array.begin(), array.end(), 0.0f);
   }
   for (const WordRule& r : rules) {
-    if (r.rule != Rule::Derived) st.setblk(static_cast<std::size_t>(r.word)) = evaluate(st, r, f);
+    if (r.rule != Rule::Derived) st.setblk(r.word) = evaluate(st, r, f);
   }
   for (const WordRule& r : rules) {
-    if (r.rule == Rule::Derived) st.setblk(static_cast<std::size_t>(r.word)) = evaluate(st, r, f);
+    if (r.rule == Rule::Derived) st.setblk(r.word) = evaluate(st, r, f);
   }
 }
 
@@ -452,9 +876,11 @@ void SETCF1(Real f) { applyWordMap(kSetcf1, true, f); }
 void SETCF2(Real f) { applyWordMap(kSetcf2, true, f); }
 
 void SETCF3(Real f) {
-  // The second part's kind falls back on item 266 when item 90 is not given.
+  // The second part's kind falls back on the rear head kind when it is not given.
   EngineState& st = engine();
-  if (!(st.inpval(90) > 0.0f) && st.inpval(266) > 0.0f) st.inpval(90) = st.inpval(266);
+  Real& secondPartKind = st.inpval(Inpval::kSecondPartKind);
+  const Real rearHeadKind = st.inpval(Inpval::kRearHeadKind);
+  if (!(secondPartKind > 0.0f) && rearHeadKind > 0.0f) secondPartKind = rearHeadKind;
   applyWordMap(kSetcf3, true, f);
 }
 
@@ -470,11 +896,13 @@ void SETCF6(Real f) {
   applyWordMap(kSetcf6, true, f);
   // Job-level values of the tubesheet configuration.
   EngineState& st = engine();
-  st.cmptab(1, ZMAT) = st.setblk(13);
-  st.cmptab(11, ZMAT) = st.inpval(361);
-  st.cmptab(38, ZMAT) = st.inpval(364);
-  st.cmptab(130, ZTYP) = st.inpval(378) == 0.0f ? std::max(st.setblk(130), st.setblk(131)) : st.inpval(378);
-  st.cmptab(130, ZDIMA) = st.inpval(380);
+  st.cmptab(1, Cmptab::kMaterial) = st.setblk(Setblk::kSecondMaterial);
+  st.cmptab(11, Cmptab::kMaterial) = st.inpval(Inpval::kTubesheetMaterial);
+  st.cmptab(38, Cmptab::kMaterial) = st.inpval(Inpval::kTubeMaterial);
+  const Real hotter = std::max(st.setblk(Setblk::kShellMetalTemperature), st.setblk(Setblk::kTubeMetalTemperature));
+  const Real meanTemperature = st.inpval(Inpval::kTubesheetMeanTemperature);
+  st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature) = meanTemperature == 0.0f ? hotter : meanTemperature;
+  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kTubesheetCorrosionTubeSide);
 }
 
 void SETCF10(Real f) { applyWordMap(kSetcf10, true, f); }

@@ -13,14 +13,6 @@
 
 namespace durno {
 
-// SETBLK layout shared by more than one routine family.
-inline constexpr int kSetblkConfigCode = 134;  // ConfigCode
-inline constexpr int kSetblkUnitSystem = 80;   // unit system (item 1)
-inline constexpr int kSetblkDesignCode = 233;  // DesignCode as entered (item 2)
-inline constexpr int kSetblkBoltSeries = 308;  // bolt series code (item 1768)
-inline constexpr int kSetblkArrayFirst = 59;   // words 59-358: the array every member but SETCF8 clears
-inline constexpr int kSetblkWords = 358;
-
 // A real truncated toward zero to a 64-bit integer, as the setup reads codes from reals; NaN
 // reads 0 and values beyond the integer range take its ends, so a wild item cannot overflow
 // the conversion.
@@ -30,8 +22,8 @@ inline I64 truncatedCode(Real v) { return wholePart(v); }
 void SETCF1(Real pressureFactor);   // input types 1, 12 and any unknown type: shells, heads, flanges
 void SETCF2(Real pressureFactor);   // input type 2: two sets of design conditions
 void SETCF3(Real pressureFactor);   // input type 3: as 2, with a second part of the same kind
-void SETCF5(Real pressureFactor);   // input type 4, item 355 at most 5: floating head and cones
-void SETCF9(Real pressureFactor);   // input type 4, item 355 equal to 6: reduced floating-head input
+void SETCF5(Real pressureFactor);   // input type 4, variant at most 5: floating head and cones
+void SETCF9(Real pressureFactor);   // input type 4, variant 6: reduced floating-head input
 void SETCF12(Real pressureFactor);  // input type 5: external pressure with stiffening rings
 void SETCF8(Real pressureFactor);   // input type 6: nozzles (clears nothing)
 void SETCF6(Real pressureFactor);   // input type 7: fixed tubesheets

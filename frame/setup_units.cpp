@@ -9,10 +9,14 @@
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/setup.hpp"
 #include "frame/setup_types.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 
 namespace durno {
@@ -25,8 +29,16 @@ constexpr std::string_view kReadFailure = " FAILED TO READ OR WRITE FILES PROPER
 static_assert(kReadFailure.size() == 51);
 
 // The material words of SETBLK.
-constexpr std::array<int, 25> kMaterialWords = {1,   2,   8,   13,  14,  15,  24,  44,  62,  65,  75,  76, 103,
-                                                109, 141, 175, 176, 177, 178, 181, 182, 211, 250, 283, 337};
+constexpr std::array<std::size_t, 25> kMaterialWords = {
+    Setblk::kMainMaterial,      Setblk::kFlange1Material,   Setblk::kGasketMaterial,
+    Setblk::kSecondMaterial,    Setblk::kFlange2Material,   Setblk::kCoverMaterial,
+    Setblk::kLooseRingMaterial, Setblk::kBoltMaterial,      Setblk::kNozzleMaterial,
+    Setblk::kPadMaterial,       Setblk::kTubesheetMaterial, Setblk::kTubeMaterial,
+    Setblk::kUnfilledMaterial,  Setblk::kRearEndMaterial,   Setblk::kJointMaterial,
+    Setblk::kFloatingHeadFlangeMaterial, Setblk::kBackingRingMaterial, Setblk::kRearShellMaterial,
+    Setblk::kRearHeadMaterial,  Setblk::kFloatingHeadGasketMaterial, Setblk::kFloatingHeadBoltMaterial,
+    Setblk::kFloatingCoverMaterial, Setblk::kLocalShellMaterial, Setblk::kExternalMaterial,
+    Setblk::kJointOuterCylinderMaterial};
 
 // Reads JOBCTL back from FORT69. A read error stops the run: the line goes to the trace
 // channel and the host console, and the host is asked to abort. An end of file keeps JOBCTL.
@@ -42,25 +54,26 @@ void readJobControl(EngineState& st) {
   }
 }
 
-// Words 31-36: factors from the standard data's units (word 101) to the job's units.
+// The standard-data factors: from the units the standard data were written in (their unit
+// system label) to the job's units.
 // Metric jobs hold lengths in millimetres and masses in kilograms, as SI jobs do, so they take
 // the SI factors: inch standard data must be multiplied by 25.4, not by 1/25.4.
 void setStandardDataFactors(EngineState& st) {
-  const I64 u = truncatedCode(st.inpval(1));
-  const Real labels = st.jobctl(101);
+  const I64 u = truncatedCode(st.inpval(Inpval::kUnitSystem));
+  const Real labels = st.jobctl(Jobctl::kStandardLabelsUnitSystem);
   const bool millimetreJob = u == 2 || u == 3;
   const bool millimetreLabels = labels == 2.0f || labels == 3.0f;
-  std::array<Real, 6> w = {1, 1, 1, 1, 1, 1};
+  std::array<Real, Jobctl::kStandardFactorsCount> w = {1, 1, 1, 1, 1, 1};
   if (u == 1 && labels == 1.0f) {
     // Both in US customary units.
   } else if (millimetreJob && millimetreLabels) {
-    w = {1.0f, 1.0f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
+    w = {1.0f, 1.0f, 2.768e-5f, 0.4535924f, units::kMillimetresPerInchReal, 1.0f};
   } else if (millimetreJob) {
-    w = {25.4f, 0.4535924f, 2.768e-5f, 0.4535924f, 25.4f, 1.0f};
+    w = {units::kMillimetresPerInchReal, 0.4535924f, 2.768e-5f, 0.4535924f, units::kMillimetresPerInchReal, 1.0f};
   } else {
     w = {0.03937008f, 2.2046225f, 1.0f, 1.0f, 1.0f, 1.0f};
   }
-  for (std::size_t k = 0; k < w.size(); ++k) st.jobctl(31 + k) = w[k];
+  for (std::size_t k = 0; k < w.size(); ++k) st.jobctl(Jobctl::kStandardFactorsFirst + k) = w[k];
 }
 
 }  // namespace
@@ -85,53 +98,53 @@ void K_STSET() {
   ENVSRV(13, status, st.runid.job.span(), scratch.span(), scratch.span(), value);
 
   // 5-6. US customary values.
-  for (std::size_t w = 95; w <= 100; ++w) st.jobctl(w) = 1.0f;
-  st.jobctl(1) = 0.0625f;   // thickness increment, 1/16 in
-  st.jobctl(2) = 0.125f;    // dimension increment, 1/8 in
-  st.jobctl(3) = 0.0f;
-  st.jobctl(4) = 1.0f;
-  st.jobctl(5) = 0.03125f;  // fine increment, 1/32 in
-  st.jobctl(14) = 2.0f;
-  st.jobctl(16) = 0.5f;
-  st.jobctl(19) = 0.1875f;
-  st.jobctl(20) = 0.25f;
-  st.jobctl(21) = 0.5f;
+  for (std::size_t w = 0; w < Jobctl::kUnitFactorsCount; ++w) st.jobctl(Jobctl::kUnitFactorsFirst + w) = 1.0f;
+  st.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;  // thickness increment, 1/16 in
+  st.jobctl(Jobctl::kDimensionIncrement) = 0.125f;  // dimension increment, 1/8 in
+  st.jobctl(Jobctl::kSpareIncrement) = 0.0f;
+  st.jobctl(Jobctl::kRunPhase) = 1.0f;
+  st.jobctl(Jobctl::kFineIncrement) = 0.03125f;  // fine increment, 1/32 in
+  st.jobctl(Jobctl::kTwoInchDimension) = 2.0f;
+  st.jobctl(Jobctl::kHalfInchDimension) = 0.5f;
+  st.jobctl(Jobctl::kSmallestBarWidth) = 0.1875f;
+  st.jobctl(Jobctl::kConstructionIncrement) = 0.25f;
+  st.jobctl(Jobctl::kDefaultStartThickness) = 0.5f;
 
   // 7. Other unit systems: factors from US customary units and metric increments.
-  st.jobctl(11) = st.setblk(kSetblkUnitSystem);
-  if (st.jobctl(11) != 1.0f) {
-    st.jobctl(100) = 25.4f;                       // mm per in
-    st.jobctl(99) = 0.006894757f;                 // MPa per psi
-    st.jobctl(98) = 0.006894757f;
-    if (st.jobctl(11) == 3.0f) {
-      st.jobctl(98) = 0.00070307f;                // kgf/mm2 per psi
-      st.jobctl(99) = 0.00070307f;
+  st.jobctl(Jobctl::kUnitSystem) = st.setblk(Setblk::kUnitSystem);
+  if (st.jobctl(Jobctl::kUnitSystem) != 1.0f) {
+    st.jobctl(Jobctl::kLengthFactor) = units::kMillimetresPerInchReal;
+    st.jobctl(Jobctl::kPressureFactor) = units::kMegapascalsPerPsiReal;
+    st.jobctl(Jobctl::kStressFactor) = units::kMegapascalsPerPsiReal;
+    if (st.jobctl(Jobctl::kUnitSystem) == 3.0f) {
+      st.jobctl(Jobctl::kStressFactor) = units::kKgfPerSquareMillimetrePerPsiReal;
+      st.jobctl(Jobctl::kPressureFactor) = units::kKgfPerSquareMillimetrePerPsiReal;
     }
-    st.jobctl(97) = 1.8f;                         // F degrees per C degree
-    st.jobctl(96) = 0.4536f;                      // kg per lb
-    st.jobctl(95) = st.jobctl(11);
-    st.jobctl(21) = 12.0f;
-    st.jobctl(20) = 6.0f;
-    st.jobctl(19) = 5.0f;
-    st.jobctl(16) = 10.0f;
-    st.jobctl(14) = 50.0f;
-    st.jobctl(2) = 3.0f;
-    st.jobctl(1) = 1.0f;
-    st.jobctl(5) = 1.0f;
+    st.jobctl(Jobctl::kTemperatureFactor) = 1.8f;  // F degrees per C degree
+    st.jobctl(Jobctl::kMassFactor) = 0.4536f;  // kg per lb
+    st.jobctl(Jobctl::kFactorUnitSystem) = st.jobctl(Jobctl::kUnitSystem);
+    st.jobctl(Jobctl::kDefaultStartThickness) = 12.0f;
+    st.jobctl(Jobctl::kConstructionIncrement) = 6.0f;
+    st.jobctl(Jobctl::kSmallestBarWidth) = 5.0f;
+    st.jobctl(Jobctl::kHalfInchDimension) = 10.0f;
+    st.jobctl(Jobctl::kTwoInchDimension) = 50.0f;
+    st.jobctl(Jobctl::kDimensionIncrement) = 3.0f;
+    st.jobctl(Jobctl::kThicknessIncrement) = 1.0f;
+    st.jobctl(Jobctl::kFineIncrement) = 1.0f;
   }
 
   // 8. Factors of the standard data.
   setStandardDataFactors(st);
 
   // 9. Short material numbers 101-479 are numbers of the main material database + 1000.
-  for (int w : kMaterialWords) {
-    Real& m = st.setblk(static_cast<std::size_t>(w));
+  for (const std::size_t w : kMaterialWords) {
+    Real& m = st.setblk(w);
     if (m > 100.0f && m < 480.0f) m += 1000.0f;
   }
 
   // 10. From here on the run is past its setup phase.
-  st.jobctl(4) = 2.0f;
-  st.jobctl(17) = st.setblk(kSetblkConfigCode);
+  st.jobctl(Jobctl::kRunPhase) = 2.0f;
+  st.jobctl(Jobctl::kConfigCode) = st.setblk(Setblk::kConfigCode);
 }
 
 }  // namespace durno

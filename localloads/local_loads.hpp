@@ -9,43 +9,59 @@
 
 namespace durno {
 
-// Word of the local-stress record (CALCWORK words 1-323, and its copies in PRTREC and CMPREC)
-// that the driver of configuration 10 reads: the pressure of the load case the record holds.
-// The calculation sets it to the second case's pressure before it tests that case, so after
-// the calculation the work area's record holds a second load case exactly when it is not 0.
-inline constexpr std::size_t kLocalStressCasePressure = 273;
-
-// Local stresses by WRC Bulletin 107, 52 arguments in the driver's order: 1 unit system,
-// 2 not read, 3 shell kind, 4 attachment kind, 5 and 6 shell inside and outside diameter,
-// 7 shell wall, 8 corrosion allowance, 9 copied into the record, 10 added thickness (in/out),
-// 11 and 12 attachment inside and outside diameter, 13 and 14 half-dimensions c1 and c2 of a
-// rectangular attachment, 15 nozzle wall, 16 and 17 pressures of load cases 1 and 2 (0: no
-// case 2), 18 design temperature, 19 joint efficiency, 20 allowable stress intensity,
-// 21 shell material, 22-27 the loads P, Vc, VL, Mc, ML, Mt, 28 and 29 the stress
-// concentration factors Kn and Kb, 30 mode, 31 label switch, 32-49 the 18 user-entered
-// coefficients (in/out: the added-thickness mode clears them), 50 attachment index, 51 status
-// of the coefficient routine (out), 52 component number held during the material lookup.
+// Local stresses by WRC Bulletin 107 at one attachment, in the driver's argument order. Inputs
+// are passed by value; the arguments the calculation changes are references:
+//  1 unit system (1 US customary, 2 SI, 3 metric)
+//  2 not read by the calculation
+//  3 WrcShellKind, 4 WrcAttachmentKind
+//  5 shell inside diameter (0: not given), 6 shell outside diameter (0: not given)
+//  7 shell wall thickness
+//  8 corrosion allowance
+//  9 copied into word 267 of the record
+// 10 added thickness (in/out: mode 2 writes the final value back)
+// 11 attachment inside and 12 outside diameter (0: not given)
+// 13 c1 and 14 c2, the half-dimensions of a rectangular attachment (circumferential,
+//    longitudinal)
+// 15 attachment (nozzle) wall thickness
+// 16 pressure of load case 1, 17 pressure of load case 2 (0: no load case 2)
+// 18 design temperature
+// 19 joint efficiency
+// 20 allowable stress intensity (0 or less: a factor times the material's allowable stress)
+// 21 shell material number
+// 22 radial load P, 23 circumferential shear load Vc, 24 longitudinal shear load VL,
+// 25 circumferential moment Mc, 26 longitudinal moment ML, 27 torsional moment Mt
+// 28 membrane and 29 bending stress concentration factors Kn and Kb
+// 30 mode: 1 or less analysis, 2 added-thickness iteration, 3 load scaling
+// 31 label switch: 2 suppresses the label codes of the record
+// 32-49 the user-entered coefficients SCC1 to SCC6, SC13 to SC15, SCC7 to SCC9, SC10 to SC12
+//    and SC16 to SC18 (in/out: mode 2 sets them to 0)
+// 50 attachment index: the slot of the fitted-figure table
+// 51 status of the coefficient routine (out)
+// 52 component number held during the material lookup
 // Leaves load case 1 in PRTREC words 1-500 and the last case evaluated in CALCWORK 1-500.
-void K_WRC107(Real unitSystem, Real arg2, Real shellKind, Real attachmentKind, Real shellInsideDiameter,
-              Real shellOutsideDiameter, Real shellWall, Real corrosion, Real arg9, Real& addedThickness,
+void K_WRC107(Real unitSystem, Real unused2, Real shellKind, Real attachmentKind, Real shellInsideDiameter,
+              Real shellOutsideDiameter, Real shellWall, Real corrosion, Real recordWord267, Real& addedThickness,
               Real attachmentInsideDiameter, Real attachmentOutsideDiameter, Real halfWidth1, Real halfWidth2,
               Real nozzleWall, Real pressure1, Real pressure2, Real temperature, Real jointEfficiency,
               Real allowable, Real material, Real radialLoad, Real circumferentialShear, Real longitudinalShear,
               Real circumferentialMoment, Real longitudinalMoment, Real torsionalMoment, Real kn, Real kb,
-              Real mode, Real labelSwitch, Real& coef1, Real& coef2, Real& coef3, Real& coef4, Real& coef5,
-              Real& coef6, Real& coef7, Real& coef8, Real& coef9, Real& coef10, Real& coef11, Real& coef12,
-              Real& coef13, Real& coef14, Real& coef15, Real& coef16, Real& coef17, Real& coef18,
-              I64 attachmentIndex, I64& status, Real componentNumber);
+              Real mode, Real labelSwitch, Real& SCC1, Real& SCC2, Real& SCC3, Real& SCC4, Real& SCC5, Real& SCC6,
+              Real& SC13, Real& SC14, Real& SC15, Real& SCC7, Real& SCC8, Real& SCC9, Real& SC10, Real& SC11,
+              Real& SC12, Real& SC16, Real& SC17, Real& SC18, I64 attachmentIndex, I64& status,
+              Real componentNumber);
 
-// Report of the local-stress record that the driver copied into CMPREC words 1-500.
+// Report of the local-stress record that the driver copied into CMPREC words 1-500:
+//  1 report mode of 3 characters ("DO " in the report pass, "PFU" in the preview passes)
 void K_WRCREP(std::string_view mode);
 
-// Allowable nozzle loads from the input record in CMPREC words 1-20; results in CALCWORK
-// words 81-120.
+// Allowable nozzle loads (no arguments) from the input record in CMPREC words 1-20; results in
+// CALCWORK words 81-120.
 void K_NZLOAD();
 
-// Report of the allowable nozzle loads from PRTREC words 1-40, with two titles of 24
-// characters; status 1 when pages were printed, 0 when nothing was.
+// Report of the allowable nozzle loads from PRTREC words 1-40:
+//  1 report mode of 3 characters
+//  2 first and 3 second title of 24 characters
+//  4 paging status (out): 1 when pages were printed, 0 when nothing was
 void K_NZLREP(std::string_view mode, std::string_view title1, std::string_view title2, I64& status);
 
 }  // namespace durno

@@ -7,12 +7,14 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/free_reader.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
+#include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
@@ -23,8 +25,6 @@ constexpr Real kShortNameSelector = 81.0f;
 constexpr Real kAllowableSelector = 146.0f;
 constexpr Real kYieldSelector = 181.0f;
 constexpr Real kTensileSelector = 281.0f;
-constexpr I64 kFallbackMaterial = 1107;
-constexpr I64 kMessageNoAnswer = 922;
 
 // A candidate that is missing (exactly 0) is replaced by a value no real stress reaches, so
 // that it never becomes the minimum, whatever the units of the job.
@@ -145,7 +145,7 @@ void SALLOW(Real unitSystem, Real currency, I64 material, Real temperature, Real
   if (dc == 1 && (within(material, 1001, 1999) || within(material, 4001, 8999))) return;
 
   EngineState& st = engine();
-  const Fetch fetch{unitSystem, currency, st.jobctl(28)};
+  const Fetch fetch{unitSystem, currency, st.jobctl(Jobctl::kTextSet)};
   const Real room = unitSystem > 1.0f ? 20.0f : 70.0f;
 
   // The header words, into the caller's array (cleared first: a material that is not found
@@ -236,9 +236,9 @@ void SALLOW(Real unitSystem, Real currency, I64 material, Real temperature, Real
   if (declined) {
     if (st.prmtoff == 0.0f) {
       st.prmtoff = 1.0f;
-      MSGREG(kMessageNoAnswer, kError, 0, 0, 0, static_cast<Real>(material), temperature, 0.0f, 0.0f);
+      MSGREG(msg::kValueDeclined, 0, 0, 0, static_cast<Real>(material), temperature, 0.0f, 0.0f);
     }
-    answer = fetch.value(kAllowableSelector, kFallbackMaterial, temperature);
+    answer = fetch.value(kAllowableSelector, kFallbackMaterialNumber, temperature);
   }
   values[0] = answer;
   if (placed) mem.stress[static_cast<std::size_t>(mp)][static_cast<std::size_t>(tp)] = answer;

@@ -4,31 +4,28 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/prop.hpp"
 
 namespace durno {
 
 namespace {
 
-// Standard material table in JOBCTL: 20 groups by 14 columns, column c of group g in word
-// 300 + 20 (c - 1) + g.
-constexpr I64 kStdGroups = 20;
-constexpr I64 kColFirstBreak = 3;   // first thickness breakpoint (standard data's length unit)
-constexpr I64 kColSecondBreak = 4;  // second thickness breakpoint
-constexpr I64 kColUsIncrement = 5;  // US increments in columns 5-7 (in)
-constexpr I64 kColSiIncrement = 8;  // SI and metric increments in columns 8-10 (mm)
-constexpr I64 kColMinimum = 11;     // minimum plate thickness (standard data's length unit)
+// Standard material table in JOBCTL: 20 groups by 14 columns.
+constexpr I64 kStdGroups = static_cast<I64>(Jobctl::kStandardMaterialGroups);
 
-Real stdMaterial(I64 column, I64 group) {
-  return engine().jobctl(static_cast<std::size_t>(300 + 20 * (column - 1) + group));
+Real stdMaterial(std::size_t column, I64 group) {
+  return engine().jobctl(Jobctl::kStandardMaterialsFirst + Jobctl::kStandardMaterialGroups * (column - 1) +
+                         static_cast<std::size_t>(group - 1));
 }
 
 // The material's header words (PROP code 1, at temperature, thickness and diameter 0).
 void fetchHeader(Real material) {
   Real temperature = 0.0f;
-  PROP(1, material, temperature, 0.0f, 0.0f);
+  PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
 }
 
 // r = (a / increment truncated toward zero) x increment; r + increment when r is below a
@@ -47,9 +44,8 @@ void CORO(Real temaClass, Real material, Real& allowance) {
   if (!(material > 0.0f)) return;
   fetchHeader(material);
   const I64 group = wholePart(engine().matprop.value(5));
-  const Real lengthFactor = engine().jobctl(100);
-  allowance = 0.0625f * lengthFactor;
-  if (temaClass == 3.0f) allowance = 0.125f * lengthFactor;
+  allowance = units::inches(0.0625f);
+  if (temaClass == 3.0f) allowance = units::inches(0.125f);
   if (group > 2) allowance = 0.0f;
 }
 
@@ -68,15 +64,16 @@ Real ROUG(Real thickness, Real direction, Real material) {
     group = 0;
   }
   if (group > 0) {
-    const Real f = st.jobctl(31);
-    const Real minimum = stdMaterial(kColMinimum, group) * f;
+    const Real f = st.jobctl(Jobctl::kStandardLengthFactor);
+    const Real minimum = stdMaterial(Jobctl::kMaterialMinimumColumn, group) * f;
     if (a < minimum) a = minimum;
-    const I64 first = st.jobctl(95) < 2.0f ? kColUsIncrement : kColSiIncrement;
+    const std::size_t first = st.jobctl(Jobctl::kFactorUnitSystem) < 2.0f ? Jobctl::kMaterialUsIncrementColumn
+                                                                          : Jobctl::kMaterialSiIncrementColumn;
     increment = stdMaterial(first, group);
-    if (a > stdMaterial(kColFirstBreak, group) * f) increment = stdMaterial(first + 1, group);
-    if (a > stdMaterial(kColSecondBreak, group) * f) increment = stdMaterial(first + 2, group);
+    if (a > stdMaterial(Jobctl::kMaterialFirstBreakColumn, group) * f) increment = stdMaterial(first + 1, group);
+    if (a > stdMaterial(Jobctl::kMaterialSecondBreakColumn, group) * f) increment = stdMaterial(first + 2, group);
   }
-  if (!(increment > 0.0f) || productClass == 101) increment = st.jobctl(1);
+  if (!(increment > 0.0f) || productClass == 101) increment = st.jobctl(Jobctl::kThicknessIncrement);
   if (!(increment > 0.0f)) {
     traceLine(" ROUG: the job's rounding increment is not above 0; the thickness is not rounded");
     return a;

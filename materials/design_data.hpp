@@ -9,7 +9,7 @@
 namespace durno {
 
 // Default corrosion allowance of a part (TEMA RCB-1.5): 1/16 in, or 1/8 in for TEMA class
-// code 3, in the job's length unit (JOBCTL word 100); none for a material whose standard group
+// code 3, in the job's length unit (the JOBCTL length factor); none for a material whose standard group
 // is above 2 (alloys). Without a material (number 0 or less) the allowance is left as it is.
 void CORO(Real temaClass, Real material, Real& allowance);
 
@@ -17,7 +17,7 @@ void CORO(Real temaClass, Real material, Real& allowance);
 // standard material table): raised to the group's minimum plate thickness first; the
 // increment depends on the thickness range and on the job's unit system. Groups of 0 or
 // less, forgings (product class 101) and groups without an increment use the job's rounding
-// increment (JOBCTL word 1). Direction 0 or more rounds up, below 0 down; a thickness up to
+// increment (the JOBCTL thickness increment). Direction 0 or more rounds up, below 0 down; a thickness up to
 // 1.0E-07 past a multiple (against the direction) counts as that multiple.
 Real ROUG(Real thickness, Real direction, Real material);
 

@@ -5,24 +5,27 @@
 #include <initializer_list>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
 namespace {
 
-void note(I64 number, I64 kind) { MSGREG(number, kind, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
+void raise(const Message& message) { MSGREG(message, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
 
-I64 partType(I64 c) { return wholePart(engine().cmptab.get(c, ZTYP)); }
-bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
+I64 partType(I64 c) { return wholePart(engine().cmptab.get(c, Cmptab::kPartType)); }
+bool hasMaterial(I64 c) { return engine().cmptab.get(c, Cmptab::kMaterial) > 0.0f; }
 
 // The two sides of the exchanger.
 bool onShellSide(I64 c) { return oneOf(c, {1, 4, 7, 126, 127}); }
 bool onTubeSide(I64 c) { return oneOf(c, {2, 3, 5, 6}); }
 
-// The side's raised-radiography word: CMPTAB column 7, element 124 (shell side) or 125 (tube
+// The element of the side's raised radiography code in CMPTAB: 124 (shell side) or 125 (tube
 // side); 0 for a component on neither side.
 I64 sideRadiographyElement(I64 c) {
   if (onShellSide(c)) return 124;
@@ -38,9 +41,11 @@ I64 sideDesignation(I64 c, I64 layout) {
   bool shell = onShellSide(c);
   if (!shell && !onTubeSide(c)) return 0;
   if (layout == 5) shell = true;
-  const Real item = st.inpval(shell ? 299 : 300);
+  const Real item =
+      st.inpval(shell ? Inpval::kRadiographyDesignationShellSide : Inpval::kRadiographyDesignationTubeSide);
   if (item > 0.0f) return wholePart(item);
-  if (st.jobctl(252) >= 1.0f) return wholePart(st.jobctl(252));
+  if (st.jobctl(Jobctl::kDefaultRadiographyDesignation) >= 1.0f)
+    return wholePart(st.jobctl(Jobctl::kDefaultRadiographyDesignation));
   return 0;
 }
 
@@ -72,36 +77,36 @@ void JNTELIM(I64 standardGroup, I64 productClass, I64& result) {
   const EngineState& st = engine();
   result = 0;
   // Standard data lengths in the job's length unit.
-  const double f = st.jobctl(31);
+  const double f = st.jobctl(Jobctl::kStandardLengthFactor);
   double along = 0.0;   // largest plate size along the part
   double around = 0.0;  // largest plate size around it
   if (standardGroup >= 1 && standardGroup <= 10) {
     along = st.jointEffLimits(static_cast<std::size_t>(standardGroup)) * f;
     around = st.jointEffLimits(static_cast<std::size_t>(10 + standardGroup)) * f;
   }
-  const double seamlessLength = st.jobctl(129) * f;
+  const double seamlessLength = st.jobctl(Jobctl::kLongestSeamlessLength) * f;
 
   // The shell length.
   double length = 0.0;
-  if (st.inpval(457) > 0.0f) length = st.inpval(457);
-  else if (st.cmptab.get(1, ZDIMA) != 0.0f) length = st.cmptab.get(1, ZDIMA);
-  else length = 0.95 * st.cmptab.get(38, ZDIMB);
+  if (st.inpval(Inpval::kShellLength) > 0.0f) length = st.inpval(Inpval::kShellLength);
+  else if (st.cmptab.get(1, Cmptab::kShellLength) != 0.0f) length = st.cmptab.get(1, Cmptab::kShellLength);
+  else length = 0.95 * st.cmptab.get(38, Cmptab::kTubeLength);
 
   if (productClass == 1 || productClass == 25) {
     if (length > seamlessLength) result = 1;
   } else if (productClass == 51) {
     // Mean circumference of the shell; pieces = trunc(size / plate size + 0.99), a seam when
     // more than one. A plate size of 0 sets no limit.
-    const double od = st.cmptab.get(1, ZOD);
-    const double t = st.cmptab.get(1, ZTKS);
-    const double id = st.cmptab.get(1, ZDIMH);
+    const double od = st.cmptab.get(1, Cmptab::kOutsideDiameter);
+    const double t = st.cmptab.get(1, Cmptab::kThickness);
+    const double id = st.cmptab.get(1, Cmptab::kInsideDiameter);
     double circumference = 3.1416 * (od - t);
     if (!(circumference > 0.0)) circumference = 3.1416 * (id + t);
     const bool piecesAround = around > 0.0 && circumference / around + 0.99 >= 2.0;
     const bool piecesAlong = along > 0.0 && length / along + 0.99 >= 2.0;
     if (piecesAround || piecesAlong) result = 1;
   }
-  if (result == 1 && wholePart(st.jobctl(10)) == 1) note(924, 4);
+  if (result == 1 && wholePart(st.jobctl(Jobctl::kComponentNumber)) == 1) raise(msg::kShellNeedsSeam);
 }
 
 void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real unused, Real fullEfficiency,
@@ -117,14 +122,16 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
   const bool fullFlag = fullEfficiency == 1.0f;
   const bool nozzle = c >= 61 && c <= 70;
 
-  // Shell options: item 1016 and the special shell of items 1376/1377.
-  const Real shellOption = st.inpval(1016);
-  const bool special = c == 1 && st.inpval(1376) == 2.0f && st.inpval(1377) == 1.0f;
-  const I64 layout = wholePart(st.cmptab.get(125, ZTKS));
-  const I64 ruleSet = wholePart(st.cmptab.get(123, ZDIMG));
+  // Shell options: the shell radiography option and the special shell of the limit action and
+  // the expansion-joint kind.
+  const Real shellOption = st.inpval(Inpval::kShellRadiographyOption);
+  const bool special =
+      c == 1 && st.inpval(Inpval::kLimitAction) == 2.0f && st.inpval(Inpval::kExpansionJointKind) == 1.0f;
+  const I64 layout = wholePart(st.cmptab.get(125, Cmptab::kLayoutCode));
+  const I64 ruleSet = wholePart(st.cmptab.get(123, Cmptab::kRuleSetOption));
 
   const I64 designation = sideDesignation(c, layout);
-  if (designation > 0 && c < 8) st.cmptab(c + 39, 22) = static_cast<Real>(designation);
+  if (designation > 0 && c < 8) st.cmptab(c + 39, Cmptab::kRadiographyDesignation) = static_cast<Real>(designation);
 
   RoutineTag tag("JNTE");
 
@@ -137,10 +144,10 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
   bool pipeHead = false;
   if (material > 0) {
     Real temperature = 0.0f;
-    PROP(1, static_cast<Real>(material), temperature, 0.0f, 0.0f);
+    PROP(PropertyCode::kHeader, static_cast<Real>(material), temperature, 0.0f, 0.0f);
     const auto& w = st.matprop.value;
     productClass = wholePart(w(4));
-    if (c >= 5 && c <= 7 && st.cmptab.get(c + 43, 19) == 1.0f) {
+    if (c >= 5 && c <= 7 && st.cmptab.get(c + 43, Cmptab::kMadeFromPipe) == 1.0f) {
       productClass = 1;  // a head made from pipe
       pipeHead = true;
     }
@@ -149,7 +156,7 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
       else if (productClass == 26) productClass = 25;
     }
     const double w16 = w(16);
-    if (st.cmptab.get(8, 30) > 0.0f && w16 > 10000.0) {
+    if (st.cmptab.get(8, Cmptab::kMaterialLibrary) > 0.0f && w16 > 10000.0) {
       pNumber = wholePart(static_cast<Real>(w16 / 10000.0));
       pCode = wholePart(static_cast<Real>(w16 / 100.0));
     } else {
@@ -200,20 +207,20 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
     if (rtAtLeast(3)) E = 1.0f;
     E2 = E;
     // A clad part is spot radiographed at least.
-    const I64 cladSpec = wholePart(st.cmptab.get(9, 25));
-    if (st.cmptab.get(c, 25) > 0.0f && cladSpec >= 1 && cladSpec <= 3 && wholePart(st.cmptab.get(8, 25)) != 2 &&
-        E < 0.85f) {
+    const I64 cladSpec = wholePart(st.cmptab.get(9, Cmptab::kCladSpecification));
+    if (st.cmptab.get(c, Cmptab::kCladMaterial) > 0.0f && cladSpec >= 1 && cladSpec <= 3 &&
+        wholePart(st.cmptab.get(8, Cmptab::kCladCredit)) != 2 && E < 0.85f) {
       E = 0.85f;
       rt = 2.0f;
-      if (const I64 element = sideRadiographyElement(c)) st.cmptab(element, 7) = 2.0f;
-      note(683, 4);
+      if (const I64 element = sideRadiographyElement(c)) st.cmptab(element, Cmptab::kSideRadiographyCode) = 2.0f;
+      raise(msg::kCladRadiographySpot);
     }
   }
 
   if (seamless) {
     // Seamless pipe or tube product.
     E = 0.85f;
-    if (c == 1 && (st.inpval(202) == 7.0f || layout == 5)) {
+    if (c == 1 && (st.inpval(Inpval::kRearEndType) == 7.0f || layout == 5)) {
       if (rtIs(1)) {
         E = 0.85f;
         E2 = 0.70f;
@@ -304,7 +311,7 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
         E2 = 1.0f;
         fullRadiography = 1;
       };
-      const bool si = st.cmptab.get(124, ZTKS) > 1.0f;
+      const bool si = st.cmptab.get(124, Cmptab::kUnitSystem) > 1.0f;
       if (thickness > (si ? 38.0f : 1.5f) && E <= 1.0f) force();
       if (pNumber == 5 && (pGroup == 1 || pGroup == 2) && E < 1.0f) force();
       for (const ThicknessLimit& lim : kThicknessLimits) {
@@ -317,7 +324,7 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
     }
   }
   if (!exemptNozzle) {
-    if (designation > 0 && c < 8 && fullRadiography == 1) st.cmptab(c + 39, 22) = 3.0f;
+    if (designation > 0 && c < 8 && fullRadiography == 1) st.cmptab(c + 39, Cmptab::kRadiographyDesignation) = 3.0f;
     if (partType(c) == 4) {
       E = 1.0f;  // a flat head or cover has no joint efficiency of its own
       fullRadiography = 0;
@@ -327,18 +334,19 @@ void JNTE(I64 material, Real& efficiency, Real& radiography, I64 jointCode, Real
   // An entered efficiency replaces the rules' one.
   if (entered > 0.0f) {
     if (fullRadiography == 1 && !nozzle) {
-      if (entered < E) note(846, 0);
-      note(847, 0);
+      if (entered < E) raise(msg::kEnteredEfficiencyBelowFull);
+      raise(msg::kEnteredEfficiencyReplacesFull);
     }
     E = entered;
-    if (st.jobctl(4) == 2.0f) E2 = entered;
+    if (st.jobctl(Jobctl::kRunPhase) == 2.0f) E2 = entered;
   }
-  if (oneOf(c, {1, 2, 3, 4, 127}) && st.cmptab.get(c, 29) > 0.0f) E2 = st.cmptab.get(c, 29);
+  if (oneOf(c, {1, 2, 3, 4, 127}) && st.cmptab.get(c, Cmptab::kSecondJointEfficiency) > 0.0f)
+    E2 = st.cmptab.get(c, Cmptab::kSecondJointEfficiency);
   if (!(E2 > 0.0f)) E2 = E;
 
   if (fullRadiography == 1) {
-    if (c == 1) st.cmptab(124, 7) = 3.0f;
-    if (c == 2) st.cmptab(125, 7) = 3.0f;
+    if (c == 1) st.cmptab(124, Cmptab::kSideRadiographyCode) = 3.0f;
+    if (c == 2) st.cmptab(125, Cmptab::kSideRadiographyCode) = 3.0f;
   }
 }
 

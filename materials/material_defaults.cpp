@@ -5,8 +5,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 
 namespace durno {
 
@@ -122,36 +126,51 @@ void MTLSETUP() {
   MaterialDefaultsState& s = held();
 
   // 1. The table of the job's design code, read once; again when another file is due.
-  const std::string_view file = tableFileOf(st.inpval(2));
+  const std::string_view file = tableFileOf(st.inpval(Inpval::kDesignCode));
   if (!(s.table(1) > 0.0f) || s.loadedFrom != file) loadTable(s, file);
 
   // 2. Shell diameter limits are in inches; SI and metric jobs give millimetres.
-  const Real lengthFactor = st.inpval(1) > 1.0f ? 25.4f : 1.0f;
+  const Real lengthFactor = st.inpval(Inpval::kUnitSystem) > 1.0f ? units::kMillimetresPerInchReal : 1.0f;
   const FamilyCodes codes(s, lengthFactor);
   auto sb = [&](std::size_t w) -> Real& { return st.setblk(w); };
 
   // 3. Every material word of the setup block, in order.
-  codes.replaceShell(sb(1), sb(3), sb(4));
-  codes.replaceShell(sb(13), sb(3), sb(4));
-  codes.replaceShell(sb(62), sb(63), sb(64));
-  codes.replaceShell(sb(250), sb(238), sb(237));
+  codes.replaceShell(sb(Setblk::kMainMaterial), sb(Setblk::kOutsideDiameter), sb(Setblk::kInsideDiameter));
+  codes.replaceShell(sb(Setblk::kSecondMaterial), sb(Setblk::kOutsideDiameter), sb(Setblk::kInsideDiameter));
+  codes.replaceShell(sb(Setblk::kNozzleMaterial), sb(Setblk::kNozzleOutsideDiameter),
+                     sb(Setblk::kNozzleInsideDiameter));
+  codes.replaceShell(sb(Setblk::kLocalShellMaterial), sb(Setblk::kLocalShellOutsideDiameter),
+                     sb(Setblk::kLocalShellInsideDiameter));
   auto typeFiveOrSix = [](Real v) { return v == 5.0f || v == 6.0f; };
-  codes.replace(sb(2), typeFiveOrSix(st.inpval(101)) || typeFiveOrSix(st.inpval(135)) ? kForged : kGeneral);
-  codes.replace(sb(14), typeFiveOrSix(st.inpval(134)) ? kForged : kGeneral);
-  for (std::size_t w : {15, 24, 65, 109, 175, 176, 177, 178, 211, 283}) codes.replace(sb(w), kGeneral);
-  if (codes.replace(sb(75), kFrontTubesheet)) st.cmptab(11, ZMAT) = sb(75);
-  if (codes.replace(sb(76), kTubes)) st.cmptab(38, ZMAT) = sb(76);
-  for (std::size_t w : {8, 181}) codes.replace(sb(w), kGasket);
-  for (std::size_t w : {44, 182}) codes.replace(sb(w), kBolting);
-  for (std::size_t w : {141, 337}) codes.replace(sb(w), kForgedParts);
+  const bool forged1 =
+      typeFiveOrSix(st.inpval(Inpval::kFlangeKind)) || typeFiveOrSix(st.inpval(Inpval::kFlangeKindTubeSide));
+  const bool forged2 = typeFiveOrSix(st.inpval(Inpval::kFlangeKindShellSide));
+  codes.replace(sb(Setblk::kFlange1Material), forged1 ? kForged : kGeneral);
+  codes.replace(sb(Setblk::kFlange2Material), forged2 ? kForged : kGeneral);
+  static constexpr std::size_t kGeneralWords[] = {
+      Setblk::kCoverMaterial,      Setblk::kLooseRingMaterial,          Setblk::kPadMaterial,
+      Setblk::kRearEndMaterial,    Setblk::kFloatingHeadFlangeMaterial, Setblk::kBackingRingMaterial,
+      Setblk::kRearShellMaterial,  Setblk::kRearHeadMaterial,           Setblk::kFloatingCoverMaterial,
+      Setblk::kExternalMaterial};
+  for (const std::size_t w : kGeneralWords) codes.replace(sb(w), kGeneral);
+  if (codes.replace(sb(Setblk::kTubesheetMaterial), kFrontTubesheet)) {
+    st.cmptab(11, Cmptab::kMaterial) = sb(Setblk::kTubesheetMaterial);
+  }
+  if (codes.replace(sb(Setblk::kTubeMaterial), kTubes)) st.cmptab(38, Cmptab::kMaterial) = sb(Setblk::kTubeMaterial);
+  codes.replace(sb(Setblk::kGasketMaterial), kGasket);
+  codes.replace(sb(Setblk::kFloatingHeadGasketMaterial), kGasket);
+  codes.replace(sb(Setblk::kBoltMaterial), kBolting);
+  codes.replace(sb(Setblk::kFloatingHeadBoltMaterial), kBolting);
+  codes.replace(sb(Setblk::kJointMaterial), kForgedParts);
+  codes.replace(sb(Setblk::kJointOuterCylinderMaterial), kForgedParts);
 
   // The flange-factor configuration's materials: copies of the input items, replaced in
   // the copies.
   Words<4>& ff = flangeFactorMaterials().words;
-  ff(1) = st.inpval(123);
-  ff(2) = st.inpval(216);
-  ff(3) = st.inpval(132);
-  ff(4) = st.inpval(118);
+  ff(1) = st.inpval(Inpval::kBoltMaterial);
+  ff(2) = st.inpval(Inpval::kGasketMaterial);
+  ff(3) = st.inpval(Inpval::kFlangeMaterial);
+  ff(4) = st.inpval(Inpval::kMaterial);
   codes.replace(ff(1), kBolting);
   codes.replace(ff(2), kGasket);
   codes.replace(ff(3), kForged);

@@ -14,7 +14,7 @@ inline constexpr I64 kMaterialDefaultsColumns = 25;
 inline constexpr I64 kMaterialDefaultsWords = kMaterialDefaultsRows * kMaterialDefaultsColumns;  // 10000 bytes
 
 // Called once per run by SETUP, after the per-type setup routine. Reads the table file of
-// the design code (input item 2: N_MTLCDP for 2, N_MTLDIN for 3, N_MTLDEF otherwise) when
+// the design code (N_MTLCDP for design code 2, N_MTLDIN for 3, N_MTLDEF otherwise) when
 // no table is held or the one held came from another file.
 void MTLSETUP();
 
@@ -22,7 +22,7 @@ void MTLSETUP();
 I64 MTLIDX(Real family, I64 column);
 
 // The material block of the flange-factor configuration, which MTLSETUP fills from input
-// items 123 (bolting), 216 (gasket), 132 (flange) and 118 (shell), in that order, with family
+// items of the bolting, gasket, flange and shell materials, in that order, with family
 // codes replaced. The flange-factor calculation reads it.
 struct FlangeFactorMaterials {
   Words<4> words;

@@ -13,6 +13,7 @@
 #include "frame/run_environment.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/material_record.hpp"
 #include "platform/material_libraries.hpp"
 
@@ -71,11 +72,12 @@ Column columnFor(int recordUnits, int asked) {
 using FactorRow = std::array<double, 6>;
 constexpr FactorRow kOnes = {1, 1, 1, 1, 1, 1};
 constexpr FactorRow kDensity = {1, 1, 27680, 3.6127e-05, 27680, 1};
-constexpr FactorRow kLength = {1, 1, 25.4, 0.03937, 25.4, 1};
+constexpr FactorRow kLength = {1, 1, units::kMillimetresPerInch, 0.03937, units::kMillimetresPerInch, 1};
 constexpr FactorRow kStress = {1000, 1, 6.894757, 145.037, 0.70307, 0.101972};
 constexpr FactorRow kConductivity = {1, 1, 1.730735, 0.577789, 1.730735, 1};
 constexpr FactorRow kExpansion = {1e-06, 1e-06, 1.8e-06, 5.555e-07, 1.8e-06, 1e-06};
-constexpr FactorRow kModulus = {1, 0.001, 0.006894757, 0.145037, 0.00070307, 0.000101972};
+constexpr FactorRow kModulus = {1, 0.001, units::kMegapascalsPerPsi, 0.145037, units::kKgfPerSquareMillimetrePerPsi,
+                                0.000101972};
 
 // The unit factor of a record word (1-60) or table row (61-67). The diameter limits (26, 27)
 // are lengths and the second room-temperature yield strength (22) is a stress like its

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "materials/design_data.hpp"
@@ -73,7 +75,7 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
 
   // Header words: the note class and the yield-to-tensile ratio at room temperature.
   Real temperature = designTemperature;
-  PROP(1, material, temperature, 0.0f, 0.0f);
+  PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
   const I64 noteClass = wholePart(st.matprop.value(29));
   const Real tensile = st.matprop.value(21);
   const bool ratioKnown = tensile > 0.0f;
@@ -84,13 +86,13 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
   // notes (the "G" of "SA-516 Gr 70" would pass for a weld-factor note).
   st.matprop.description.blank();
   temperature = designTemperature;
-  PROP(15, material, temperature, 0.0f, 0.0f);
+  PROP(PropertyCode::kNotes, material, temperature, 0.0f, 0.0f);
   const Text<kNotesLength> notes = st.matprop.description;
 
   limit = 0.0f;
   result = 0.0f;
   noteFlag = 0.0f;
-  const bool rulesApply = !(st.cmptab(123, 12) > 1.0f);
+  const bool rulesApply = !(st.cmptab(123, Cmptab::kRuleSetOption) > 1.0f);
 
   // "T" note: the temperature limit of time-dependent properties.
   I64 p = 0;
@@ -99,12 +101,12 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
     const std::string_view found = notes.view().substr(static_cast<std::size_t>(p - 1), 3);
     assignText(note, found);
     limit = tableLimit(noteClass, noteNumber(found));
-    if (limit != 0.0f && st.jobctl(11) > 1.0f) limit = TEMPCVT(limit, 1.0f);
+    if (limit != 0.0f && st.jobctl(Jobctl::kUnitSystem) > 1.0f) limit = TEMPCVT(limit, 1.0f);
     if (ratioKnown && ratio <= 0.7f && value > 0.0f && designTemperature < limit) {
       result = 2.0f * value;
     } else if (designTemperature > 0.0f && designTemperature > limit) {
-      const I64 component = wholePart(st.jobctl(10));
-      if (component == 11 || component == 12) st.cmptab(component + 2, 28) = 1.0f;
+      const I64 component = wholePart(st.jobctl(Jobctl::kComponentNumber));
+      if (component == 11 || component == 12) st.cmptab(component + 2, Cmptab::kTubesheetNoteMark) = 1.0f;
     }
   }
 

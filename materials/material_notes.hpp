@@ -18,7 +18,7 @@ namespace durno {
 // noteFlag (out): 1 for the "G" note that says the tabulated stresses hold a weld factor of
 // 0.85 ("G24" in note class 1, "G14" in class 2, any "G" note in the other classes), 2 for
 // "G9" in class 2, else 0. Components 11 and 12 (tubesheets) above the limit are marked in
-// CMPTAB column 28, elements 13 and 14.
+// CMPTAB (the tubesheet note mark, elements 13 and 14).
 // Material numbers 0, 2000-2999, 9000-9999 and 12000-12999 have no notes: nothing is written.
 // A material without a known tensile strength never gets the doubled value.
 void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real designTemperature, Real& result,

@@ -9,15 +9,20 @@
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/free_reader.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/allowable_stress.hpp"
+#include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
@@ -47,32 +52,36 @@ Real enteredYield(I64 component) {
 constexpr std::array<Real, 18> kSelector = {0,   1,   31,  61,  81,  146, 181, 206, 231,
                                             0,   281, 1,   1,   91,  111, 112, 121, 114};
 
-bool isTextCode(I64 code) { return code == 3 || code == 4 || code == 13 || code == 14 || code == 15 || code == 17; }
+// The property codes by name, in this file.
+using enum PropertyCode;
+
+// A code outside 1-17 is answered as the header.
+PropertyCode answered(PropertyCode code) {
+  const I64 n = static_cast<I64>(code);
+  return n >= 1 && n <= 17 ? code : kHeader;
+}
+
+bool isTextCode(PropertyCode code) {
+  return code == kDescription || code == kShortName || code == kSecondDescription || code == kChartText ||
+         code == kNotes || code == kFurtherText;
+}
 
 // Property kinds of the answer memory and of the question: codes 5, 6, 7, 8 and 10; 0 for
 // the codes that are never asked.
-I64 kindOf(I64 code) {
+I64 kindOf(PropertyCode code) {
   switch (code) {
-    case 5: return 4;
-    case 6: return 5;
-    case 7: return 6;
-    case 8: return 7;
-    case 10: return 8;
+    case kAllowableStress: return 4;
+    case kYieldStrength: return 5;
+    case kThermalExpansion: return 6;
+    case kModulus: return 7;
+    case kTensileStrength: return 8;
     default: return 0;
   }
 }
 
 constexpr Real kGraphite = 1668.0f;
-constexpr Real kFallbackMaterial = 1107.0f;
-constexpr I64 kFallbackNumber = 1107;
 constexpr Real kNoMaterialClass = 100.0f;
 constexpr Real kNoMaterialThickness = 1.25f;  // inches, times the job's length factor
-
-constexpr I64 kMessageNotFound = 108;
-constexpr I64 kMessageOverTemperature = 757;
-constexpr I64 kMessageNoSizeReplacement = 778;
-constexpr I64 kMessageNoAnswer = 922;
-constexpr I64 kMessageEnteredYield = 923;
 
 // A temperature this close above the top of the stress table still counts as within it.
 constexpr Real kTopTolerance = 0.00015f;
@@ -140,15 +149,15 @@ bool tracing() {
 
 std::string entryLine(I64 code, Real material, Real temperature, Real thickness, Real diameter,
                       std::string_view tag) {
-  return " EN PROP " + intField(code, 3) + "  " + fixedField(material, 5, 0) + fixedField(engine().jobctl(10), 5, 0) +
-         fixedField(temperature, 9, 2) + fixedField(thickness, 9, 2) + fixedField(diameter, 9, 2) +
-         std::string(21, ' ') + std::string(tag);
+  return " EN PROP " + intField(code, 3) + "  " + fixedField(material, 5, 0) +
+         fixedField(engine().jobctl(Jobctl::kComponentNumber), 5, 0) + fixedField(temperature, 9, 2) +
+         fixedField(thickness, 9, 2) + fixedField(diameter, 9, 2) + std::string(21, ' ') + std::string(tag);
 }
 
 std::string exitLine(I64 code, I64 material, Real temperature, std::string_view tag) {
   const EngineState& st = engine();
-  std::string s = " EX PROP " + intField(code, 3) + "  " + intField(material, 5) + fixedField(st.jobctl(10), 5, 0) +
-                  fixedField(temperature, 9, 2);
+  std::string s = " EX PROP " + intField(code, 3) + "  " + intField(material, 5) +
+                  fixedField(st.jobctl(Jobctl::kComponentNumber), 5, 0) + fixedField(temperature, 9, 2);
   for (std::size_t k = 1; k <= 4; ++k) s += fixedField(st.matprop.value(k), 9, 2);
   return s + fixedField(st.matprop.value(5), 6, 0) + " " + std::string(tag);
 }
@@ -165,10 +174,10 @@ OnExit(F) -> OnExit<F>;
 
 class Call {
  public:
-  Call(I64 code, Real material, Real& temperature, Real thickness, Real diameter)
+  Call(PropertyCode code, Real material, Real& temperature, Real thickness, Real diameter)
       : st_(engine()),
         asked_(code),
-        code_(code >= 1 && code <= 17 ? code : 1),
+        code_(answered(code)),
         argument_(material),
         temperature_(temperature),
         thickness_(thickness),
@@ -186,15 +195,16 @@ class Call {
 
  private:
   Real& w(std::size_t k) { return st_.matprop.value(k); }
-  I64 component() const { return integerPart(st_.jobctl(10)); }
-  Real unitSystem() const { return st_.jobctl(11); }
+  I64 component() const { return integerPart(st_.jobctl(Jobctl::kComponentNumber)); }
+  Real unitSystem() const { return st_.jobctl(Jobctl::kUnitSystem); }
 
   // One fetch from the material data in the job's unit system, text set and currency.
   // (No setup writes the text-set word, so it reads 0 and the text selectors keep their own
   // characters: 111 reads characters 201-240, where the chart name stands.)
   void fetch(Real selector, I64 material, Real temperature, std::span<Real> values, I64& status,
              std::span<char> text) {
-    PRP(selector, 0.0f, unitSystem(), st_.jobctl(28), st_.jobctl(102), material, temperature, values, status, text);
+    PRP(selector, 0.0f, unitSystem(), st_.jobctl(Jobctl::kTextSet), st_.jobctl(Jobctl::kCurrencyCode), material,
+        temperature, values, status, text);
   }
 
   void noMaterial();
@@ -212,8 +222,8 @@ class Call {
   std::array<Real, 30> sallow();
 
   EngineState& st_;
-  I64 asked_;      // the code as the caller gave it
-  I64 code_;       // the code answered (1 for codes outside 1-17)
+  PropertyCode asked_;  // the code as the caller gave it
+  PropertyCode code_;   // the code answered (the header for codes outside 1-17)
   Real argument_;  // the material argument as given
   I64 m_ = 0;      // the material number
   Real& temperature_;
@@ -225,31 +235,31 @@ class Call {
 
 void Call::run() {
   FILLW(st_.matprop.value.all(), 30, 0.0f);
-  if (code_ == 3 || code_ == 4 || code_ == 13) st_.matprop.description.blank();
+  if (code_ == kDescription || code_ == kShortName || code_ == kSecondDescription) st_.matprop.description.blank();
 
   if (m_ <= 479 || within(m_, 500, 1000)) {
     noMaterial();
     return;
   }
   if (within(m_, 480, 499)) {
-    K_PROPDM(asked_, static_cast<Real>(m_), temperature_, unitSystem());
+    K_PROPDM(static_cast<I64>(asked_), static_cast<Real>(m_), temperature_, unitSystem());
     return;
   }
 
   scratch_.fill(' ');
-  if (code_ != 9) {
+  if (code_ != kNothing) {
     const std::span<char> text = isTextCode(code_) ? st_.matprop.description.span() : std::span<char>(scratch_);
     fetch(kSelector[static_cast<std::size_t>(code_)], m_, temperature_, st_.matprop.value.all(), status_, text);
     // A material that no file holds answers a text code with blanks, never with the text the
     // previous call left (code 14 would otherwise name another material's chart).
     if (status_ == 2 && isTextCode(code_)) {
-      const std::size_t chars = code_ == 14 ? 40 : kLineChars;
+      const std::size_t chars = code_ == kChartText ? 40 : kLineChars;
       std::fill_n(text.begin(), std::min(chars, text.size()), ' ');
     }
   }
-  if (code_ == 7) w(1) = w(1) * 1.0e6f;
-  if (code_ == 5) allowableRules();
-  if (code_ == 11 || code_ == 12) sizeRules();
+  if (code_ == kThermalExpansion) w(1) = w(1) * 1.0e6f;
+  if (code_ == kAllowableStress) allowableRules();
+  if (code_ == kSizeReplacement || code_ == kUpperSizeReplacement) sizeRules();
 
   if (argument_ == kGraphite) {
     graphite();
@@ -261,18 +271,18 @@ void Call::run() {
 // No material: product class 100 and the default thickness limit (1.25 in), all else 0.
 void Call::noMaterial() {
   w(4) = kNoMaterialClass;
-  w(24) = kNoMaterialThickness * st_.jobctl(100);
+  w(24) = units::inches(kNoMaterialThickness);
 }
 
 // The allowable stress by design code, after the tabulated value is in word 1.
 void Call::allowableRules() {
-  const I64 dc = integerPart(st_.jobctl(24));
+  const I64 dc = integerPart(st_.jobctl(Jobctl::kDesignCode));
   const bool graphite = argument_ == kGraphite;  // graphite's own value follows; nothing is asked for it
 
   // Rule A: a fraction of the room-temperature yield strength.
-  if (st_.inpval(1105) == 2.0f && dc == 1) {
+  if (st_.inpval(Inpval::kYieldBasedAllowable) == 2.0f && dc == 1) {
     Real f = 0.9f;
-    const Real percent = st_.inpval(1106);
+    const Real percent = st_.inpval(Inpval::kYieldPercent);
     if (percent > 0.0f) {
       f = std::min(percent / 100.0f, 1.0f);
       if (!(f > 0.0f)) f = 0.9f;
@@ -316,15 +326,16 @@ void Call::allowableRules() {
 
 std::array<Real, 30> Call::sallow() {
   std::array<Real, 30> values{};
-  SALLOW(unitSystem(), st_.jobctl(102), m_, temperature_, static_cast<Real>(integerPart(st_.jobctl(24))), values);
+  SALLOW(unitSystem(), st_.jobctl(Jobctl::kCurrencyCode), m_, temperature_,
+         static_cast<Real>(integerPart(st_.jobctl(Jobctl::kDesignCode))), values);
   return values;
 }
 
 // Codes 11 and 12: the material to use for the thickness or diameter, from the header's
 // size limits and replacement materials.
 void Call::sizeRules() {
-  const I64 dc = integerPart(st_.jobctl(24));
-  if (code_ == 11) {
+  const I64 dc = integerPart(st_.jobctl(Jobctl::kDesignCode));
+  if (code_ == kSizeReplacement) {
     const Real cls = w(4);
     const bool byThickness = (cls > 50.0f && cls < 165.0f) || dc == 3;
     const Real size = byThickness ? thickness_ : diameter_;
@@ -360,7 +371,7 @@ void Call::graphite() {
     else if (sys == 3) w(1) = metricValue;
   };
   switch (code_) {
-    case 1:
+    case kHeader:
       w(1) = 1168.0f;
       w(4) = 51.0f;
       w(5) = 1.0f;
@@ -373,18 +384,18 @@ void Call::graphite() {
         w(11) = 1.7780555e-06f;
       }
       break;
-    case 3:
-    case 4:
+    case kDescription:
+    case kShortName:
       st_.matprop.description.assign("Graphite");
       break;
-    case 5: pick(500.0f, 3.4475f, 0.35153502f); break;
-    case 6: pick(10000.0f, 68.950005f, 7.0307f); break;
-    case 7:
+    case kAllowableStress: pick(500.0f, 3.4475f, 0.35153502f); break;
+    case kYieldStrength: pick(10000.0f, 68.950005f, 7.0307f); break;
+    case kThermalExpansion:
       if (sys == 1) w(1) = 3.7f;
       else if (us > 1.0f) w(1) = 6.66f;
       break;
-    case 8: pick(2.0f, 0.01379f, 0.00140614f); break;
-    case 16: pick(70.0f, 121.149f, 104.3f); break;
+    case kModulus: pick(2.0f, 0.01379f, 0.00140614f); break;
+    case kConductivity: pick(70.0f, 121.149f, 104.3f); break;
     default: break;
   }
 }
@@ -394,10 +405,11 @@ void Call::graphite() {
 // Code 6: a yield strength entered for the component stands in for the material's.
 bool Call::componentYield() {
   const I64 c = component();
-  if (within(c, 1, 4) && st_.cmptab.get(c, 30) > 0.0f) w(1) = st_.cmptab.get(c, 30);
+  if (within(c, 1, 4) && st_.cmptab.get(c, Cmptab::kEnteredYieldStrength) > 0.0f)
+    w(1) = st_.cmptab.get(c, Cmptab::kEnteredYieldStrength);
   if (c == 38) {
-    if (st_.cmptab.get(38, 27) > 0.0f) w(1) = st_.cmptab.get(38, 27);
-    if (st_.inpval(1493) > 0.0f) w(1) = st_.inpval(1493);
+    if (st_.cmptab.get(38, Cmptab::kTubeYieldStrength) > 0.0f) w(1) = st_.cmptab.get(38, Cmptab::kTubeYieldStrength);
+    if (st_.inpval(Inpval::kTubeYieldOverride) > 0.0f) w(1) = st_.inpval(Inpval::kTubeYieldOverride);
   }
   if (w(1) > 0.0f) return true;
   if (c < 1) return false;
@@ -406,7 +418,7 @@ bool Call::componentYield() {
   w(1) = entered;
   for (I64 n : kNotedYieldComponents) {
     if (n == c) {
-      MSGREG(kMessageEnteredYield, kNote, 0, 0, 0, temperature_, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kEnteredYield, 0, 0, 0, temperature_, 0.0f, 0.0f, 0.0f);
       break;
     }
   }
@@ -459,9 +471,9 @@ void Call::questionLines(I64 kind) {
   RLINE9(99, "5", 0, questionLine(2), "W01L60", description, "B01", "W00L04", vocabularyText(kAtText, 4), "B01",
          {"E00L2200", temperature_}, "D00L11");
   const std::string_view enter = vocabularyText(kEnterValueText, 80);
-  if (code_ == 7) {
+  if (code_ == kThermalExpansion) {
     RLINE7(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "C00L05", "10-6/", "D00L11");
-  } else if (code_ == 8) {
+  } else if (code_ == kModulus) {
     RLINE7(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "C00L06", unitSystem() >= 2.0f ? "10**+3" : "10**+6",
            "D00L28");
   } else {
@@ -501,7 +513,7 @@ void Call::composeQuestion(I64 kind) {
 // (message 757, once per material) and a design within it has the tabulated value, found
 // or not; neither is asked. True when PROP is done.
 bool Call::overTemperature() {
-  if (code_ != 5) return false;
+  if (code_ != kAllowableStress) return false;
   const Real tmax = w(30);
   const Real t = temperature_;
   const Real excess = std::fabs(t) - std::fabs(tmax);
@@ -511,7 +523,7 @@ bool Call::overTemperature() {
     bool listed = false;
     for (I64 n : ps.overTemperature) listed = listed || n == m_;
     if (!listed) {
-      MSGREG(kMessageOverTemperature, kError, 0, 0, 0, t, tmax, 0.0f, 0.0f);
+      MSGREG(msg::kOverTemperature, 0, 0, 0, t, tmax, 0.0f, 0.0f);
       for (I64& n : ps.overTemperature) {
         if (n == 0) {
           n = m_;
@@ -527,7 +539,7 @@ bool Call::overTemperature() {
 // A declined question: the fall-back material's value, the caller's other words and
 // description kept. The fall-back material itself gives 0.
 void Call::fallBack() {
-  if (m_ == kFallbackNumber) {
+  if (m_ == kFallbackMaterialNumber) {
     w(1) = 0.0f;
     return;
   }
@@ -543,14 +555,14 @@ void Call::fallBack() {
 void Call::missingValue() {
   int showings = 0;
   for (;;) {
-    if (status_ == 2) MSGREG(kMessageNotFound, kError, 0, 0, 0, static_cast<Real>(m_), 0.0f, 0.0f, 0.0f);
+    if (status_ == 2) MSGREG(msg::kMaterialNotFound, 0, 0, 0, static_cast<Real>(m_), 0.0f, 0.0f, 0.0f);
     if (w(1) > 0.0f) return;
-    if (code_ == 6 && componentYield()) return;
+    if (code_ == kYieldStrength && componentYield()) return;
 
     const I64 kind = kindOf(code_);
     if (kind == 0) {
-      if (code_ == 11 && w(4) == 165.0f && diameter_ > w(13))
-        MSGREG(kMessageNoSizeReplacement, kWarning, 0, 0, 0, w(13), 0.0f, 0.0f, 0.0f);
+      if (code_ == kSizeReplacement && w(4) == 165.0f && diameter_ > w(13))
+        MSGREG(msg::kNoSizeReplacement, 0, 0, 0, w(13), 0.0f, 0.0f, 0.0f);
       return;
     }
     if (remembered(kind)) return;
@@ -597,7 +609,7 @@ void Call::missingValue() {
     if (declined) {
       if (st_.prmtoff == 0.0f) {
         st_.prmtoff = 1.0f;
-        MSGREG(kMessageNoAnswer, kError, 0, 0, 0, static_cast<Real>(m_), temperature_, 0.0f, 0.0f);
+        MSGREG(msg::kValueDeclined, 0, 0, 0, static_cast<Real>(m_), temperature_, 0.0f, 0.0f);
       }
       fallBack();
       remember(kind);
@@ -612,9 +624,10 @@ void setPropFixture(PropFixture f) { fixture() = std::move(f); }
 
 void setEnteredYieldReader(EnteredYieldReader reader) { enteredYieldReader() = std::move(reader); }
 
-void PROP(I64 code, Real material, Real& temperature, Real thickness, Real diameter) {
+void PROP(PropertyCode code, Real material, Real& temperature, Real thickness, Real diameter) {
+  const I64 number = static_cast<I64>(code);
   if (fixture()) {
-    fixture()(code, material, temperature, thickness, diameter);
+    fixture()(number, material, temperature, thickness, diameter);
     return;
   }
   EngineState& st = engine();
@@ -622,18 +635,18 @@ void PROP(I64 code, Real material, Real& temperature, Real thickness, Real diame
   const Text<4> caller = st.rtntag;
   Call call(code, material, temperature, thickness, diameter);
   const auto writeExit = [&] {
-    if (trace) traceLine(exitLine(code, call.material(), temperature, caller.view()));
+    if (trace) traceLine(exitLine(number, call.material(), temperature, caller.view()));
   };
 
   // The notes text comes only from the host's material library; with it off nothing changes.
-  if (code == 15 && integerPart(st.cmptab.get(8, 30)) == 0) {
+  if (code == kNotes && integerPart(st.cmptab.get(8, Cmptab::kMaterialLibrary)) == 0) {
     writeExit();
     return;
   }
   OnExit restoreTag{[&] { engine().rtntag = caller; }};
   st.rtntag.assign("PROP");
   OnExit exitTrace{writeExit};
-  if (trace) traceLine(entryLine(code, material, temperature, thickness, diameter, caller.view()));
+  if (trace) traceLine(entryLine(number, material, temperature, thickness, diameter, caller.view()));
   call.run();
 }
 

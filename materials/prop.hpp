@@ -1,13 +1,7 @@
 // The material property service: the one door through which every routine obtains material
 // data. The answer is left in MATPROP (engine().matprop), which the next call overwrites.
 //
-// Property codes: 1 the 30 header words, 2 the second block, 3 the description, 4 the short
-// name, 5 the allowable stress, 6 the yield strength, 7 the mean thermal expansion
-// coefficient (in 10^-6 per degree), 8 the modulus of elasticity (in millions of stress
-// units), 9 nothing, 10 the tensile strength, 11 and 12 the material to use for a size,
-// 13 the second description, 14 the text holding the external-pressure chart name, 15 the
-// notes text (only while the host's material library is on), 16 the thermal conductivity,
-// 17 a further text; any other code is answered as code 1. Values come in the job's units.
+// What is asked is named by a PropertyCode (below); values come in the job's units.
 //
 // Materials 0 and below, 1-479 and 500-1000 are no material; 480-499 are the user-entered
 // materials; above 1000 the material fetch answers. 1668.0 is graphite, with built-in values.
@@ -21,14 +15,36 @@
 
 namespace durno {
 
-// code: the property code; material: the material number (truncated to an integer);
-// temperature in the job's unit (read, and for some codes overwritten); thickness and
-// diameter in the job's length unit.
-void PROP(I64 code, Real material, Real& temperature, Real thickness, Real diameter);
+// The property codes PROP answers, and where the answer lands in MATPROP. A value outside
+// 1-17 is answered as kHeader.
+enum class PropertyCode : I64 {
+  kHeader = 1,                 // the 30 header words: words 1-30
+  kSecondBlock = 2,            // the 30 words of the second header block: words 1-30
+  kDescription = 3,            // the description (80 characters)
+  kShortName = 4,              // the short name: the first 40 characters of the description
+  kAllowableStress = 5,        // allowable stress at the temperature: word 1 (design code 2: words 1-5)
+  kYieldStrength = 6,          // yield strength at the temperature: word 1
+  kThermalExpansion = 7,       // mean coefficient of thermal expansion, in 10^-6 per degree: word 1
+  kModulus = 8,                // modulus of elasticity, in millions of stress units: word 1
+  kNothing = 9,                // no answer: word 1 stays 0
+  kTensileStrength = 10,       // tensile strength at the temperature: word 1
+  kSizeReplacement = 11,       // the material to use for the thickness or diameter: word 1
+  kUpperSizeReplacement = 12,  // the material to use above the upper size limit: word 1
+  kSecondDescription = 13,     // the second description (80 characters)
+  kChartText = 14,             // the text that starts with the external-pressure chart name (40 characters)
+  kNotes = 15,                 // the notes text (only while the host's material library is on)
+  kConductivity = 16,          // thermal conductivity at the temperature: word 1
+  kFurtherText = 17,           // a further text (80 characters)
+};
+
+// code: what is asked; material: the material number (truncated to an integer); temperature
+// in the job's unit (read, and for some codes overwritten); thickness and diameter in the
+// job's length unit.
+void PROP(PropertyCode code, Real material, Real& temperature, Real thickness, Real diameter);
 
 // Test seam: while a fixture is set, PROP answers through it (filling engine().matprop)
 // instead of the material data, so the calculation routines can be tested with fixed
-// material values. Null removes it.
+// material values. The fixture receives the code's number. Null removes it.
 using PropFixture = std::function<void(I64 code, Real material, Real& temperature, Real thickness, Real diameter)>;
 void setPropFixture(PropFixture fixture);
 

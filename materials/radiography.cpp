@@ -4,35 +4,37 @@
 #include <initializer_list>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
 namespace {
 
-Real partTypeValue(I64 c) { return engine().cmptab.get(c, ZTYP); }
+Real partTypeValue(I64 c) { return engine().cmptab.get(c, Cmptab::kPartType); }
 I64 partType(I64 c) { return wholePart(partTypeValue(c)); }
-bool hasMaterial(I64 c) { return engine().cmptab.get(c, ZMAT) > 0.0f; }
+bool hasMaterial(I64 c) { return engine().cmptab.get(c, Cmptab::kMaterial) > 0.0f; }
 // Part types 41, 42 and 54 exclude a radiography flag.
 bool excluding(I64 c) { return oneOf(partType(c), {41, 42, 54}); }
 
-// The shell's own test: a further shell dimension (CMPTAB column 14, element 1) of 0 sets the
+// The shell's own test: a further shell dimension (the CMPTAB shell test dimension) of 0 sets the
 // flag, a positive one clears it; a flag left at 0 or less is warned of (message 66).
 void shellTest(Real& flag) {
-  const Real d = engine().cmptab.get(1, ZDIMI);
+  const Real d = engine().cmptab.get(1, Cmptab::kShellTestDimension);
   if (d == 0.0f) flag = 1.0f;
   else if (d > 0.0f) flag = 0.0f;
-  if (!(flag > 0.0f)) MSGREG(66, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (!(flag > 0.0f)) MSGREG(msg::kShellNotRadiographed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 // Main shell of a pipe or tube material, by the job's layout code.
 void mainShell(Real& flag) {
   const EngineState& st = engine();
-  const I64 layout = wholePart(st.cmptab.get(125, ZTKS));
+  const I64 layout = wholePart(st.cmptab.get(125, Cmptab::kLayoutCode));
   if (layout == 1) {
-    if (st.jobctl(118) == 3.0f) return;
+    if (st.jobctl(Jobctl::kMainShellRadiographyOption) == 3.0f) return;
     for (I64 c : {115, 116, 117}) {
       const Real t = partTypeValue(c);
       if (t > 0.0f && t < 100.0f) return;
@@ -61,7 +63,8 @@ void mainShell(Real& flag) {
 // The radiography flag of component c.
 Real componentFlag(I64 c) {
   EngineState& st = engine();
-  if (st.cmptab.get(123, 12) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) || (c >= 151 && c <= 160))
+  if (st.cmptab.get(123, Cmptab::kRuleSetOption) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) ||
+      (c >= 151 && c <= 160))
     return 0.0f;
   Real flag = 0.0f;
   if (c >= 5 && c <= 7) {
@@ -73,7 +76,7 @@ Real componentFlag(I64 c) {
     return flag;
   }
   Real temperature = 0.0f;
-  PROP(1, st.cmptab.get(c, ZMAT), temperature, 0.0f, 0.0f);
+  PROP(PropertyCode::kHeader, st.cmptab.get(c, Cmptab::kMaterial), temperature, 0.0f, 0.0f);
   const Real productClass = st.matprop.value(4);
   if (productClass < 50.0f && c == 1) {
     mainShell(flag);
@@ -97,8 +100,8 @@ void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag) {
   (void)material;
   const EngineState& st = engine();
   flag = 0.0f;
-  const I64 config = wholePart(st.jobctl(17));
-  const I64 designCode = wholePart(st.jobctl(24));
+  const I64 config = wholePart(st.jobctl(Jobctl::kConfigCode));
+  const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   const I64 type = wholePart(typeCode);
   if (config == 17 || designCode > 1 || type == 3 || type == 4 || partCode == 4) return;
   if (partCode == 1 && (config == 4 || config == 8)) return;
@@ -107,7 +110,7 @@ void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag) {
 
 void RADFLAG(I64 component, Real& flag) {
   flag = componentFlag(component);
-  if (component == 1) engine().jobctl(92) = flag;
+  if (component == 1) engine().jobctl(Jobctl::kShellRadiographyFlag) = flag;
 }
 
 }  // namespace durno

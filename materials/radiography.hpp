@@ -15,7 +15,7 @@ void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag);
 
 // Whether the radiography flag of a component is set (flag out: 1.0 or 0.0). For the main
 // shell (component 1) of a pipe or tube material whose layout leaves its radiography unclear
-// it raises warning 66, and it stores the shell's flag in JOBCTL word 92.
+// it raises warning 66, and it stores the shell's flag in JOBCTL (its shell radiography flag).
 void RADFLAG(I64 component, Real& flag);
 
 }  // namespace durno

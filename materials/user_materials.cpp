@@ -9,15 +9,19 @@
 #include "frame/file_units.hpp"
 #include "frame/free_reader.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
+#include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_boxes.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
 
 namespace durno {
@@ -108,7 +112,7 @@ void declined(Real material, Real temperature) {
   EngineState& st = engine();
   if (st.prmtoff == 0.0f) {
     st.prmtoff = 1.0f;
-    MSGREG(922, 2, 0, 0, 0, material, temperature, 0.0f, 0.0f);
+    MSGREG(msg::kValueDeclined, 0, 0, 0, material, temperature, 0.0f, 0.0f);
   }
 }
 
@@ -159,7 +163,7 @@ class UserMaterials {
   void askSecondBlock();
   void askValue(Real* word);
   void composeValueQuestion();
-  bool designCode3() const { return wholePart(st_.jobctl(24)) == 3; }
+  bool designCode3() const { return wholePart(st_.jobctl(Jobctl::kDesignCode)) == 3; }
   bool si() const { return unitSystem_ >= 2.0f; }
 
   EngineState& st_;
@@ -183,7 +187,7 @@ void UserMaterials::define(I64 r, I64 material) {
 
   // The form's labels.
   const bool us = unitSystem_ < 2.0f;
-  const I64 currency = wholePart(st_.jobctl(102));
+  const I64 currency = wholePart(st_.jobctl(Jobctl::kCurrencyCode));
   std::string priceLabel = shortText(kCurrencyTexts + 12 * currency, 12) + "/" +
                            shortText(us ? kMassUnitUs : kMassUnitSi, 12);
   std::string densityLabel = "/" + shortText(us ? kVolumeUnitUs : kVolumeUnitSi, 12);
@@ -280,7 +284,7 @@ void UserMaterials::answerHeader() {
   mp(10) = w(kPriceWord);
   mp(11) = w(kDensityWord);
   mp(18) = w(kChartWord);
-  mp(24) = (w(kGroupWord) == 5.0f || w(kGroupWord) == 8.0f) ? 0.0f : 1.25f * st_.jobctl(100);
+  mp(24) = (w(kGroupWord) == 5.0f || w(kGroupWord) == 8.0f) ? 0.0f : units::inches(1.25f);
   mp(25) = 0.3f;
 }
 
@@ -309,8 +313,8 @@ void UserMaterials::askSecondBlock() {
     std::array<Real, 30> block{};
     std::array<char, 80> text{};
     I64 status = 0;
-    PRP(31.0f, 0.0f, unitSystem_, st_.jobctl(28), st_.jobctl(102), static_cast<I64>(kFallbackMaterial), temperature_,
-        block, status, text);
+    PRP(31.0f, 0.0f, unitSystem_, st_.jobctl(Jobctl::kTextSet), st_.jobctl(Jobctl::kCurrencyCode),
+        kFallbackMaterialNumber, temperature_, block, status, text);
     v.fill(0.0f);
     std::copy_n(block.begin(), n, v.begin());
   };
@@ -339,7 +343,7 @@ void UserMaterials::askSecondBlock() {
       if (complete) {
         // The facing column of a typed answer is 1 or 2.
         if (dc3 || v[3] == 1.0f || v[3] == 2.0f) break;
-        MSGREG(327, 0, 0, 0, 0, v[3], 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kUserMaterialFacing, 0, 0, 0, v[3], 0.0f, 0.0f, 0.0f);
       }
     }
     if (shows >= kMaxShows) {
@@ -407,7 +411,7 @@ void UserMaterials::askValue(Real* word) {
     declined(realMaterial_, temperature_);
     const MaterialProperties saved = st_.matprop;
     Real t = temperature_;
-    PROP(code_, kFallbackMaterial, t, 0.0f, 0.0f);
+    PROP(static_cast<PropertyCode>(code_), kFallbackMaterial, t, 0.0f, 0.0f);
     v = st_.matprop.value(1);
     st_.matprop = saved;
   };
@@ -493,7 +497,7 @@ void UserMaterials::answer() {
 void UserMaterials::predefine() {
   for (I64 c = 1; c <= ComponentTable::kComponents; ++c) {
     if ((c >= 121 && c <= 125) || c == 129 || c == 130) continue;
-    const Real m = st_.cmptab(c, ZMAT);
+    const Real m = st_.cmptab(c, Cmptab::kMaterial);
     if (!(m >= static_cast<Real>(kFirstUserMaterial) && m < static_cast<Real>(kLastUserMaterial + 1))) continue;
     const I64 number = wholePart(m);
     const I64 r = number - (kFirstUserMaterial - 1);
@@ -519,7 +523,7 @@ void K_PROPDM(I64 code, Real material, Real temperature, Real unitSystem) {
   }
 
   // 3. A user material used after the setup: every component that uses one says so.
-  if (wholePart(st.jobctl(4)) == 2) MSGREG(12, 2, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (wholePart(st.jobctl(Jobctl::kRunPhase)) == 2) MSGREG(msg::kUserMaterialUsed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 
   const I64 number = wholePart(material);
   if (code > 0 && (number < kFirstUserMaterial || number > kLastUserMaterial)) {

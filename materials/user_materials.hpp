@@ -17,7 +17,6 @@ inline constexpr I64 kFirstUserMaterial = 480;
 inline constexpr I64 kLastUserMaterial = 499;
 inline constexpr I64 kUserMaterialSlots = 20;
 inline constexpr I64 kUserMaterialUnit = 54;
-inline constexpr Real kFallbackMaterial = 1107.0f;
 
 // One record of FORT54 (record m - 479 for material m), as it lies in the file.
 //   name     the first 24 characters of the name typed in the form

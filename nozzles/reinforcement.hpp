@@ -15,41 +15,57 @@ namespace durno {
 using NozzleResultRecord = Words<80>;
 inline constexpr std::size_t kNozzleResultRecordWords = 80;
 
-// NozzleResultArea: the calculation's results in CALCWORK words 201-504.
-inline constexpr std::size_t kNozzleResultAreaFirst = 201;
-inline constexpr std::size_t kNozzleResultAreaLast = 504;
+// The calculation's results in CALCWORK (NozzleResultArea) and PRTREC as the nozzle report
+// reads it (NozzlePrintRecord) are laid out in frame/layout/calcwork.hpp (Calcwork::Nozzle,
+// Calcwork::NozzlePrint).
 
-// NozzlePrintRecord: PRTREC as the nozzle report reads it.
-namespace nozzleprint {
-inline constexpr std::size_t kShell = 1;          // words 1-50: the shell's ComponentRecord
-inline constexpr std::size_t kUnused = 51;        // words 51-120: zero
-inline constexpr std::size_t kUnusedWords = 70;
-inline constexpr std::size_t kNozzle = 121;       // words 121-170: the nozzle neck's ComponentRecord
-inline constexpr std::size_t kResultRecord = 171; // words 171-250: NozzleResultRecord
-inline constexpr std::size_t kResultArea = 251;   // words 251-554: CALCWORK words 201-504
-}  // namespace nozzleprint
+// The reinforcement calculation of one opening (a nozzle in a cylinder, a formed head or a flat
+// plate), in the driver's argument order. Inputs are passed by value; the arguments the
+// calculation changes are references:
+//  1 shell record: the ComponentRecord of the part that carries the opening
+//  2 nozzle record: the ComponentRecord of the nozzle neck (in/out: the neck steps change
+//    words 1 and 4)
+//  3 pad allowable stress as entered (0: from the pad material)
+//  4 second limit of the reinforcement zone normal to the wall (0: none)
+//  5 inward projection of the nozzle (0: none)
+//  6 limit of the reinforcement zone parallel to the wall as entered (0: none)
+//  7 first limit of the reinforcement zone normal to the wall (in/out; 0: none)
+//  8 pad thickness as entered (in/out; 0: no pad entered)
+//  9 pad outside diameter as entered (in/out; 0: none)
+// 10 pad material number (in/out)
+// 11 design temperature
+// 12 area mode: 0 normal; 1 required area d times the shell thickness; 2 d times the
+//    available shell thickness
+// 13 largest outer weld leg that may be suggested (0: no suggestion)
+// 14 flag: the shell is an ellipsoidal head and the ellipsoidal-head flag item is 2
+// 15 flag: the shell is a torispherical head and the torispherical-head flag item is 2
+// 16 ConfigCode, 17 TEMA class code, 18 DesignCode
+// 19 design pressure
+// 20 the option array: its first element 1 defaults the pad thickness and makes a pad always
+//    designed
+// 21 a spare integer word (kept, not used)
+// 22 offset of the nozzle axis from the shell or head axis (in/out; 0: radial nozzle)
+// 23 AttachmentCode (0 to 16)
+// 24 joint efficiency of the shell at the opening
+// 25 suggestion switch: 1 suppresses the outer-weld suggestion
+// 26 the NozzleResultRecord (in/out)
+// 27 limit parallel to the wall as entered (the input of argument 6)
+// 28 limit of the reinforcement zone parallel to the wall on each side of the axis (in/out)
+// 29 nozzle component number: the index of the nozzle's entries in CMPTAB
+// 30 attachment status (out): 0, 1 or 2
+// 31 the two-thirds limit
+// It leaves its results in CALCWORK words 201-504.
+void K_REINF(const ComponentRecord& shell, ComponentRecord& nozzle, Real padStress, Real secondNormalLimit,
+             Real inwardProjection, Real parallelLimit, Real& firstNormalLimit, Real& padThickness,
+             Real& padDiameter, Real& padMaterial, Real designTemperature, Real areaMode, Real largestWeldLeg,
+             Real ellipsoidalFlag, Real torisphericalFlag, Real configCode, Real temaClass, Real designCode,
+             Real designPressure, std::span<const Real> options, I64 spare, Real& offset, Real attachmentCode,
+             Real shellEfficiency, Real suggestionSwitch, NozzleResultRecord& result, Real parallelLimitEntered,
+             Real& limitParallel, I64 nozzleComponent, I64& attachmentStatus, Real twoThirdsLimit);
 
-// The reinforcement calculation of one opening, 31 arguments in order: 1 shell record,
-// 2 nozzle record, 3 entered pad allowable stress, 4 second limit normal to the wall,
-// 5 inward projection, 6 entered limit parallel to the wall, 7 first limit normal to the
-// wall (in/out), 8 entered pad thickness (in/out), 9 entered pad diameter (in/out), 10 pad
-// material (in/out), 11 design temperature, 12 area mode, 13 largest outer weld leg that may
-// be suggested, 14 and 15 the ellipsoidal and torispherical head flags, 16 ConfigCode,
-// 17 TEMA class code, 18 DesignCode, 19 design pressure, 20 the option array, 21 a spare
-// word, 22 nozzle offset (in/out), 23 attachment code, 24 shell joint efficiency at the
-// opening, 25 suggestion switch, 26 the result record (in/out), 27 entered limit parallel to
-// the wall, 28 limit parallel to the wall (in/out), 29 nozzle component number, 30 attachment
-// status (out), 31 the two-thirds limit. It leaves its results in CALCWORK words 201-504.
-void K_REINF(ComponentRecord& shell, ComponentRecord& nozzle, Real& padStress, Real& secondNormalLimit,
-             Real& inwardProjection, Real& parallelLimit, Real& firstNormalLimit, Real& padThickness,
-             Real& padDiameter, Real& padMaterial, Real& designTemperature, Real& areaMode, Real& largestWeldLeg,
-             Real& ellipsoidalFlag, Real& torisphericalFlag, Real& configCode, Real& temaClass, Real& designCode,
-             Real& designPressure, std::span<Real> options, Real& spare, Real& offset, Real& attachmentCode,
-             Real& shellEfficiency, Real& suggestionSwitch, NozzleResultRecord& result, Real& parallelLimitEntered,
-             Real& limitParallel, I64& nozzleComponent, I64& attachmentStatus, Real& twoThirdsLimit);
-
-// The nozzle report, printed from PRTREC as NozzlePrintRecord: title of 24 characters and the
-// report mode of 3 characters.
+// The nozzle report, printed from PRTREC as NozzlePrintRecord:
+//  1 title of 24 characters
+//  2 report mode of 3 characters
 void K_REINFR(std::string_view title, std::string_view mode);
 
 }  // namespace durno

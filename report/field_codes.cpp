@@ -1,5 +1,7 @@
 #include "report/field_codes.hpp"
 
+#include "frame/units.hpp"
+
 namespace durno {
 
 // Quantity classes: labels of the US-customary, SI and metric units with the length a D field
@@ -12,10 +14,13 @@ namespace {
 constexpr MetricDecimals kSi = MetricDecimals::kSiDigit;  // metric decimals: the SI digit
 constexpr MetricDecimals kUs = MetricDecimals::kUsDigit;  // the US digit
 constexpr MetricDecimals kFixed = MetricDecimals::kFixed; // a fixed count
+// Inches to millimetres and psi to N/mm2, as the job's real factors hold them.
+constexpr float kInch = units::kMillimetresPerInchReal;
+constexpr float kPsiSi = units::kMegapascalsPerPsiReal;
 }  // namespace
 
 const std::array<UnitClass, kUnitClassCount> kUnitClassTable = {{
-    { 1, {"in", "mm", "mm"}, {2, 2, 2}, 25.4f, 25.4f, kSi, 0},
+    { 1, {"in", "mm", "mm"}, {2, 2, 2}, kInch, kInch, kSi, 0},
     { 2, {"ft", "mm", "mm"}, {2, 2, 2}, 304.8f, 304.8f, kSi, 0},
     { 3, {"in2", "mm2", "mm2"}, {3, 3, 3}, 645.16f, 645.16f, kSi, 0},
     { 4, {"ft2", "m2", "m2"}, {3, 2, 2}, 0.09290304f, 0.09290304f, kSi, 0},
@@ -41,8 +46,8 @@ const std::array<UnitClass, kUnitClassCount> kUnitClassTable = {{
     {24, {"psia", "kPa", "bar"}, {4, 3, 3}, 6.894757f, 0.06894757f, kUs, 0},
     {25, {"psig", "kPa", "bar"}, {4, 3, 3}, 6.894757f, 0.06894757f, kUs, 0},
     {26, {"mm Hg", "kPa", "mm Hg"}, {5, 3, 5}, 0.1333224f, 1.0f, kUs, 0},
-    {27, {"in H2O", "kPa", "mm H2O"}, {6, 3, 6}, 0.248843f, 25.4f, kSi, 0},
-    {28, {"psi", "N/mm2", "Kg/mm2"}, {3, 5, 6}, 0.006894757f, 0.0007030721f, kSi, 0},
+    {27, {"in H2O", "kPa", "mm H2O"}, {6, 3, 6}, 0.248843f, kInch, kSi, 0},
+    {28, {"psi", "N/mm2", "Kg/mm2"}, {3, 5, 6}, kPsiSi, 0.0007030721f, kSi, 0},
     {29, {"cm3/mol", "cm3/mol", "cm3/mol"}, {7, 7, 7}, 1.0f, 1.0f, kUs, 0},
     {30, {"lb/(ft*s2)", "kg/(m*s2)", "kg/(m*s2)"}, {10, 9, 9}, 1.488164f, 1.488164f, kSi, 0},
     {31, {"F/psi", "C/kPa", "C/bar"}, {5, 5, 5}, 0.08057652f, 8.057652f, kUs, 0},
@@ -61,8 +66,8 @@ const std::array<UnitClass, kUnitClassCount> kUnitClassTable = {{
     {44, {"psia", "bar", "kg/cm2"}, {4, 3, 6}, 0.06894757f, 0.07030721f, kSi, 0},
     {45, {"psig", "bar", "kg/cm2"}, {4, 3, 6}, 0.06894757f, 0.07030721f, kSi, 0},
     {46, {"mm Hg", "mm Hg", "mm Hg"}, {5, 5, 5}, 1.0f, 1.0f, kSi, 0},
-    {47, {"in H2O", "mm H2O", "mm H2O"}, {6, 6, 6}, 25.4f, 25.4f, kSi, 0},
-    {48, {"psi", "N/mm2", "kg/mm2 "}, {3, 5, 7}, 0.006894757f, 0.0007030721f, kSi, 0},
+    {47, {"in H2O", "mm H2O", "mm H2O"}, {6, 6, 6}, kInch, kInch, kSi, 0},
+    {48, {"psi", "N/mm2", "kg/mm2 "}, {3, 5, 7}, kPsiSi, 0.0007030721f, kSi, 0},
     {49, {"ksi", "MPa", "MPa"}, {3, 3, 3}, 6.894757f, 6.894757f, kSi, 0},
     {50, {"lb/in3", "kg/m3", "kg/m3"}, {6, 5, 5}, 0.0005787f, 0.0005787f, kSi, 0},
     {51, {"(Btu/ft3)**0.5", "(kJ/m3)**0.5", "(kJ/m3)**0.5"}, {14, 12, 12}, 6.1037292f, 6.1037292f, kSi, 0},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "report/results_file.hpp"
 
 namespace durno {
@@ -25,9 +26,9 @@ struct MessageRegister {
   std::array<Pair, kRegisterSlots> slots{};
 };
 
-// JOBCTL word 10 truncated toward zero; a value that is no 32-bit integer counts as 0.
+// The JOBCTL component number truncated toward zero; a value that is no 32-bit integer counts as 0.
 I64 currentComponent() {
-  const double c = std::trunc(static_cast<double>(engine().jobctl(10)));
+  const double c = std::trunc(static_cast<double>(engine().jobctl(Jobctl::kComponentNumber)));
   if (!std::isfinite(c) || c < -2147483648.0 || c > 2147483647.0) return 0;
   return static_cast<I64>(c);
 }

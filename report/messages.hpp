@@ -16,12 +16,13 @@ inline constexpr I64 kSuggestion = 3;
 inline constexpr I64 kNote = 4;
 
 // Kinds: 0 Warning, 1 Limit, 2 Error, 3 Suggestion, 4 Note. The message is raised for the
-// current component (JOBCTL word 10, truncated; -1 outside a component). The first time a
+// current component (the JOBCTL component number, truncated; -1 outside a component). The first time a
 // number is raised for a component its line goes to the named-results file; a repeat, of
 // any kind, writes nothing. The register holds 50 (component, number) pairs: once full, a
 // new pair is written each time it is raised, and so is any pair of component 0. A number
 // below 1 or a kind outside 0-4 writes nothing but is remembered. The line carries the first
 // and second reals; the three integers and the last two reals are accepted and not used.
+// Engine code raises its messages by their names in report/message_catalogue.hpp.
 void MSGREG(I64 number, I64 kind, I64 i1, I64 i2, I64 i3, Real first, Real second, Real r3, Real r4);
 
 // Every MSGREG call of the run in order, repeats included, with the component current at the

@@ -8,6 +8,7 @@
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/trace.hpp"
 #include "report/composer.hpp"
@@ -20,10 +21,6 @@ namespace {
 constexpr I64 kNoteUnit = 51;
 constexpr I64 kNoteLinesPerPage = 18;
 constexpr std::size_t kNoteRecordLength = 80;
-constexpr I64 kNoteCountWord = 40;
-constexpr I64 kDesignCodeWord = 24;
-constexpr I64 kPageCounterWord = 29;
-constexpr I64 kFirstPageWord = 41;
 constexpr I64 kTraceCell = 6;
 constexpr std::size_t kHeadingLines = 5;
 constexpr std::size_t kWordsPerHeadingLine = 20;
@@ -78,15 +75,15 @@ void K_PAGEHD(I64 number, I64 selector) {
     ENVSRV(13, status, ph.jobName.span(), t2.span(), t3.span(), unused);
   }
   Text<2000>& vl = st.rptblock.valueLine;
-  const I64 designCode = truncatedCount(st.jobctl(kDesignCodeWord));
+  const I64 designCode = truncatedCount(st.jobctl(Jobctl::kDesignCode));
   RLINE3(kDelimitedUnit, "5", 0, vl, "W00L08", ph.jobName);
   if ((designCode == 3 || selector == -2) && number > 0) {
-    st.jobctl(kPageCounterWord) += 1.0f;
-    RLINE2(kDelimitedUnit, "6", 0, vl, {"E00L0000", st.jobctl(kPageCounterWord)});
+    st.jobctl(Jobctl::kPageCounter) += 1.0f;
+    RLINE2(kDelimitedUnit, "6", 0, vl, {"E00L0000", st.jobctl(Jobctl::kPageCounter)});
   } else if (number > 0) {
     RLINE3(kDelimitedUnit, "6", 0, vl, {"I00L", number}, {"I00L", selector});
   }
-  const I64 firstPage = truncatedCount(st.jobctl(kFirstPageWord));
+  const I64 firstPage = truncatedCount(st.jobctl(Jobctl::kFirstPage));
   const char letter = firstPage >= 1 && firstPage <= 26 ? static_cast<char>('A' + firstPage - 1) : 'A';
   const std::string letterText(1, letter);
   RLINE(kDelimitedUnit, "6", 0,
@@ -130,7 +127,7 @@ void K_NOTES(I64 firstPage, I64 spare, std::string_view mode) {
   }
   I64 i = (firstPage - 1) * kNoteLinesPerPage;
   NotesState& ns = st.kept<NotesState>();
-  const I64 count = truncatedCount(st.jobctl(kNoteCountWord));
+  const I64 count = truncatedCount(st.jobctl(Jobctl::kNoteLineCount));
   if (count > 0) ns.count = count;
   const I64 n = ns.count;
 

@@ -16,7 +16,7 @@ void K_PAGEHD(I64 number, I64 selector);
 std::string_view pageHeadingBlockId();
 
 // Prints the note lines that the local-load calculation wrote to FORT51 (80-character direct
-// records, record n holding note n, JOBCTL word 40 counting them): pages of 18 lines in block
+// records, record n holding note n, the JOBCTL note line count counting them): pages of 18 lines in block
 // "K_MA0042" from line (firstPage - 1) x 18 + 1, one page and a second one when the count is
 // above 18, so at most 36 lines. spare is not used; mode goes to REPBLK ("DO").
 void K_NOTES(I64 firstPage, I64 spare, std::string_view mode);

@@ -9,19 +9,36 @@
 
 namespace durno {
 
-// The saddle calculation, 21 arguments in the driver's order: 1-3 the shell, front head and
-// rear head records, 4 design pressure, 5 design temperature, 6 length between the head
-// tangent lines, 7 saddle contact angle, 8 saddle width, 9 wear plate thickness, 10 and 11 the
-// saddle positions A1, A2 (in/out), 12 and 13 the saddle loads Q1, Q2 (in/out), 14 additional
-// weight, 15 yield strength of the shell (in/out), 16 entered allowable stress, 17 and 18 the
-// head depths, 19 and 20 the head kinds, 21 the two status words (out): word i above 0 when
-// saddle i was relocated. Leaves the saddle record in CALCWORK words 1-500.
-void K_ZICCAL(ComponentRecord& shell, ComponentRecord& frontHead, ComponentRecord& rearHead, Real pressure,
-              Real temperature, Real length, Real contactAngle, Real saddleWidth, Real wearPlate, Real& position1,
-              Real& position2, Real& load1, Real& load2, Real additionalWeight, Real& yieldStrength,
-              Real allowable, Real depth1, Real depth2, Real frontKind, Real rearKind, std::span<I64, 2> status);
+// Stresses of a horizontal vessel on two saddles by Zick's method, in the driver's argument
+// order. Inputs are passed by value; the arguments the calculation changes are references:
+//  1 shell record: word 1 inside diameter (0: derive), 2 joint efficiency, 4 thickness,
+//    5 outside diameter (0: derive), 13 corrosion allowance, 14 material number
+//  2 front head record and 3 rear head record: word 1 inside diameter, 2 joint efficiency,
+//    4 thickness, 13 corrosion allowance, 18 crown radius, 20 factor M
+//  4 design pressure, 5 design temperature
+//  6 vessel length between the head tangent lines
+//  7 saddle contact angle in degrees
+//  8 saddle width
+//  9 wear plate thickness (0: none entered)
+// 10 A1 and 11 A2, the distances of saddles 1 and 2 from the front and the rear head tangent
+//    line (in/out)
+// 12 Q1 and 13 Q2, the loads on saddles 1 and 2 (in/out: converted to pounds in place when
+//    positive)
+// 14 additional weight added to the water weight
+// 15 yield strength of the shell at the design temperature (in/out: filled when not positive)
+// 16 entered allowable stress of the shell (0: from the material)
+// 17 depth of the front head, 18 depth of the rear head
+// 19 HeadKind of the front head, 20 of the rear head
+// 21 SaddleStatus (out): word i set to i when saddle i was relocated
+// Leaves the SaddleRecord in CALCWORK words 1-500.
+void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, const ComponentRecord& rearHead,
+              Real pressure, Real temperature, Real length, Real contactAngle, Real saddleWidth, Real wearPlate,
+              Real& position1, Real& position2, Real& load1, Real& load2, Real additionalWeight,
+              Real& yieldStrength, Real allowable, Real depth1, Real depth2, Real frontKind, Real rearKind,
+              std::span<I64, 2> status);
 
-// The saddle report from PRTREC words 1-500.
+// The saddle report from PRTREC words 1-500:
+//  1 report mode of 3 characters ("DO " or "PFU")
 void K_ZICREP(std::string_view mode);
 
 }  // namespace durno

@@ -8,12 +8,17 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
+#include "materials/fallback_materials.hpp"
 #include "materials/joint_efficiency.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/mawp_table.hpp"
 #include "shells/part_design_common.hpp"
 #include "shells/pipe_tables.hpp"
@@ -31,24 +36,6 @@ namespace {
 using shells::wholePart;
 namespace pc = shells::product_class;
 
-// Message kinds of the register.
-
-// Messages of the cylinder design.
-constexpr I64 kMsgAlternativeMaterial = 4;   // no pipe schedule is thick enough
-constexpr I64 kMsgRaisedNoMaterial = 5;      // radiography raised without a material
-constexpr I64 kMsgBelowRequired = 203;       // entered thickness below a required one
-constexpr I64 kMsgNeckBelowDesigned = 208;   // entered neck thinner than the designed one
-constexpr I64 kMsgNoStressNoMaterial = 233;  // no stress entered and no material
-constexpr I64 kMsgPipeOver42 = 246;          // pipe outside diameter above 42 in
-constexpr I64 kMsgPipeWithoutOd = 255;       // pipe without an outside diameter
-constexpr I64 kMsgFullRadiography = 542;     // full radiography made mandatory
-constexpr I64 kMsgEnteredPipeWall = 671;     // entered pipe wall with the under-tolerance option
-constexpr I64 kMsgBelowUg16 = 804;           // entered thickness below the UG-16 minimum
-
-// Property codes of PROP used here besides the header and the allowable stress.
-constexpr I64 kPropSizeReplacement = 11;
-constexpr I64 kPropUpperSizeReplacement = 12;
-
 // Constants of the code rules, in inches (multiplied by the length factor).
 constexpr double kUg16General = 0.0625;      // UG-16(b)
 constexpr double kUg16SteamBoiler = 0.25;    // UG-16(b)(2), unfired steam boilers
@@ -64,23 +51,6 @@ constexpr double kThicknessTolerance = 0.0001;
 constexpr double kNeckToleranceUs = 0.01;
 constexpr double kNeckToleranceMetric = 0.5;
 constexpr Real kFormedNozzleRadiographyLimit = 9999.9f;
-
-// CMPTAB columns read and written here (besides the named ones of the engine state).
-constexpr I64 kColNozzleInsideDiameter = 17;
-constexpr I64 kColFormingElongation = 16;   // entry c + 107 for components 1-4
-constexpr I64 kColNozzleElongation = 17;    // entry c + 10 for nozzles of class 51
-constexpr I64 kColComp3Thickness = 18;      // entry 27
-constexpr I64 kColHeadFromPipe = 19;        // entry c + 43: 1 for a head made of pipe
-constexpr I64 kColTemaMinimum = 22;
-constexpr I64 kColNozzleEfficiency = 22;    // a nozzle's entered joint efficiency
-constexpr I64 kColComp38Extra = 17;         // entry 43: the extra thickness of component 38
-constexpr I64 kColCladRatio = 23;           // entry c + 23
-constexpr I64 kColCladKindTube = 24;        // entry 10
-constexpr I64 kColClad = 25;                // clad material; entries 9, 10, 124, 125; c + 43
-constexpr I64 kColCladStress = 26;          // also entry c + 10: designed neck thickness
-constexpr I64 kColCladThickness = 27;
-constexpr I64 kColRequiredThickness = 28;
-constexpr I64 kColExternalThickness = 31;
 
 // Bounds of the design's returns to earlier steps, far past any real design.
 constexpr int kMaterialChanges = 20;  // alternative and size-limit materials
@@ -222,30 +192,37 @@ class CylinderDesign {
 
   // Step 1: the component, the nozzle's parent, the progress line and the cleared neck words.
   void entry() {
-    if (componentArg_ > 0) st_.jobctl(10) = static_cast<Real>(componentArg_);
+    if (componentArg_ > 0) st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(componentArg_);
     n_ = componentArg_ > 0 ? componentArg_ : 0;
     nozzle_ = within(n_, 61, 70);
     if (nozzle_) {
-      parent_ = wholePart(st_.cmptab.get(n_, ZDIMF));
+      parent_ = wholePart(st_.cmptab.get(n_, Cmptab::kParentPart));
       if (parent_ == 1 || parent_ == 4 || parent_ == 127) parentGroup_ = 1;
       if (within(parent_, 2, 3) || within(parent_, 5, 6)) parentGroup_ = 2;
     }
     L_ = shells::lengthFactor("K_BCYLX");
     shells::sendProgressLine(2, " K_BCYLX - Cylinder calculations - component: " +
-                                    shells::fixedField(st_.jobctl(10), 5, 0));
-    for (std::size_t w : {202, 203, 204, 208, 209, 210, 238, 239, 240, 241, 242, 243, 244, 246, 247}) {
-      st_.calcwork(w) = 0.0f;
+                                    shells::fixedField(st_.jobctl(Jobctl::kComponentNumber), 5, 0));
+    {
+      // The neck words cleared on entry.
+      using namespace Calcwork::Neck;
+      for (std::size_t w : {kUg45b1, kUg45b4, kUg45Ta, kUg45b2, kUg45Tb, kLargestB, kLargerOfCheckAndStandard,
+                            kLargerOfRequiredAndOther, kSmallerOfShellAndStandard, kNeckValuePlusCorrosion,
+                            kParentExternalThickness, kLargerOfShellValues, kStandardWallPlusAllowances,
+                            kRequiredNeckThickness, kOtherLoadingsPlusCorrosion}) {
+        st_.calcwork(w) = 0.0f;
+      }
     }
     E2_ = rec_(rec::kSecondJointEfficiency) > 0 ? rec_(rec::kSecondJointEfficiency) : 1.0;
     neckGiven_ = neckValue_ > 0;
-    layoutFive_ = st_.cmptab.get(125, ZTKS) == 5.0f;
+    layoutFive_ = st_.cmptab.get(125, Cmptab::kLayoutCode) == 5.0f;
     current_ = shells::currentComponent();
   }
 
   // Step 2.
   Step materialPass() {
     material_ = matArg_;
-    dcArg_ = st_.jobctl(24);
+    dcArg_ = st_.jobctl(Jobctl::kDesignCode);
     dc_ = wholePart(dcArg_);
     return Step::GeometryReset;
   }
@@ -275,8 +252,8 @@ class CylinderDesign {
     rtLimit_ = h.fullRadiographyThickness;
     alternative_ = h.alternative;
     if (alternative_ <= 0) {
-      if (st_.jobctl(4) == 2.0f) alternative_ = 1.0f;
-      else alternative_ = dc_ == 2 ? 2203.0f : dc_ == 3 ? 3021.0f : 1109.0f;
+      if (st_.jobctl(Jobctl::kRunPhase) == 2.0f) alternative_ = 1.0f;
+      else alternative_ = kDefaultAlternativeMaterial[dc_ == 2 ? 1 : dc_ == 3 ? 2 : 0];
     }
 
     if (nozzle_) {
@@ -284,33 +261,33 @@ class CylinderDesign {
       if (group_ > 2 && code <= 1) {
         cArg_ = 0.0f;
       } else if (group_ < 2 && code > 2 && parentGroup_ > 0) {
-        const Real side = st_.cmptab.get(123 + parentGroup_, kColClad);
+        const Real side = st_.cmptab.get(123 + parentGroup_, Cmptab::kNozzleCorrosionAllowance);
         if (side > 0) cArg_ = side;
       }
     }
 
-    formed_ = nozzle_ && within(wholePart(st_.cmptab.get(n_, ZTYP)), 55, 57);
+    formed_ = nozzle_ && within(wholePart(st_.cmptab.get(n_, Cmptab::kPartType)), 55, 57);
     if ((neckGiven_ && class_ == pc::kForging) || formed_) {
       rtLimit_ = kFormedNozzleRadiographyLimit;
       eArg_ = (nozzle_ && fullEff_ == 0.0f && RT_ == 1.0f) ? 0.85f : 1.0f;
     }
-    if (neckGiven_ && nozzle_ && st_.cmptab.get(n_, kColNozzleEfficiency) > 0) {
-      eArg_ = st_.cmptab.get(n_, kColNozzleEfficiency);
+    if (neckGiven_ && nozzle_ && st_.cmptab.get(n_, Cmptab::kNozzleJointEfficiency) > 0) {
+      eArg_ = st_.cmptab.get(n_, Cmptab::kNozzleJointEfficiency);
       E2_ = eArg_;
     }
 
     pipe_ = shells::isPipeClass(class_) && !formed_;
-    if (pipe_ && odArg_ <= 0 && own(n_, 0, ZOD) <= 0) {
-      const Real wall = own(n_, 0, ZTKS);
+    if (pipe_ && odArg_ <= 0 && own(n_, 0, Cmptab::kOutsideDiameter) <= 0) {
+      const Real wall = own(n_, 0, Cmptab::kThickness);
       if (nozzle_) {
-        const Real id = own(n_, 0, kColNozzleInsideDiameter);
+        const Real id = own(n_, 0, Cmptab::kNozzleInsideDiameter);
         if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
       } else if (within(n_, 1, 4)) {
-        const Real id = own(n_, 0, ZDIMH);
+        const Real id = own(n_, 0, Cmptab::kInsideDiameter);
         if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
       }
     }
-    if (pipe_ && odArg_ <= 0) MSGREG(kMsgPipeWithoutOd, kNote, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
+    if (pipe_ && odArg_ <= 0) MSGREG(msg::kPipeWithoutOd, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
 
     c_ = cArg_;
     if (cArg_ == -1.0f) {
@@ -323,8 +300,10 @@ class CylinderDesign {
                 std::to_string(n_) + " refused; 0 used");
       c_ = 0;
     }
-    if (nozzle_ && st_.inpval(static_cast<std::size_t>(1627 + n_)) > 0) {
-      c_ = st_.inpval(static_cast<std::size_t>(1627 + n_));
+    if (nozzle_) {
+      // The nozzle's own corrosion allowance, in the order of nozzles 61-70.
+      const std::size_t item = Inpval::kNozzleCorrosionAllowanceFirst + static_cast<std::size_t>(n_ - 61);
+      if (st_.inpval(item) > 0) c_ = st_.inpval(item);
     }
 
     Slong_ = 0;
@@ -334,7 +313,7 @@ class CylinderDesign {
       S_ = enteredStress_;
     } else {
       if (wholePart(material_) <= 0) {
-        MSGREG(kMsgNoStressNoMaterial, kWarning, 0, 0, 0, enteredStress_, 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kShellNoStressNoMaterial, 0, 0, 0, enteredStress_, 0.0f, 0.0f, 0.0f);
       }
       S_ = shells::allowableStressAt(material_, T_);
       if (dc_ == 2) {
@@ -356,22 +335,23 @@ class CylinderDesign {
     cladKind_ = 0;
     Sclad_ = 0;
     if (cladComponent_) {
-      cladKind_ = wholePart((n_ == 1 || n_ == 127) ? st_.cmptab.get(10, kColClad) : st_.cmptab.get(10, kColCladKindTube));
-      if (st_.cmptab.get(9, kColClad) != 0) {
-        const Real cladMaterial = own(n_, 0, kColClad);
+      cladKind_ = wholePart((n_ == 1 || n_ == 127) ? st_.cmptab.get(10, Cmptab::kShellSideCladCredit)
+                                                   : st_.cmptab.get(10, Cmptab::kTubeSideCladCredit));
+      if (st_.cmptab.get(9, Cmptab::kCladSpecification) != 0) {
+        const Real cladMaterial = own(n_, 0, Cmptab::kCladMaterial);
         if (cladMaterial > 0) {
           Sclad_ = shells::allowableStressAt(cladMaterial, T_);
-          st_.calcwork(neck::kCladAllowableStress) = static_cast<Real>(Sclad_);
-          setOwn(n_, 0, kColCladStress, Sclad_);
+          st_.calcwork(Calcwork::kCladAllowableStress) = static_cast<Real>(Sclad_);
+          setOwn(n_, 0, Cmptab::kCladAllowableStress, Sclad_);
           c_ = 0;
-          tc_ = own(n_, 0, kColCladThickness);
+          tc_ = own(n_, 0, Cmptab::kCladThickness);
         } else if (cladKind_ == 2) {
-          tc_ = own(n_, 0, kColCladThickness);
+          tc_ = own(n_, 0, Cmptab::kCladThickness);
         }
       }
     }
 
-    if (pipe_ && odArg_ / L_ > kPipeLimitDiameter) MSGREG(kMsgPipeOver42, kLimit, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
+    if (pipe_ && odArg_ / L_ > kPipeLimitDiameter) MSGREG(msg::kPipeOver42, 0, 0, 0, odArg_, 0.0f, 0.0f, 0.0f);
 
     // The corroded inside diameter counts the clad thickness in place of the corrosion
     // allowance for cladding kind 2.
@@ -408,7 +388,7 @@ class CylinderDesign {
 
   // Step 5.
   Step jointEfficiency() {
-    if (askJointEfficiency(t_) == 1 && !nozzle_) MSGREG(kMsgFullRadiography, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (askJointEfficiency(t_) == 1 && !nozzle_) MSGREG(msg::kFullRadiography, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     return Step::RuleAdjustments;
   }
 
@@ -432,7 +412,7 @@ class CylinderDesign {
         R_ = corrId_ / 2;
         basis_ = 2;
       } else if (n_ == 38) {
-        const double net = enteredT_ - c_ - st_.cmptab.get(43, kColComp38Extra);
+        const double net = enteredT_ - c_ - st_.cmptab.get(43, Cmptab::kTubeExtraThickness);
         idArg_ = static_cast<Real>(odArg_ - 2 * net);
         corrId_ = idArg_;
         odArg_ = 0.0f;
@@ -455,18 +435,19 @@ class CylinderDesign {
     tReqCold_ = CYLTHK(P_, ro, r, static_cast<Real>(Samb_), static_cast<Real>(E_), ra, rx);
 
     double pe = 0;
-    if (n_ == 1 || n_ == 4 || n_ == 127) pe = std::fabs(st_.jobctl(74));
-    if (within(n_, 2, 3) || (within(n_, 5, 7) && own(n_, 43, kColHeadFromPipe) == 1.0f)) pe = std::fabs(st_.jobctl(75));
+    if (n_ == 1 || n_ == 4 || n_ == 127) pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
+    if (within(n_, 2, 3) || (within(n_, 5, 7) && own(n_, 43, Cmptab::kMadeFromPipe) == 1.0f))
+      pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
     if (pe > 0) {
-      setOwn(n_, 0, kColExternalThickness,
+      setOwn(n_, 0, Cmptab::kExternalThickness,
              CYLTHK(static_cast<Real>(pe), ro, r, static_cast<Real>(S_), 1.0f, ra, rx));
     }
     if (Slong_ > 0) tLong_ = CYLTHL(P_, r, static_cast<Real>(Slong_), static_cast<Real>(Elong_), ra, rx);
 
     cladRatio_ = 0;
-    if (cladComponent_ && own(n_, 0, kColCladThickness) > 0) {
+    if (cladComponent_ && own(n_, 0, Cmptab::kCladThickness) > 0) {
       cladRatio_ = cladKind_ == 2 ? 1.0 : std::min(Sclad_ / S_, 1.0);
-      setOwn(n_, 23, kColCladRatio, cladRatio_);
+      setOwn(n_, 23, Cmptab::kCladRatio, cladRatio_);
       tReq_ += tc_ * (1 - cladRatio_);
       cladCorrected_ = true;
     } else {
@@ -481,7 +462,7 @@ class CylinderDesign {
     Real tm = 0.0f;
     TEMAMIN(tema_, pipeFlag, nominal, group_, tm);
     temaMin_ = tm * L_;
-    if (n_ != 117) setOwn(n_, 0, kColTemaMinimum, temaMin_);
+    if (n_ != 117) setOwn(n_, 0, Cmptab::kTemaMinimumThickness, temaMin_);
     gov_ = (tema_ == 4.0f || minimumT_ > temaMin_) ? minimumT_ : temaMin_;
   }
 
@@ -507,7 +488,9 @@ class CylinderDesign {
     if (!neckGiven_) {
       const double dia = odArg_ > 0 ? odArg_ - 2 * t_ : static_cast<double>(idArg_);
       double add = 0.5;
-      if (n_ == 1 && st_.jobctl(260) == 2.0f && st_.cmptab.get(124, ZTKS) != 1.0f && inMetricTemaRange(dia)) add = 1.0;
+      if (n_ == 1 && st_.jobctl(Jobctl::kMetricTemaSizeOption) == 2.0f &&
+          st_.cmptab.get(124, Cmptab::kUnitSystem) != 1.0f && inMetricTemaRange(dia))
+        add = 1.0;
       I64 nominal = wholePart(dia / L_ + add);
       for (int pass = 1; pass <= kTemaSizePasses; ++pass) {
         temaMinimum(0, nominal);
@@ -518,7 +501,8 @@ class CylinderDesign {
       }
     }
     t_ = std::max(gov_, t_);
-    if (st_.jobctl(11) >= 2.0f) t_ = ROUNDUP(static_cast<Real>(t_), 1.0f, st_.jobctl(1));
+    if (st_.jobctl(Jobctl::kUnitSystem) >= 2.0f)
+      t_ = ROUNDUP(static_cast<Real>(t_), 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
     if (t_ > rtLimit_ || enteredT_ > rtLimit_) return Step::RadiographyStepUp;
     return Step::SecondEfficiency;
   }
@@ -530,7 +514,7 @@ class CylinderDesign {
         if (materialChanges_ < kMaterialChanges) {
           ++materialChanges_;
           matArg_ = alternative_;
-          MSGREG(kMsgAlternativeMaterial, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+          MSGREG(msg::kAlternativeMaterial, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
           return Step::MaterialPass;
         }
         traceMaterialBound();
@@ -550,7 +534,7 @@ class CylinderDesign {
     if (RT_ < 3.0f) {
       RT_ += 1.0f;
       eArg_ = 0.0f;
-      if (material_ <= 0) MSGREG(kMsgRaisedNoMaterial, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      if (material_ <= 0) MSGREG(msg::kRaisedNoMaterial, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
       return Step::JointEfficiency;
     }
     return Step::SecondEfficiency;
@@ -564,7 +548,7 @@ class CylinderDesign {
     w29_ = w27_ > 0 ? CYLTHK(P_, ro, r, static_cast<Real>(S_ / kJointFactor), e2, 0.0f, extra_) : 0.0;
     if (cladCorrected_ && cladKind_ != 2) {
       w10_ += tc_ * (1 - cladRatio_);
-      setOwn(n_, 23, kColCladRatio, cladRatio_);
+      setOwn(n_, 23, Cmptab::kCladRatio, cladRatio_);
     }
     ut_ = pipe_ ? kMillUnderTolerance * (enteredT_ > 0 ? static_cast<double>(enteredT_) : t_) : 0.0;
     if (neckValue_ != 0 && dc_ != 2) return Step::NozzleNeck;
@@ -596,34 +580,38 @@ class CylinderDesign {
     const double w239 = std::max(w246, w247);
     const double w238 = std::max(w239, w240);
     auto put = [&cw](std::size_t w, double v) { cw(w) = static_cast<Real>(v); };
-    put(201, w201);
-    put(202, w202);
-    put(203, w203);
-    put(204, w204);
-    put(206, w206);
-    put(207, w207);
-    put(208, w208);
-    put(241, w241);
-    put(242, w242);
-    put(243, w243);
-    put(244, w244);
-    put(245, w245_);
-    put(246, w246);
-    put(247, w247);
-    put(238, w238);
-    put(239, w239);
-    put(240, w240);
-    if (wholePart(own(n_, 0, ZDIMC)) == 6) {
+    using namespace Calcwork::Neck;
+    put(kNeckValue, w201);
+    put(kUg45b1, w202);
+    put(kUg45b4, w203);
+    put(kUg45Ta, w204);
+    put(kOtherLoadingsWithAllowances, w206);
+    put(kUg16Minimum, w207);
+    put(kUg45b2, w208);
+    put(kNeckValuePlusCorrosion, w241);
+    put(kParentExternalThickness, w242);
+    put(kLargerOfShellValues, w243);
+    put(kStandardWallPlusAllowances, w244);
+    put(kStandardWallTable, w245_);
+    put(kRequiredNeckThickness, w246);
+    put(kOtherLoadingsPlusCorrosion, w247);
+    put(kLargerOfCheckAndStandard, w238);
+    put(kLargerOfRequiredAndOther, w239);
+    put(kSmallerOfShellAndStandard, w240);
+    if (wholePart(own(n_, 0, Cmptab::kNozzleType)) == 6) {
       // A nozzle type without the shell and standard-wall limits.
-      for (std::size_t w : {202, 203, 208, 209, 241, 242, 244}) cw(w) = 0.0f;
+      for (std::size_t w : {kUg45b1, kUg45b4, kUg45b2, kUg45Tb, kNeckValuePlusCorrosion, kParentExternalThickness,
+                            kStandardWallPlusAllowances}) {
+        cw(w) = 0.0f;
+      }
       w210 = w207;
       w205 = std::max({w204, w207, w206});
     } else {
-      put(209, w209);
+      put(kUg45Tb, w209);
     }
-    put(210, w210);
-    put(205, w205);
-    w205_ = cw(neck::kGoverning);
+    put(kLargestB, w210);
+    put(kGoverning, w205);
+    w205_ = cw(Calcwork::Neck::kGoverning);
     w11_ = stdWall * kPipeWallFraction + extras;
   }
 
@@ -631,8 +619,8 @@ class CylinderDesign {
   double standardWall() {
     double stdWall = kUg45DefaultStandardWall * L_;
     const double limit = kUg45StandardWallSize * L_;
-    const bool formed55 = nozzle_ && wholePart(own(n_, 0, ZTYP)) == 55 &&
-                          own(n_, 0, ZOD) - 2 * own(n_, 0, ZTKS) <= limit;
+    const bool formed55 = nozzle_ && wholePart(own(n_, 0, Cmptab::kPartType)) == 55 &&
+                          own(n_, 0, Cmptab::kOutsideDiameter) - 2 * own(n_, 0, Cmptab::kThickness) <= limit;
     if (!(odArg_ <= limit || formed55)) return stdWall;
     I64 index = pipe_ ? sizeIndex_ : 0;
     const bool forging = class_ == pc::kForging || class_ == pc::kForgedPipe || class_ == 200;
@@ -650,7 +638,8 @@ class CylinderDesign {
         if (!sizeFound(found, matched, L_)) {
           double next = static_cast<double>(wholePart(bore) + 1);
           if (within(current_, 61, 70)) {
-            const Real enteredOd = st_.inpval(static_cast<std::size_t>(614 + current_ - 60));
+            const Real enteredOd =
+                st_.inpval(Inpval::kNozzleRatingDiameterFirst + static_cast<std::size_t>(current_ - 61));
             if (enteredOd > 0) next = enteredOd;
           }
           PIPSIZE(static_cast<Real>(next), 0, matched, found);
@@ -671,7 +660,7 @@ class CylinderDesign {
     derivedDiameter_ = !(odArg_ > 0);
     const double dStd = derivedDiameter_ ? idArg_ + 2.0 * enteredT_ : static_cast<double>(odArg_);
     Real table = 0.0f;
-    if (dStd > 0) UG45STD(st_.jobctl(11), static_cast<Real>(dStd), derivedDiameter_ ? 1 : 0, table);
+    if (dStd > 0) UG45STD(st_.jobctl(Jobctl::kUnitSystem), static_cast<Real>(dStd), derivedDiameter_ ? 1 : 0, table);
     w245_ = table;
     const double stdWall = standardWall();
 
@@ -680,11 +669,13 @@ class CylinderDesign {
     if (parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127) side = 1;
     if (within(parent, 2, 3) || within(parent, 5, 6)) side = 2;
     if (layoutFive_) side = 1;
-    const Real service = side == 1 ? st_.inpval(1204) : side == 2 ? st_.inpval(1205) : 0.0f;
+    const Real service = side == 1   ? st_.inpval(Inpval::kServiceCodeShellSide)
+                         : side == 2 ? st_.inpval(Inpval::kServiceCodeTubeSide)
+                                     : 0.0f;
     const double ug16Base =
         (service == 1.0f ? kUg16SteamBoiler : service == 2.0f ? kUg16AirSteamWater : kUg16General) * L_;
-    double parentExternal = parent >= 1 ? st_.cmptab.get(parent, kColExternalThickness) : 0.0f;
-    if (nozzle_ && own(n_, 10, ZMAT) > 0) parentExternal = own(n_, 10, kColExternalThickness);
+    double parentExternal = parent >= 1 ? st_.cmptab.get(parent, Cmptab::kExternalThickness) : 0.0f;
+    if (nozzle_ && own(n_, 10, Cmptab::kMaterial) > 0) parentExternal = own(n_, 10, Cmptab::kExternalThickness);
 
     for (int pass = 1;; ++pass) {
       fillNeckWords(stdWall, ug16Base, parentExternal);
@@ -725,21 +716,22 @@ class CylinderDesign {
   // Step 14: the entered thickness, the material's size limits and the second look at the
   // mandatory full radiography.
   Step enteredThickness() {
-    if (n_ == 3 && within(wholePart(st_.cmptab.get(3, ZTYP)), 41, 49)) st_.cmptab(27, kColComp3Thickness) = static_cast<Real>(t_);
+    if (n_ == 3 && within(wholePart(st_.cmptab.get(3, Cmptab::kPartType)), 41, 49))
+      st_.cmptab(27, Cmptab::kComponent3Thickness) = static_cast<Real>(t_);
     if (t_ - kThicknessTolerance <= enteredT_) t_ = enteredT_;
     if (enteredT_ <= 0 && !pipe_) t_ = ROUG(static_cast<Real>(t_), 1.0f, material_);
 
     if (enteredStress_ <= 0) {
       if (materialChanges_ < kMaterialChanges) {
         const Real diameter = ISPIPE(material_) ? odArg_ : 0.0f;
-        for (I64 code : {kPropSizeReplacement, kPropUpperSizeReplacement}) {
+        for (PropertyCode code : {PropertyCode::kSizeReplacement, PropertyCode::kUpperSizeReplacement}) {
           Real temperature = T_;
           PROP(code, material_, temperature, static_cast<Real>(t_), diameter);
           const Real replacement = st_.matprop.value(1);
           if (replacement > 0 && replacement != material_) {
             ++materialChanges_;
             material_ = replacement;
-            if (code == kPropUpperSizeReplacement) matArg_ = replacement;
+            if (code == PropertyCode::kUpperSizeReplacement) matArg_ = replacement;
             return Step::GeometryReset;
           }
         }
@@ -750,27 +742,29 @@ class CylinderDesign {
 
     if (t_ > 0 && !fullRadiography_) {
       if (askJointEfficiency(t_) == 1) {
-        if (!nozzle_ && eArg_ <= 0) MSGREG(kMsgFullRadiography, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (!nozzle_ && eArg_ <= 0) MSGREG(msg::kFullRadiography, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         return Step::RuleAdjustments;
       }
     }
 
     if (enteredT_ > 0) {
-      const double net = (pipe_ && st_.jobctl(91) <= 0) ? enteredT_ * kPipeWallFraction : enteredT_ - ut_;
+      const double net = (pipe_ && st_.jobctl(Jobctl::kPipeUnderToleranceOption) <= 0) ? enteredT_ * kPipeWallFraction
+                                                                                       : enteredT_ - ut_;
       if (net != 0) {
         if (net < tReq_ - kThicknessTolerance && !shells::divisionTwoRules()) {
-          MSGREG(kMsgBelowRequired, kWarning, 0, 0, 0, static_cast<Real>(tReq_), static_cast<Real>(net), 0.0f, 0.0f);
+          MSGREG(msg::kBelowRequired, 0, 0, 0, static_cast<Real>(tReq_), static_cast<Real>(net), 0.0f, 0.0f);
         }
-        const double tolerance = st_.jobctl(11) == 1.0f ? kNeckToleranceUs : kNeckToleranceMetric;
+        const double tolerance = st_.jobctl(Jobctl::kUnitSystem) == 1.0f ? kNeckToleranceUs : kNeckToleranceMetric;
         if (neckGiven_ && enteredT_ < t_ - tolerance) {
-          MSGREG(kMsgNeckBelowDesigned, kWarning, 0, 0, 0, enteredT_, static_cast<Real>(t_), 0.0f, 0.0f);
-          setOwn(n_, 10, kColCladStress, t_);
+          MSGREG(msg::kNeckBelowDesigned, 0, 0, 0, enteredT_, static_cast<Real>(t_), 0.0f, 0.0f);
+          setOwn(n_, 10, Cmptab::kDesignedNeckThickness, t_);
         }
         if (config_ != 7.0f) {
           if (!pipe_ && enteredT_ + tc_ < gov_ - kThicknessTolerance) {
-            MSGREG(kMsgBelowRequired, kWarning, 0, 0, 0, static_cast<Real>(gov_), enteredT_, 0.0f, 0.0f);
+            MSGREG(msg::kBelowRequired, 0, 0, 0, static_cast<Real>(gov_), enteredT_, 0.0f, 0.0f);
           }
-          if (pipe_ && st_.jobctl(91) == 1.0f) MSGREG(kMsgEnteredPipeWall, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+          if (pipe_ && st_.jobctl(Jobctl::kPipeUnderToleranceOption) == 1.0f)
+            MSGREG(msg::kEnteredPipeWall, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
           t_ = enteredT_;
         }
       }
@@ -786,12 +780,13 @@ class CylinderDesign {
     if (pipe_ && enteredT_ <= 0) ut_ = kMillUnderTolerance * t_;
     double tr = t_;
     if (within(current_, 61, 70)) {
-      const std::size_t k = static_cast<std::size_t>(current_ - 60);
-      if (st_.inpval(604 + k) > 0) tr = st_.inpval(604 + k);
-      const Real enteredOd = st_.inpval(614 + k);
+      const std::size_t k = static_cast<std::size_t>(current_ - 61);  // nozzles 61-70 in order
+      const Real enteredWall = st_.inpval(Inpval::kNozzleRatingThicknessFirst + k);
+      if (enteredWall > 0) tr = enteredWall;
+      const Real enteredOd = st_.inpval(Inpval::kNozzleRatingDiameterFirst + k);
       if (enteredOd > 0 && enteredOd < odm) odm = enteredOd;
     }
-    const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, kColComp38Extra)) : x_;
+    const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, Cmptab::kTubeExtraThickness)) : x_;
     // A pipe loses 12.5 % of the wall that is rated (a nozzle's own rating wall where one is
     // entered for it), not of the wall designed.
     const double utRated = pipe_ ? kMillUnderTolerance * tr : ut_;
@@ -817,8 +812,9 @@ class CylinderDesign {
       MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(cold), 0.0f,
              static_cast<Real>(odm), coldId, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), map_);
     }
-    if (st_.jobctl(4) == 1.0f) {
-      MAWP(st_.jobctl(10), T_, static_cast<Real>(S_), mawp_, Tamb_, static_cast<Real>(Samb_), map_);
+    if (st_.jobctl(Jobctl::kRunPhase) == 1.0f) {
+      MAWP(st_.jobctl(Jobctl::kComponentNumber), T_, static_cast<Real>(S_), mawp_, Tamb_, static_cast<Real>(Samb_),
+           map_);
     }
     return Step::FinalDiameters;
   }
@@ -844,7 +840,7 @@ class CylinderDesign {
     auto put = [this](std::size_t w, double v) { rec_(w) = static_cast<Real>(v); };
     put(rec::kCorrodedInsideDiameter, corrId_);
     put(rec::kJointEfficiency, E_);
-    put(rec::kRequiredPlusTolerance, tReq_ + ut_);
+    put(rec::kRequiredWithAllowances, tReq_ + ut_);
     put(rec::kThickness, t_);
     put(rec::kOutsideDiameter, od5_);
     put(rec::kAllowableStress, S_);
@@ -867,17 +863,17 @@ class CylinderDesign {
     if (tema_ == 4.0f && current_ <= 7) w23 = 0;
     if (neckValue_ != 0 && dc_ != 2) w23 = w205_;
     put(rec::kTemaMinimum, w23);
-    put(rec::kRequiredPlusTolerance2, tReq_ + ut_);
+    put(rec::kRequiredWithAllowancesAsDesigned, tReq_ + ut_);
     rec_(rec::kMapNewCold) = map_;
     if (dc_ == 2) {
-      rec_(rec::kEffectiveThickness) = dc2Words_[0];
-      rec_(rec::kStressOver085) = dc2Words_[1];
-      rec_(rec::kDesignCode2Word28) = dc2Words_[2];
-      rec_(rec::kRequiredWithStressOver085) = dc2Words_[3];
+      rec_(rec::kDiv2RecordUnitSystem) = dc2Words_[0];
+      rec_(rec::kDiv2CurrencyCode) = dc2Words_[1];
+      rec_(rec::kDiv2ProductClass) = dc2Words_[2];
+      rec_(rec::kDiv2MaterialGroup) = dc2Words_[3];
     } else {
-      put(rec::kEffectiveThickness, dc_ <= 1 ? tReqCold_ + ut_ : 0.0);
+      put(rec::kRequiredColdPlusTolerance, dc_ <= 1 ? tReqCold_ + ut_ : 0.0);
       put(rec::kStressOver085, w27_);
-      rec_(rec::kDesignCode2Word28) = 0.0f;
+      rec_(rec::kDiv2ProductClass) = 0.0f;
       put(rec::kRequiredWithStressOver085, w29_);
     }
     // The longitudinal thickness on the final corroded inside diameter, UG-27(c)(2).
@@ -892,15 +888,15 @@ class CylinderDesign {
     put(rec::kAllowableStressAmbient, Samb_);
     put(rec::kToleranceOrExtraAllowance, pipe_ ? ut_ : static_cast<double>(extra_));
     put(rec::kDimensionBasis, basis_);
-    setOwn(n_, 0, kColRequiredThickness, tReq_);
-    if (within(n_, 5, 7) && own(n_, 43, kColHeadFromPipe) == 1.0f) setOwn(n_, 43, kColClad, E_);
+    setOwn(n_, 0, Cmptab::kRequiredThickness, tReq_);
+    if (within(n_, 5, 7) && own(n_, 43, Cmptab::kMadeFromPipe) == 1.0f) setOwn(n_, 43, Cmptab::kPipeHeadEfficiency, E_);
     return Step::NozzleEnd;
   }
 
   // Step 18.
   Step nozzleEnd() {
     if (nozzle_ && rec_(rec::kThickness) <= 0) {
-      const Real t = ROUNDUP(static_cast<Real>(w205_), 1.0f, st_.jobctl(1));
+      const Real t = ROUNDUP(static_cast<Real>(w205_), 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
       rec_(rec::kThickness) = t;
       if (rec_(rec::kCorrodedInsideDiameter) <= 0) {
         const double od = odArg_ > 0 ? static_cast<double>(odArg_) : idArg_ + 2.0 * t;
@@ -917,7 +913,9 @@ class CylinderDesign {
     if (n_ == 1 || n_ == 4 || n_ == 127) side = 1;
     if (within(n_, 2, 3)) side = 2;
     if (layoutFive_) side = 1;
-    const Real service = side == 1 ? st_.inpval(1204) : side == 2 ? st_.inpval(1205) : 0.0f;
+    const Real service = side == 1   ? st_.inpval(Inpval::kServiceCodeShellSide)
+                         : side == 2 ? st_.inpval(Inpval::kServiceCodeTubeSide)
+                                     : 0.0f;
     const double t4 = rec_(rec::kThickness);
     double w207 = kUg16General * L_ + c_ + ut_ + x_;
     if (service == 1.0f || service == 2.0f) {
@@ -925,10 +923,10 @@ class CylinderDesign {
       w207 = base + c_;
       if (t_ + ut_ + x_ >= base) w207 += ut_ + x_;
     }
-    st_.calcwork(neck::kUg16Minimum) = static_cast<Real>(w207);
+    st_.calcwork(Calcwork::Neck::kUg16Minimum) = static_cast<Real>(w207);
 
     if (enteredT_ > 0 && enteredT_ < w207) {
-      MSGREG(kMsgBelowUg16, kWarning, 0, 0, 0, static_cast<Real>(w207), enteredT_, 0.0f, 0.0f);
+      MSGREG(msg::kBelowUg16, 0, 0, 0, static_cast<Real>(w207), enteredT_, 0.0f, 0.0f);
     } else if (w207 > 0 && w207 > t4) {
       if (ug16Raises_ < kUg16Raises) {
         ++ug16Raises_;
@@ -938,10 +936,10 @@ class CylinderDesign {
           return Step::PipeSchedule;
         }
         // A plate takes the minimum rounded up, and its ratings and diameters follow it.
-        t_ = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(1));
+        t_ = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
         return Step::Ratings;
       }
-      rec_(rec::kThickness) = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(1));
+      rec_(rec::kThickness) = ROUNDUP(static_cast<Real>(w207), 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
     }
     if (dc_ != 2) {
       rec_(rec::kEffectiveThickness) =
@@ -973,8 +971,8 @@ class CylinderDesign {
     const double rm = od / 2 - t4 / 2;
     if (rm > 0) {
       const double elongation = 50 * t4 / rm;
-      if (within(n_, 1, 4)) setOwn(n_, 107, kColFormingElongation, elongation);
-      if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, kColNozzleElongation, elongation);
+      if (within(n_, 1, 4)) setOwn(n_, 107, Cmptab::kFormingStrain, elongation);
+      if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, Cmptab::kNozzleFormingStrain, elongation);
     }
     return Step::Done;
   }
@@ -997,7 +995,7 @@ class CylinderDesign {
 
   // Working values.
   I64 n_ = 0;          // the component number for the component rules and CMPTAB (0: none)
-  I64 current_ = 0;    // JOBCTL word 10
+  I64 current_ = 0;    // the JOBCTL component number
   bool nozzle_ = false, formed_ = false, pipe_ = false, neckGiven_ = false, layoutFive_ = false;
   I64 parent_ = 0, parentGroup_ = 0;
   double L_ = 1.0;

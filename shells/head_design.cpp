@@ -8,12 +8,17 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/joint_efficiency.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/head_record.hpp"
 #include "shells/head_thickness.hpp"
 #include "shells/knuckle.hpp"
@@ -48,7 +53,7 @@ Real headThickness(HeadDesignWork& w, Real type, Real& Do, Real D, Real S, Real 
 
 void raiseRadiographyGrade(HeadDesignWork& w) {
   w.rt += 1.0f;
-  if (w.material <= 0) MSGREG(5, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (w.material <= 0) MSGREG(msg::kRaisedNoMaterial, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 Real claddingAllowance(const HeadDesignWork& w) {
@@ -64,44 +69,7 @@ namespace {
 
 using shells::HeadDesignWork;
 
-// Message numbers and kinds.
-constexpr I64 kConeAngleCapped = 64;
-constexpr I64 kStressLimited = 89;
-constexpr I64 kTooManySteps = 202;
-constexpr I64 kBelowRequired = 203;
-constexpr I64 kKnuckleBelowDefault = 204;
-constexpr I64 kNoMaterialNoStress = 234;
-constexpr I64 kFlatHeadNotPlate = 281;
-constexpr I64 kFullRadiography = 542;
-constexpr I64 kBelowTema = 708;
-constexpr I64 kBelowUg16 = 804;
-
-// JOBCTL words.
-constexpr std::size_t kJcIncrement = 1;
-constexpr std::size_t kJcPhase = 4;
-constexpr std::size_t kJcComponent = 10;
-constexpr std::size_t kJcStopFlag = 12;
-constexpr std::size_t kJcDesignCode = 24;
-constexpr std::size_t kJcShellExternal = 74;
-constexpr std::size_t kJcTubeExternal = 75;
-constexpr std::size_t kJcUnitSystem = 95;
-constexpr std::size_t kJcStressFactor = 99;
-constexpr std::size_t kJcDefaultD2h = 164;
-constexpr std::size_t kJcDefaultCrown = 165;
-constexpr std::size_t kJcDefaultKnuckle = 166;
-
-// CMPTAB columns and job-level cells.
-constexpr I64 kColHeadPipeMark = 23;     // element n: 14 for a head 5-7 of a pipe product
-constexpr I64 kColDiameterBasis = 23;    // element n + 3: basis of entered percentages
-constexpr I64 kColFinalThickness = 24;   // Division 2 ellipsoidal heads
-constexpr I64 kColCladMaterial = 25;
-constexpr I64 kColCladStress = 26;
-constexpr I64 kColCladThickness = 27;
-constexpr I64 kColFixedForKnuckle = 30;
-constexpr I64 kColExternalThickness = 31;
-constexpr I64 kColEnteredKnuckle = 16;   // element n + 23
-constexpr I64 kColEnteredCrown = 17;     // element n + 23
-constexpr I64 kColFormingStrain = 16;    // element n + 107
+// CMPTAB job-level cells.
 constexpr I64 kCellJob = 124, kCellLayout = 125;
 
 // Counts that end the design's loops.
@@ -110,15 +78,15 @@ constexpr int kMaterialRestarts = 5;     // replacement materials by size limit
 constexpr int kGradeRaises = 3;          // radiography none -> spot -> full
 
 constexpr Real kRoomTemperatureF = 70.0f;
-constexpr Real kRuleStressPsi = 20000.0f;    // App 1-4(b): 20,000 psi at room temperature
-constexpr Real kRuleTensilePsi = 70001.0f;   // torispherical heads above 70,000 psi tensile
+constexpr double kRuleStressPsi = 20000.0;   // App 1-4(b): 20,000 psi at room temperature
+constexpr double kRuleTensilePsi = 70001.0;  // torispherical heads above 70,000 psi tensile
 
 bool isHead(I64 n) { return n >= 5 && n <= 7; }
 bool isCone(Real type) { return type == part_type::kCone || type == part_type::kConeByLength; }
 
 std::string num(double v) { return shells::fixedField(v, 12, 4); }
 
-Real propAnswer(I64 code, Real material, Real temperature, Real thickness, Real diameter) {
+Real propAnswer(PropertyCode code, Real material, Real temperature, Real thickness, Real diameter) {
   Real t = temperature;  // PROP may rewrite its temperature argument
   PROP(code, material, t, thickness, diameter);
   return engine().matprop.value(1);
@@ -207,7 +175,7 @@ class HeadDesign {
   // The crown radius that reaches the head-thickness service: L + c for a dished cover.
   Real crownForThickness() const { return w_.type == part_type::kDishedCover ? w_.Lc : 0.0f; }
   Real netThickness(Real t) const { return t - w_.c - w_.further - w_.FA - w_.U - w_.graphite; }
-  Real layoutCode() const { return st_.cmptab.get(kCellLayout, ZTKS); }
+  Real layoutCode() const { return st_.cmptab.get(kCellLayout, Cmptab::kLayoutCode); }
   Real cladRatio() const;
   // A call of the head-thickness service for a side value (the thickness with E = 1, the
   // equivalent sphere, the thickness at the ambient stress): the forming allowance and the
@@ -254,11 +222,11 @@ template <class Call>
 Real HeadDesign::sideThickness(Call call) {
   const Real fa = w_.FA, tExt = w_.tExt;
   const I64 n = shells::currentComponent();
-  const Real cell = st_.cmptab.get(n, 24);  // the forming allowance the service records
+  const Real cell = st_.cmptab.get(n, Cmptab::kFormingAllowance);  // as the service records it
   const Real t = call();
   w_.FA = fa;
   w_.tExt = tExt;
-  if (isHead(n)) st_.cmptab(n, 24) = cell;
+  if (isHead(n)) st_.cmptab(n, Cmptab::kFormingAllowance) = cell;
   return t;
 }
 
@@ -276,8 +244,8 @@ void HeadDesign::run() {
     if (cycle == Cycle::Restart) continue;
     if (cycle == Cycle::Closing) {
       // The run stops after this part and the thickness is entered: only the closing steps.
-      checkL_ = rec_(headrec::kCorrodedCrownRadius);
-      checkR_ = rec_(headrec::kCorrodedKnuckleRadius);
+      checkL_ = rec_(rec::head::kCorrodedCrownRadius);
+      checkR_ = rec_(rec::head::kCorrodedKnuckleRadius);
       closing();
       divisionTwoCheck();
       last();
@@ -294,7 +262,7 @@ void HeadDesign::run() {
 }
 
 void HeadDesign::start() {
-  if (component_ > 0) st_.jobctl(kJcComponent) = static_cast<Real>(component_);
+  if (component_ > 0) st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(component_);
   const I64 n = component_;
 
   // Progress line: the component number as a whole number in 5 columns.
@@ -313,19 +281,20 @@ void HeadDesign::start() {
   // External design pressure of the part's side, as a magnitude.
   Real pext = 0.0f;
   if (n == 7 || n == 126) {
-    pext = std::fabs(st_.jobctl(kJcShellExternal));
+    pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
   } else if (n == 5 || n == 6) {
-    pext = std::fabs(st_.jobctl(kJcTubeExternal));
+    pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   } else if (n >= 71 && n <= 79) {
-    const Real owner = st_.cmptab.get(n, ZDIMF);
-    if (owner == 1.0f || owner == 4.0f || owner == 127.0f) pext = std::fabs(st_.jobctl(kJcShellExternal));
-    else if (owner == 2.0f || owner == 3.0f) pext = std::fabs(st_.jobctl(kJcTubeExternal));
+    const Real owner = st_.cmptab.get(n, Cmptab::kParentPart);
+    if (owner == 1.0f || owner == 4.0f || owner == 127.0f)
+      pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
+    else if (owner == 2.0f || owner == 3.0f) pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   }
   w_.Pext = pext;
 
   // The head results in CALCWORK belong to this part only.
-  for (std::size_t k = headwork::kCladStress; k <= headwork::kUg16Minimum; ++k) st_.calcwork(k) = 0.0f;
-  for (std::size_t k = headwork::kDiv2D; k <= headwork::kDiv2Ey; ++k) st_.calcwork(k) = 0.0f;
+  for (std::size_t k = Calcwork::kCladAllowableStress; k <= Calcwork::Head::kUg16Minimum; ++k) st_.calcwork(k) = 0.0f;
+  for (std::size_t k = Calcwork::Head::kDiv2D; k <= Calcwork::Head::kDiv2Ey; ++k) st_.calcwork(k) = 0.0f;
 
   w_.component = component_;
   w_.enteredStress = allowableStress_;
@@ -343,7 +312,7 @@ void HeadDesign::start() {
   w_.category = category_;
   w_.fullEfficiency = fullEfficiency_;
   w_.further = further_;
-  designCode_ = st_.jobctl(kJcDesignCode);
+  designCode_ = st_.jobctl(Jobctl::kDesignCode);
   w_.designCode = designCode_;
 }
 
@@ -361,11 +330,13 @@ HeadDesign::Cycle HeadDesign::designCycle() {
   // Head defaults; a crown percentage of 1 or less and a knuckle percentage below 1 are
   // fractions.
   Words<604>& jc = st_.jobctl;
-  if (jc(kJcDefaultD2h) == 0) jc(kJcDefaultD2h) = 2.0f;
-  if (jc(kJcDefaultCrown) == 0) jc(kJcDefaultCrown) = 100.0f;
-  if (jc(kJcDefaultKnuckle) == 0) jc(kJcDefaultKnuckle) = 6.0f;
-  if (jc(kJcDefaultCrown) > 0 && jc(kJcDefaultCrown) <= 1) jc(kJcDefaultCrown) *= 100.0f;
-  if (jc(kJcDefaultKnuckle) > 0 && jc(kJcDefaultKnuckle) < 1) jc(kJcDefaultKnuckle) *= 100.0f;
+  if (jc(Jobctl::kDefaultHeadRatio) == 0) jc(Jobctl::kDefaultHeadRatio) = 2.0f;
+  if (jc(Jobctl::kDefaultCrownPercent) == 0) jc(Jobctl::kDefaultCrownPercent) = 100.0f;
+  if (jc(Jobctl::kDefaultKnucklePercent) == 0) jc(Jobctl::kDefaultKnucklePercent) = 6.0f;
+  if (jc(Jobctl::kDefaultCrownPercent) > 0 && jc(Jobctl::kDefaultCrownPercent) <= 1)
+    jc(Jobctl::kDefaultCrownPercent) *= 100.0f;
+  if (jc(Jobctl::kDefaultKnucklePercent) > 0 && jc(Jobctl::kDefaultKnucklePercent) < 1)
+    jc(Jobctl::kDefaultKnucklePercent) *= 100.0f;
 
   // Radiography: design code 2 takes its default from the construction category.
   if (w_.designCode == 2.0f && !(radiographyCode_ > 0)) {
@@ -381,7 +352,7 @@ HeadDesign::Cycle HeadDesign::designCycle() {
   w_.K = 0.0f;
 
   if (isCone(w_.type) && w_.shapeGiven > 30 && w_.designCode != 2.0f) {
-    MSGREG(kConeAngleCapped, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kConeAngleCapped, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
 
   material();
@@ -427,15 +398,15 @@ bool HeadDesign::material() {
   w_.pipe = shells::isPipeClass(cls);
   if (w_.pipe) {
     w_.undertoleranceFactor = 0.875f;
-    if (isHead(n)) st_.cmptab(n, kColHeadPipeMark) = 14.0f;
+    if (isHead(n)) st_.cmptab(n, Cmptab::kPipeHeadMark) = 14.0f;
   } else {
     w_.undertoleranceFactor = 1.0f;
   }
   if (n >= 61 && n <= 70 && w_.group > 2) corrosion_ = 0.0f;
   // A graphite part brings its further allowance in record word 43.
-  w_.graphite = cls == shells::product_class::kPlateOrGraphite ? rec_(headrec::kUndertoleranceOrGraphite) : 0.0f;
+  w_.graphite = cls == shells::product_class::kPlateOrGraphite ? rec_(rec::kToleranceOrExtraAllowance) : 0.0f;
   if (w_.type == part_type::kFlat && cls < 50) {
-    MSGREG(kFlatHeadNotPlate, kWarning, 0, 0, 0, w_.material, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kFlatHeadNotPlate, 0, 0, 0, w_.material, 0.0f, 0.0f, 0.0f);
   }
 
   // Allowances: -1 asks for the default; the floor is 1.1 (c + argument 24) unless given.
@@ -461,7 +432,7 @@ bool HeadDesign::stresses() {
 
   w_.S = w_.enteredStress;
   if (w_.material <= 0 && !(w_.S > 0)) {
-    MSGREG(kNoMaterialNoStress, kWarning, 0, 0, 0, w_.enteredStress, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kHeadNoStressNoMaterial, 0, 0, 0, w_.enteredStress, 0.0f, 0.0f, 0.0f);
   }
   if (!(w_.enteredStress > 0)) {
     w_.S = shells::allowableStressAt(w_.material, w_.T);
@@ -478,32 +449,32 @@ bool HeadDesign::stresses() {
 
   // Division 2 flat heads: the allowable stress of the closed cylinder's material.
   if (w_.designCode == 2.0f && w_.type == part_type::kFlat) {
-    const Real cylinderMaterial = st_.cmptab.get(n - 3, ZMAT);
+    const Real cylinderMaterial = st_.cmptab.get(n - 3, Cmptab::kMaterial);
     if (cylinderMaterial > 0) w_.cylinderStress = shells::allowableStressAt(cylinderMaterial, w_.T);
   }
 
   // App 1-4(b): heads whose rules rest on a room-temperature stress of 20,000 psi take at most
   // 20,000 psi x S / Sroom; the rule never raises the tabulated stress.
-  const double stressFactor = st_.jobctl(kJcStressFactor);
   if (w_.type == part_type::kEllipsoidal) {
     // K of the D/2h the head is designed with: the entered one, else the job's default (a
     // default deeper than 2:1 needs the rule as much as an entered one).
-    const Real d2h = w_.shapeGiven > 0 ? w_.shapeGiven
-                                       : (st_.jobctl(kJcDefaultD2h) > 0 ? st_.jobctl(kJcDefaultD2h) : 2.0f);
+    const Real d2h = w_.shapeGiven > 0
+                         ? w_.shapeGiven
+                         : (st_.jobctl(Jobctl::kDefaultHeadRatio) > 0 ? st_.jobctl(Jobctl::kDefaultHeadRatio) : 2.0f);
     w_.K = static_cast<Real>((static_cast<double>(d2h) * d2h + 2.0) / 6.0);
   }
   const bool toriHighTensile = w_.type == part_type::kTorispherical && !(w_.enteredStress > 0) &&
-                               w_.tensile > kRuleTensilePsi * stressFactor;
+                               w_.tensile > units::psi(kRuleTensilePsi);
   const bool ellipsoidalDeep = w_.type == part_type::kEllipsoidal && w_.K > 1.0f;
   if (w_.designCode == 1.0f && (toriHighTensile || ellipsoidalDeep)) {
-    const Real room = st_.jobctl(kJcUnitSystem) >= 2 ? TEMPCVT(kRoomTemperatureF, 1.0f) : kRoomTemperatureF;
+    const Real room = st_.jobctl(Jobctl::kFactorUnitSystem) >= 2 ? TEMPCVT(kRoomTemperatureF, 1.0f) : kRoomTemperatureF;
     const Real sRoom = shells::allowableStressAt(w_.material, room);
     if (sRoom > 0) {
-      const Real limited = static_cast<Real>(kRuleStressPsi * stressFactor * w_.S / sRoom);
+      const Real limited = static_cast<Real>(units::psi(kRuleStressPsi) * w_.S / sRoom);
       if (limited < w_.S) {
         const Real old = w_.S;
         w_.S = limited;
-        MSGREG(kStressLimited, kNote, 0, 0, 0, old, w_.S, 0.0f, 0.0f);
+        MSGREG(msg::kStressLimited, 0, 0, 0, old, w_.S, 0.0f, 0.0f);
       }
     } else {
       traceLine("K_BCOVX: no room-temperature allowable stress for material " + num(w_.material) +
@@ -522,20 +493,20 @@ bool HeadDesign::stresses() {
   if (w_.noteFlag == 1.0f) w_.Sa = static_cast<Real>(w_.Sa / 0.85);
 
   // Cladding of the heads 5-7 and the cone 126.
-  if (n == 5 || n == 6) w_.creditCode = st_.cmptab.get(10, 24);
-  else if (n == 7 || n == 126) w_.creditCode = st_.cmptab.get(10, kColCladMaterial);
+  if (n == 5 || n == 6) w_.creditCode = st_.cmptab.get(10, Cmptab::kTubeSideCladCredit);
+  else if (n == 7 || n == 126) w_.creditCode = st_.cmptab.get(10, Cmptab::kShellSideCladCredit);
   const bool cladPart = isHead(n) || n == 126;
-  if (cladPart && st_.cmptab.get(9, kColCladMaterial) != 0) {
-    const Real cladMaterial = st_.cmptab.get(n, kColCladMaterial);
+  if (cladPart && st_.cmptab.get(9, Cmptab::kCladSpecification) != 0) {
+    const Real cladMaterial = st_.cmptab.get(n, Cmptab::kCladMaterial);
     if (cladMaterial > 0) {
       w_.cladStress = shells::allowableStressAt(cladMaterial, w_.T);
-      st_.calcwork(headwork::kCladStress) = w_.cladStress;
-      st_.cmptab(n, kColCladStress) = w_.cladStress;
+      st_.calcwork(Calcwork::kCladAllowableStress) = w_.cladStress;
+      st_.cmptab(n, Cmptab::kCladAllowableStress) = w_.cladStress;
       w_.c = 0.0f;
     }
-    if (w_.creditCode == 2.0f) w_.cladTaken = st_.cmptab.get(n, kColCladThickness);
+    if (w_.creditCode == 2.0f) w_.cladTaken = st_.cmptab.get(n, Cmptab::kCladThickness);
   }
-  w_.cladThickness = cladPart ? st_.cmptab.get(n, kColCladThickness) : 0.0f;
+  w_.cladThickness = cladPart ? st_.cmptab.get(n, Cmptab::kCladThickness) : 0.0f;
   return true;
 }
 
@@ -565,17 +536,19 @@ bool HeadDesign::dimensions() {
 
 void HeadDesign::torisphericalRadiiFromOutside() {
   const I64 n = w_.component;
-  const Real defaultKnuckle = st_.jobctl(kJcDefaultKnuckle);
+  const Real defaultKnuckle = st_.jobctl(Jobctl::kDefaultKnucklePercent);
   double r = defaultKnuckle / 100.0 * w_.od;
   if (w_.knucklePercent > 0) {
     if (w_.knucklePercent < defaultKnuckle) {
-      MSGREG(kKnuckleBelowDefault, kWarning, 0, 0, 0, w_.knucklePercent, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kKnuckleBelowDefault, 0, 0, 0, w_.knucklePercent, 0.0f, 0.0f, 0.0f);
     }
     r = w_.knucklePercent / 100.0 * w_.od;
   }
-  if (isHead(n) && st_.cmptab.get(n + 23, kColEnteredKnuckle) > 0) r = st_.cmptab.get(n + 23, kColEnteredKnuckle);
-  double L = (w_.crownPercent > 0 ? w_.crownPercent : st_.jobctl(kJcDefaultCrown)) / 100.0 * w_.od;
-  if (isHead(n) && st_.cmptab.get(n + 23, kColEnteredCrown) > 0) L = st_.cmptab.get(n + 23, kColEnteredCrown);
+  if (isHead(n) && st_.cmptab.get(n + 23, Cmptab::kEnteredKnuckleRadius) > 0)
+    r = st_.cmptab.get(n + 23, Cmptab::kEnteredKnuckleRadius);
+  double L = (w_.crownPercent > 0 ? w_.crownPercent : st_.jobctl(Jobctl::kDefaultCrownPercent)) / 100.0 * w_.od;
+  if (isHead(n) && st_.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius) > 0)
+    L = st_.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius);
   w_.r = static_cast<Real>(r);
   w_.L = static_cast<Real>(L);
 }
@@ -586,7 +559,7 @@ bool HeadDesign::firstSizing() {
 
   w_.shape = w_.shapeGiven;
   if (w_.type == part_type::kEllipsoidal && !(w_.shape > 0)) {
-    w_.shape = st_.jobctl(kJcDefaultD2h) > 0 ? st_.jobctl(kJcDefaultD2h) : 2.0f;
+    w_.shape = st_.jobctl(Jobctl::kDefaultHeadRatio) > 0 ? st_.jobctl(Jobctl::kDefaultHeadRatio) : 2.0f;
   }
   if (isCone(w_.type)) {
     if (!(w_.shape > 0)) w_.shape = 30.0f;
@@ -596,11 +569,12 @@ bool HeadDesign::firstSizing() {
   if (w_.type == part_type::kDishedCover) {
     // App 1-6 needs the cover's crown radius: an entered one, else the crown percentage of the
     // diameter the percentages are taken on.
-    const Real basisCell = isHead(n) ? st_.cmptab.get(n + 3, kColDiameterBasis) : 0.0f;
+    const Real basisCell = isHead(n) ? st_.cmptab.get(n + 3, Cmptab::kDiameterBasis) : 0.0f;
     const double basis = basisCell > 0 ? basisCell : (w_.insideDiameter > 0 ? w_.insideDiameter : w_.od);
-    const Real percent = w_.crownPercent > 0 ? w_.crownPercent : st_.jobctl(kJcDefaultCrown);
+    const Real percent = w_.crownPercent > 0 ? w_.crownPercent : st_.jobctl(Jobctl::kDefaultCrownPercent);
     double L = percent / 100.0 * basis;
-    if (isHead(n) && st_.cmptab.get(n + 23, kColEnteredCrown) > 0) L = st_.cmptab.get(n + 23, kColEnteredCrown);
+    if (isHead(n) && st_.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius) > 0)
+      L = st_.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius);
     w_.L = static_cast<Real>(L);
     w_.Lc = w_.L + w_.c;
   }
@@ -630,8 +604,8 @@ bool HeadDesign::firstSizing() {
 
     if (w_.productClass == 51 || w_.productClass == 101) {
       w_.tr += shells::claddingAllowance(w_);
-      w_.t1 = ROUNDUP(w_.tr + w_.FA, 1.0f, st_.jobctl(kJcIncrement));
-      if (w_.t1 < inch(0.1875)) w_.t1 = st_.cmptab.get(kCellJob, ZTKS) == 1.0f ? 0.1875f : 5.0f;
+      w_.t1 = ROUNDUP(w_.tr + w_.FA, 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
+      if (w_.t1 < inch(0.1875)) w_.t1 = st_.cmptab.get(kCellJob, Cmptab::kUnitSystem) == 1.0f ? 0.1875f : 5.0f;
     } else if (w_.pipe) {
       Real matched = w_.od;
       PIPSIZE(w_.outsideGiven, 1, matched, w_.sizeIndex);
@@ -668,25 +642,29 @@ void HeadDesign::coneSmallEnd() {
   const I64 n = w_.component;
   ComponentTable& tab = st_.cmptab;
   const Real c = w_.c;
-  if (tab.get(1, ZTYP) == 60.0f) {
+  if (tab.get(1, Cmptab::kPartType) == 60.0f) {
     // A kettle shell: its outside diameter gives the small end.
-    tab(120, 16) = c;
-    if (tab.get(1, ZTKS) > 0) w_.coneSmallId = tab.get(1, ZOD) - 2.0f * tab.get(1, ZTKS) + 2.0f * c;
-    else w_.coneSmallOd = tab.get(1, ZOD);
+    tab(120, Cmptab::kKettleConeAllowance) = c;
+    if (tab.get(1, Cmptab::kThickness) > 0)
+      w_.coneSmallId = tab.get(1, Cmptab::kOutsideDiameter) - 2.0f * tab.get(1, Cmptab::kThickness) + 2.0f * c;
+    else w_.coneSmallOd = tab.get(1, Cmptab::kOutsideDiameter);
   }
   if (n == 5 || n == 6) {
     const Real mark = n == 5 ? 1.0f : 9.0f;
     for (I64 p = 61; p <= 70; ++p) {
-      if (tab.get(p, ZNO) != mark || tab.get(p, 7) != 360.0f) continue;
+      if (tab.get(p, Cmptab::kNozzleLocation) != mark || tab.get(p, Cmptab::kNozzleOrientation) != 360.0f) continue;
       Real id = 0.0f;
-      if (tab.get(n, ZDIMC) > 0) id = tab.get(n, ZDIMC) + 2.0f * c;
-      else if (tab.get(p, 17) > 0) id = tab.get(p, 17) + 2.0f * c;
-      else id = tab.get(p, ZOD) - 2.0f * tab.get(p, ZTKS) + 2.0f * c;
+      if (tab.get(n, Cmptab::kConeSmallEndInsideDiameter) > 0)
+        id = tab.get(n, Cmptab::kConeSmallEndInsideDiameter) + 2.0f * c;
+      else if (tab.get(p, Cmptab::kNozzleInsideDiameter) > 0) id = tab.get(p, Cmptab::kNozzleInsideDiameter) + 2.0f * c;
+      else id = tab.get(p, Cmptab::kOutsideDiameter) - 2.0f * tab.get(p, Cmptab::kThickness) + 2.0f * c;
       w_.coneSmallId = id;
-      w_.coneSmallOd = tab.get(p, ZOD) > 0 ? tab.get(p, ZOD) : id + 2.0f * tab.get(p, ZTKS);
+      w_.coneSmallOd = tab.get(p, Cmptab::kOutsideDiameter) > 0 ? tab.get(p, Cmptab::kOutsideDiameter)
+                                                                : id + 2.0f * tab.get(p, Cmptab::kThickness);
     }
-    const std::size_t odItem = n == 5 ? 278 : 328;
-    const Real enteredOd = st_.inpval(odItem), enteredId = st_.inpval(odItem + 1);
+    const std::size_t head = n == 5 ? 0 : Inpval::kHeadItemStride;  // the cone of head 5 or head 6
+    const Real enteredOd = st_.inpval(Inpval::kConeSmallEndOdHead5 + head);
+    const Real enteredId = st_.inpval(Inpval::kConeSmallEndIdHead5 + head);
     if (enteredOd > 0 || enteredId > 0) {
       w_.coneSmallOd = 0.0f;
       if (enteredOd > 0) w_.coneSmallOd = enteredOd;
@@ -746,7 +724,7 @@ void HeadDesign::temaMinimum() {
     tema(0, nominal);
     if (w_.enteredThickness > 0) {
       if (w_.temaClass <= 3 && w_.enteredThickness < w_.temaValue) {
-        MSGREG(kBelowTema, kWarning, 0, 0, 0, w_.enteredThickness, w_.temaValue, 0.0f, 0.0f);
+        MSGREG(msg::kBelowTema, 0, 0, 0, w_.enteredThickness, w_.temaValue, 0.0f, 0.0f);
       }
       w_.tm = w_.enteredThickness;
     }
@@ -765,11 +743,11 @@ void HeadDesign::roundThickness() {
     w_.t = wall;
     return;
   }
-  const Real inc = st_.jobctl(kJcIncrement);
+  const Real inc = st_.jobctl(Jobctl::kThicknessIncrement);
   Real t = std::max(w_.tm, w_.tr);
   for (;;) {
     if (++w_.stepCount > kRoundingSteps) {
-      MSGREG(kTooManySteps, kLimit, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kTooManySteps, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
       traceLine("K_BCOVX: thickness rounding stopped after " + std::to_string(kRoundingSteps) + " steps at t=" +
                 num(t) + " (target " + num(w_.target) + ")");
       break;
@@ -788,10 +766,10 @@ HeadDesign::Cycle HeadDesign::designThickness() {
   if (w_.enteredThickness > 0) {
     const Real entered = w_.enteredThickness;
     if (!divisionTwo()) {
-      if (entered < w_.tm - 0.0001f) MSGREG(kBelowRequired, kWarning, 0, 0, 0, w_.tm, entered, 0.0f, 0.0f);
-      if (entered < w_.tr - 0.0001f) MSGREG(kBelowRequired, kWarning, 0, 0, 0, w_.tr, entered, 0.0f, 0.0f);
+      if (entered < w_.tm - 0.0001f) MSGREG(msg::kBelowRequired, 0, 0, 0, w_.tm, entered, 0.0f, 0.0f);
+      if (entered < w_.tr - 0.0001f) MSGREG(msg::kBelowRequired, 0, 0, 0, w_.tr, entered, 0.0f, 0.0f);
     }
-    if (st_.jobctl(kJcStopFlag) == 1.0f) return Cycle::Closing;
+    if (st_.jobctl(Jobctl::kStopFlag) == 1.0f) return Cycle::Closing;
     w_.td = entered;
     w_.U = (1.0f - w_.undertoleranceFactor) * entered;
   }
@@ -800,7 +778,7 @@ HeadDesign::Cycle HeadDesign::designThickness() {
   if (w_.td > 0 && w_.restartFlag == 0 && !restartedForRadiography_) {
     shells::askJointEfficiency(w_);
     if (w_.restartFlag == 1) {
-      MSGREG(kFullRadiography, kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kFullRadiography, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
       restartedForRadiography_ = true;
       return Cycle::Restart;
     }
@@ -808,7 +786,7 @@ HeadDesign::Cycle HeadDesign::designThickness() {
 
   // A material outside its product's size limits is replaced and the design starts over.
   if (!(w_.enteredStress > 0)) {
-    for (I64 code : {I64{11}, I64{12}}) {
+    for (PropertyCode code : {PropertyCode::kSizeReplacement, PropertyCode::kUpperSizeReplacement}) {
       const Real replacement = propAnswer(code, w_.material, w_.T, w_.td, w_.outsideGiven);
       if (replacement > 0 && replacement != w_.material) {
         if (++materialRestarts_ > kMaterialRestarts) {
@@ -817,7 +795,7 @@ HeadDesign::Cycle HeadDesign::designThickness() {
           break;
         }
         w_.material = replacement;
-        if (code == 12) material_ = replacement;
+        if (code == PropertyCode::kUpperSizeReplacement) material_ = replacement;
         return Cycle::Restart;
       }
     }
@@ -838,10 +816,10 @@ void HeadDesign::neckLimit() {
   tneck = std::min(tneck, neckLimit_);
   w_.neckMinimum = tneck;
   // The design thickness must exceed the neck limit: step up one increment at a time.
-  const Real inc = st_.jobctl(kJcIncrement);
+  const Real inc = st_.jobctl(Jobctl::kThicknessIncrement);
   for (I64 steps = 0; w_.td <= tneck; ++steps) {
     if (steps >= kRoundingSteps) {
-      MSGREG(kTooManySteps, kLimit, 0, 0, 0, w_.td, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kTooManySteps, 0, 0, 0, w_.td, 0.0f, 0.0f, 0.0f);
       break;
     }
     Real t = w_.td + inc;
@@ -906,8 +884,8 @@ void HeadDesign::ratings() {
   const Real td = w_.td;
   if (w_.type == part_type::kTorispherical) shells::torisphericalGeometry(w_, td, false, true);
   rateAt(td);
-  if (st_.jobctl(kJcPhase) == 1.0f) {
-    MAWP(st_.jobctl(kJcComponent), w_.T, w_.S, mawp_, ambientT_, w_.Sa, map_);
+  if (st_.jobctl(Jobctl::kRunPhase) == 1.0f) {
+    MAWP(st_.jobctl(Jobctl::kComponentNumber), w_.T, w_.S, mawp_, ambientT_, w_.Sa, map_);
   }
   const Real type = calcType();
 
@@ -924,7 +902,7 @@ void HeadDesign::ratings() {
 
   finalDiameters(td);
   if (w_.designCode == 2.0f && w_.type == part_type::kEllipsoidal) {
-    st_.cmptab(n, kColFinalThickness) = td;
+    st_.cmptab(n, Cmptab::kFinalThickness) = td;
     w_.tr = shells::headThickness(w_, w_.type, w_.od, w_.corrodedId, w_.S, w_.E, w_.shape, w_.K, 0.0f, 0.0f, 0.0f);
   }
 }
@@ -935,68 +913,72 @@ void HeadDesign::record() {
   const bool code1 = w_.designCode == 1.0f;
   if (!(efficiency_ > 0)) efficiency_ = w_.E;
 
-  rec_(headrec::kCorrodedInsideDiameter) = w_.corrodedId;
-  rec_(headrec::kJointEfficiency) = w_.designCode == 2.0f ? w_.E : efficiency_;
-  rec_(headrec::kRequiredThickness) = w_.tr;
-  rec_(headrec::kThickness) = w_.td;
+  rec_(rec::kCorrodedInsideDiameter) = w_.corrodedId;
+  rec_(rec::kJointEfficiency) = w_.designCode == 2.0f ? w_.E : efficiency_;
+  rec_(rec::kRequiredWithAllowances) = w_.tr;
+  rec_(rec::kThickness) = w_.td;
   if (code1 && w_.FA > 0) {
-    rec_(headrec::kRequiredThickness) = w_.tr + w_.FA;
-    if (rec_(headrec::kRequiredThickness) > w_.td && !(w_.enteredThickness > 0)) {
-      rec_(headrec::kThickness) = ROUNDUP(rec_(headrec::kRequiredThickness), 1.0f, st_.jobctl(kJcIncrement));
+    rec_(rec::kRequiredWithAllowances) = w_.tr + w_.FA;
+    if (rec_(rec::kRequiredWithAllowances) > w_.td && !(w_.enteredThickness > 0)) {
+      rec_(rec::kThickness) =
+          ROUNDUP(rec_(rec::kRequiredWithAllowances), 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
     }
   }
-  rec_(headrec::kOutsideDiameter) = w_.od;
-  rec_(headrec::kAllowableStress) = w_.S;
-  rec_(headrec::kMawpHotCorroded) = mawp_;
-  rec_(headrec::kSecondJointEfficiency) = 1.0f;
-  rec_(headrec::kAllowableStress2) = w_.S;
+  rec_(rec::kOutsideDiameter) = w_.od;
+  rec_(rec::kAllowableStress) = w_.S;
+  rec_(rec::kMawpHotCorroded) = mawp_;
+  rec_(rec::kSecondJointEfficiency) = 1.0f;
+  rec_(rec::kAllowableStress2) = w_.S;
   // Design code 2 computes no thickness with E = 1: the word is 0, not a negative allowance.
-  rec_(headrec::kNetThicknessE1) =
+  rec_(rec::kRequiredWithE2) =
       w_.tE1 > 0 ? w_.tE1 - w_.c - w_.further - (code1 && tori ? w_.cladTaken : 0.0f) : 0.0f;
-  rec_(headrec::kNeckMinimum) = neckLimit_ > 0 ? w_.neckMinimum : 0.0f;
-  rec_(headrec::kRadiographyCode) = isHead(n) && st_.cmptab.get(n, ZTYP) == part_type::kFlat ? 1.0f : w_.rt;
-  rec_(headrec::kCorrosionAllowance) = w_.c;
-  rec_(headrec::kMaterial) = w_.material;
-  rec_(headrec::kPartType) = w_.type;
-  rec_(headrec::kSphereThickness) = w_.sphere;
-  rec_(headrec::kFactorK) = w_.K;
-  rec_(headrec::kCrownRadius) = w_.L;
-  rec_(headrec::kKnuckleRadius) = w_.ru;
-  rec_(headrec::kFactorM) = w_.M;
-  rec_(headrec::kShapeValue) = w_.type == part_type::kTorispherical ? w_.shapeGiven : w_.shape;
-  if (w_.type == part_type::kDishedCover) rec_(headrec::kDishedCrownRadius) = w_.Lc;
-  rec_(headrec::kTemaMinimum) = neckLimit_ > 0 ? w_.tm : w_.temaValue;
-  rec_(headrec::kRequiredThickness2) = rec_(headrec::kRequiredThickness);
-  rec_(headrec::kMapNewCold) = map_;
-  rec_(headrec::kCladCreditedThickness) = 0.0f;
-  rec_(headrec::kKnuckleThickness) = 0.0f;
-  rec_(headrec::kUnused28) = 0.0f;
-  rec_(headrec::kUnused29) = 0.0f;
-  for (std::size_t k = 0; k < 4; ++k) rec_(headrec::kMaterialWords + k) = w_.materialWords[k];
-  rec_(headrec::kCorrodedCrownRadius) = tori ? w_.Lc : 0.0f;
-  rec_(headrec::kCorrodedKnuckleRadius) = tori ? w_.rc : 0.0f;
-  rec_(headrec::kUnused36) = 0.0f;
-  if (w_.designCode == 2.0f && w_.type == part_type::kFlat) rec_(headrec::kCylinderStress) = w_.cylinderStress;
-  rec_(headrec::kAllowableStressAmbient) = w_.Sa;
-  rec_(headrec::kOuterCrownRadius) = w_.Lt;
-  rec_(headrec::kUndertoleranceOrGraphite) = w_.U > 0 ? w_.U : w_.graphite;
-  rec_(headrec::kDesignPressure) = w_.P;
-  rec_(headrec::kDesignTemperature) = w_.T;
-  rec_(headrec::kDimensionBasis) = w_.insideDiameter > 0 ? 2.0f : 1.0f;
-  rec_(headrec::kFurtherAllowance) = w_.further;
-  rec_(headrec::kFormingAllowance) = w_.FA;
+  rec_(rec::kUg45StandardWallMinimum) = neckLimit_ > 0 ? w_.neckMinimum : 0.0f;
+  rec_(rec::kRadiographyCode) = isHead(n) && st_.cmptab.get(n, Cmptab::kPartType) == part_type::kFlat ? 1.0f : w_.rt;
+  rec_(rec::kCorrosionAllowance) = w_.c;
+  rec_(rec::kMaterial) = w_.material;
+  rec_(rec::kPartType) = w_.type;
+  rec_(rec::head::kSphereThickness) = w_.sphere;
+  rec_(rec::head::kFactorK) = w_.K;
+  rec_(rec::head::kCrownRadius) = w_.L;
+  rec_(rec::head::kKnuckleRadius) = w_.ru;
+  rec_(rec::head::kFactorM) = w_.M;
+  rec_(rec::head::kShapeValue) = w_.type == part_type::kTorispherical ? w_.shapeGiven : w_.shape;
+  if (w_.type == part_type::kDishedCover) rec_(rec::head::kDishedCrownRadius) = w_.Lc;
+  rec_(rec::kTemaMinimum) = neckLimit_ > 0 ? w_.tm : w_.temaValue;
+  rec_(rec::kRequiredWithAllowancesAsDesigned) = rec_(rec::kRequiredWithAllowances);
+  rec_(rec::kMapNewCold) = map_;
+  rec_(rec::kEffectiveThickness) = 0.0f;
+  rec_(rec::head::kKnuckleThickness) = 0.0f;
+  // Two words that hold values of a cylinder only.
+  rec_(rec::kDiv2ProductClass) = 0.0f;
+  rec_(rec::kRequiredWithStressOver085) = 0.0f;
+  for (std::size_t k = 0; k < rec::head::kMaterialHeaderWords; ++k) {
+    rec_(rec::head::kMaterialHeaderFirst + k) = w_.materialWords[k];
+  }
+  rec_(rec::head::kCorrodedCrownRadius) = tori ? w_.Lc : 0.0f;
+  rec_(rec::head::kCorrodedKnuckleRadius) = tori ? w_.rc : 0.0f;
+  rec_(rec::head::kCoverFormingAllowance) = 0.0f;
+  if (w_.designCode == 2.0f && w_.type == part_type::kFlat) rec_(rec::head::kCylinderStress) = w_.cylinderStress;
+  rec_(rec::kAllowableStressAmbient) = w_.Sa;
+  rec_(rec::head::kOuterCrownRadius) = w_.Lt;
+  rec_(rec::kToleranceOrExtraAllowance) = w_.U > 0 ? w_.U : w_.graphite;
+  rec_(rec::head::kDesignPressure) = w_.P;
+  rec_(rec::head::kDesignTemperature) = w_.T;
+  rec_(rec::kDimensionBasis) = w_.insideDiameter > 0 ? 2.0f : 1.0f;
+  rec_(rec::kFurtherAllowance) = w_.further;
+  rec_(rec::head::kFormingAllowance) = w_.FA;
 
   // Net values of the checks.
-  const Real base = w_.enteredThickness > 0 ? w_.enteredThickness : rec_(headrec::kThickness);
-  st_.calcwork(headwork::kNetThickness) = netThickness(base);
-  st_.calcwork(headwork::kCheckThickness) = w_.tr - w_.c - w_.further - w_.U - w_.graphite;
+  const Real base = w_.enteredThickness > 0 ? w_.enteredThickness : rec_(rec::kThickness);
+  st_.calcwork(Calcwork::Head::kNetThickness) = netThickness(base);
+  st_.calcwork(Calcwork::Head::kCheckThickness) = w_.tr - w_.c - w_.further - w_.U - w_.graphite;
 
   // The cladding's share of the other types.
   const bool cladPart = isHead(n) || n == 126;
   if (cladPart && w_.cladThickness > 0 && !tori) {
     const Real add = w_.cladThickness * (1.0f - cladRatio());
-    rec_(headrec::kSphereThickness) += add;
-    rec_(headrec::kNetThicknessE1) += add;
+    rec_(rec::head::kSphereThickness) += add;
+    rec_(rec::kRequiredWithE2) += add;
   }
 }
 
@@ -1005,8 +987,8 @@ void HeadDesign::checks() {
   Words<600>& cw = st_.calcwork;
 
   // Crown and knuckle radius of the checks.
-  checkL_ = rec_(headrec::kCorrodedCrownRadius);
-  checkR_ = rec_(headrec::kCorrodedKnuckleRadius);
+  checkL_ = rec_(rec::head::kCorrodedCrownRadius);
+  checkR_ = rec_(rec::head::kCorrodedKnuckleRadius);
   if (w_.type == part_type::kEllipsoidal) {
     if (divisionTwo()) {
       // Division 2 checks a 2:1 head (k = 2) as its equivalent torispherical head.
@@ -1019,11 +1001,11 @@ void HeadDesign::checks() {
       checkR_ = w_.rOverD * w_.corrodedId;
     }
   }
-  cw(headwork::kCheckCrownRadius) = checkL_;
-  if (checkL_ > 0) cw(headwork::kThicknessRatio) = cw(headwork::kNetThickness) / checkL_;
+  cw(Calcwork::Head::kCheckCrownRadius) = checkL_;
+  if (checkL_ > 0) cw(Calcwork::Head::kThicknessRatio) = cw(Calcwork::Head::kNetThickness) / checkL_;
 
   // Appendix 1-4(f) for thin formed heads.
-  const Real ratio = cw(headwork::kThicknessRatio);
+  const Real ratio = cw(Calcwork::Head::kThicknessRatio);
   const bool formed = w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical;
   if (formed && ratio > 0 && ratio < 0.002f) {
     // The check works on net thicknesses: the search starts from the net E = 1 thickness and
@@ -1032,32 +1014,32 @@ void HeadDesign::checks() {
     // the mill under-tolerance) is gone, as the thickness it starts from is.
     Real fixedT = 0.0f;
     if (w_.enteredThickness > 0) fixedT = netThickness(w_.enteredThickness);
-    else if (st_.cmptab.get(n, kColFixedForKnuckle) > 0 && rec_(headrec::kThickness) > 0)
-      fixedT = netThickness(rec_(headrec::kThickness));
+    else if (st_.cmptab.get(n, Cmptab::kFixedForKnuckle) > 0 && rec_(rec::kThickness) > 0)
+      fixedT = netThickness(rec_(rec::kThickness));
     const Real allowances = w_.c + w_.further + w_.graphite;
     Real k1 = 0.0f, k2 = 0.0f;
-    KNUCKLE(std::max(rec_(headrec::kNetThicknessE1), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P,
-            allowances, rec_(headrec::kFormingAllowance), fixedT, k1, k2);
+    KNUCKLE(std::max(rec_(rec::kRequiredWithE2), 0.0f), checkL_, checkR_, w_.corrodedId, w_.material, w_.T, w_.P,
+            allowances, rec_(rec::head::kFormingAllowance), fixedT, k1, k2);
     // A fixed thickness stands as it is: its failure is warning 706, not a thicker head.
     if (!(fixedT > 0)) {
-      if (k1 > 0 && k1 > rec_(headrec::kKnuckleThickness)) rec_(headrec::kKnuckleThickness) = k1;
-      if (rec_(headrec::kKnuckleThickness) > rec_(headrec::kRequiredThickness))
-        rec_(headrec::kRequiredThickness) = rec_(headrec::kKnuckleThickness);
-      if (k2 > 0 && k2 > rec_(headrec::kThickness)) rec_(headrec::kThickness) = k2;
+      if (k1 > 0 && k1 > rec_(rec::head::kKnuckleThickness)) rec_(rec::head::kKnuckleThickness) = k1;
+      if (rec_(rec::head::kKnuckleThickness) > rec_(rec::kRequiredWithAllowances))
+        rec_(rec::kRequiredWithAllowances) = rec_(rec::head::kKnuckleThickness);
+      if (k2 > 0 && k2 > rec_(rec::kThickness)) rec_(rec::kThickness) = k2;
     }
     if (n == 6 && layoutCode() == 3.0f) {
-      st_.conejn(conejn::kHeadCopies) = cw(headwork::kCheckThickness);
-      st_.conejn(conejn::kHeadCopies + 1) = cw(headwork::kCheckCrownRadius);
-      st_.conejn(conejn::kHeadCopies + 2) = cw(headwork::kThicknessRatio);
+      st_.conejn(conejn::kHeadCopies) = cw(Calcwork::Head::kCheckThickness);
+      st_.conejn(conejn::kHeadCopies + 1) = cw(Calcwork::Head::kCheckCrownRadius);
+      st_.conejn(conejn::kHeadCopies + 2) = cw(Calcwork::Head::kThicknessRatio);
     }
   }
 
   // UG-16 minimum with the allowances; the service of the part's side raises it.
   Real base = inch(0.0625);
   Real service = 0.0f;
-  if (layoutCode() == 5.0f) service = st_.inpval(1204);
-  else if (n == 5 || n == 6) service = st_.inpval(1205);
-  else if (n == 7 || n == 126) service = st_.inpval(1204);
+  if (layoutCode() == 5.0f) service = st_.inpval(Inpval::kServiceCodeShellSide);
+  else if (n == 5 || n == 6) service = st_.inpval(Inpval::kServiceCodeTubeSide);
+  else if (n == 7 || n == 126) service = st_.inpval(Inpval::kServiceCodeShellSide);
   Real extra = 0.0f;
   if (service == 1.0f) {
     base = inch(0.25);
@@ -1067,37 +1049,38 @@ void HeadDesign::checks() {
     extra = w_.graphite;
   }
   const Real tmin = base + w_.c + w_.further + w_.FA + w_.U + extra;
-  rec_(headrec::kUg16Minimum) = tmin;
-  cw(headwork::kUg16Minimum) = tmin;
+  rec_(rec::head::kUg16Minimum) = tmin;
+  cw(Calcwork::Head::kUg16Minimum) = tmin;
   if (!(w_.enteredThickness > 0) || tmin <= w_.enteredThickness) {
-    if (tmin > 0 && rec_(headrec::kThickness) < tmin) {
-      rec_(headrec::kThickness) = ROUNDUP(tmin, 1.0f, st_.jobctl(kJcIncrement));
-      cw(headwork::kNetThickness) = netThickness(rec_(headrec::kThickness));
+    if (tmin > 0 && rec_(rec::kThickness) < tmin) {
+      rec_(rec::kThickness) = ROUNDUP(tmin, 1.0f, st_.jobctl(Jobctl::kThicknessIncrement));
+      cw(Calcwork::Head::kNetThickness) = netThickness(rec_(rec::kThickness));
     }
   } else {
-    cw(headwork::kNetThickness) = netThickness(tmin);
-    MSGREG(kBelowUg16, kWarning, 0, 0, 0, tmin, w_.enteredThickness, 0.0f, 0.0f);
+    cw(Calcwork::Head::kNetThickness) = netThickness(tmin);
+    MSGREG(msg::kBelowUg16, 0, 0, 0, tmin, w_.enteredThickness, 0.0f, 0.0f);
   }
-  if (checkL_ > 0) cw(headwork::kThicknessRatio) = cw(headwork::kNetThickness) / checkL_;
+  if (checkL_ > 0) cw(Calcwork::Head::kThicknessRatio) = cw(Calcwork::Head::kNetThickness) / checkL_;
   if (n == 6 && layoutCode() == 3.0f) {
-    const std::size_t words[5] = {headwork::kCheckThickness, headwork::kCheckCrownRadius, headwork::kThicknessRatio,
-                                  headwork::kNetThickness, headwork::kUg16Minimum};
+    const std::size_t words[5] = {Calcwork::Head::kCheckThickness, Calcwork::Head::kCheckCrownRadius,
+                                  Calcwork::Head::kThicknessRatio, Calcwork::Head::kNetThickness,
+                                  Calcwork::Head::kUg16Minimum};
     for (std::size_t k = 0; k < 5; ++k) st_.conejn(conejn::kHeadCopies + k) = cw(words[k]);
   }
 }
 
 void HeadDesign::closing() {
   const I64 n = w_.component;
-  const Real t = rec_(headrec::kThickness), required = rec_(headrec::kRequiredThickness2);
+  const Real t = rec_(rec::kThickness), required = rec_(rec::kRequiredWithAllowancesAsDesigned);
   if (t > 0 && required > 0 && t < required - 0.0001f && !divisionTwo()) {
-    MSGREG(kBelowRequired, kWarning, 0, 0, 0, required, t, 0.0f, 0.0f);
+    MSGREG(msg::kBelowRequired, 0, 0, 0, required, t, 0.0f, 0.0f);
   }
-  st_.cmptab(n, kColExternalThickness) = w_.tExt;
+  st_.cmptab(n, Cmptab::kExternalThickness) = w_.tExt;
   if (n >= 71 && n <= 79 && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
-    st_.cmptab(n, 19) = checkL_ - w_.c;
-    st_.cmptab(n, 20) = checkR_ - w_.c;
+    st_.cmptab(n, Cmptab::kPartCrownRadius) = checkL_ - w_.c;
+    st_.cmptab(n, Cmptab::kPartKnuckleRadius) = checkR_ - w_.c;
   }
-  if (isHead(n) && st_.cmptab.get(n, ZTYP) != 6.0f) {
+  if (isHead(n) && st_.cmptab.get(n, Cmptab::kPartType) != 6.0f) {
     Words<58>& in = st_.headinp[static_cast<std::size_t>(n - 5)];
     in(headinp::kCrownRadius) = checkL_ - w_.c;
     in(headinp::kKnuckleRadius) = checkR_ - w_.c;
@@ -1116,48 +1099,48 @@ void HeadDesign::divisionTwoCheck() {
   Real tD = 0.0f;
   I64 fixed = 0;
   if (w_.enteredThickness > 0 || floorArg_ > 0) {
-    tD = rec_(headrec::kThickness) - allowances;
+    tD = rec_(rec::kThickness) - allowances;
     fixed = 1;
   }
   TORIDV2(n, w_.type, w_.corrodedId, checkL_, checkR_, tD, w_.E, fixed);
   if (fixed == 0) {
     const bool checked = n == 5 || n == 6 || n == 7 || n == 126;
-    if (checked && cw(headwork::kDiv2Pa) >= w_.P) {
+    if (checked && cw(Calcwork::Head::kDiv2Pa) >= w_.P) {
       // The thickness the check found, never below the TEMA minimum nor the UG-16 minimum
       // of the part's service (1/4 in + c for an unfired steam boiler holds under either
       // rule set); the fixed check then judges the thickness the head has.
-      const Real inc = st_.jobctl(kJcIncrement);
+      const Real inc = st_.jobctl(Jobctl::kThicknessIncrement);
       const Real td2 = ROUNDUP(tD + allowances, 1.0f, inc);
-      const Real before = rec_(headrec::kThickness);
-      const Real ug16 = rec_(headrec::kUg16Minimum) > 0 ? ROUNDUP(rec_(headrec::kUg16Minimum), 1.0f, inc) : 0.0f;
-      rec_(headrec::kThickness) = std::max({td2, w_.tm, ug16});
-      tD = rec_(headrec::kThickness) - allowances;
-      if (rec_(headrec::kThickness) != before) {
+      const Real before = rec_(rec::kThickness);
+      const Real ug16 = rec_(rec::head::kUg16Minimum) > 0 ? ROUNDUP(rec_(rec::head::kUg16Minimum), 1.0f, inc) : 0.0f;
+      rec_(rec::kThickness) = std::max({td2, w_.tm, ug16});
+      tD = rec_(rec::kThickness) - allowances;
+      if (rec_(rec::kThickness) != before) {
         // The ratings and diameters belong to the thickness the head now has.
-        const Real td = rec_(headrec::kThickness);
+        const Real td = rec_(rec::kThickness);
         rateAt(td);
         finalDiameters(td);
-        rec_(headrec::kMawpHotCorroded) = mawp_;
-        rec_(headrec::kMapNewCold) = map_;
-        rec_(headrec::kOutsideDiameter) = w_.od;
-        rec_(headrec::kCorrodedInsideDiameter) = w_.corrodedId;
-        if (isHead(n) && st_.cmptab.get(n, ZTYP) != 6.0f) {
+        rec_(rec::kMawpHotCorroded) = mawp_;
+        rec_(rec::kMapNewCold) = map_;
+        rec_(rec::kOutsideDiameter) = w_.od;
+        rec_(rec::kCorrodedInsideDiameter) = w_.corrodedId;
+        if (isHead(n) && st_.cmptab.get(n, Cmptab::kPartType) != 6.0f) {
           st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kInsideDiameter) = w_.od - 2.0f * td;
         }
       }
     } else {
       // The search found no thickness that passes (or the part has no check): the design keeps
       // its Division 1 thickness, which the fixed check then judges.
-      tD = rec_(headrec::kThickness) - allowances;
+      tD = rec_(rec::kThickness) - allowances;
     }
     TORIDV2(n, w_.type, w_.corrodedId, checkL_, checkR_, tD, w_.E, 1);
   }
-  cw(headwork::kCheckThickness) = tD;
+  cw(Calcwork::Head::kCheckThickness) = tD;
 }
 
 void HeadDesign::last() {
   const I64 n = w_.component;
-  if (n == 126) st_.cmptab(126, 10) = w_.c;
+  if (n == 126) st_.cmptab(126, Cmptab::kConeCorrosionAllowance) = w_.c;
   const Real type = w_.type;
   if (isHead(n) && (type == 2.0f || type == 3.0f || type == 5.0f || type == 7.0f || type == 8.0f)) {
     // Forming strain of a doubly curved head, 75 t / Rf with Rf = R + t/2 the mean radius the
@@ -1165,7 +1148,7 @@ void HeadDesign::last() {
     // hemispherical head and a dished cover have no knuckle (word 57 holds -c there), so their
     // sphere's inside radius and the crown radius stand in. A cone is singly curved: this
     // formula says nothing about it.
-    const Real t = rec_(headrec::kThickness);
+    const Real t = rec_(rec::kThickness);
     double R = st_.headinp[static_cast<std::size_t>(n - 5)](headinp::kKnuckleRadius);
     if (type == part_type::kHemispherical) {
       R = (w_.insideDiameter > 0 ? static_cast<double>(w_.insideDiameter) : static_cast<double>(w_.od) - 2.0 * t) / 2.0;
@@ -1175,12 +1158,12 @@ void HeadDesign::last() {
     if (type == part_type::kConeByLength) {
       traceLine("K_BCOVX: component " + std::to_string(n) + " is a cone; no head forming strain is recorded");
     } else if (R > 0 && den > 0) {
-      st_.cmptab(n + 107, kColFormingStrain) = static_cast<Real>(75.0 * t / den);
+      st_.cmptab(n + 107, Cmptab::kFormingStrain) = static_cast<Real>(75.0 * t / den);
     }
   }
   if (w_.designCode == 2.0f) return;
-  rec_(headrec::kCladCreditedThickness) =
-      rec_(headrec::kThickness) - w_.cladThickness + w_.cladThickness * cladRatio();
+  rec_(rec::kEffectiveThickness) =
+      rec_(rec::kThickness) - w_.cladThickness + w_.cladThickness * cladRatio();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_support.hpp"
@@ -17,20 +20,10 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29578;
 constexpr Real kFlatHeadZLimit = 2.5f;  // UG-34: Z of a non-circular head is at most 2.5
 
-// CMPTAB columns read and written here.
-constexpr I64 kColFlatMultiplier = 20;  // element n + 3: flat-head thickness multiplier h
-constexpr I64 kColFormingAllowance = 24;
-constexpr I64 kColFlatZ = 29;
-
-// JOBCTL words of the standard-data area (N_STDLAB word k is JOBCTL word 100 + k).
-constexpr std::size_t kStdMinFormingAllowance = 172;  // N_STDLAB word 72
-constexpr std::size_t kStdFormingPercent = 173;       // N_STDLAB word 73
-constexpr std::size_t kStdLengthFactor = 31;
-
 bool isHeadComponent(I64 n) { return n >= 5 && n <= 7; }
 
 void traceEntry(const std::array<Real, 21>& a) {
-  traceLine("0+++ Enter K_SEMITK +++ Component " + shells::fixedField(engine().jobctl(10), 4, 0));
+  traceLine("0+++ Enter K_SEMITK +++ Component " + shells::fixedField(engine().jobctl(Jobctl::kComponentNumber), 4, 0));
   for (std::size_t first = 0; first < a.size(); first += 5) {
     std::string line = " ";
     for (std::size_t i = first; i < std::min(first + 5, a.size()); ++i) line += shells::fixedField(a[i], 12, 4);
@@ -47,9 +40,9 @@ double flatHeadSpan(Real D, Real c, I64 n) {
   double d = D;
   if (isHeadComponent(n)) {
     const ComponentTable& tab = engine().cmptab;
-    const double tableDiameter = tab.get(n, ZOD);
+    const double tableDiameter = tab.get(n, Cmptab::kOutsideDiameter);
     if (tableDiameter > 0) d = std::max(d, tableDiameter + 2.0 * c);
-    const double shellInside = tab.get(n - 3, ZDIMH);
+    const double shellInside = tab.get(n - 3, Cmptab::kInsideDiameter);
     if (!(d > 0) && shellInside > 0) d = shellInside + 2.0 * c;
   }
   return d;
@@ -101,14 +94,14 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
   } else if (type == part_type::kFlat) {
     double z = 1.0, h = 1.0;
     I64 n = 0;
-    const Real comp = engine().jobctl(10);
+    const Real comp = engine().jobctl(Jobctl::kComponentNumber);
     if (comp >= 5.0f && comp <= 7.0f) {
       n = shells::wholePart(comp);
       const ComponentTable& tab = engine().cmptab;
-      if (tab.get(n, kColFlatZ) > 0) {
+      if (tab.get(n, Cmptab::kFlatHeadFactor) > 0) {
         // UG-34: Z = 3.4 - 2.4 d/D with d <= D lies between 1 (circular) and 2.5. A value
         // below 1 is no Z of any head (it would thin the head by sqrt(Z)): the circular 1.
-        const Real entered = tab.get(n, kColFlatZ);
+        const Real entered = tab.get(n, Cmptab::kFlatHeadFactor);
         z = std::min(entered, kFlatHeadZLimit);
         if (z < 1.0) {
           traceLine("K_SEMITK: flat-head factor Z " + shells::fixedField(entered, 10, 4) + " of component " +
@@ -116,7 +109,7 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
           z = 1.0;
         }
       }
-      if (tab.get(n + 3, kColFlatMultiplier) > 0) h = tab.get(n + 3, kColFlatMultiplier);
+      if (tab.get(n + 3, Cmptab::kFlatHeadMultiplier) > 0) h = tab.get(n + 3, Cmptab::kFlatHeadMultiplier);
     }
     const double d = flatHeadSpan(D, c, n);
     out(Do, d);
@@ -172,18 +165,20 @@ void THINALW(Real t, Real& FA) {
   const I64 n = shells::currentComponent();
   const double th = t;
   double fa = 0.0;
-  const double percent = st.jobctl(kStdFormingPercent);
+  const double percent = st.jobctl(Jobctl::kFormingPercent);
   if (percent > 0) fa = percent / 100.0 * th;
-  if (st.jobctl(kStdMinFormingAllowance) > 0) {
+  if (st.jobctl(Jobctl::kMinimumFormingAllowance) > 0) {
     // A floor in the standard data's length unit: with no percentage FA is the floor itself.
-    const double floor = static_cast<double>(st.jobctl(kStdMinFormingAllowance)) * st.jobctl(kStdLengthFactor);
+    const double floor =
+        static_cast<double>(st.jobctl(Jobctl::kMinimumFormingAllowance)) * st.jobctl(Jobctl::kStandardLengthFactor);
     if (fa < floor) fa = floor;
   }
-  const Real shape = st.cmptab.get(n, ZTYP);
+  const Real shape = st.cmptab.get(n, Cmptab::kPartType);
   const bool formed = n > 0 && (shape == part_type::kEllipsoidal || shape == part_type::kTorispherical ||
                                 shape == part_type::kDishedCover || shape == part_type::kHemispherical);
   if (formed && isHeadComponent(n)) {
-    const double thinning = st.inpval(static_cast<std::size_t>(1780 + (n - 5)));
+    const std::size_t head = static_cast<std::size_t>(n - 5);  // heads 5, 6 and 7 in order
+    const double thinning = st.inpval(Inpval::kThinningPercentHead5 + head);
     if (thinning >= 100.0) {
       // A head cannot lose all of its thickness in forming: the percentage is refused.
       traceLine("THINALW: thinning percentage " + shells::fixedField(thinning, 10, 2) + " of component " +
@@ -191,11 +186,11 @@ void THINALW(Real t, Real& FA) {
     } else if (thinning > 0) {
       fa = th / (1.0 - thinning / 100.0) - th;
     }
-    const double entered = st.inpval(static_cast<std::size_t>(273 + 50 * (n - 5)));
+    const double entered = st.inpval(Inpval::kFormingAllowanceHead5 + Inpval::kHeadItemStride * head);
     if (entered > 0) fa = entered;
   }
   FA = static_cast<Real>(fa);
-  if (isHeadComponent(n)) st.cmptab(n, kColFormingAllowance) = FA;
+  if (isHeadComponent(n)) st.cmptab(n, Cmptab::kFormingAllowance) = FA;
 }
 
 }  // namespace durno

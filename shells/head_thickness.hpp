@@ -21,7 +21,7 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
               Real P2, Real& t2);
 
 // Forming allowance FA of a formed head of thickness t (allowances included) in the job's
-// length unit; for head components 5-7 it is recorded in CMPTAB column 24.
+// length unit; for head components 5-7 it is recorded in CMPTAB as the head's forming allowance.
 void THINALW(Real t, Real& FA);
 
 }  // namespace durno

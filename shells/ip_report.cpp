@@ -16,11 +16,16 @@
 #include "frame/bridge.hpp"
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
 #include "report/report_file.hpp"
+#include "shells/component_record.hpp"
 #include "shells/head_record.hpp"
 #include "shells/ip_report_fields.hpp"
 #include "shells/shell_design.hpp"
@@ -245,10 +250,10 @@ void handOver(Call& call, std::string_view blockId) {
 void prepareCladBlock(Call& call) {
   EngineState& st = engine();
   Real zero = 0.0f;
-  PROP(3, st.cmptab.get(call.component, 25), zero, 0.0f, 0.0f);
+  PROP(PropertyCode::kDescription, st.cmptab.get(call.component, Cmptab::kCladMaterial), zero, 0.0f, 0.0f);
   call.cladMaterial = st.matprop.description;
   call[T::kCladMaterial] = call.cladMaterial.view();
-  st.prtrec(211) = st.cmptab.get(call.component, 26);
+  st.prtrec(Calcwork::kCladAllowableStress) = st.cmptab.get(call.component, Cmptab::kCladAllowableStress);
 }
 
 namespace {
@@ -258,137 +263,137 @@ namespace {
 
 // Clad block "K_AC0101".
 constexpr Field kCylinderCladBlock[] = {
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kMaterial, "W00L60"),                    // 2 base metal
-    text(T::kCladMaterial, "W00L60"),                // 3 cladding
-    word(17, "E00A2400", kStress),                   // 4 design pressure
-    word(18, "E00A2200", kTemperature),              // 5 design temperature
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 7
-    word(6, "E00A0200", kStress),                    // 8 allowable stress of the base metal
-    text(T::kCladSpec, "W00L11"),                    // 9
-    word(211, "E00A0200", kStress),                  // 10 allowable stress of the cladding
-    word(23, "E00A8200", kLength),                   // 11 TEMA minimum
-    real(R::kNetThickness, "E00A8200", kLength),     // 12
-    real(R::kCladThickness, "E00A8200", kLength),    // 13
-    text(T::kJointItem, "W00L08"),                   // 14 radiography
-    word(2, "E00L2200"),                             // 15 joint efficiency
-    word(13, "E00A8200", kLength),                   // 16 corrosion allowance
-    word(48, "E00A8200", kLength),                   // 17
-    word(43, "E00A8200", kLength),                   // 18
-    word(5, "E00A8200", kLength),                    // 19 outside diameter
-    text(T::kRadiusLabel, "W00L02"),                 // 20
-    real(R::kHalfDiameter, "E00A8200", kLength),     // 21
-    text(T::kFormula, "W00L48"),                     // 22
-    word(16, "E00A8200", kLength),                   // 23 required thickness
-    text(T::kParagraph, "W00L11"),                   // 24
-    word(4, "E00A8200", kLength),                    // 25 thickness
-    word(26, "E00A8200", kLength),                   // 26 thickness with clad credit
-    text(T::kCladCreditItem, "W00L03"),              // 27
-    word(8, "E00L2200"),                             // 28 second joint efficiency
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 29
+    text(T::kTitle, "W00L24"),                                   // 1
+    text(T::kMaterial, "W00L60"),                                // 2 base metal
+    text(T::kCladMaterial, "W00L60"),                            // 3 cladding
+    word(rec::kDesignPressure, "E00A2400", kStress),             // 4 design pressure
+    word(rec::kDesignTemperature, "E00A2200", kTemperature),     // 5 design temperature
+    real(R::kSidePressureA, "E00A2400", kPressure),              // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),              // 7
+    word(rec::kAllowableStress, "E00A0200", kStress),            // 8 allowable stress of the base metal
+    text(T::kCladSpec, "W00L11"),                                // 9
+    word(Calcwork::kCladAllowableStress, "E00A0200", kStress),   // 10 allowable stress of the cladding
+    word(rec::kTemaMinimum, "E00A8200", kLength),                // 11 TEMA minimum
+    real(R::kNetThickness, "E00A8200", kLength),                 // 12
+    real(R::kCladThickness, "E00A8200", kLength),                // 13
+    text(T::kJointItem, "W00L08"),                               // 14 radiography
+    word(rec::kJointEfficiency, "E00L2200"),                     // 15 joint efficiency
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),         // 16 corrosion allowance
+    word(rec::kFurtherAllowance, "E00A8200", kLength),           // 17
+    word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),  // 18
+    word(rec::kOutsideDiameter, "E00A8200", kLength),            // 19 outside diameter
+    text(T::kRadiusLabel, "W00L02"),                             // 20
+    real(R::kHalfDiameter, "E00A8200", kLength),                 // 21
+    text(T::kFormula, "W00L48"),                                 // 22
+    word(rec::kRequiredThickness, "E00A8200", kLength),          // 23 required thickness
+    text(T::kParagraph, "W00L11"),                               // 24
+    word(rec::kThickness, "E00A8200", kLength),                  // 25 thickness
+    word(rec::kEffectiveThickness, "E00A8200", kLength),         // 26 thickness with clad credit
+    text(T::kCladCreditItem, "W00L03"),                          // 27
+    word(rec::kSecondJointEfficiency, "E00L2200"),               // 28 second joint efficiency
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),          // 29
 };
 
 // Plain line, fields 1-12.
 constexpr Field kCylinderPlainStart[] = {
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),    // 2
-    choice(C::kA),                                   // 3 differential-pressure line or " "
-    text(T::kMaterial, "W00L60"),                    // 4
-    choice(C::kB),                                   // 5 component-38 mark line or " "
-    word(17, "E00A2400", kStress),                   // 6
-    word(18, "E00A2200", kTemperature),              // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 8
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 9
-    text(T::kJointItem, "W00L08"),                   // 10
-    word(2, "E00L2200"),                             // 11
-    word(6, "E00A0300", kStress),                    // 12
+    text(T::kTitle, "W00L24"),                                // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),             // 2
+    choice(C::kA),                                            // 3 differential-pressure line or " "
+    text(T::kMaterial, "W00L60"),                             // 4
+    choice(C::kB),                                            // 5 component-38 mark line or " "
+    word(rec::kDesignPressure, "E00A2400", kStress),          // 6
+    word(rec::kDesignTemperature, "E00A2200", kTemperature),  // 7
+    real(R::kSidePressureA, "E00A2400", kPressure),           // 8
+    real(R::kSidePressureB, "E00A2400", kPressure),           // 9
+    text(T::kJointItem, "W00L08"),                            // 10
+    word(rec::kJointEfficiency, "E00L2200"),                  // 11
+    word(rec::kAllowableStress, "E00A0300", kStress),         // 12
 };
 
 // Fields 13-15, for a part without nozzle-neck values.
 constexpr Field kCylinderLongitudinal[] = {
-    wordOrDash(31, "E00L2200"),           // 13 joint efficiency for longitudinal stress
-    wordOrDash(32, "E00A0300", kStress),  // 14 allowable stress for longitudinal stress
-    choice(C::kC),                        // 15 UG-16 minimum (word 207), "-" for component 38
+    wordOrDash(rec::kJointEfficiencyLongitudinal, "E00L2200"),           // 13 joint efficiency for longitudinal stress
+    wordOrDash(rec::kAllowableStressLongitudinal, "E00A0300", kStress),  // 14 allowable stress for longitudinal stress
+    choice(C::kC),  // 15 UG-16 minimum (word 207), "-" for component 38
 };
 
 // Fields 16-22.
 constexpr Field kCylinderGeometry[] = {
-    word(13, "E00A8200", kLength),                // 16
-    word(48, "E00A8200", kLength),                // 17
-    word(43, "E00A8300", kLength),                // 18
-    word(23, "E00A8200", kLength),                // 19
-    word(5, "E00A8200", kLength),                 // 20
-    text(T::kRadiusLabel, "W00L02"),              // 21
-    real(R::kHalfDiameter, "E00A8200", kLength),  // 22
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),         // 16
+    word(rec::kFurtherAllowance, "E00A8200", kLength),           // 17
+    word(rec::kToleranceOrExtraAllowance, "E00A8300", kLength),  // 18
+    word(rec::kTemaMinimum, "E00A8200", kLength),                // 19
+    word(rec::kOutsideDiameter, "E00A8200", kLength),            // 20
+    text(T::kRadiusLabel, "W00L02"),                             // 21
+    real(R::kHalfDiameter, "E00A8200", kLength),                 // 22
 };
 
 // Division 2 ending, "K_NP0033".
 constexpr Field kCylinderDiv2Ending[] = {
-    real(R::kDiameter, "E00A8200", kLength),  // 23
-    word(24, "E00A8200", kLength),            // 24
-    word(4, "E00A8200", kLength),             // 25
-    choice(C::kD),                            // 26 thickness mark
-    choice(C::kE),                            // 27 second thickness mark
+    real(R::kDiameter, "E00A8200", kLength),                            // 23
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 24
+    word(rec::kThickness, "E00A8200", kLength),                         // 25
+    choice(C::kD),                                                      // 26 thickness mark
+    choice(C::kE),                                                      // 27 second thickness mark
 };
 
 // Division 1 ending, fields 23-25.
 constexpr Field kCylinderDiv1Ending[] = {
-    text(T::kFormula, "W00L45"),     // 23
-    word(24, "E00A8200", kLength),   // 24
-    text(T::kParagraph, "W00L11"),   // 25
+    text(T::kFormula, "W00L45"),                                        // 23
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 24
+    text(T::kParagraph, "W00L11"),                                      // 25
 };
 
 // Cylinder ending, "K_AC0001" ("K_AC0159" for components 5-7), fields 26-33.
 constexpr Field kCylinderEnding[] = {
-    text(T::kLongitudinalFormula, "W00L48"),  // 26
-    wordOrDash(30, "E00A8200", kLength),      // 27 required thickness for longitudinal stress
-    literal("UG-27(c)(2)", "W00L11"),         // 28
-    word(4, "E00A8200", kLength),             // 29
-    choice(C::kD),                            // 30 thickness mark
-    choice(C::kE),                            // 31 second thickness mark
-    choice(C::kA),                            // 32 E2, "-" for component 38
-    choice(C::kB),                            // 33 required thickness with E2, "-" for component 38
+    text(T::kLongitudinalFormula, "W00L48"),                      // 26
+    wordOrDash(rec::kRequiredLongitudinal, "E00A8200", kLength),  // 27 required thickness for longitudinal stress
+    literal("UG-27(c)(2)", "W00L11"),                             // 28
+    word(rec::kThickness, "E00A8200", kLength),                   // 29
+    choice(C::kD),                                                // 30 thickness mark
+    choice(C::kE),                                                // 31 second thickness mark
+    choice(C::kA),                                                // 32 E2, "-" for component 38
+    choice(C::kB),                                                // 33 required thickness with E2, "-" for component 38
 };
 
 // Nozzle-neck ending, "K_AC0087", fields 26-33.
 constexpr Field kNeckEnding[] = {
-    word(206, "E00A4200", kLength),               // 26 thickness for other loadings
-    wordNonZeroOrDash(209, "E00A4200", kLength),  // 27 tb
-    wordNonZeroOrDash(203, "E00A4200", kLength),  // 28 standard wall
-    word(210, "E00A4200", kLength),               // 29
-    wordNonZeroOrDash(202, "E00A4200", kLength),  // 30 neck value plus allowances
-    word(207, "E00A4200", kLength),               // 31 UG-16 minimum
-    choice(C::kA),                                // 32 nozzle type 6 line or " "
-    wordNonZeroOrDash(208, "E00A4200", kLength),  // 33 external-pressure thickness
+    word(Calcwork::Neck::kOtherLoadingsWithAllowances, "E00A4200", kLength),  // 26 thickness for other loadings
+    wordNonZeroOrDash(Calcwork::Neck::kUg45Tb, "E00A4200", kLength),          // 27 tb
+    wordNonZeroOrDash(Calcwork::Neck::kUg45b4, "E00A4200", kLength),          // 28 standard wall
+    word(Calcwork::Neck::kLargestB, "E00A4200", kLength),                     // 29
+    wordNonZeroOrDash(Calcwork::Neck::kUg45b1, "E00A4200", kLength),          // 30 neck value plus allowances
+    word(Calcwork::Neck::kUg16Minimum, "E00A4200", kLength),                  // 31 UG-16 minimum
+    choice(C::kA),                                                            // 32 nozzle type 6 line or " "
+    wordNonZeroOrDash(Calcwork::Neck::kUg45b2, "E00A4200", kLength),          // 33 external-pressure thickness
 };
 
 // Nominal-thickness check, "K_AC0088": the thickness below the UG-45 thickness.
 constexpr Field kNeckCheckBelow[] = {
-    word(205, "E00A4200", kLength),                       // 1
-    literal("(user)", "W00L06"),                          // 2
-    word(4, "E00A4200", kLength),                         // 3
-    literal("(program)", "W00L09"),                       // 4
-    literal("Nominal thickness:", "W00L18"),              // 5
-    choice(C::kA),                                        // 6 "tnom =" (its equation id under RTF)
-    real(R::kNominalNeckThickness, "E00A4200", kLength),  // 7
-    vocabularyLine(32, "W00L49"),                         // 8 thickness mark
-    choice(C::kB),                                        // 9 TreqLabel
-    word(205, "E00A4200", kLength),                       // 10
+    word(Calcwork::Neck::kGoverning, "E00A4200", kLength),  // 1
+    literal("(user)", "W00L06"),                            // 2
+    word(rec::kThickness, "E00A4200", kLength),             // 3
+    literal("(program)", "W00L09"),                         // 4
+    literal("Nominal thickness:", "W00L18"),                // 5
+    choice(C::kA),                                          // 6 "tnom =" (its equation id under RTF)
+    real(R::kNominalNeckThickness, "E00A4200", kLength),    // 7
+    vocabularyLine(32, "W00L49"),                           // 8 thickness mark
+    choice(C::kB),                                          // 9 TreqLabel
+    word(Calcwork::Neck::kGoverning, "E00A4200", kLength),  // 10
 };
 
 // The same block when the thickness is not below.
 constexpr Field kNeckCheckNotBelow[] = {
-    word(205, "E00A4200", kLength),  // 1
-    literal(" "),                    // 2
-    word(4, "E00A4200", kLength),    // 3
-    literal(" "),                    // 4
-    literal(" "),                    // 5
-    literal(" "),                    // 6
-    literal(" "),                    // 7
-    literal(" "),                    // 8
-    literal(" "),                    // 9
-    literal(" "),                    // 10
+    word(Calcwork::Neck::kGoverning, "E00A4200", kLength),  // 1
+    literal(" "),                                           // 2
+    word(rec::kThickness, "E00A4200", kLength),             // 3
+    literal(" "),                                           // 4
+    literal(" "),                                           // 5
+    literal(" "),                                           // 6
+    literal(" "),                                           // 7
+    literal(" "),                                           // 8
+    literal(" "),                                           // 9
+    literal(" "),                                           // 10
 };
 
 void cylinderSection(Call& call) {
@@ -397,21 +402,21 @@ void cylinderSection(Call& call) {
   const ComponentTable& ct = st.cmptab;
   const I64 n = call.component;
 
-  const bool outside = pr(47) == 1.0f;
+  const bool outside = pr(rec::kDimensionBasis) == 1.0f;
   int formulaSlot = 0;
   if (outside) {
     call[T::kRadiusLabel] = "OR";
-    call[R::kHalfDiameter] = pr(5) * 0.5f;
+    call[R::kHalfDiameter] = pr(rec::kOutsideDiameter) * 0.5f;
     formulaSlot = 1;
     call[T::kParagraph] = "APP.1-1(A)";
   } else {
     call[T::kRadiusLabel] = "IR";
-    call[R::kHalfDiameter] = pr(1) * 0.5f;
+    call[R::kHalfDiameter] = pr(rec::kCorrodedInsideDiameter) * 0.5f;
     formulaSlot = 4;
     call[T::kParagraph] = "UG-27(c)(1)";
   }
-  const bool cladMaterial = ct.get(n, 25) > 0.0f;
-  if (n != 38 && !(pr(201) > 0.0f) && cladMaterial) {
+  const bool cladMaterial = ct.get(n, Cmptab::kCladMaterial) > 0.0f;
+  if (n != 38 && !(pr(Calcwork::Neck::kNeckValue) > 0.0f) && cladMaterial) {
     formulaSlot = outside ? 8 : 7;
     if (call.cladCreditCode == 2) formulaSlot = outside ? 6 : 5;
   }
@@ -419,11 +424,12 @@ void cylinderSection(Call& call) {
   call[T::kLongitudinalFormula] = equationSlot(2);
   call[R::kDiameter] = 2.0f * call[R::kHalfDiameter];
 
-  I64 radiographyItem = integerPart(pr(12) + 19.0f);
-  if (n == 38 && st.jobctl(24) != 2.0f) radiographyItem = 19;
+  I64 radiographyItem = integerPart(pr(rec::kRadiographyCode) + 19.0f);
+  if (n == 38 && st.jobctl(Jobctl::kDesignCode) != 2.0f) radiographyItem = 19;
   call[T::kJointItem] = kvosItem24(radiographyItem);
 
-  if (cladMaterial && n != 38 && !isNozzle(n) && (!(pr(201) > 0.0f) || st.jobctl(4) == 2.0f)) {
+  const bool neckValues = pr(Calcwork::Neck::kNeckValue) > 0.0f;
+  if (cladMaterial && n != 38 && !isNozzle(n) && (!neckValues || st.jobctl(Jobctl::kRunPhase) == 2.0f)) {
     prepareCladBlock(call);
     writeFields(call, kCylinderCladBlock);
     setBlockId("K_AC0101");
@@ -431,8 +437,9 @@ void cylinderSection(Call& call) {
   }
 
   // Plain line.
-  call[C::kA] = st.inpval(101) == 2.0f && n == 38 ? textChoice("W00L23", kvosLine(75)) : textChoice("W00L01", " ");
-  if (n == 38 && ct.get(38, 1) >= 2.0f) {
+  call[C::kA] = st.inpval(Inpval::kDifferentialPressureOption) == 2.0f && n == 38 ? textChoice("W00L23", kvosLine(75))
+                                                                                  : textChoice("W00L01", " ");
+  if (n == 38 && ct.get(38, Cmptab::kPartType) >= 2.0f) {
     IpReportKept& k = kept();
     ++k.markCounter;
     call[C::kB] = textChoice("W00L23", kvosLine(91 + k.markCounter));
@@ -441,18 +448,23 @@ void cylinderSection(Call& call) {
   }
   writeFields(call, kCylinderPlainStart);
 
-  if (call.div2) pr(201) = 0.0f;  // Division 2 reports no nozzle-neck blocks
-  const bool neck = pr(201) > 0.0f;
+  if (call.div2) pr(Calcwork::Neck::kNeckValue) = 0.0f;  // Division 2 reports no nozzle-neck blocks
+  const bool neck = pr(Calcwork::Neck::kNeckValue) > 0.0f;
   if (!neck) {
-    call[C::kC] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00A8200", pr(207), kLength);
+    call[C::kC] = n == 38 ? textChoice("W00L01", "-")
+                          : numberChoice("E00A8200", pr(Calcwork::Neck::kUg16Minimum), kLength);
     writeFields(call, kCylinderLongitudinal);
   }
   writeFields(call, kCylinderGeometry);
 
+  const Real thickness = pr(rec::kThickness);
+  const Real required = pr(rec::kRequiredWithAllowancesAsDesigned);
+  const Real ug16Minimum = pr(Calcwork::Neck::kUg16Minimum);
+  const Real temaMinimum = pr(rec::kTemaMinimum);
   if (call.div2) {
-    call[C::kD] = firstMark(pr(4) < pr(24) || pr(4) < pr(207), "W00L70");
-    call[C::kE] = secondMark(pr(4) > 0.0f && pr(23) > 0.0f && pr(4) < pr(23), call.markSuppression || isNozzle(n),
-                             "W00L70");
+    call[C::kD] = firstMark(thickness < required || thickness < ug16Minimum, "W00L70");
+    call[C::kE] = secondMark(thickness > 0.0f && temaMinimum > 0.0f && thickness < temaMinimum,
+                             call.markSuppression || isNozzle(n), "W00L70");
     writeFields(call, kCylinderDiv2Ending);
     setBlockId("K_NP0033");
     return;
@@ -460,18 +472,19 @@ void cylinderSection(Call& call) {
 
   writeFields(call, kCylinderDiv1Ending);
   if (neck) {
-    call[C::kA] = integerPart(ct.get(n, 8)) == 6 ? textChoice("W00L27", kvosLine(140)) : textChoice("W00L01", " ");
+    call[C::kA] = integerPart(ct.get(n, Cmptab::kNozzleType)) == 6 ? textChoice("W00L27", kvosLine(140))
+                                                                   : textChoice("W00L01", " ");
     writeFields(call, kNeckEnding);
     handOver(call, "K_AC0087");
 
     // The neck's nominal thickness: its own record word, or for a nozzle the designed neck
     // thickness that the cylinder design stored for it in this run.
-    const Real designedNeck = isNozzle(n) ? ct.get(n + 10, 26) : 0.0f;
-    call[R::kNominalNeckThickness] = designedNeck > 0.0f ? designedNeck : pr(4);
+    const Real designedNeck = isNozzle(n) ? ct.get(n + 10, Cmptab::kDesignedNeckThickness) : 0.0f;
+    call[R::kNominalNeckThickness] = designedNeck > 0.0f ? designedNeck : pr(rec::kThickness);
     call[C::kA] = call.rtf ? textChoice("W00L13", "EQUATION00506") : textChoice("W00L06", "tnom =");
     call[C::kB] = textChoice(call.rtf ? "W00L14" : "W00L07", kept().treqLabel.view());
     startEmptyLine(call);
-    if (pr(4) < pr(205)) {
+    if (pr(rec::kThickness) < pr(Calcwork::Neck::kGoverning)) {
       writeFields(call, kNeckCheckBelow);
     } else {
       writeFields(call, kNeckCheckNotBelow);
@@ -480,10 +493,12 @@ void cylinderSection(Call& call) {
     return;
   }
 
-  const bool belowGreater = !std::isnan(pr(24)) && !std::isnan(pr(30)) && pr(4) < std::max(pr(24), pr(30));
-  call[C::kD] = firstMark(belowGreater || pr(4) < pr(207), "W00L70");
-  call[C::kE] = secondMark(pr(4) < pr(23), call.markSuppression, "W00L70");
-  call[C::kA] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00L2200", pr(8), {});
+  const Real longitudinal = pr(rec::kRequiredLongitudinal);
+  const bool belowGreater =
+      !std::isnan(required) && !std::isnan(longitudinal) && thickness < std::max(required, longitudinal);
+  call[C::kD] = firstMark(belowGreater || thickness < ug16Minimum, "W00L70");
+  call[C::kE] = secondMark(thickness < temaMinimum, call.markSuppression, "W00L70");
+  call[C::kA] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00L2200", pr(rec::kSecondJointEfficiency), {});
   call[C::kB] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00A8200", call[R::kRequiredThicknessE2], kLength);
   writeFields(call, kCylinderEnding);
   setBlockId(n >= 5 && n <= 7 ? "K_AC0159" : "K_AC0001");
@@ -504,54 +519,64 @@ constexpr Field kComponent38Block[] = {
 
 // Appendix 1-4(f): the knuckle geometry and stresses, "K_AC0116".
 constexpr Field kKnuckleBlock[] = {
-    word(217, "E00A0200", kStress),   // Sy
-    word(218, "E00A0000", kStress),   // E
-    word(214, "E00A4200", kLength),   // t
-    word(212, "E00A8200", kLength),   // L
-    word(213, "E00A8200", kLength),   // r
-    word(215, "E00A8200", kLength),   // D
-    word(219, "E00L5500"),            // t/L
-    word(220, "E00L2200"),            // r/D
-    word(230, "E00A4200", kLength),   // raised thickness plus allowances
+    word(Calcwork::Head::kKnuckleYield, "E00A0200", kStress),      // Sy
+    word(Calcwork::Head::kKnuckleModulus, "E00A0000", kStress),    // E
+    word(Calcwork::Head::kCheckThickness, "E00A4200", kLength),    // t
+    word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),  // L
+    word(Calcwork::Head::kKnuckleRadius, "E00A8200", kLength),     // r
+    word(Calcwork::Head::kKnuckleDiameter, "E00A8200", kLength),   // D
+    word(Calcwork::Head::kThicknessRatio, "E00L5500"),             // t/L
+    word(Calcwork::Head::kKnuckleRoverD, "E00L2200"),              // r/D
+    word(Calcwork::Head::kKnuckleThickness, "E00A4200", kLength),  // raised thickness plus allowances
     text(T::kC1, "W00L15"),
-    word(221, "E00L3300"),            // C1
+    word(Calcwork::Head::kKnuckleC1, "E00L3300"),                  // C1
     text(T::kC2, "W00L15"),
-    word(222, "E00L3300"),            // C2
-    word(223, "E00A0200", kStress),   // Se
-    word(224, "E00A8200", kLength),   // a
-    word(225, "E00A8200", kLength),   // b
-    word(227, "E00L3300"),            // beta
-    word(228, "E00L3300"),            // phi
+    word(Calcwork::Head::kKnuckleC2, "E00L3300"),                  // C2
+    word(Calcwork::Head::kKnuckleSe, "E00A0200", kStress),         // Se
+    word(Calcwork::Head::kKnuckleA, "E00A8200", kLength),          // a
+    word(Calcwork::Head::kKnuckleB, "E00A8200", kLength),          // b
+    word(Calcwork::Head::kKnuckleBeta, "E00L3300"),                // beta
+    word(Calcwork::Head::kKnucklePhi, "E00L3300"),                 // phi
     text(T::kC, "W00L17"),
-    word(226, "E00L3300"),            // c
-    word(229, "E00A8200", kLength),   // Re
+    word(Calcwork::Head::kKnuckleC, "E00L3300"),                   // c
+    word(Calcwork::Head::kKnuckleRe, "E00A8200", kLength),         // Re
 };
 
 // Appendix 1-4(f): the pressures, "K_AC0117".
 constexpr Field kKnucklePressureBlock[] = {
-    word(231, "E00A1200", kStress),  // Pe
-    word(232, "E00A1200", kStress),  // Py
-    word(233, "E00L3300"),           // Pe/Py
+    word(Calcwork::Head::kKnucklePe, "E00A1200", kStress),        // Pe
+    word(Calcwork::Head::kKnucklePy, "E00A1200", kStress),        // Py
+    word(Calcwork::Head::kKnuckleG, "E00L3300"),                  // Pe/Py
     text(T::kPck, "W00L17"),
-    word(234, "E00A1300", kStress),  // Pck
-    word(235, "E00A1300", kStress),  // Pak
-    word(216, "E00A1300", kStress),  // P
+    word(Calcwork::Head::kKnucklePck, "E00A1300", kStress),       // Pck
+    word(Calcwork::Head::kKnucklePa, "E00A1300", kStress),        // Pak
+    word(Calcwork::Head::kKnucklePressure, "E00A1300", kStress),  // P
 };
 
 // Division 2 torispherical head check.
 constexpr Field kDiv2RatiosBlock[] = {  // "K_NP0038"
-    word(264, "E00L4400"), word(265, "E00L4400"), word(266, "E00L4400"),
-    word(268, "E00L4400"), word(269, "E00L4400"), word(270, "E00A8200", kLength),
+    word(Calcwork::Head::kDiv2LoverD, "E00L4400"),
+    word(Calcwork::Head::kDiv2RoverD, "E00L4400"),
+    word(Calcwork::Head::kDiv2LoverT, "E00L4400"),
+    word(Calcwork::Head::kDiv2Beta, "E00L4400"),
+    word(Calcwork::Head::kDiv2Phi, "E00L4400"),
+    word(Calcwork::Head::kDiv2Re, "E00A8200", kLength),
 };
 constexpr Field kDiv2CoefficientsBlock[] = {  // "K_NP0039"
-    word(271, "E00L4400"), word(272, "E00L4400"),
-    word(274, "E00A2200", kStress), word(275, "E00A2200", kStress),
+    word(Calcwork::Head::kDiv2C1, "E00L4400"),
+    word(Calcwork::Head::kDiv2C2, "E00L4400"),
+    word(Calcwork::Head::kDiv2Pe, "E00A2200", kStress),
+    word(Calcwork::Head::kDiv2Py, "E00A2200", kStress),
 };
 constexpr Field kDiv2KnuckleBlock[] = {  // "K_NP0040"
-    word(276, "E00L4400"), word(279, "E00A2200", kStress), word(280, "E00A2200", kStress),
+    word(Calcwork::Head::kDiv2G, "E00L4400"),
+    word(Calcwork::Head::kDiv2Pck, "E00A2200", kStress),
+    word(Calcwork::Head::kDiv2Pak, "E00A2200", kStress),
 };
 constexpr Field kDiv2AllowableBlock[] = {  // "K_NP0041"
-    word(281, "E00A2200", kStress), word(282, "E00A2200", kStress), choice(C::kA),
+    word(Calcwork::Head::kDiv2Pac, "E00A2200", kStress),
+    word(Calcwork::Head::kDiv2Pa, "E00A2200", kStress),
+    choice(C::kA),
 };
 
 void closingSection(Call& call) {
@@ -564,12 +589,16 @@ void closingSection(Call& call) {
   handOver(call, st.rptblock.blockId.view());
 
   // 2. Component 38.
-  if (st.inpval(202) == 7.0f && ct.get(123, 2) <= 3.0f && n == 38) {
-    const Real extra = ct.get(43, 16);
-    const Real values[7] = {ct.get(38, 23),         std::max(ct.get(38, 21), ct.get(38, 22)) - extra,
-                            ct.get(38, 3),          extra,
-                            ct.get(38, 21) - extra, ct.get(38, 22) - extra,
-                            ct.get(38, 24)};
+  if (st.inpval(Inpval::kRearEndType) == 7.0f && ct.get(123, Cmptab::kTemaClassCode) <= 3.0f && n == 38) {
+    const Real extra = ct.get(43, Cmptab::kPipeShellExtraAllowance);
+    const Real values[7] = {
+        ct.get(38, Cmptab::kPipeShellWall),
+        std::max(ct.get(38, Cmptab::kPipeShellFirstRequired), ct.get(38, Cmptab::kPipeShellSecondRequired)) - extra,
+        ct.get(38, Cmptab::kOutsideDiameter),
+        extra,
+        ct.get(38, Cmptab::kPipeShellFirstRequired) - extra,
+        ct.get(38, Cmptab::kPipeShellSecondRequired) - extra,
+        ct.get(38, Cmptab::kPipeShellMinimumWall)};
     for (std::size_t i = 0; i < 7; ++i) call.reals[static_cast<std::size_t>(R::kComponent38First) + i] = values[i];
     startEmptyLine(call);
     writeFields(call, kComponent38Block);
@@ -577,15 +606,18 @@ void closingSection(Call& call) {
   }
 
   // 3. Appendix 1-4(f) knuckle check of thin ellipsoidal and torispherical heads.
-  if (ct.get(123, 12) <= 1.0f && pr(219) > 0.0f && pr(219) < 0.002f && (pr(15) == 2.0f || pr(15) == 3.0f)) {
-    if (pr(220) > 0.08f) {
+  const Real thicknessRatio = pr(Calcwork::Head::kThicknessRatio);
+  const Real partKind = pr(rec::kPartType);
+  if (ct.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
+      (partKind == 2.0f || partKind == 3.0f)) {
+    if (pr(Calcwork::Head::kKnuckleRoverD) > 0.08f) {
       call[T::kC1] = call.rtf ? "EQUATION00037" : "0.692*r/D+0.605";
       call[T::kC2] = call.rtf ? "EQUATION00038" : "1.46-2.6*r/D";
     } else {
       call[T::kC1] = call.rtf ? "EQUATION00035" : "9.31*r/D-0.086";
       call[T::kC2] = call.rtf ? "EQUATION00036" : "1.25";
     }
-    if (pr(228) < pr(227)) {
+    if (pr(Calcwork::Head::kKnucklePhi) < pr(Calcwork::Head::kKnuckleBeta)) {
       call[T::kC] = call.rtf ? "EQUATION00039" : "a/(Cos(Beta-Phi))";
     } else {
       call[T::kC] = call.rtf ? "EQUATION00040" : "a";
@@ -593,9 +625,9 @@ void closingSection(Call& call) {
     writeFields(call, kKnuckleBlock);
     handOver(call, "K_AC0116");
 
-    if (pr(233) <= 1.0f) {
+    if (pr(Calcwork::Head::kKnuckleG) <= 1.0f) {
       call[T::kPck] = call.rtf ? "EQUATION00041" : "0.6*Pe";
-    } else if (pr(233) <= 8.29f) {
+    } else if (pr(Calcwork::Head::kKnuckleG) <= 8.29f) {
       call[T::kPck] = call.rtf ? "EQUATION00042" : "0.408*Py+0.192*Pe";
     } else {
       call[T::kPck] = call.rtf ? "EQUATION00043" : "2*Py";
@@ -613,13 +645,14 @@ void closingSection(Call& call) {
     handOver(call, "K_NP0039");
     writeFields(call, kDiv2KnuckleBlock);
     handOver(call, "K_NP0040");
-    call[C::kA] = pr(282) < pr(45) ? textChoice("W00L70", kvosLine(54)) : textChoice("W00L01", " ");
+    const bool belowPressure = pr(Calcwork::Head::kDiv2Pa) < pr(rec::head::kDesignPressure);
+    call[C::kA] = belowPressure ? textChoice("W00L70", kvosLine(54)) : textChoice("W00L01", " ");
     writeFields(call, kDiv2AllowableBlock);
     handOver(call, "K_NP0041");
   }
 }
 
-// Clad plate specifications by CMPTAB column 25 element 9.
+// Clad plate specifications by the clad plate specification code of CMPTAB.
 bool cladSpecification(Real code, std::string_view& text) {
   if (code == 0.0f || code == 4.0f) {
     text = "-";
@@ -656,7 +689,7 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   call.mode = mode;
   call.component = n;
   call.rtf = rtf;
-  call.div2 = st.inpval(1109) == 2.0f;
+  call.div2 = st.inpval(Inpval::kDivisionRules) == 2.0f;
   call[T::kTitle] = title;
   call[N::kPartCounter] = part;
   call[N::kPartCount] = count;
@@ -669,45 +702,52 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   // CMPTAB element 128. A cell the driver wrote in this run holds a minimum plus allowances,
   // which is above 0 (every run starts with the table clear); otherwise the part's own record
   // words stand.
-  if (st.jobctl(4) == 2.0f) {
-    if (ct.get(128, 20) > 0.0f) pr(207) = ct.get(128, 20);
-    if (ct.get(128, 22) > 0.0f) pr(237) = ct.get(128, 22);
+  if (st.jobctl(Jobctl::kRunPhase) == 2.0f) {
+    if (ct.get(128, Cmptab::kUg16MinimumCylinder) > 0.0f) {
+      pr(Calcwork::Neck::kUg16Minimum) = ct.get(128, Cmptab::kUg16MinimumCylinder);
+    }
+    if (ct.get(128, Cmptab::kUg16MinimumHead) > 0.0f) {
+      pr(Calcwork::Head::kUg16Minimum) = ct.get(128, Cmptab::kUg16MinimumHead);
+    }
   }
 
   // 3. Radiography designations of the two sides.
-  const Real defaultDesignation = st.jobctl(252);
+  const Real defaultDesignation = st.jobctl(Jobctl::kDefaultRadiographyDesignation);
   if (defaultDesignation >= 1.0f) shellDesignation = tubeDesignation = integerPart(defaultDesignation);
-  if (st.inpval(299) > 0.0f) shellDesignation = integerPart(st.inpval(299));
-  if (st.inpval(300) > 0.0f) tubeDesignation = integerPart(st.inpval(300));
+  const Real shellItem = st.inpval(Inpval::kRadiographyDesignationShellSide);
+  const Real tubeItem = st.inpval(Inpval::kRadiographyDesignationTubeSide);
+  if (shellItem > 0.0f) shellDesignation = integerPart(shellItem);
+  if (tubeItem > 0.0f) tubeDesignation = integerPart(tubeItem);
 
   // 4. Parent part.
-  const I64 parent = n >= 61 && n <= 70 ? integerPart(ct.get(n, 11)) : n;
+  const I64 parent = n >= 61 && n <= 70 ? integerPart(ct.get(n, Cmptab::kParentPart)) : n;
 
   // 5. Side designation and side pressures.
   I64 sideDesignation = 0;
   const bool shellSide = parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127;
   const bool tubeSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
-  if (shellSide || (tubeSide && ct.get(125, 4) == 5.0f)) {
+  if (shellSide || (tubeSide && ct.get(125, Cmptab::kLayoutCode) == 5.0f)) {
     sideDesignation = shellDesignation;
-    call[R::kSidePressureA] = ct.get(41, 19);
-    call[R::kSidePressureB] = ct.get(41, 17);
+    call[R::kSidePressureA] = ct.get(41, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(41, Cmptab::kSidePressureB);
   } else if (tubeSide) {
     sideDesignation = tubeDesignation;
-    call[R::kSidePressureA] = ct.get(42, 19);
-    call[R::kSidePressureB] = ct.get(42, 17);
+    call[R::kSidePressureA] = ct.get(42, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(42, Cmptab::kSidePressureB);
   }
   if (n == 38) {
-    call[R::kSidePressureA] = ct.get(42, 19);
-    call[R::kSidePressureB] = ct.get(42, 17);
+    call[R::kSidePressureA] = ct.get(42, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(42, Cmptab::kSidePressureB);
   }
 
   // 6. The designation the weld-efficiency routine wrote for the component; designations 1
   // and 2 make the radiography item name the designation.
-  if (sideDesignation > 0 && n <= 7 && ct.get(39 + n, 22) > 0.0f) sideDesignation = integerPart(ct.get(39 + n, 22));
+  if (sideDesignation > 0 && n <= 7 && ct.get(39 + n, Cmptab::kRadiographyDesignation) > 0.0f)
+    sideDesignation = integerPart(ct.get(39 + n, Cmptab::kRadiographyDesignation));
   if (sideDesignation == 1) {
-    pr(12) = -8.0f;
+    pr(rec::kRadiographyCode) = -8.0f;
   } else if (sideDesignation == 2) {
-    pr(12) = -7.0f;
+    pr(rec::kRadiographyCode) = -7.0f;
   }
 
   // 7. Labels of the flat-head factor and of the nozzle-neck check.
@@ -718,9 +758,10 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
 
   // 8. The floating-head cover of layout 3: check values the record lacks are taken from the
   // copies the head design keeps for component 6.
-  if (n == 6 && ct.get(125, 4) == 3.0f) {
-    constexpr std::size_t kWords[5] = {headwork::kCheckThickness, headwork::kCheckCrownRadius,
-                                       headwork::kThicknessRatio, headwork::kNetThickness, headwork::kUg16Minimum};
+  if (n == 6 && ct.get(125, Cmptab::kLayoutCode) == 3.0f) {
+    constexpr std::size_t kWords[5] = {Calcwork::Head::kCheckThickness, Calcwork::Head::kCheckCrownRadius,
+                                       Calcwork::Head::kThicknessRatio, Calcwork::Head::kNetThickness,
+                                       Calcwork::Head::kUg16Minimum};
     for (std::size_t i = 0; i < 5; ++i) {
       const Real copy = st.conejn(conejn::kHeadCopies + i);
       if (!(pr(kWords[i]) > 0.0f) && copy > 0.0f) pr(kWords[i]) = copy;
@@ -729,59 +770,62 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
 
   // The Division 2 edition line that the plain blocks print after the title.
   if (call.div2) {
-    const I64 edition = roundedHalfAway(st.inpval(1998));
+    const I64 edition = roundedHalfAway(st.inpval(Inpval::kDivision2Edition));
     call[T::kDiv2Edition] = kvosLine(edition == kNoInteger ? kNoInteger : 116 + edition);
   }
 
   // 9. Mark suppression.
-  call.markSuppression = ct.get(123, 2) == 9.0f;
+  call.markSuppression = ct.get(123, Cmptab::kTemaClassCode) == 9.0f;
 
   // 10. Appendix 1-4(f) coefficient texts.
   call[T::kC1] = call[T::kC2] = call[T::kC] = " ";
 
   // 11. Clad plate specification.
   std::string_view spec;
-  if (cladSpecification(ct.get(9, 25), spec)) k.cladSpecText.assign(spec);
+  if (cladSpecification(ct.get(9, Cmptab::kCladSpecification), spec)) k.cladSpecText.assign(spec);
   call[T::kCladSpec] = k.cladSpecText.view();
 
   // 12. Clad credit code.
-  Real creditCell = ct.get(8, 25);
+  Real creditCell = ct.get(8, Cmptab::kCladCredit);
   if (n == 1 || n == 7 || n == 127) {
-    creditCell = ct.get(10, 25);
+    creditCell = ct.get(10, Cmptab::kShellSideCladCredit);
   } else if (n >= 2 && n <= 6) {
-    creditCell = ct.get(10, 24);
+    creditCell = ct.get(10, Cmptab::kTubeSideCladCredit);
   }
   call.cladCreditCode = integerPart(creditCell);
   call[T::kCladCreditItem] = kvosItem4(call.cladCreditCode == 2 ? 13 : 14);
 
   // 13. Thickness less the cladding.
-  call[R::kCladThickness] = ct.get(n, 27);
-  call[R::kNetThickness] = pr(4) - call[R::kCladThickness];
+  call[R::kCladThickness] = ct.get(n, Cmptab::kCladThickness);
+  call[R::kNetThickness] = pr(rec::kThickness) - call[R::kCladThickness];
 
   // 14. Page break.
   if (part % 2 != 0) WritePageBreak();
 
   // 15. Required thickness with E2.
-  call[R::kRequiredThicknessE2] = pr(27) > 0.0f && pr(29) > 0.0f ? pr(29) : pr(10);
+  const bool stressOver085 = pr(rec::kStressOver085) > 0.0f && pr(rec::kRequiredWithStressOver085) > 0.0f;
+  call[R::kRequiredThicknessE2] = stressOver085 ? pr(rec::kRequiredWithStressOver085) : pr(rec::kRequiredWithE2);
 
   // 16. Clad thickness counted in the net required thickness.
   Real headClad = 0.0f;
-  if (n >= 5 && n <= 7 && ct.get(n, 1) == 3.0f && call.cladCreditCode == 2) headClad = ct.get(n, 27);
+  if (n >= 5 && n <= 7 && ct.get(n, Cmptab::kPartType) == 3.0f && call.cladCreditCode == 2)
+    headClad = ct.get(n, Cmptab::kCladThickness);
 
   // 17. Required thickness net of allowances.
-  Real netRequired = pr(16) - pr(13) - pr(48) - headClad;
-  if (!(netRequired > 0.0f)) netRequired = pr(16) - pr(13) - headClad;
-  if (!(netRequired > 0.0f)) netRequired = pr(16);
+  Real netRequired = pr(rec::kRequiredThickness) - pr(rec::kCorrosionAllowance) - pr(rec::kFurtherAllowance) - headClad;
+  if (!(netRequired > 0.0f)) netRequired = pr(rec::kRequiredThickness) - pr(rec::kCorrosionAllowance) - headClad;
+  if (!(netRequired > 0.0f)) netRequired = pr(rec::kRequiredThickness);
   call[R::kNetRequiredThickness] = netRequired;
 
   // 18. Description of the part's material.
   Real zero = 0.0f;
-  PROP(3, pr(14), zero, 0.0f, 0.0f);
+  PROP(PropertyCode::kDescription, pr(rec::kMaterial), zero, 0.0f, 0.0f);
   call.material = st.matprop.description;
   call[T::kMaterial] = call.material.view();
 
   // 19. The section of the part type, then the closing section.
-  const I64 partType = integerPart(pr(15) + 1.0f) == kNoInteger ? kNoInteger : integerPart(pr(15) + 1.0f) - 1;
+  const Real typeWord = pr(rec::kPartType);
+  const I64 partType = integerPart(typeWord + 1.0f) == kNoInteger ? kNoInteger : integerPart(typeWord + 1.0f) - 1;
   switch (partType) {
     case 0:
       cylinderSection(call);

@@ -30,7 +30,7 @@ enum class R : std::size_t {
   kSidePressureA,
   kSidePressureB,
   kNetThickness,          // word 4 less the clad thickness
-  kCladThickness,         // CMPTAB column 27 of the component
+  kCladThickness,         // the clad thickness of the component in CMPTAB
   kHalfDiameter,
   kDiameter,              // 2 x the half diameter
   kRequiredThicknessE2,
@@ -38,8 +38,8 @@ enum class R : std::size_t {
   kHeadDiameter,
   kCrownKnuckleRatio,
   kFlatHeadDiameter,
-  kFlatHeadColumn29,      // CMPTAB column 29 of the component
-  kUg39Factor,            // CMPTAB column 20, element component + 3
+  kFlatHeadColumn29,      // the flat-head factor Z of the component in CMPTAB
+  kUg39Factor,            // the flat-head multiplier of CMPTAB
   kSketch1,               // FlatHeadSketchTable entries 1-3 of the head
   kSketch2,
   kSketch3,
@@ -157,9 +157,9 @@ constexpr Field wordNonZeroOrDash(std::size_t k, std::string_view code, std::str
 struct Call {
   std::string_view mode;
   I64 component = 0;
-  bool div2 = false;             // INPVAL item 1109 is 2: Division 2 rules
+  bool div2 = false;             // the Division rules item is 2: Division 2 rules
   bool rtf = false;              // the report goes to the formatted-report writer
-  bool markSuppression = false;  // CMPTAB column 2 element 123 is 9
+  bool markSuppression = false;  // the CMPTAB TEMA class code is 9
   I64 cladCreditCode = 0;
   bool div2HeadFlag = false;
   std::array<Real, static_cast<std::size_t>(R::kCount)> reals{};

@@ -9,7 +9,11 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/trace.hpp"
+#include "shells/component_record.hpp"
 #include "shells/ip_report_fields.hpp"
 
 namespace durno::ipreport {
@@ -17,457 +21,459 @@ namespace durno::ipreport {
 namespace {
 
 // The joint-type (radiography) item of a head: the 24-character item int(word 12 + 19).
-void setJointItem(Call& call) { call[T::kJointItem] = kvosItem24(integerPart(engine().prtrec(12) + 19.0f)); }
+void setJointItem(Call& call) {
+  call[T::kJointItem] = kvosItem24(integerPart(engine().prtrec(rec::kRadiographyCode) + 19.0f));
+}
 
-bool hasCladMaterial(const Call& call) { return engine().cmptab.get(call.component, 25) > 0.0f; }
+bool hasCladMaterial(const Call& call) { return engine().cmptab.get(call.component, Cmptab::kCladMaterial) > 0.0f; }
 
 // ---------------------------------------------------------------------------------------
 // Section 1: ellipsoidal head.
 
 constexpr Field kEllipsoidalCladBlock[] = {  // "K_AC0102"
-    text(T::kTitle, "W00L24"),                           // 1
-    text(T::kMaterial, "W00L60"),                        // 2
-    text(T::kCladMaterial, "W00L60"),                    // 3
-    word(45, "E00A2400", kStress),                       // 4 design pressure
-    word(46, "E00A1100", kTemperature),                  // 5 design temperature
-    word(6, "E00A0300", kStress),                        // 6 base allowable stress
-    text(T::kCladSpec, "W00L11"),                        // 7
-    word(211, "E00A4200", kStress),                      // 8 clad allowable stress
-    word(23, "E00A4200", kLength),                       // 9
-    real(R::kNetThickness, "E00A4200", kLength),         // 10
-    real(R::kCladThickness, "E00A4200", kLength),        // 11
-    text(T::kJointItem, "W00L08"),                       // 12
-    word(2, "E00L2200"),                                 // 13
-    word(13, "E00A8200", kLength),                       // 14
-    word(48, "E00A8200", kLength),                       // 15
-    word(21, "E00L8800"),                                // 16 D/2h
-    word(49, "E00A8200", kLength),                       // 17
-    word(214, "E00A8200", kLength),                      // 18
-    word(212, "E00A8200", kLength),                      // 19
-    word(219, "E00L5500"),                               // 20
-    word(43, "E00A4200", kLength),                       // 21
-    word(5, "E00A8200", kLength),                        // 22
-    text(T::kDiameterLabel, "W00L02"),                   // 23
-    real(R::kHeadDiameter, "E00A8200", kLength),         // 24
-    word(17, "E00L8800"),                                // 25 K
-    text(T::kCladFormula, "W00L60"),                     // 26
-    word(24, "E00A8200", kLength),                       // 27
-    word(4, "E00A8200", kLength),                        // 28
-    word(26, "E00A8200", kLength),                       // 29
-    text(T::kCladCreditItem, "W00L03"),                  // 30
-    word(8, "E00L2200"),                                 // 31
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 32
-    real(R::kNetRequiredThickness, "E00A8200", kLength), // 33
+    text(T::kTitle, "W00L24"),                                          // 1
+    text(T::kMaterial, "W00L60"),                                       // 2
+    text(T::kCladMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4 design pressure
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5 design temperature
+    word(rec::kAllowableStress, "E00A0300", kStress),                   // 6 base allowable stress
+    text(T::kCladSpec, "W00L11"),                                       // 7
+    word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 8 clad allowable stress
+    word(rec::kTemaMinimum, "E00A4200", kLength),                       // 9
+    real(R::kNetThickness, "E00A4200", kLength),                        // 10
+    real(R::kCladThickness, "E00A4200", kLength),                       // 11
+    text(T::kJointItem, "W00L08"),                                      // 12
+    word(rec::kJointEfficiency, "E00L2200"),                            // 13
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),                // 14
+    word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 15
+    word(rec::head::kShapeValue, "E00L8800"),                           // 16 D/2h
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),            // 17
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),         // 18
+    word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),       // 19
+    word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 20
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),         // 21
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 22
+    text(T::kDiameterLabel, "W00L02"),                                  // 23
+    real(R::kHeadDiameter, "E00A8200", kLength),                        // 24
+    word(rec::head::kFactorK, "E00L8800"),                              // 25 K
+    text(T::kCladFormula, "W00L60"),                                    // 26
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 27
+    word(rec::kThickness, "E00A8200", kLength),                         // 28
+    word(rec::kEffectiveThickness, "E00A8200", kLength),                // 29
+    text(T::kCladCreditItem, "W00L03"),                                 // 30
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 31
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),                 // 32
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 33
 };
 
 constexpr Field kEllipsoidalPlainBlock[] = {
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),    // 2
-    text(T::kMaterial, "W00L60"),                    // 3
-    word(45, "E00A2400", kStress),                   // 4
-    word(46, "E00A1100", kTemperature),              // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 7
-    text(T::kJointItem, "W00L08"),                   // 8
-    word(2, "E00L2200"),                             // 9
-    word(6, "E00A0300", kStress),                    // 10
-    word(23, "E00A8200", kLength),                   // 11
-    word(4, "E00A8200", kLength, When::kDiv2),       // 12
-    word(40, "E00A8200", kLength),                   // 13 UG-16 minimum
-    word(13, "E00A8200", kLength),                   // 14
-    word(48, "E00A8200", kLength),                   // 15
-    word(21, "E00L8800"),                            // 16
-    word(49, "E00A8200", kLength),                   // 17
-    word(214, "E00A8200", kLength),                  // 18
-    word(212, "E00A8200", kLength),                  // 19
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),                   // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    text(T::kJointItem, "W00L08"),                                  // 8
+    word(rec::kJointEfficiency, "E00L2200"),                        // 9
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 10
+    word(rec::kTemaMinimum, "E00A8200", kLength),                   // 11
+    word(rec::kThickness, "E00A8200", kLength, When::kDiv2),        // 12
+    word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 13 UG-16 minimum
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 14
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 15
+    word(rec::head::kShapeValue, "E00L8800"),                       // 16
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 17
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 18
+    word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),   // 19
 };
 
 constexpr Field kEllipsoidalDiv1Ending[] = {  // "K_AC0003"
-    word(236, "E00A8200", kLength),                       // 20
-    word(219, "E00L5500"),                                // 21
-    word(17, "E00L8800"),                                 // 22
-    word(43, "E00A8200", kLength),                        // 23
-    word(5, "E00A8200", kLength),                         // 24
-    text(T::kDiameterLabel, "W00L02"),                    // 25
-    real(R::kHeadDiameter, "E00A8200", kLength),          // 26
-    text(T::kFormula, "W00L48"),                          // 27
-    word(24, "E00A8200", kLength),                        // 28
-    word(4, "E00A8200", kLength),                         // 29
-    choice(C::kA),                                        // 30 thickness mark
-    choice(C::kB),                                        // 31 second thickness mark
-    word(8, "E00L2200"),                                  // 32
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),   // 33
-    real(R::kNetRequiredThickness, "E00A8200", kLength),  // 34
+    word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 20
+    word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 21
+    word(rec::head::kFactorK, "E00L8800"),                              // 22
+    word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),         // 23
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 24
+    text(T::kDiameterLabel, "W00L02"),                                  // 25
+    real(R::kHeadDiameter, "E00A8200", kLength),                        // 26
+    text(T::kFormula, "W00L48"),                                        // 27
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 28
+    word(rec::kThickness, "E00A8200", kLength),                         // 29
+    choice(C::kA),                                                      // 30 thickness mark
+    choice(C::kB),                                                      // 31 second thickness mark
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 32
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),                 // 33
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 34
 };
 
 constexpr Field kEllipsoidalDiv2Ending[] = {  // "K_NP0042"
-    word(260, "E00A8200", kLength),  // 20 D
-    word(262, "E00A8200", kLength),  // 21 r
-    word(284, "E00A0000", kStress),  // 22 Et
-    word(273, "E00A0200", kStress),  // 23 Sy
+    word(Calcwork::Head::kDiv2D, "E00A8200", kLength),   // 20 D
+    word(Calcwork::Head::kDiv2r, "E00A8200", kLength),   // 21 r
+    word(Calcwork::Head::kDiv2Ey, "E00A0000", kStress),  // 22 Et
+    word(Calcwork::Head::kDiv2Sy, "E00A0200", kStress),  // 23 Sy
 };
 
 // ---------------------------------------------------------------------------------------
 // Section 2: torispherical head.
 
 constexpr Field kTorisphericalCladBlock[] = {  // "K_AC0103"
-    text(T::kTitle, "W00L24"),                            // 1
-    text(T::kMaterial, "W00L60"),                         // 2
-    text(T::kCladMaterial, "W00L60"),                     // 3
-    word(45, "E00A2400", kStress),                        // 4
-    word(46, "E00A1100", kTemperature),                   // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),       // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),       // 7
-    word(6, "E00A0300", kStress),                         // 8
-    text(T::kCladSpec, "W00L11"),                         // 9
-    word(211, "E00A4200", kStress),                       // 10
-    word(23, "E00A4200", kLength),                        // 11
-    real(R::kNetThickness, "E00A4200", kLength),          // 12
-    real(R::kCladThickness, "E00A4200", kLength),         // 13
-    text(T::kJointItem, "W00L08"),                        // 14
-    word(2, "E00L2200"),                                  // 15
-    word(13, "E00A8200", kLength),                        // 16
-    word(48, "E00A8200", kLength),                        // 17
-    word(43, "E00A4200", kLength),                        // 18
-    word(49, "E00A8200", kLength),                        // 19
-    word(5, "E00A8200", kLength),                         // 20
-    word(42, "E00A8200", kLength),                        // 21 L + t
-    word(34, "E00A8200", kLength),                        // 22 L + c
-    word(35, "E00A8200", kLength),                        // 23 r + c
-    word(214, "E00A8200", kLength),                       // 24
-    word(219, "E00L5500"),                                // 25
-    real(R::kCrownKnuckleRatio, "E00L8800"),              // 26
-    word(20, "E00L3300"),                                 // 27 M
-    text(T::kCladFormula, "W00L60"),                      // 28
-    word(24, "E00A8200", kLength),                        // 29
-    word(4, "E00A8200", kLength),                         // 30
-    word(26, "E00A8200", kLength),                        // 31
-    text(T::kCladCreditItem, "W00L03"),                   // 32
-    word(8, "E00L2200"),                                  // 33
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),   // 34
-    real(R::kNetRequiredThickness, "E00A8200", kLength),  // 35
+    text(T::kTitle, "W00L24"),                                          // 1
+    text(T::kMaterial, "W00L60"),                                       // 2
+    text(T::kCladMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
+    text(T::kCladSpec, "W00L11"),                                       // 9
+    word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
+    word(rec::kTemaMinimum, "E00A4200", kLength),                       // 11
+    real(R::kNetThickness, "E00A4200", kLength),                        // 12
+    real(R::kCladThickness, "E00A4200", kLength),                       // 13
+    text(T::kJointItem, "W00L08"),                                      // 14
+    word(rec::kJointEfficiency, "E00L2200"),                            // 15
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),                // 16
+    word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 17
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),         // 18
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),            // 19
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 20
+    word(rec::head::kOuterCrownRadius, "E00A8200", kLength),            // 21 L + t
+    word(rec::head::kCorrodedCrownRadius, "E00A8200", kLength),         // 22 L + c
+    word(rec::head::kCorrodedKnuckleRadius, "E00A8200", kLength),       // 23 r + c
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),         // 24
+    word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 25
+    real(R::kCrownKnuckleRatio, "E00L8800"),                            // 26
+    word(rec::head::kFactorM, "E00L3300"),                              // 27 M
+    text(T::kCladFormula, "W00L60"),                                    // 28
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 29
+    word(rec::kThickness, "E00A8200", kLength),                         // 30
+    word(rec::kEffectiveThickness, "E00A8200", kLength),                // 31
+    text(T::kCladCreditItem, "W00L03"),                                 // 32
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 33
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),                 // 34
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 35
 };
 
 constexpr Field kTorisphericalPlainBlock[] = {
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),    // 2
-    text(T::kMaterial, "W00L60"),                    // 3
-    word(45, "E00A2400", kStress),                   // 4
-    word(46, "E00A1100", kTemperature),              // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 7
-    text(T::kJointItem, "W00L08"),                   // 8
-    word(2, "E00L2200"),                             // 9
-    word(6, "E00A0300", kStress),                    // 10
-    word(23, "E00A8200", kLength),                   // 11
-    word(13, "E00A8200", kLength),                   // 12
-    word(48, "E00A8200", kLength),                   // 13
-    word(43, "E00A4200", kLength),                   // 14
-    word(49, "E00A8200", kLength),                   // 15
-    word(5, "E00A8200", kLength),                    // 16
-    word(42, "E00A8200", kLength),                   // 17
-    word(34, "E00A8200", kLength),                   // 18
-    word(35, "E00A8200", kLength),                   // 19
-    word(214, "E00A8200", kLength),                  // 20
-    word(40, "E00A8200", kLength),                   // 21
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),                   // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    text(T::kJointItem, "W00L08"),                                  // 8
+    word(rec::kJointEfficiency, "E00L2200"),                        // 9
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 10
+    word(rec::kTemaMinimum, "E00A8200", kLength),                   // 11
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 12
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 13
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),     // 14
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 15
+    word(rec::kOutsideDiameter, "E00A8200", kLength),               // 16
+    word(rec::head::kOuterCrownRadius, "E00A8200", kLength),        // 17
+    word(rec::head::kCorrodedCrownRadius, "E00A8200", kLength),     // 18
+    word(rec::head::kCorrodedKnuckleRadius, "E00A8200", kLength),   // 19
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 20
+    word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 21
 };
 
 constexpr Field kTorisphericalDiv1Ending[] = {  // "K_AC0005"
-    word(236, "E00A8200", kLength),                       // 22
-    word(219, "E00L5500"),                                // 23
-    real(R::kCrownKnuckleRatio, "E00L8800"),              // 24
-    word(20, "E00L3300"),                                 // 25
-    text(T::kFormula, "W00L48"),                          // 26
-    word(24, "E00A4200", kLength),                        // 27
-    word(4, "E00A8200", kLength),                         // 28
-    word(8, "E00L2200"),                                  // 29
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),   // 30
-    real(R::kNetRequiredThickness, "E00A8200", kLength),  // 31
+    word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 22
+    word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 23
+    real(R::kCrownKnuckleRatio, "E00L8800"),                            // 24
+    word(rec::head::kFactorM, "E00L3300"),                              // 25
+    text(T::kFormula, "W00L48"),                                        // 26
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A4200", kLength),  // 27
+    word(rec::kThickness, "E00A8200", kLength),                         // 28
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 29
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),                 // 30
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 31
 };
 
 constexpr Field kTorisphericalDiv2Ending[] = {  // "K_NP0037"
-    word(260, "E00A8200", kLength),  // 22 D
-    word(273, "E00A0200", kStress),  // 23 Sy
-    word(284, "E00A0000", kStress),  // 24 Et
+    word(Calcwork::Head::kDiv2D, "E00A8200", kLength),   // 22 D
+    word(Calcwork::Head::kDiv2Sy, "E00A0200", kStress),  // 23 Sy
+    word(Calcwork::Head::kDiv2Ey, "E00A0000", kStress),  // 24 Et
 };
 
 // ---------------------------------------------------------------------------------------
 // Section 3: flat head or cover.
 
 constexpr Field kFlatCladBlock[] = {  // "K_AC0104"
-    text(T::kTitle, "W00L24"),                           // 1
-    text(T::kSketchLetter, "W00L01"),                    // 2
-    text(T::kMaterial, "W00L60"),                        // 3
-    text(T::kCladMaterial, "W00L60"),                    // 4
-    word(45, "E00A2400", kStress),                       // 5
-    word(46, "E00A1100", kTemperature),                  // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),      // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),      // 8
-    word(6, "E00A0300", kStress),                        // 9
-    text(T::kCladSpec, "W00L11"),                        // 10
-    word(211, "E00A4200", kStress),                      // 11
-    word(2, "E00L2200"),                                 // 12
-    real(R::kNetThickness, "E00A4200", kLength),         // 13
-    real(R::kCladThickness, "E00A4200", kLength),        // 14
-    text(T::kJointItem, "W00L08"),                       // 15
-    word(43, "E00A4200", kLength),                       // 16
-    word(13, "E00A8200", kLength),                       // 17
-    word(48, "E00A8200", kLength),                       // 18
-    word(124, "E00L8800"),                               // 19
-    word(122, "E00L8800"),                               // 20
-    real(R::kFlatHeadDiameter, "E00A8200", kLength),     // 21
-    word(21, "E00L8800"),                                // 22 C
-    text(T::kFormula, "W00L48"),                         // 23
-    word(3, "E00A8200", kLength),                        // 24
-    word(4, "E00A8200", kLength),                        // 25
-    text(T::kCladCreditItem, "W00L03"),                  // 26
-    word(8, "E00L2200"),                                 // 27
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 28
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kSketchLetter, "W00L01"),                               // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    text(T::kCladMaterial, "W00L60"),                               // 4
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 5
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 9
+    text(T::kCladSpec, "W00L11"),                                   // 10
+    word(Calcwork::kCladAllowableStress, "E00A4200", kStress),      // 11
+    word(rec::kJointEfficiency, "E00L2200"),                        // 12
+    real(R::kNetThickness, "E00A4200", kLength),                    // 13
+    real(R::kCladThickness, "E00A4200", kLength),                   // 14
+    text(T::kJointItem, "W00L08"),                                  // 15
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),     // 16
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 17
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 18
+    word(Calcwork::Head::kFlatHeadFirstFactor, "E00L8800"),         // 19
+    word(Calcwork::Head::kFlatHeadSecondFactor, "E00L8800"),        // 20
+    real(R::kFlatHeadDiameter, "E00A8200", kLength),                // 21
+    word(rec::head::kShapeValue, "E00L8800"),                       // 22 C
+    text(T::kFormula, "W00L48"),                                    // 23
+    word(rec::kRequiredWithAllowances, "E00A8200", kLength),        // 24
+    word(rec::kThickness, "E00A8200", kLength),                     // 25
+    text(T::kCladCreditItem, "W00L03"),                             // 26
+    word(rec::kSecondJointEfficiency, "E00L2200"),                  // 27
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),             // 28
 };
 
 constexpr Field kFlatColumn29Block[] = {  // "K_AC0114"
-    text(T::kTitle, "W00L24"),                           // 1
-    text(T::kSketchLetter, "W00L01"),                    // 2
-    text(T::kMaterial, "W00L60"),                        // 3
-    word(45, "E00A2400", kStress),                       // 4
-    word(46, "E00A1100", kTemperature),                  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),      // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),      // 7
-    text(T::kJointItem, "W00L08"),                       // 8
-    word(2, "E00L2200"),                                 // 9
-    word(6, "E00A0300", kStress),                        // 10
-    word(43, "E00A4200", kLength),                       // 11
-    word(13, "E00A8200", kLength),                       // 12
-    word(48, "E00A8200", kLength),                       // 13
-    word(124, "E00L8800"),                               // 14
-    word(122, "E00L8800"),                               // 15
-    real(R::kFlatHeadDiameter, "E00A8200", kLength),     // 16
-    word(21, "E00L8800"),                                // 17
-    real(R::kFlatHeadColumn29, "E00L8800"),              // 18
-    word(3, "E00A8200", kLength),                        // 19
-    word(4, "E00A8200", kLength),                        // 20
-    word(8, "E00L2200"),                                 // 21
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 22
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kSketchLetter, "W00L01"),                               // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    text(T::kJointItem, "W00L08"),                                  // 8
+    word(rec::kJointEfficiency, "E00L2200"),                        // 9
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 10
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),     // 11
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 12
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 13
+    word(Calcwork::Head::kFlatHeadFirstFactor, "E00L8800"),         // 14
+    word(Calcwork::Head::kFlatHeadSecondFactor, "E00L8800"),        // 15
+    real(R::kFlatHeadDiameter, "E00A8200", kLength),                // 16
+    word(rec::head::kShapeValue, "E00L8800"),                       // 17
+    real(R::kFlatHeadColumn29, "E00L8800"),                         // 18
+    word(rec::kRequiredWithAllowances, "E00A8200", kLength),        // 19
+    word(rec::kThickness, "E00A8200", kLength),                     // 20
+    word(rec::kSecondJointEfficiency, "E00L2200"),                  // 21
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),             // 22
 };
 
 constexpr Field kFlatStandardBlock[] = {  // "K_AC0009"
-    text(T::kTitle, "W00L24"),                           // 1
-    text(T::kSketchLetter, "W00L01"),                    // 2
-    text(T::kMaterial, "W00L60"),                        // 3
-    word(45, "E00A2400", kStress),                       // 4
-    word(46, "E00A1100", kTemperature),                  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),      // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),      // 7
-    choice(C::kA),                                       // 8 joint-type item 20
-    word(2, "E00L2200"),                                 // 9
-    word(6, "E00A0300", kStress),                        // 10
-    word(43, "E00A4200", kLength),                       // 11
-    word(13, "E00A8200", kLength),                       // 12
-    word(48, "E00A8200", kLength),                       // 13
-    word(124, "E00L8800"),                               // 14
-    word(122, "E00L8800"),                               // 15
-    word(5, "E00A8200", kLength),                        // 16
-    word(21, "E00L8800"),                                // 17
-    word(3, "E00A8200", kLength),                        // 18
-    word(4, "E00A8200", kLength),                        // 19
-    choice(C::kB),                                       // 20 UG39Text or " "
-    choice(C::kC),                                       // 21 its factor or " "
-    word(8, "E00L2200"),                                 // 22
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 23
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kSketchLetter, "W00L01"),                               // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    choice(C::kA),                                                  // 8 joint-type item 20
+    word(rec::kJointEfficiency, "E00L2200"),                        // 9
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 10
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),     // 11
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 12
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 13
+    word(Calcwork::Head::kFlatHeadFirstFactor, "E00L8800"),         // 14
+    word(Calcwork::Head::kFlatHeadSecondFactor, "E00L8800"),        // 15
+    word(rec::kOutsideDiameter, "E00A8200", kLength),               // 16
+    word(rec::head::kShapeValue, "E00L8800"),                       // 17
+    word(rec::kRequiredWithAllowances, "E00A8200", kLength),        // 18
+    word(rec::kThickness, "E00A8200", kLength),                     // 19
+    choice(C::kB),                                                  // 20 UG39Text or " "
+    choice(C::kC),                                                  // 21 its factor or " "
+    word(rec::kSecondJointEfficiency, "E00L2200"),                  // 22
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),             // 23
 };
 
 constexpr Field kFlatSketchBlock[] = {  // "K_MB0145"
-    text(T::kAttachmentSketch, "C00L04"),   // 1
-    real(R::kSketch2, "E00A8200", kLength), // 2
-    real(R::kSketch3, "E00A8200", kLength), // 3
-    literal("-"),                           // 4
-    real(R::kSketch1, "E00A8200", kLength), // 5
+    text(T::kAttachmentSketch, "C00L04"),    // 1
+    real(R::kSketch2, "E00A8200", kLength),  // 2
+    real(R::kSketch3, "E00A8200", kLength),  // 3
+    literal("-"),                            // 4
+    real(R::kSketch1, "E00A8200", kLength),  // 5
 };
 
 // ---------------------------------------------------------------------------------------
 // Section 4: spherically dished cover.
 
 constexpr Field kDishedCladBlock[] = {  // "K_AC0106"
-    text(T::kTitle, "W00L24"),                            // 1
-    text(T::kMaterial, "W00L60"),                         // 2
-    text(T::kCladMaterial, "W00L60"),                     // 3
-    word(45, "E00A1400", kStress),                        // 4
-    word(46, "E00A1100", kTemperature),                   // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),       // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),       // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),       // 8 a second time
-    real(R::kSidePressureB, "E00A2400", kPressure),       // 9 a second time
-    word(6, "E00A0300", kStress),                         // 10
-    text(T::kCladSpec, "W00L11"),                         // 11
-    word(211, "E00A4200", kStress),                       // 12
-    word(23, "E00A4200", kLength),                        // 13
-    real(R::kNetThickness, "E00A8200", kLength),          // 14
-    real(R::kCladThickness, "E00A8200", kLength),         // 15
-    text(T::kJointItem, "W00L08"),                        // 16
-    word(2, "E00L2200"),                                  // 17
-    word(13, "E00A8200", kLength),                        // 18
-    word(48, "E00A8200", kLength),                        // 19
-    word(43, "E00A8200", kLength),                        // 20
-    word(49, "E00A8200", kLength),                        // 21
-    word(5, "E00A8200", kLength),                         // 22
-    word(22, "E00A8200", kLength),                        // 23 crown radius
-    text(T::kFormula, "W00L48"),                          // 24
-    word(24, "E00A8200", kLength),                        // 25
-    word(4, "E00A8200", kLength),                         // 26
-    text(T::kCladCreditItem, "W00L03"),                   // 27
-    word(8, "E00L2200"),                                  // 28
-    real(R::kNetRequiredThickness, "E00A8200", kLength),  // 29
+    text(T::kTitle, "W00L24"),                                          // 1
+    text(T::kMaterial, "W00L60"),                                       // 2
+    text(T::kCladMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A1400", kStress),              // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kPressure),                     // 8 a second time
+    real(R::kSidePressureB, "E00A2400", kPressure),                     // 9 a second time
+    word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
+    text(T::kCladSpec, "W00L11"),                                       // 11
+    word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 12
+    word(rec::kTemaMinimum, "E00A4200", kLength),                       // 13
+    real(R::kNetThickness, "E00A8200", kLength),                        // 14
+    real(R::kCladThickness, "E00A8200", kLength),                       // 15
+    text(T::kJointItem, "W00L08"),                                      // 16
+    word(rec::kJointEfficiency, "E00L2200"),                            // 17
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),                // 18
+    word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 19
+    word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),         // 20
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),            // 21
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 22
+    word(rec::head::kDishedCrownRadius, "E00A8200", kLength),           // 23 crown radius
+    text(T::kFormula, "W00L48"),                                        // 24
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 25
+    word(rec::kThickness, "E00A8200", kLength),                         // 26
+    text(T::kCladCreditItem, "W00L03"),                                 // 27
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 28
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 29
 };
 
 constexpr Field kDishedPlainBlock[] = {
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),    // 2
-    choice(C::kA),                                   // 3 differential-pressure line or " "
-    text(T::kMaterial, "W00L60"),                    // 4
-    word(45, "E00A1400", kStress),                   // 5
-    word(46, "E00A1100", kTemperature),              // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 8
-    choice(C::kB),                                   // 9 joint-type item, or "-" without an efficiency
-    choice(C::kC),                                   // 10 joint efficiency, or "-"
-    word(6, "E00A0200", kStress),                    // 11
-    word(23, "E00A8200", kLength),                   // 12
-    word(40, "E00A8200", kLength),                   // 13
-    word(13, "E00A8200", kLength),                   // 14
-    word(48, "E00A8200", kLength),                   // 15
-    word(43, "E00A8200", kLength),                   // 16
-    word(49, "E00A8200", kLength),                   // 17
-    word(5, "E00A8200", kLength),                    // 18
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),                   // 2
+    choice(C::kA),                                                  // 3 differential-pressure line or " "
+    text(T::kMaterial, "W00L60"),                                   // 4
+    word(rec::head::kDesignPressure, "E00A1400", kStress),          // 5
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
+    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    choice(C::kB),                                                  // 9 joint-type item, or "-" without an efficiency
+    choice(C::kC),                                                  // 10 joint efficiency, or "-"
+    word(rec::kAllowableStress, "E00A0200", kStress),               // 11
+    word(rec::kTemaMinimum, "E00A8200", kLength),                   // 12
+    word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 13
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 14
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 15
+    word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),     // 16
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 17
+    word(rec::kOutsideDiameter, "E00A8200", kLength),               // 18
 };
 
 constexpr Field kDishedDiv1Ending[] = {  // "K_AC0036"
-    word(22, "E00A8200", kLength),                        // 19
-    word(24, "E00A8200", kLength),                        // 20
-    text(T::kParagraph, "W00L10"),                        // 21
-    word(4, "E00A8200", kLength),                         // 22
-    choice(C::kD),                                        // 23 thickness mark
-    choice(C::kE),                                        // 24 second thickness mark
-    word(8, "E00L2200"),                                  // 25
-    real(R::kNetRequiredThickness, "E00A8200", kLength),  // 26
+    word(rec::head::kDishedCrownRadius, "E00A8200", kLength),           // 19
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 20
+    text(T::kParagraph, "W00L10"),                                      // 21
+    word(rec::kThickness, "E00A8200", kLength),                         // 22
+    choice(C::kD),                                                      // 23 thickness mark
+    choice(C::kE),                                                      // 24 second thickness mark
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 25
+    real(R::kNetRequiredThickness, "E00A8200", kLength),                // 26
 };
 
 constexpr Field kDishedDiv2Ending[] = {  // "K_NP0095"
-    word(22, "E00A8200", kLength),  // 19
-    word(24, "E00A8200", kLength),  // 20
-    word(4, "E00A8200", kLength),   // 21
+    word(rec::head::kDishedCrownRadius, "E00A8200", kLength),           // 19
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 20
+    word(rec::kThickness, "E00A8200", kLength),                         // 21
 };
 
 // ---------------------------------------------------------------------------------------
 // Section 5: cones.
 
 constexpr Field kConeCladBlock[] = {  // "K_AC0105"
-    text(T::kTitle, "W00L24"),                         // 1
-    text(T::kMaterial, "W00L60"),                      // 2
-    text(T::kCladMaterial, "W00L60"),                  // 3
-    word(45, "E00A2400", kStress),                     // 4
-    word(46, "E00A1100", kTemperature),                // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),    // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),    // 7
-    word(6, "E00A0300", kStress),                      // 8
-    text(T::kCladSpec, "W00L11"),                      // 9
-    word(211, "E00A4200", kStress),                    // 10
-    word(23, "E00A4200", kLength),                     // 11
-    real(R::kNetThickness, "E00A8200", kLength),       // 12
-    real(R::kCladThickness, "E00A8200", kLength),      // 13
-    text(T::kJointItem, "W00L08"),                     // 14
-    word(2, "E00L2200"),                               // 15
-    word(13, "E00A8200", kLength),                     // 16
-    word(48, "E00A8200", kLength),                     // 17
-    word(43, "E00A4200", kLength),                     // 18
-    word(5, "E00A8200", kLength),                      // 19
-    word(1, "E00A8200", kLength),                      // 20
-    word(57, "E00A8200", kLength),                     // 21
-    wordThenText(21, "E00A1100", "W00L03", "Deg"),     // 22 half-apex angle
-    text(T::kConeCladFormula, "W00L61"),               // 23
-    word(24, "E00A8200", kLength),                     // 24
-    word(4, "E00A8200", kLength),                      // 25
-    text(T::kCladCreditItem, "W00L03"),                // 26
+    text(T::kTitle, "W00L24"),                                          // 1
+    text(T::kMaterial, "W00L60"),                                       // 2
+    text(T::kCladMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
+    text(T::kCladSpec, "W00L11"),                                       // 9
+    word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
+    word(rec::kTemaMinimum, "E00A4200", kLength),                       // 11
+    real(R::kNetThickness, "E00A8200", kLength),                        // 12
+    real(R::kCladThickness, "E00A8200", kLength),                       // 13
+    text(T::kJointItem, "W00L08"),                                      // 14
+    word(rec::kJointEfficiency, "E00L2200"),                            // 15
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),                // 16
+    word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 17
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),         // 18
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 19
+    word(rec::kCorrodedInsideDiameter, "E00A8200", kLength),            // 20
+    word(Calcwork::Head::kConeLength, "E00A8200", kLength),             // 21
+    wordThenText(rec::head::kShapeValue, "E00A1100", "W00L03", "Deg"),  // 22 half-apex angle
+    text(T::kConeCladFormula, "W00L61"),                                // 23
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 24
+    word(rec::kThickness, "E00A8200", kLength),                         // 25
+    text(T::kCladCreditItem, "W00L03"),                                 // 26
 };
 
 constexpr Field kConePlainBlock[] = {  // "K_AC0007", under Division 2 "K_NP0046"
-    text(T::kTitle, "W00L24"),                       // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),    // 2
-    text(T::kMaterial, "W00L60"),                    // 3
-    word(45, "E00A2400", kStress),                   // 4
-    word(46, "E00A1100", kTemperature),              // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),  // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),  // 7
-    text(T::kJointItem, "W00L08"),                   // 8
-    word(2, "E00L2200"),                             // 9
-    word(6, "E00A0300", kStress),                    // 10
-    word(23, "E00A8200", kLength),                   // 11
-    word(13, "E00A8200", kLength),                   // 12
-    word(48, "E00A8200", kLength),                   // 13
-    word(43, "E00A4200", kLength),                   // 14
-    word(5, "E00A8200", kLength),                    // 15
-    word(1, "E00A8200", kLength),                    // 16
-    word(57, "E00A8200", kLength),                   // 17
-    wordThenText(21, "E00A8000", "W00L03", "Deg"),   // 18 half-apex angle
-    text(T::kFormula, "W00L48", When::kDiv1),        // 19
-    word(24, "E00A8200", kLength),                   // 20
-    word(4, "E00A8200", kLength),                    // 21
-    choice(C::kA),                                   // 22 thickness mark
-    choice(C::kB),                                   // 23 second thickness mark
+    text(T::kTitle, "W00L24"),                                          // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),                       // 2
+    text(T::kMaterial, "W00L60"),                                       // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
+    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
+    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    text(T::kJointItem, "W00L08"),                                      // 8
+    word(rec::kJointEfficiency, "E00L2200"),                            // 9
+    word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
+    word(rec::kTemaMinimum, "E00A8200", kLength),                       // 11
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),                // 12
+    word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 13
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),         // 14
+    word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 15
+    word(rec::kCorrodedInsideDiameter, "E00A8200", kLength),            // 16
+    word(Calcwork::Head::kConeLength, "E00A8200", kLength),             // 17
+    wordThenText(rec::head::kShapeValue, "E00A8000", "W00L03", "Deg"),  // 18 half-apex angle
+    text(T::kFormula, "W00L48", When::kDiv1),                           // 19
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 20
+    word(rec::kThickness, "E00A8200", kLength),                         // 21
+    choice(C::kA),                                                      // 22 thickness mark
+    choice(C::kB),                                                      // 23 second thickness mark
 };
 
 // ---------------------------------------------------------------------------------------
 // Section 6: hemispherical head.
 
 constexpr Field kHemisphericalBlock[] = {
-    text(T::kTitle, "W00L24"),                     // 1
-    text(T::kDiv2Edition, "W00L33", When::kDiv2),  // 2
-    text(T::kMaterial, "W00L60"),                  // 3
-    word(45, "E00A2400", kStress),                 // 4
-    word(46, "E00A1100", kTemperature),            // 5
-    text(T::kJointItem, "W00L08"),                 // 6
-    word(2, "E00L2200"),                           // 7
-    word(6, "E00A0300", kStress),                  // 8
-    word(23, "E00A8200", kLength),                 // 9
-    word(40, "E00A8200", kLength),                 // 10
-    word(13, "E00A8200", kLength),                 // 11
-    word(48, "E00A8200", kLength),                 // 12
-    word(43, "E00A4200", kLength),                 // 13
-    word(49, "E00A8200", kLength),                 // 14
-    word(5, "E00A8200", kLength),                  // 15
-    text(T::kRadiusLabel, "W00L02"),               // 16
-    real(R::kHalfDiameter, "E00A8200", kLength),   // 17
+    text(T::kTitle, "W00L24"),                                      // 1
+    text(T::kDiv2Edition, "W00L33", When::kDiv2),                   // 2
+    text(T::kMaterial, "W00L60"),                                   // 3
+    word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
+    word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
+    text(T::kJointItem, "W00L08"),                                  // 6
+    word(rec::kJointEfficiency, "E00L2200"),                        // 7
+    word(rec::kAllowableStress, "E00A0300", kStress),               // 8
+    word(rec::kTemaMinimum, "E00A8200", kLength),                   // 9
+    word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 10
+    word(rec::kCorrosionAllowance, "E00A8200", kLength),            // 11
+    word(rec::kFurtherAllowance, "E00A8200", kLength),              // 12
+    word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),     // 13
+    word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 14
+    word(rec::kOutsideDiameter, "E00A8200", kLength),               // 15
+    text(T::kRadiusLabel, "W00L02"),                                // 16
+    real(R::kHalfDiameter, "E00A8200", kLength),                    // 17
 };
 
 constexpr Field kHemisphericalDiv1Ending[] = {  // "K_AC0010"
-    text(T::kFormula, "W00L48"),                         // 18
-    word(24, "E00A8200", kLength),                       // 19
-    text(T::kParagraph, "W00L10"),                       // 20
-    word(4, "E00A8200", kLength),                        // 21
-    word(8, "E00L2200"),                                 // 22
-    real(R::kRequiredThicknessE2, "E00A8200", kLength),  // 23
-    integer(N::kPartCounter, "I00L"),                    // 24
-    integer(N::kPartCount, "I00L"),                      // 25
+    text(T::kFormula, "W00L48"),                                        // 18
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 19
+    text(T::kParagraph, "W00L10"),                                      // 20
+    word(rec::kThickness, "E00A8200", kLength),                         // 21
+    word(rec::kSecondJointEfficiency, "E00L2200"),                      // 22
+    real(R::kRequiredThicknessE2, "E00A8200", kLength),                 // 23
+    integer(N::kPartCounter, "I00L"),                                   // 24
+    integer(N::kPartCount, "I00L"),                                     // 25
 };
 
 constexpr Field kHemisphericalDiv2Ending[] = {  // "K_NP0045"
-    real(R::kDiameter, "E00A8200", kLength),  // 18
-    word(24, "E00A8200", kLength),            // 19
-    word(4, "E00A8200", kLength),             // 20
+    real(R::kDiameter, "E00A8200", kLength),                            // 18
+    word(rec::kRequiredWithAllowancesAsDesigned, "E00A8200", kLength),  // 19
+    word(rec::kThickness, "E00A8200", kLength),                         // 20
 };
 
 }  // namespace
 
 void ellipsoidalHeadSection(Call& call) {
   auto& pr = engine().prtrec;
-  if (pr(47) == 1.0f) {
+  if (pr(rec::kDimensionBasis) == 1.0f) {
     call[T::kDiameterLabel] = "OD";
     call[T::kFormula] = equationSlot(3);
-    call[R::kHeadDiameter] = pr(5);
+    call[R::kHeadDiameter] = pr(rec::kOutsideDiameter);
     call[T::kCladFormula] = equationSlot(call.cladCreditCode == 2 ? 11 : 13);
   } else {
     call[T::kDiameterLabel] = "ID";
     call[T::kFormula] = equationSlot(9);
-    call[R::kHeadDiameter] = pr(1);
+    call[R::kHeadDiameter] = pr(rec::kCorrodedInsideDiameter);
     call[T::kCladFormula] = equationSlot(call.cladCreditCode == 2 ? 10 : 12);
   }
   setJointItem(call);
@@ -485,15 +491,17 @@ void ellipsoidalHeadSection(Call& call) {
     setBlockId("K_NP0042");
     return;
   }
-  call[C::kA] = firstMark(pr(4) < pr(24) || pr(4) < pr(237), "W00L70");
-  call[C::kB] = secondMark(pr(4) < pr(23), call.markSuppression, "W00L70");
+  const Real thickness = pr(rec::kThickness);
+  call[C::kA] = firstMark(
+      thickness < pr(rec::kRequiredWithAllowancesAsDesigned) || thickness < pr(Calcwork::Head::kUg16Minimum), "W00L70");
+  call[C::kB] = secondMark(pr(rec::kThickness) < pr(rec::kTemaMinimum), call.markSuppression, "W00L70");
   writeFields(call, kEllipsoidalDiv1Ending);
   setBlockId("K_AC0003");
 }
 
 void torisphericalHeadSection(Call& call) {
   auto& pr = engine().prtrec;
-  if (pr(47) == 1.0f) {
+  if (pr(rec::kDimensionBasis) == 1.0f) {
     call[T::kFormula] = equationSlot(15);
     call[T::kCladFormula] = equationSlot(call.cladCreditCode == 2 ? 17 : 19);
   } else {
@@ -502,7 +510,9 @@ void torisphericalHeadSection(Call& call) {
   }
   setJointItem(call);
   // L/r of the head; a knuckle radius the record does not hold gives no ratio.
-  call[R::kCrownKnuckleRatio] = pr(35) != 0.0f && std::isfinite(pr(34) / pr(35)) ? pr(34) / pr(35) : 0.0f;
+  const Real crown = pr(rec::head::kCorrodedCrownRadius);
+  const Real knuckle = pr(rec::head::kCorrodedKnuckleRadius);
+  call[R::kCrownKnuckleRatio] = knuckle != 0.0f && std::isfinite(crown / knuckle) ? crown / knuckle : 0.0f;
 
   if (hasCladMaterial(call)) {
     prepareCladBlock(call);
@@ -530,7 +540,7 @@ void flatHeadSection(Call& call) {
 
   // The UG-34 sketch: letter 1-4 of "efhi"; an index the sketches do not have prints blank.
   static constexpr std::string_view kSketchLetters = "efhi";
-  I64 sketch = integerPart(pr(123));
+  I64 sketch = integerPart(pr(Calcwork::Head::kFlatHeadSketch));
   if (sketch < 1) sketch = 1;
   if (sketch > static_cast<I64>(kSketchLetters.size())) {
     traceLine("K_IPREP: flat-head sketch " + std::to_string(sketch) + " is not one of the UG-34 sketches e, f, h, i; "
@@ -544,20 +554,20 @@ void flatHeadSection(Call& call) {
   // The span d of UG-34 as the thickness was found for it: the head design records the
   // corroded span itself (the inside diameter plus the allowance on both sides, counted once),
   // so adding 2c again would print a span 2c wider than the one designed.
-  call[R::kFlatHeadDiameter] = pr(5);
+  call[R::kFlatHeadDiameter] = pr(rec::kOutsideDiameter);
 
   if (hasCladMaterial(call)) {
     call[T::kFormula] = equationSlot(call.cladCreditCode == 2 ? 28 : 29);
     prepareCladBlock(call);
     writeFields(call, kFlatCladBlock);
     setBlockId("K_AC0104");
-  } else if (ct.get(n, 29) > 0.0f) {
-    call[R::kFlatHeadColumn29] = ct.get(n, 29);
+  } else if (ct.get(n, Cmptab::kFlatHeadFactor) > 0.0f) {
+    call[R::kFlatHeadColumn29] = ct.get(n, Cmptab::kFlatHeadFactor);
     writeFields(call, kFlatColumn29Block);
     setBlockId("K_AC0114");
   } else {
     call[C::kA] = textChoice("W00L08", kvosItem24(20));
-    const Real factor = ct.get(n + 3, 20);
+    const Real factor = ct.get(n + 3, Cmptab::kFlatHeadMultiplier);
     if ((n == 5 || n == 6) && factor > 0.0f) {
       call[C::kB] = textChoice("W00L30", k.ug39Text.view());
       call[C::kC] = numberChoice("E00L4400", factor, {});
@@ -571,21 +581,16 @@ void flatHeadSection(Call& call) {
 
   // Sketch block of the attachment.
   const auto& in = st.inpval;
-  if (n == 5) {
-    k.headItemA = in(251);
-    k.headItemB = in(265);
-  } else if (n == 6) {
-    k.headItemA = in(301);
-    k.headItemB = in(315);
-  } else if (n == 7) {
-    k.headItemA = in(351);
-    k.headItemB = in(365);
+  if (n >= 5 && n <= 7) {
+    const std::size_t head = Inpval::kHeadItemStride * static_cast<std::size_t>(n - 5);
+    k.headItemA = in(Inpval::kFlatHeadSketchChoiceHead5 + head);
+    k.headItemB = in(Inpval::kFrontHeadKind + head);
   }
   if (k.headItemA != 2.0f || k.headItemB < 3.0f) return;
 
   handOver(call, st.rptblock.blockId.view());
   if (n >= 5 && n <= 7) {
-    const Real code = in(static_cast<std::size_t>(1105 + n));
+    const Real code = in(Inpval::kFlatHeadSketchCodeHead5 + static_cast<std::size_t>(n - 5));
     static constexpr std::string_view kByCode[] = {"c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)"};
     for (std::size_t i = 0; i < std::size(kByCode); ++i) {
       if (code == static_cast<Real>(i)) k.attachmentSketchText.assign(kByCode[i]);
@@ -614,10 +619,11 @@ void dishedCoverSection(Call& call) {
     setBlockId("K_AC0106");
     return;
   }
-  call[C::kA] = st.inpval(101) == 2.0f ? textChoice("W00L23", kvosLine(75)) : textChoice("W00L01", " ");
-  if (pr(2) > 0.0f) {
+  call[C::kA] = st.inpval(Inpval::kDifferentialPressureOption) == 2.0f ? textChoice("W00L23", kvosLine(75))
+                                                                        : textChoice("W00L01", " ");
+  if (pr(rec::kJointEfficiency) > 0.0f) {
     call[C::kB] = textChoice("W00L08", call[T::kJointItem]);
-    call[C::kC] = numberChoice("E00L2200", pr(2), {});
+    call[C::kC] = numberChoice("E00L2200", pr(rec::kJointEfficiency), {});
   } else {
     call[C::kB] = call[C::kC] = textChoice("W00L01", "-");
   }
@@ -627,15 +633,15 @@ void dishedCoverSection(Call& call) {
     setBlockId("K_NP0095");
     return;
   }
-  call[C::kD] = firstMark(pr(4) < pr(24), "W00L70");
-  call[C::kE] = secondMark(pr(4) < pr(23), call.markSuppression, "W00L70");
+  call[C::kD] = firstMark(pr(rec::kThickness) < pr(rec::kRequiredWithAllowancesAsDesigned), "W00L70");
+  call[C::kE] = secondMark(pr(rec::kThickness) < pr(rec::kTemaMinimum), call.markSuppression, "W00L70");
   writeFields(call, kDishedDiv1Ending);
   setBlockId("K_AC0036");
 }
 
 void coneSection(Call& call) {
   auto& pr = engine().prtrec;
-  if (pr(47) == 1.0f) {
+  if (pr(rec::kDimensionBasis) == 1.0f) {
     call[T::kFormula] = equationSlot(21);
     call[T::kConeCladFormula] = equationSlot(call.cladCreditCode == 2 ? 24 : 25);
   } else {
@@ -650,22 +656,22 @@ void coneSection(Call& call) {
     setBlockId("K_AC0105");
     return;
   }
-  call[C::kA] = firstMark(pr(4) < pr(24), "W00L80");
-  call[C::kB] = secondMark(pr(4) < pr(23), call.markSuppression, "W00L80");
+  call[C::kA] = firstMark(pr(rec::kThickness) < pr(rec::kRequiredWithAllowancesAsDesigned), "W00L80");
+  call[C::kB] = secondMark(pr(rec::kThickness) < pr(rec::kTemaMinimum), call.markSuppression, "W00L80");
   writeFields(call, kConePlainBlock);
   setBlockId(call.div2 ? "K_NP0046" : "K_AC0007");
 }
 
 void hemisphericalHeadSection(Call& call) {
   auto& pr = engine().prtrec;
-  if (pr(47) == 1.0f) {
+  if (pr(rec::kDimensionBasis) == 1.0f) {
     call[T::kRadiusLabel] = "OR";
-    call[R::kHalfDiameter] = pr(5) * 0.5f;
+    call[R::kHalfDiameter] = pr(rec::kOutsideDiameter) * 0.5f;
     call[T::kFormula] = equationSlot(27);
     call[T::kParagraph] = "APP.1-1(a)";
   } else {
     call[T::kRadiusLabel] = "IR";
-    call[R::kHalfDiameter] = pr(1) * 0.5f;
+    call[R::kHalfDiameter] = pr(rec::kCorrodedInsideDiameter) * 0.5f;
     call[T::kFormula] = equationSlot(26);
     call[T::kParagraph] = "UG-32(f)";
   }

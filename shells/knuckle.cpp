@@ -5,10 +5,12 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/head_record.hpp"
 #include "shells/shell_support.hpp"
 
@@ -25,9 +27,6 @@ struct KnuckleState {
 
 KnuckleState& kept() { return engine().kept<KnuckleState>(); }
 
-constexpr I64 kKnuckleFails = 706;
-constexpr I64 kDiv2Fails = 901;
-
 // Both searches stop here: 2000 steps are 20 in (200 mm) past the first thickness in the
 // Appendix 1-4(f) check and 125 in (2 m) in the Division 2 check, far past any formed head.
 constexpr int kStepLimit = 2000;
@@ -43,7 +42,7 @@ KnuckleFactors knuckleFactors(double rOverD) {
   return {0.692 * rOverD + 0.605, 1.46 - 2.6 * rOverD};
 }
 
-Real propValue(I64 code, Real material, Real T) {
+Real propValue(PropertyCode code, Real material, Real T) {
   Real temperature = T;  // PROP may rewrite its temperature argument
   PROP(code, material, temperature, 0.0f, 0.0f);
   return engine().matprop.value(1);
@@ -61,7 +60,7 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
              Real& t2) {
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
-  const double step = st.jobctl(95) > 1 ? 0.1 : 0.01;
+  const double step = st.jobctl(Jobctl::kFactorUnitSystem) > 1 ? 0.1 : 0.01;
   const bool fixed = fixedT > 0;
   double t = fixed ? fixedT : t0;
   t1 = 0.0f;
@@ -74,14 +73,14 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
     // a crown radius not beyond the knuckle, or a knuckle that does not meet the crown.
     traceLine("KNUCKLE: the Appendix 1-4(f) check cannot be made: L=" + num(L) + " r=" + num(r) + " D=" + num(D) +
               " t=" + num(t));
-    MSGREG(kKnuckleFails, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kKnuckleFails, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     return;
   }
 
   const double rOverD = r / static_cast<double>(D);
   const KnuckleFactors f = knuckleFactors(rOverD);
-  const double modulus = static_cast<double>(propValue(8, material, T)) * 1.0e6;
-  const double yield = propValue(6, material, T);
+  const double modulus = static_cast<double>(propValue(PropertyCode::kModulus, material, T)) * 1.0e6;
+  const double yield = propValue(PropertyCode::kYieldStrength, material, T);
   const double beta = std::acos(a / b);
 
   double Se = 0, phi = 0, cc = 0, Re = 0, Pe = 0, Py = 0, G = 0, Pck = 0, Pa = 0;
@@ -104,7 +103,7 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
     if (P <= Pa) break;
     failed = true;
     if (fixed) {
-      MSGREG(kKnuckleFails, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kKnuckleFails, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
       break;
     }
     if (!(modulus > 0) || !(yield > 0) || !std::isfinite(Pa) || steps >= kStepLimit) {
@@ -112,7 +111,7 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
       // pass. Every other reason to stop is the step bound.
       traceLine("KNUCKLE: search stopped at t=" + num(t) + " with Pa=" + num(Pa) + " below P=" + num(P) +
                 " (modulus " + num(modulus) + ", yield " + num(yield) + ")");
-      MSGREG(kKnuckleFails, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kKnuckleFails, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
       break;
     }
     t += step;
@@ -120,38 +119,38 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
 
   if (failed) {
     t1 = static_cast<Real>(t + c + FA);
-    t2 = ROUNDUP(t1, 1.0f, st.jobctl(1));
+    t2 = ROUNDUP(t1, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
   }
-  cw(headwork::kKnuckleRadius) = r;
-  cw(headwork::kCheckThickness) = static_cast<Real>(t);
-  cw(headwork::kKnuckleDiameter) = D;
-  cw(headwork::kKnucklePressure) = P;
-  cw(headwork::kKnuckleYield) = static_cast<Real>(yield);
-  cw(headwork::kKnuckleModulus) = static_cast<Real>(modulus);
-  cw(headwork::kThicknessRatio) = static_cast<Real>(t / L);
-  cw(headwork::kKnuckleRoverD) = static_cast<Real>(rOverD);
-  cw(headwork::kKnuckleC1) = static_cast<Real>(f.c1);
-  cw(headwork::kKnuckleC2) = static_cast<Real>(f.c2);
-  cw(headwork::kKnuckleSe) = static_cast<Real>(Se);
-  cw(headwork::kKnuckleA) = static_cast<Real>(a);
-  cw(headwork::kKnuckleB) = static_cast<Real>(b);
-  cw(headwork::kKnuckleC) = static_cast<Real>(cc);
-  cw(headwork::kKnuckleBeta) = static_cast<Real>(beta);
-  cw(headwork::kKnucklePhi) = static_cast<Real>(phi);
-  cw(headwork::kKnuckleRe) = static_cast<Real>(Re);
-  cw(headwork::kKnuckleThickness) = t1;
-  cw(headwork::kKnucklePe) = static_cast<Real>(Pe);
-  cw(headwork::kKnucklePy) = static_cast<Real>(Py);
-  cw(headwork::kKnuckleG) = static_cast<Real>(G);
-  cw(headwork::kKnucklePck) = static_cast<Real>(Pck);
-  cw(headwork::kKnucklePa) = static_cast<Real>(Pa);
+  cw(Calcwork::Head::kKnuckleRadius) = r;
+  cw(Calcwork::Head::kCheckThickness) = static_cast<Real>(t);
+  cw(Calcwork::Head::kKnuckleDiameter) = D;
+  cw(Calcwork::Head::kKnucklePressure) = P;
+  cw(Calcwork::Head::kKnuckleYield) = static_cast<Real>(yield);
+  cw(Calcwork::Head::kKnuckleModulus) = static_cast<Real>(modulus);
+  cw(Calcwork::Head::kThicknessRatio) = static_cast<Real>(t / L);
+  cw(Calcwork::Head::kKnuckleRoverD) = static_cast<Real>(rOverD);
+  cw(Calcwork::Head::kKnuckleC1) = static_cast<Real>(f.c1);
+  cw(Calcwork::Head::kKnuckleC2) = static_cast<Real>(f.c2);
+  cw(Calcwork::Head::kKnuckleSe) = static_cast<Real>(Se);
+  cw(Calcwork::Head::kKnuckleA) = static_cast<Real>(a);
+  cw(Calcwork::Head::kKnuckleB) = static_cast<Real>(b);
+  cw(Calcwork::Head::kKnuckleC) = static_cast<Real>(cc);
+  cw(Calcwork::Head::kKnuckleBeta) = static_cast<Real>(beta);
+  cw(Calcwork::Head::kKnucklePhi) = static_cast<Real>(phi);
+  cw(Calcwork::Head::kKnuckleRe) = static_cast<Real>(Re);
+  cw(Calcwork::Head::kKnuckleThickness) = t1;
+  cw(Calcwork::Head::kKnucklePe) = static_cast<Real>(Pe);
+  cw(Calcwork::Head::kKnucklePy) = static_cast<Real>(Py);
+  cw(Calcwork::Head::kKnuckleG) = static_cast<Real>(G);
+  cw(Calcwork::Head::kKnucklePck) = static_cast<Real>(Pck);
+  cw(Calcwork::Head::kKnucklePa) = static_cast<Real>(Pa);
 }
 
 void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real E, I64 fixed) {
   if (component != 5 && component != 6 && component != 7 && component != 126) return;
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
-  const double step = st.jobctl(11) < 2 ? 0.0625 : 1.0;
+  const double step = st.jobctl(Jobctl::kUnitSystem) < 2 ? 0.0625 : 1.0;
   const bool isFixed = fixed != 0;
   double tt = t;
   if (!isFixed) tt += step;
@@ -162,9 +161,9 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
   const double Sy = input(headinp::kYieldStrength);
   const double Ey = input(headinp::kModulus);
   const Real P = kept().checkPressure;
-  cw(headwork::kDiv2Sy) = static_cast<Real>(Sy);
-  cw(headwork::kDiv2E) = E;
-  cw(headwork::kTestPressureDiv2) = P;
+  cw(Calcwork::Head::kDiv2Sy) = static_cast<Real>(Sy);
+  cw(Calcwork::Head::kDiv2E) = E;
+  cw(Calcwork::Head::kDiv2DesignPressure) = P;
 
   const double half = D / 2.0;
   const double betaArgument = (half - r) / (static_cast<double>(L) - r);
@@ -173,7 +172,7 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
     // knuckle that does not meet the crown, or no thickness. The thickness is left as it came.
     traceLine("TORIDV2: the Division 2 check cannot be made: D=" + num(D) + " L=" + num(L) + " r=" + num(r) +
               " t=" + num(tt));
-    MSGREG(kDiv2Fails, kWarning, 0, 0, 0, P, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kDiv2Fails, 0, 0, 0, P, 0.0f, 0.0f, 0.0f);
     return;
   }
 
@@ -200,28 +199,28 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
       if (Pac > 0) Pa = Pac;
       else if (Pak > 0) Pa = Pak;
     }
-    cw(headwork::kDiv2D) = D;
-    cw(headwork::kDiv2L) = L;
-    cw(headwork::kDiv2r) = r;
-    cw(headwork::kDiv2t) = static_cast<Real>(tt);
-    cw(headwork::kDiv2LoverD) = static_cast<Real>(L / static_cast<double>(D));
-    cw(headwork::kDiv2RoverD) = static_cast<Real>(r / static_cast<double>(D));
-    cw(headwork::kDiv2LoverT) = static_cast<Real>(L / tt);
-    cw(headwork::kDiv2BetaArgument) = static_cast<Real>(betaArgument);
-    cw(headwork::kDiv2Beta) = static_cast<Real>(beta);
-    cw(headwork::kDiv2Phi) = static_cast<Real>(phi);
-    cw(headwork::kDiv2Re) = static_cast<Real>(Re);
-    cw(headwork::kDiv2C1) = static_cast<Real>(f.c1);
-    cw(headwork::kDiv2C2) = static_cast<Real>(f.c2);
-    cw(headwork::kDiv2Pe) = static_cast<Real>(Pe);
-    cw(headwork::kDiv2Py) = static_cast<Real>(Py);
-    cw(headwork::kDiv2G) = static_cast<Real>(G);
-    cw(headwork::kDiv2SixTenthsPe) = static_cast<Real>(0.6 * Pe);
-    cw(headwork::kDiv2Rational) = static_cast<Real>(rational);
-    cw(headwork::kDiv2Pck) = static_cast<Real>(Pck);
-    cw(headwork::kDiv2Pak) = static_cast<Real>(Pak);
-    cw(headwork::kDiv2Pac) = static_cast<Real>(Pac);
-    cw(headwork::kDiv2Pa) = static_cast<Real>(Pa);
+    cw(Calcwork::Head::kDiv2D) = D;
+    cw(Calcwork::Head::kDiv2L) = L;
+    cw(Calcwork::Head::kDiv2r) = r;
+    cw(Calcwork::Head::kDiv2t) = static_cast<Real>(tt);
+    cw(Calcwork::Head::kDiv2LoverD) = static_cast<Real>(L / static_cast<double>(D));
+    cw(Calcwork::Head::kDiv2RoverD) = static_cast<Real>(r / static_cast<double>(D));
+    cw(Calcwork::Head::kDiv2LoverT) = static_cast<Real>(L / tt);
+    cw(Calcwork::Head::kDiv2BetaArgument) = static_cast<Real>(betaArgument);
+    cw(Calcwork::Head::kDiv2Beta) = static_cast<Real>(beta);
+    cw(Calcwork::Head::kDiv2Phi) = static_cast<Real>(phi);
+    cw(Calcwork::Head::kDiv2Re) = static_cast<Real>(Re);
+    cw(Calcwork::Head::kDiv2C1) = static_cast<Real>(f.c1);
+    cw(Calcwork::Head::kDiv2C2) = static_cast<Real>(f.c2);
+    cw(Calcwork::Head::kDiv2Pe) = static_cast<Real>(Pe);
+    cw(Calcwork::Head::kDiv2Py) = static_cast<Real>(Py);
+    cw(Calcwork::Head::kDiv2G) = static_cast<Real>(G);
+    cw(Calcwork::Head::kDiv2SixTenthsPe) = static_cast<Real>(0.6 * Pe);
+    cw(Calcwork::Head::kDiv2Rational) = static_cast<Real>(rational);
+    cw(Calcwork::Head::kDiv2Pck) = static_cast<Real>(Pck);
+    cw(Calcwork::Head::kDiv2Pak) = static_cast<Real>(Pak);
+    cw(Calcwork::Head::kDiv2Pac) = static_cast<Real>(Pac);
+    cw(Calcwork::Head::kDiv2Pa) = static_cast<Real>(Pa);
     if (P <= Pa || isFixed) break;
     if (steps >= kStepLimit) {
       // Pa stays below 4 S E (the crown value) however thick the head: a pressure beyond it,
@@ -232,7 +231,7 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
     tt += step;
   }
   t = static_cast<Real>(tt);
-  if (!(Pa >= P)) MSGREG(kDiv2Fails, kWarning, 0, 0, 0, P, static_cast<Real>(Pa), 0.0f, 0.0f);
+  if (!(Pa >= P)) MSGREG(msg::kDiv2Fails, 0, 0, 0, P, static_cast<Real>(Pa), 0.0f, 0.0f);
 }
 
 Real QQQ(Real x, I64 n, I64& mode) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "shells/shell_support.hpp"
 
@@ -31,7 +32,7 @@ void MAWP(Real component, Real designTemperature, Real designStress, Real hotRat
   }
 
   if (shells::traceTagHits("MAWP", 21, 40) > 0) {
-    traceLine("     EXIT  MAWP - COMPONENT " + shells::fixedField(engine().jobctl(10), 4, 0));
+    traceLine("     EXIT  MAWP - COMPONENT " + shells::fixedField(engine().jobctl(Jobctl::kComponentNumber), 4, 0));
     std::string line = " MAWP " + shells::intField(n, 4) + "  ";
     for (I64 col = 1; col <= MawpTable::kColumns; ++col) line += shells::fixedField(tab.get(col, n), 10, 2);
     traceLine(line);

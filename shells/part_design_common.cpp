@@ -2,6 +2,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "shells/shell_support.hpp"
@@ -9,8 +10,6 @@
 namespace durno::shells {
 
 namespace {
-constexpr I64 kHeaderCode = 1;
-constexpr I64 kAllowableStressCode = 5;
 constexpr Real kNoRadiographyLimit = 9999.0f;
 constexpr Real kAmbientFahrenheit = 70.0f;
 constexpr Real kAmbientOtherCodes = 20.0f;
@@ -19,7 +18,7 @@ constexpr std::size_t kProgressLength = 80;
 
 MaterialHeader readMaterialHeader(Real material, Real temperature) {
   Real t = temperature;
-  PROP(kHeaderCode, material, t, 0.0f, 0.0f);
+  PROP(PropertyCode::kHeader, material, t, 0.0f, 0.0f);
   const Words<30>& w = engine().matprop.value;
   MaterialHeader h;
   h.productClass = wholePart(w(4));
@@ -36,13 +35,13 @@ bool isPipeClass(I64 productClass) {
 
 Real allowableStressAt(Real material, Real temperature) {
   Real t = temperature;
-  PROP(kAllowableStressCode, material, t, 0.0f, 0.0f);
+  PROP(PropertyCode::kAllowableStress, material, t, 0.0f, 0.0f);
   return engine().matprop.value(1);
 }
 
 Real defaultAmbientTemperature(I64 designCode) {
   Real t = kAmbientFahrenheit;
-  if (engine().jobctl(95) >= 2.0f) t = TEMPCVT(kAmbientFahrenheit, 1.0f);
+  if (engine().jobctl(Jobctl::kFactorUnitSystem) >= 2.0f) t = TEMPCVT(kAmbientFahrenheit, 1.0f);
   if (designCode >= 2) t = kAmbientOtherCodes;
   return t;
 }

@@ -39,7 +39,7 @@ bool isPipeClass(I64 productClass);
 Real allowableStressAt(Real material, Real temperature);
 
 // The ambient temperature taken when none is entered: 70 F, expressed in Celsius (TEMPCVT with
-// the selector 1.0: 21.11 C) when the job's unit system (JOBCTL word 95) is 2 or more, and 20
+// the selector 1.0: 21.11 C) when the job's unit system (of the JOBCTL factors) is 2 or more, and 20
 // under design codes 2 and 3.
 Real defaultAmbientTemperature(I64 designCode);
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/prop.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/shell_support.hpp"
 
 namespace durno {
@@ -115,14 +117,6 @@ constexpr double kOdMatch = 0.01;           // in: an outside diameter within th
 constexpr double kNominalMmTolerance = 1.5; // mm: a nominal size within this is the size
 constexpr double kPipeProductSizeLimit = 4.75; // in: a size limit beyond this makes a pipe product
 
-// JOBCTL words read here (N_STDLAB word k is JOBCTL word 100 + k).
-constexpr std::size_t kUnitSystemCopy = 95;
-constexpr std::size_t kAlloyMinSchedule = 169;   // N_STDLAB word 69
-constexpr std::size_t kCarbonMinSchedule = 180;  // N_STDLAB word 80
-
-// CMPTAB column 18 elements 28-30: the pipe-wall setting the nozzle design leaves there.
-constexpr I64 kColPipeWallSetting = 18;
-
 bool isNozzleComponent(I64 n) { return (n >= 91 && n <= 100) || (n >= 161 && n <= 170); }
 
 // The temperature, thickness and diameter the pipe-product helpers hand to PROP; only the
@@ -133,7 +127,7 @@ struct PipeProductQuery {
   Real diameter = 0.0f;
 };
 
-void askProp(I64 code, Real material) {
+void askProp(PropertyCode code, Real material) {
   PipeProductQuery& q = engine().kept<PipeProductQuery>();
   PROP(code, material, q.temperature, q.thickness, q.diameter);
 }
@@ -150,7 +144,7 @@ Real scheduleWall(I64 row, I64 column) {
 const std::array<StandardWallRow, kStandardWalls>& standardWallTable() { return kStandardWallTable; }
 
 void PIPSIZE(Real OD, I64 ORDER, Real& ODOUT, I64& INDEX) {
-  const bool us = engine().jobctl(kUnitSystemCopy) == 1.0f;
+  const bool us = engine().jobctl(Jobctl::kFactorUnitSystem) == 1.0f;
   const double od = OD;
   const double tolerance = std::max(0.002 * od, 0.02);
   I64 firstLarger = 0;
@@ -190,7 +184,7 @@ void PIPSIZE(Real OD, I64 ORDER, Real& ODOUT, I64& INDEX) {
   INDEX = firstLarger;
   ODOUT = OD;
   const Real productClass = engine().matprop.value(4);
-  if (productClass == 1.0f || productClass == 25.0f) MSGREG(278, 0, 0, 0, 0, OD, 0.0f, 0.0f, 0.0f);
+  if (productClass == 1.0f || productClass == 25.0f) MSGREG(msg::kPipeSizeNotFound, 0, 0, 0, OD, 0.0f, 0.0f, 0.0f);
 }
 
 void K_PIPSC(I64 INDX, I64 ISY, I64 ISCH, Real THK, Real& ATK) {
@@ -208,11 +202,11 @@ void K_PIPSC(I64 INDX, I64 ISY, I64 ISCH, Real THK, Real& ATK) {
     I64 used = column;
     if (carbon) {
       // The carbon-steel minimum schedule: 0 schedule 20, 2 STD, 3 schedule 40.
-      const Real option = st.jobctl(kCarbonMinSchedule);
+      const Real option = st.jobctl(Jobctl::kCarbonMinimumSchedule);
       if (option == 0.0f && used < schedule::k20) used = schedule::k20;
       else if (option == 2.0f && used < schedule::kSTD) used = schedule::kSTD;
       else if (option == 3.0f && used < schedule::k40) used = schedule::k40;
-    } else if (st.jobctl(kAlloyMinSchedule) == 1.0f && used == schedule::k5S) {
+    } else if (st.jobctl(Jobctl::kAlloyMinimumSchedule) == 1.0f && used == schedule::k5S) {
       used = schedule::k10S;
     }
     if (!sized) continue;
@@ -240,12 +234,13 @@ void K_PIPSC(I64 INDX, I64 ISY, I64 ISCH, Real THK, Real& ATK) {
   if (result >= kNoWall) {
     if (isNozzleComponent(component)) {
       const ComponentTable& tab = st.cmptab;
-      const Real own = tab.get(30, kColPipeWallSetting);
+      const Real own = tab.get(30, Cmptab::kPipeWallSetting);
       setting = own > 0 ? shells::wholePart(own)
-                        : shells::wholePart(std::max(tab.get(28, kColPipeWallSetting), tab.get(29, kColPipeWallSetting)));
-      if (setting == 2) MSGREG(54, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                        : shells::wholePart(
+                              std::max(tab.get(28, Cmptab::kPipeWallSetting), tab.get(29, Cmptab::kPipeWallSetting)));
+      if (setting == 2) MSGREG(msg::kNozzleNoSchedule, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     } else {
-      MSGREG(201, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kNoScheduleFits, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
   }
   ATK = static_cast<Real>(std::min(result * factor, kNoWall));
@@ -255,7 +250,7 @@ void K_PIPSC(I64 INDX, I64 ISY, I64 ISCH, Real THK, Real& ATK) {
   if (traces > 0) {
     shells::RoutineTag tag("PIPS");
     for (I64 k = 0; k < traces; ++k) {
-      traceLine(" --- Exit K_PIPSC --- Component " + shells::fixedField(st.jobctl(10), 4, 0));
+      traceLine(" --- Exit K_PIPSC --- Component " + shells::fixedField(st.jobctl(Jobctl::kComponentNumber), 4, 0));
       traceLine(" INDX= " + shells::intField(INDX, 5) + "  ISY= " + shells::intField(ISY, 5) +
                 "  ISCH= " + shells::intField(ISCH, 5) + "  THK= " + shells::fixedField(THK, 10, 4) +
                 "  ATK= " + shells::fixedField(ATK, 10, 4));
@@ -290,12 +285,12 @@ void UG45STD(Real UNITS, Real SIZE, I64 BYOD, Real& WALL) {
 }
 
 Real MATCLS(Real material) {
-  askProp(1, material);
+  askProp(PropertyCode::kHeader, material);
   return engine().matprop.value(4);
 }
 
 Text<80> MATDSC(Real material) {
-  askProp(3, material);
+  askProp(PropertyCode::kDescription, material);
   return engine().matprop.description;
 }
 
@@ -312,7 +307,7 @@ bool ISPIPD(Real material) {
 }
 
 bool ISPIPS(Real material) {
-  askProp(1, material);
+  askProp(PropertyCode::kHeader, material);
   const MaterialProperties& mp = engine().matprop;
   const double limit = std::max(mp.value(26), mp.value(27));
   return limit > kPipeProductSizeLimit * shells::lengthFactor("ISPIPS");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "shells/shell_support.hpp"
 
@@ -59,7 +60,7 @@ void MAWPCO(Real HEADX, Real STRX, Real EQQ, Real ATKCX, Real VALK, Real ZOD, Re
             Real XRDZ, Real FDM, Real TOL, Real& ZMAWP) {
   shells::RoutineTag tag("MACO");
   const I64 entries = shells::traceTagHits("MACO", 2, 20);
-  const Real component = engine().jobctl(10);
+  const Real component = engine().jobctl(Jobctl::kComponentNumber);
   for (I64 k = 0; k < entries; ++k) {
     traceLine("0*** ENTER MAWPCO - COMPONENT " + shells::fixedField(component, 4, 0));
     traceLine(" HEADX,STRX,EQQ,ATKCX,VALK,ZOD,SIDX");

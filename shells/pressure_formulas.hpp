@@ -24,7 +24,7 @@ inline constexpr Real kToriRatingMode = -3.0f;  // K_SEMITK: rating of a torisph
 
 // Required thickness of a cylinder from the circumferential stress, allowances c1 and c2
 // included: UG-27(c)(1) on the inside radius R (used when R > 0), else Appendix 1-1(a)(1) on
-// the outside radius Ro; under Division 2 rules (INPVAL item 1109 = 2) the exponential form,
+// the outside radius Ro; under Division 2 rules (the Division rules item at 2) the exponential form,
 // on R or by a search over the outside radius. 0 when S is 0 or neither radius is given.
 Real CYLTHK(Real P, Real Ro, Real R, Real S, Real E, Real c1, Real c2);
 

@@ -10,7 +10,7 @@ namespace durno {
 // Cylinder design of one component under internal pressure (UG-27, Appendix 1-1, UG-16,
 // UG-45; the Division 2 forms when the job selects them), in the drivers' argument order.
 // Inputs are passed by value; the arguments the design may change are references:
-//  1 component number: above 0 it becomes JOBCTL word 10; 0 or less keeps word 10 and makes
+//  1 component number: above 0 it becomes the JOBCTL component number; 0 or less keeps it and makes
 //    every CMPTAB entry indexed by the component read 0 and stay unwritten
 //  2 entered allowable stress at the design temperature (0 or less: from the material)
 //  3 design pressure, 4 design temperature
@@ -41,7 +41,7 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
 // Appendix 1-6, UG-27(d), UG-16; the Division 2 head check when the job selects it), in the
 // drivers' argument order. Inputs are passed by value; the arguments the design may change
 // are references:
-//  1 component number: above 0 it becomes JOBCTL word 10; 0 or less keeps word 10 and makes
+//  1 component number: above 0 it becomes the JOBCTL component number; 0 or less keeps it and makes
 //    every CMPTAB entry indexed by the component read 0 and stay unwritten
 //  2 entered allowable stress (0 or less: from the material), 3 design pressure,
 //  4 design temperature

@@ -5,8 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 
 namespace durno::shells {
 
@@ -16,19 +19,19 @@ namespace {
 constexpr int kSearchPassLimit = 20000;
 }  // namespace
 
-I64 currentComponent() { return wholePart(engine().jobctl(10)); }
+I64 currentComponent() { return wholePart(engine().jobctl(Jobctl::kComponentNumber)); }
 
 double lengthFactor(std::string_view routine) {
-  const double f = engine().jobctl(100);
+  const double f = units::lengthFactor();
   if (std::isfinite(f) && f > 0) return f;
   traceLine(std::string(routine) + ": length factor (JOBCTL word 100) is not positive; 1 used");
   return 1.0;
 }
 
-bool divisionTwoRules() { return engine().inpval(1109) == 2.0f; }
+bool divisionTwoRules() { return engine().inpval(Inpval::kDivisionRules) == 2.0f; }
 
 double outsideRadiusSearch(std::string_view routine, double outsideRadius, double growth, double allowance) {
-  const double step = engine().jobctl(1);
+  const double step = engine().jobctl(Jobctl::kThicknessIncrement);
   double trial = 0.0;
   double t = 0.0;
   for (int pass = 1; pass <= kSearchPassLimit; ++pass) {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
-#include "report/messages.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/head_thickness.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_support.hpp"
@@ -16,22 +18,12 @@ namespace durno::shells {
 
 namespace {
 
-constexpr I64 kKnuckleBelowDefault = 204;
-constexpr I64 kKnuckleBelowThreeT = 205;
-constexpr I64 kTooManySteps = 202;
-
 // Counted steps of one phase; after them the phase ends with the last thickness (limit 202).
 constexpr I64 kStepLimit = 192;
 // Passes of one phase, the steps back down with a raised radiography grade included: a bound
 // for a design pressure that every thickness exceeds (a pressure of 0 or less with a raised
 // grade would otherwise walk the thickness down for ever).
 constexpr int kPassLimit = 2 * kStepLimit + 8;
-
-constexpr std::size_t kDefaultCrownPercent = 165;    // JOBCTL words of the head defaults
-constexpr std::size_t kDefaultKnucklePercent = 166;
-constexpr I64 kColDiameterBasis = 23;                // element n + 3: basis of the percentages
-constexpr I64 kColEnteredKnuckle = 16;               // element n + 23
-constexpr I64 kColEnteredCrown = 17;                 // element n + 23
 
 bool isHead(I64 n) { return n >= 5 && n <= 7; }
 
@@ -71,31 +63,33 @@ void torisphericalGeometry(HeadDesignWork& w, Real t, bool warn204, bool keepCro
   if (w.insideDiameter > 0) {
     // Inside basis: the radii follow the outside diameter of this thickness.
     const double Do = static_cast<double>(w.insideDiameter) + 2.0 * t;
-    const double basis = st.cmptab.get(n + 3, kColDiameterBasis) > 0 && isHead(n)
-                             ? static_cast<double>(st.cmptab.get(n + 3, kColDiameterBasis))
+    const double basis = st.cmptab.get(n + 3, Cmptab::kDiameterBasis) > 0 && isHead(n)
+                             ? static_cast<double>(st.cmptab.get(n + 3, Cmptab::kDiameterBasis))
                              : Do;
-    double r = st.jobctl(kDefaultKnucklePercent) / 100.0 * Do;
+    double r = st.jobctl(Jobctl::kDefaultKnucklePercent) / 100.0 * Do;
     if (w.knucklePercent > 0) {
-      if (warn204 && w.knucklePercent < st.jobctl(kDefaultKnucklePercent)) {
-        MSGREG(kKnuckleBelowDefault, kWarning, 0, 0, 0, w.knucklePercent, 0.0f, 0.0f, 0.0f);
+      if (warn204 && w.knucklePercent < st.jobctl(Jobctl::kDefaultKnucklePercent)) {
+        MSGREG(msg::kKnuckleBelowDefault, 0, 0, 0, w.knucklePercent, 0.0f, 0.0f, 0.0f);
       }
       r = w.knucklePercent / 100.0 * basis;
     }
-    if (isHead(n) && st.cmptab.get(n + 23, kColEnteredKnuckle) > 0) r = st.cmptab.get(n + 23, kColEnteredKnuckle);
-    double L = st.jobctl(kDefaultCrownPercent) / 100.0 * Do;
+    if (isHead(n) && st.cmptab.get(n + 23, Cmptab::kEnteredKnuckleRadius) > 0)
+      r = st.cmptab.get(n + 23, Cmptab::kEnteredKnuckleRadius);
+    double L = st.jobctl(Jobctl::kDefaultCrownPercent) / 100.0 * Do;
     if (w.crownPercent > 0) L = w.crownPercent / 100.0 * basis;
-    if (isHead(n) && st.cmptab.get(n + 23, kColEnteredCrown) > 0) L = st.cmptab.get(n + 23, kColEnteredCrown);
+    if (isHead(n) && st.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius) > 0)
+      L = st.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius);
     w.r = static_cast<Real>(r);
     w.L = static_cast<Real>(L);
   }
   // The knuckle radius used: at least three times the thickness.
   Real ru = static_cast<Real>(std::max(t3, static_cast<double>(w.r)));
   if (w.knucklePercent > 0 && w.r < ru) {
-    MSGREG(kKnuckleBelowThreeT, kWarning, 0, 0, 0, ru, 0.0f, 0.0f, 0.0f);
+    MSGREG(msg::kKnuckleBelowThreeT, 0, 0, 0, ru, 0.0f, 0.0f, 0.0f);
   }
-  if (!(w.knucklePercent > 0)) ru = ROUNDUP(ru, 1.0f, st.jobctl(1));
+  if (!(w.knucklePercent > 0)) ru = ROUNDUP(ru, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
   w.ru = ru;
-  const bool enteredCrown = isHead(n) && st.cmptab.get(n + 23, kColEnteredCrown) > 0;
+  const bool enteredCrown = isHead(n) && st.cmptab.get(n + 23, Cmptab::kEnteredCrownRadius) > 0;
   if (!keepCrown || w.crownPercent > 0 || enteredCrown) w.Lc = w.L + w.c;
   w.rc = w.ru + w.c;
   w.M = static_cast<Real>((3.0 + std::sqrt(static_cast<double>(w.Lc) / w.rc)) / 4.0);
@@ -103,7 +97,7 @@ void torisphericalGeometry(HeadDesignWork& w, Real t, bool warn204, bool keepCro
 }
 
 void torisphericalSearch(HeadDesignWork& w, int firstPhase, Real start) {
-  const Real inc = engine().jobctl(1);
+  const Real inc = engine().jobctl(Jobctl::kThicknessIncrement);
   const bool div2Code = w.designCode == 2.0f;
   Real t = firstPhase == 4 ? start : w.tm;
   w.phase = firstPhase == 4 ? 4 : 1;
@@ -140,7 +134,7 @@ void torisphericalSearch(HeadDesignWork& w, int firstPhase, Real start) {
       if (!(pa < w.P)) {
         phaseDone = true;
       } else if (w.stepCount > kStepLimit) {
-        MSGREG(kTooManySteps, kLimit, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kTooManySteps, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
         traceLine("K_BCOVX: torispherical search phase 4 stopped after " + std::to_string(kStepLimit) +
                   " steps at t=" + fixedField(t, 12, 4));
         phaseDone = true;
@@ -157,7 +151,7 @@ void torisphericalSearch(HeadDesignWork& w, int firstPhase, Real start) {
       if (pa >= w.P) {
         phaseDone = true;
       } else if (w.stepCount > kStepLimit) {
-        MSGREG(kTooManySteps, kLimit, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kTooManySteps, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
         traceLine("K_BCOVX: torispherical search phase " + std::to_string(w.phase) + " stopped after " +
                   std::to_string(kStepLimit) + " steps at t=" + fixedField(t, 12, 4) + " (Pa " +
                   fixedField(pa, 12, 4) + " below P " + fixedField(w.P, 12, 4) + ")");
@@ -167,7 +161,7 @@ void torisphericalSearch(HeadDesignWork& w, int firstPhase, Real start) {
       }
     }
     if (!phaseDone && ++passes > kPassLimit) {
-      MSGREG(kTooManySteps, kLimit, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
+      MSGREG(msg::kTooManySteps, 0, 0, 0, t, 0.0f, 0.0f, 0.0f);
       traceLine("K_BCOVX: torispherical search phase " + std::to_string(w.phase) + " stopped after " +
                 std::to_string(kPassLimit) + " passes at t=" + fixedField(t, 12, 4));
       phaseDone = true;

@@ -31,7 +31,7 @@ struct HeadDesignWork {
   Real category = 0;          // argument 22
   Real fullEfficiency = 0;    // argument 23
   Real further = 0;           // argument 24, added to c in every thickness
-  Real designCode = 0;        // JOBCTL word 24
+  Real designCode = 0;        // DesignCode of JOBCTL
 
   // Material.
   I64 productClass = 0;
@@ -48,7 +48,7 @@ struct HeadDesignWork {
   Real S = 0, S0 = 0, Sa = 0;
   Real cylinderStress = 0;    // Division 2 flat heads: S of the closed cylinder
   Real cladStress = 0;        // Sc
-  Real cladThickness = 0;     // CMPTAB column 27 of the part
+  Real cladThickness = 0;     // clad thickness of the part in CMPTAB
   Real cladTaken = 0;         // tc taken in place of c (credit code 2)
   Real creditCode = 0;
   Real noteFlag = 0;          // material note flag (1: the stress holds a 0.85 weld factor)

@@ -13,17 +13,21 @@ namespace durno {
 inline constexpr I64 kTemaSlotMember1 = 11;
 inline constexpr I64 kTemaSlotMember2 = 13;
 
-// The fixed-tubesheet calculation: reads the 500-word fixed-tubesheet input block in CMPREC,
-// saves its results from CALCWORK in slot 11 and leaves in CALCWORK the words the driver reads
-// (349, 360, 361, 365, 368, 393, 394, 430, 433, 434, 485).
+// The fixed-tubesheet calculation (no arguments): reads the 500-word fixed-tubesheet input
+// block in CMPREC, saves its results from CALCWORK in slot 11 and leaves in CALCWORK the words
+// the driver reads (349, 360, 361, 365, 368, 393, 394, 430, 433, 434, 485).
 void K_TSFIX();
 
-// The calculation for one member (2, then 1) of a two-member exchanger: results in slot 11
-// (member 1) or 13 (member 2); CALCWORK words 433 and 434 as K_TSFIX leaves them.
+// The calculation of one member of a two-member exchanger (tubesheet construction code 4):
+//  1 member selector: 2, then 1 from the driver; results in slot 11 (member 1) or 13 (member 2),
+//    CALCWORK words 433 and 434 as K_TSFIX leaves them
 void K_TSFIXM(I64 member);
 
-// The report of one result slot (11 or 13); title selector 0 prints the writer's own
-// 4-character label.
+// The report of one fixed-tubesheet result slot:
+//  1 report mode of 3 characters ("DO " in the report pass)
+//  2 slot whose record is in PRTREC: 11 or 13 (0 is reported as 11)
+//  3 title selector: 1 the component title of the slot's component, any other value the
+//    writer's own 4-character label (the driver passes 0)
 void K_TSRPT(std::string_view mode, I64 slot, I64 titleSelector);
 
 }  // namespace durno

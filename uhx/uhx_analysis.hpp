@@ -38,38 +38,66 @@ struct FlangedExtensionBlock {
 };
 FlangedExtensionBlock& flangedExtensionBlock();
 
-// The UHX-13 analysis of one tubesheet, 50 arguments in the driver's order (the analysis
-// changes only the arguments passed by reference):
-//  1 shell inside diameter, 2 shell thickness less its corrosion allowance, 3 shell material,
-//  4 channel inside diameter, 5 channel thickness less its allowance (in/out: the analysis may
-//  raise it), 6 channel material, 7 channel gasket diameter, 8 tube layout pattern code,
-//  9 tube outside diameter, 10 tube wall, 11 tube-side and 12 shell-side design pressure,
-// 13 tube pitch, 14 number of tubes, 15 tube material, 16 tubesheet material, 17 flange bolt
-// load, 18 bolt circle, 19 tubesheet configuration (1-4), 20 tubesheet, 21 shell and
-// 22 channel design temperature, 23 tube passes, 24 TEMA class code (in/out), 25 not used,
-// 26 entered tubesheet thickness (0: calculated), 27-31 not used, 32 outer tube limit
-// diameter, 33 not used, 34 copied into CALCWORK word 14, 35 expansion-joint spring rate,
-// 36 tube length, 37 shell and 38 tube expansion coefficients (x 1e6), 39 shell and 40 tube
-// mean metal temperature less the base temperature, 41 not used, 42 TEMA required thickness,
-// 43 tubesheet thickness of the last case (out), 44 expansion-joint height, 45 component
-// number (11.0 or 12.0), 46 always 0, 47 out (set to 0), 48 tube design temperature,
-// 49 and 50 not used.
+// The UHX-13 analysis of one tubesheet over all loading cases, in the driver's argument order.
+// Inputs are passed by value; the arguments the analysis changes are references:
+//  1 shell inside diameter (new)
+//  2 shell thickness less its corrosion allowance
+//  3 shell material
+//  4 channel inside diameter (new)
+//  5 channel thickness less its allowance (in/out: the analysis may raise it)
+//  6 channel (tube-side) material
+//  7 channel gasket diameter
+//  8 tube layout pattern code (taken only when positive)
+//  9 tube outside diameter, 10 tube wall
+// 11 tube-side and 12 shell-side design pressure with static head (read, not used further)
+// 13 tube pitch, 14 number of tubes
+// 15 tube material, 16 tubesheet material
+// 17 flange bolt load, 18 bolt circle
+// 19 TubesheetConfig 1-4 (a-d)
+// 20 tubesheet, 21 shell and 22 channel design temperature
+// 23 number of tube passes
+// 24 TEMA class code (in/out: written back with the same value)
+// 25 not used
+// 26 entered tubesheet thickness (0: to be calculated)
+// 27-31 not used
+// 32 outer tube limit diameter
+// 33 not used
+// 34 copied into CALCWORK word 14 at the end of every case
+// 35 expansion-joint spring rate (0: no joint)
+// 36 tube length between the outer tubesheet faces
+// 37 shell and 38 tube thermal expansion coefficients times 1,000,000
+// 39 shell and 40 tube mean metal temperature less the base temperature
+// 41 not used
+// 42 TEMA required tubesheet thickness, the reference of the thickness limit
+// 43 tubesheet thickness of the last calculated case (out)
+// 44 expansion-joint height
+// 45 component number as a real: 11.0 or 12.0
+// 46 always 0 from the caller (the analysis requires 0)
+// 47 out: set to 0 at entry
+// 48 tube design temperature
+// 49 and 50 not used
 void K_UHXTS(Real shellInsideDiameter, Real shellThickness, Real shellMaterial, Real channelInsideDiameter,
              Real& channelThickness, Real channelMaterial, Real channelGasketDiameter, Real patternCode,
              Real tubeOutsideDiameter, Real tubeWall, Real tubeSidePressure, Real shellSidePressure, Real tubePitch,
              Real tubeCount, Real tubeMaterial, Real tubesheetMaterial, Real boltLoad, Real boltCircle,
              Real tubesheetConfiguration, Real tubesheetTemperature, Real shellTemperature,
-             Real channelTemperature, Real tubePasses, Real& temaClass, Real arg25, Real enteredThickness,
-             Real arg27, Real arg28, Real arg29, Real arg30, Real arg31, Real outerTubeLimit, Real arg33,
-             Real arg34, Real jointSpringRate, Real tubeLength, Real shellExpansion, Real tubeExpansion,
-             Real shellTemperatureDifference, Real tubeTemperatureDifference, Real arg41,
-             Real temaRequiredThickness, Real& lastThickness, Real jointHeight, Real component, I64 arg46,
-             I64& arg47, Real tubeDesignTemperature, Real arg49, Real arg50);
+             Real channelTemperature, Real tubePasses, Real& temaClass, Real unused25, Real enteredThickness,
+             Real unused27, Real unused28, Real unused29, Real unused30, Real unused31, Real outerTubeLimit,
+             Real unused33, Real calcworkWord14, Real jointSpringRate, Real tubeLength, Real shellExpansion,
+             Real tubeExpansion, Real shellTemperatureDifference, Real tubeTemperatureDifference, Real unused41,
+             Real temaRequiredThickness, Real& lastThickness, Real jointHeight, Real component, I64 zeroWord,
+             I64& clearedWord, Real tubeDesignTemperature, Real unused49, Real unused50);
 
-// The two cone-junction rings of the three-part shell element for one loading case.
-void UHXJUNC(Real shellSidePressure, I64 loadCase);
+// The two cone-junction rings of the three-part shell element for one loading case (through
+// the cone-to-cylinder junction check; CALCWORK, CMPREC and PRTREC are left as they were found):
+//  1 pressure of the loading case, given to both junction checks
+//  2 the loading case, 1-4
+void UHXJUNC(Real pressure, I64 loadCase);
 
-// The untubed lane area: lim = 4 Do p, al the lane area, alu = min(lim, al).
+// The untubed lane area, three outputs:
+//  1 lim = 4 Do p (out)
+//  2 al, the lane area (out)
+//  3 alu = min(lim, al) (out)
 void UHXLANE(Real& lim, Real& al, Real& alu);
 
 }  // namespace durno

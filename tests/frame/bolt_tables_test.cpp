@@ -9,6 +9,8 @@
 
 #include "frame/bolt_tables.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 
 namespace durno {
 namespace {
@@ -22,18 +24,18 @@ struct Filled {
   std::vector<std::string> trace;
 };
 
-// BOLTSER as the main sequence calls it: the columns of BOLTTAB, the standard labels from
-// JOBCTL word 101 on (label 67 is JOBCTL word 167), the series code and the design code.
+// BOLTSER as the main sequence calls it: the columns of BOLTTAB, JOBCTL from the standard
+// labels on (the default bolt series among them), the series code and the design code.
 Filled fill(Real seriesCode, Real defaultSeries = 0.0f, Real item1245 = 0.0f, Real prefill = 0.0f) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.inpval(1245) = item1245;
-  st.jobctl(167) = defaultSeries;
+  st.inpval(Inpval::kWrenchClearanceRule) = item1245;
+  st.jobctl(Jobctl::kDefaultBoltSeries) = defaultSeries;
   BoltTable& bt = st.bolttab;
   for (auto* column : {&bt.nominal, &bt.rootArea, &bt.spacing, &bt.radial, &bt.edge})
     for (auto& v : column->w) v = prefill;
   BOLTSER(bt.nominal.all(), bt.rootArea.all(), bt.spacing.all(), bt.radial.all(), bt.edge.all(), bt.count,
-          st.jobctl.words(101, 504), seriesCode, 1.0f);
+          st.jobctl.words(Jobctl::kStandardLabelsFirst, Jobctl::kFromStandardLabelsCount), seriesCode, 1.0f);
   return {bt, st.traceLog};
 }
 

@@ -11,6 +11,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/run_control.hpp"
 #include "test_support.hpp"
 
@@ -21,6 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr I64 kRead = 1;
 constexpr I64 kWrite = 2;
+// The words of the work area and print record: all of them, the result words a read fills,
+// and one sub-record (one record of the file).
+constexpr std::size_t kWords = Calcwork::kWords;
+constexpr std::size_t kResult = Calcwork::kResultWords;
+constexpr std::size_t kSub = Calcwork::kSubRecordWords;
 
 // A run state whose temporary folder is a fresh test folder and whose prefix is "DK", so the
 // component record file is <folder>DK53.TMP.
@@ -42,7 +48,7 @@ struct RecordFileFixture {
 
   // Fills all 600 words: word k = base + k.
   static void number(Words<600>& w, Real base) {
-    for (std::size_t k = 1; k <= 600; ++k) w(k) = base + static_cast<Real>(k);
+    for (std::size_t k = 1; k <= kWords; ++k) w(k) = base + static_cast<Real>(k);
   }
   // The 100 reals of record n as they lie in the file.
   std::vector<Real> record(I64 n) const {
@@ -63,13 +69,13 @@ struct RecordFileFixture {
 
 TEST(ComponentRecordFileTest, FirstReadOpensTheFileAndFindsNothing) {
   RecordFileFixture f;
-  for (std::size_t k = 1; k <= 600; ++k) f.st().prtrec(k) = 7.0f;
+  for (std::size_t k = 1; k <= kWords; ++k) f.st().prtrec(k) = 7.0f;
   EXPECT_EQ(f.dskio(kRead, 0, 0, 13), 1);
   EXPECT_TRUE(unitIsOpen(kComponentRecordUnit));
   EXPECT_TRUE(fs::exists(f.path()));
   EXPECT_EQ(f.fileBytes(), 0u);
-  for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.st().prtrec(k), 0.0f) << k;
-  for (std::size_t k = 501; k <= 600; ++k) ASSERT_EQ(f.st().prtrec(k), 7.0f) << k;
+  for (std::size_t k = 1; k <= kResult; ++k) ASSERT_EQ(f.st().prtrec(k), 0.0f) << k;
+  for (std::size_t k = kResult + 1; k <= kWords; ++k) ASSERT_EQ(f.st().prtrec(k), 7.0f) << k;
 }
 
 TEST(ComponentRecordFileTest, SlotsTakeConsecutiveRecordsInTheOrderOfFirstWrites) {
@@ -87,13 +93,13 @@ TEST(ComponentRecordFileTest, SlotsTakeConsecutiveRecordsInTheOrderOfFirstWrites
   EXPECT_EQ(f.record(10)[99], 1500.0f);
 
   // Reading slot 13 fills PRTREC words 1-500 from records 6-10 and leaves 501-600.
-  for (std::size_t k = 501; k <= 600; ++k) f.st().prtrec(k) = -3.0f;
+  for (std::size_t k = kResult + 1; k <= kWords; ++k) f.st().prtrec(k) = -3.0f;
   EXPECT_EQ(f.dskio(kRead, 0, 0, 13), 0);
-  for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.st().prtrec(k), 1000.0f + static_cast<Real>(k)) << k;
-  for (std::size_t k = 501; k <= 600; ++k) ASSERT_EQ(f.st().prtrec(k), -3.0f) << k;
+  for (std::size_t k = 1; k <= kResult; ++k) ASSERT_EQ(f.st().prtrec(k), 1000.0f + static_cast<Real>(k)) << k;
+  for (std::size_t k = kResult + 1; k <= kWords; ++k) ASSERT_EQ(f.st().prtrec(k), -3.0f) << k;
   EXPECT_EQ(f.dskio(kRead, 0, 0, 11), 0);
-  EXPECT_EQ(f.st().prtrec(1), 1.0f);
-  EXPECT_EQ(f.st().prtrec(500), 500.0f);
+  EXPECT_EQ(f.st().prtrec(Calcwork::kResultFirst), 1.0f);
+  EXPECT_EQ(f.st().prtrec(kResult), 500.0f);
 
   // A write from PRTREC goes to the next free records.
   RecordFileFixture::number(f.st().prtrec, 5000.0f);
@@ -114,10 +120,10 @@ TEST(ComponentRecordFileTest, TheFirstWriteFixesTheCount) {
   EXPECT_EQ(f.record(3)[99], 4300.0f);
   EXPECT_EQ(f.record(4)[0], 2001.0f);          // slot 119 untouched
 
-  for (std::size_t k = 1; k <= 600; ++k) f.st().prtrec(k) = -1.0f;
+  for (std::size_t k = 1; k <= kWords; ++k) f.st().prtrec(k) = -1.0f;
   f.dskio(kRead, 0, 0, 118);
-  EXPECT_EQ(f.st().prtrec(300), 4300.0f);
-  EXPECT_EQ(f.st().prtrec(301), -1.0f);        // sub-records past the count keep theirs
+  EXPECT_EQ(f.st().prtrec(3 * kSub), 4300.0f);
+  EXPECT_EQ(f.st().prtrec(3 * kSub + 1), -1.0f);  // sub-records past the count keep theirs
 }
 
 TEST(ComponentRecordFileTest, ACountAboveSixReservesItsRecordsAndMovesSix) {
@@ -132,18 +138,18 @@ TEST(ComponentRecordFileTest, ACountAboveSixReservesItsRecordsAndMovesSix) {
   EXPECT_EQ(f.record(6)[99], 600.0f);
 
   f.dskio(kRead, 0, 0, 5);
-  for (std::size_t k = 1; k <= 600; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
+  for (std::size_t k = 1; k <= kWords; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
 }
 
 TEST(ComponentRecordFileTest, SlotsBelowOneDoNothing) {
   for (const I64 slot : {I64{0}, I64{-1}}) {
     for (const I64 operation : {kRead, kWrite}) {
       RecordFileFixture f;
-      for (std::size_t k = 1; k <= 600; ++k) f.st().prtrec(k) = 7.0f;
+      for (std::size_t k = 1; k <= kWords; ++k) f.st().prtrec(k) = 7.0f;
       EXPECT_EQ(f.dskio(operation, kFromCalcwork, 5, slot), 42) << slot;  // status untouched
       EXPECT_FALSE(unitIsOpen(kComponentRecordUnit));
       EXPECT_FALSE(fs::exists(f.path()));
-      EXPECT_EQ(f.st().prtrec(1), 7.0f);
+      EXPECT_EQ(f.st().prtrec(Calcwork::kResultFirst), 7.0f);
     }
   }
 }
@@ -152,10 +158,10 @@ TEST(ComponentRecordFileTest, SlotsAbove300AreRefused) {
   RecordFileFixture f;
   RecordFileFixture::number(f.st().calcwork, 0.0f);
   EXPECT_EQ(f.dskio(kWrite, kFromCalcwork, 4, 301), 1);
-  for (std::size_t k = 1; k <= 600; ++k) f.st().prtrec(k) = 7.0f;
+  for (std::size_t k = 1; k <= kWords; ++k) f.st().prtrec(k) = 7.0f;
   EXPECT_EQ(f.dskio(kRead, 0, 0, 301), 1);
-  EXPECT_EQ(f.st().prtrec(500), 0.0f);
-  EXPECT_EQ(f.st().prtrec(501), 7.0f);
+  EXPECT_EQ(f.st().prtrec(kResult), 0.0f);
+  EXPECT_EQ(f.st().prtrec(kResult + 1), 7.0f);
   EXPECT_FALSE(fs::exists(f.path()));
   ASSERT_FALSE(f.st().traceLog.empty());
   EXPECT_NE(f.st().traceLog.back().find("slot 301"), std::string::npos);
@@ -163,7 +169,7 @@ TEST(ComponentRecordFileTest, SlotsAbove300AreRefused) {
   // Slot 300 is the last one held.
   EXPECT_EQ(f.dskio(kWrite, kFromCalcwork, 4, 300), 0);
   EXPECT_EQ(f.dskio(kRead, 0, 0, 300), 0);
-  EXPECT_EQ(f.st().prtrec(400), 400.0f);
+  EXPECT_EQ(f.st().prtrec(4 * kSub), 400.0f);
 }
 
 TEST(ComponentRecordFileTest, ACountBelowOneTakesOneRecord) {
@@ -178,7 +184,7 @@ TEST(ComponentRecordFileTest, ACountBelowOneTakesOneRecord) {
     EXPECT_EQ(f.record(1)[0], 1.0f) << count;
     EXPECT_EQ(f.record(2)[0], 3001.0f) << count;
     f.dskio(kRead, 0, 0, 7);
-    EXPECT_EQ(f.st().prtrec(100), 100.0f) << count;
+    EXPECT_EQ(f.st().prtrec(kSub), 100.0f) << count;
   }
 }
 
@@ -188,10 +194,10 @@ TEST(ComponentRecordFileTest, AWriteFromNoSourceReservesButLeavesTheSlotEmpty) {
   f.dskio(kWrite, 2, 3, 40);                   // reserves records 1-3, writes nothing
   f.dskio(kWrite, kFromCalcwork, 1, 41);       // record 4
   EXPECT_EQ(f.record(4)[0], 1.0f);
-  for (std::size_t k = 1; k <= 600; ++k) f.st().prtrec(k) = 7.0f;
+  for (std::size_t k = 1; k <= kWords; ++k) f.st().prtrec(k) = 7.0f;
   EXPECT_EQ(f.dskio(kRead, 0, 0, 40), 1);
-  EXPECT_EQ(f.st().prtrec(1), 0.0f);
-  EXPECT_EQ(f.st().prtrec(501), 7.0f);
+  EXPECT_EQ(f.st().prtrec(Calcwork::kResultFirst), 0.0f);
+  EXPECT_EQ(f.st().prtrec(kResult + 1), 7.0f);
 }
 
 TEST(ComponentRecordFileTest, EveryRunStartsWithNoSlots) {
@@ -203,7 +209,7 @@ TEST(ComponentRecordFileTest, EveryRunStartsWithNoSlots) {
   f.dskio(kWrite, kFromCalcwork, 5, 13);
   f.freshRun();
   EXPECT_EQ(f.dskio(kRead, 0, 0, 13), 1);
-  EXPECT_EQ(f.st().prtrec(1), 0.0f);
+  EXPECT_EQ(f.st().prtrec(Calcwork::kResultFirst), 0.0f);
   RecordFileFixture::number(f.st().calcwork, 8000.0f);
   f.dskio(kWrite, kFromCalcwork, 5, 13);
   EXPECT_EQ(f.record(1)[0], 8001.0f);

@@ -2,8 +2,8 @@
 // in CMPREC, the defaults it writes back, the ambient allowable stresses and the part titles.
 //
 // The routines the driver calls are partly stand-ins today. The tests see the driver's own
-// work through the driver probe (the records as each routine finds them, JOBCTL word 10
-// during each call) and stand in for the routines' results in the probe's "after" call.
+// work through the driver probe (the records as each routine finds them, the JOBCTL component
+// number during each call) and stand in for the routines' results in the probe's "after" call.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +14,14 @@
 
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "materials/prop.hpp"
 #include "report/report_blocks.hpp"
+#include "shells/component_record.hpp"
 #include "test_support.hpp"
 #include "tests/report/report_fixture.hpp"
 
@@ -24,7 +30,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A routine and JOBCTL word 10 as the routine found it.
+// A routine and the JOBCTL component number as the routine found it.
 std::string event(std::string_view routine, Real jc10) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(jc10));
@@ -47,7 +53,7 @@ struct DriverFixture {
     assignText(area.subspan(static_cast<std::size_t>(kPartTitleSectionStart - 2), 1), "X");
     setDriverProbe([this](std::string_view routine, ProbePoint point) {
       if (point == ProbePoint::kBefore) {
-        events.push_back(event(routine, st().jobctl(10)));
+        events.push_back(event(routine, st().jobctl(Jobctl::kComponentNumber)));
       } else if (auto it = after.find(routine); it != after.end()) {
         it->second();
       }
@@ -60,10 +66,11 @@ struct DriverFixture {
       const std::string_view first = v.substr(0, std::min(v.find('\x03'), v.find('\x19')));
       logCall(std::string("BLOCK ") + id + " '" + std::string(first) + "'");
     });
-    st().jobctl(24) = 1.0f;
-    st().jobctl(95) = 1.0f;
-    sb(306) = 15000.0f;  // entered ambient allowables: no material lookups unless a test asks
-    sb(307) = 15000.0f;
+    st().jobctl(Jobctl::kDesignCode) = 1.0f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    // Entered ambient allowables: no material lookups unless a test asks.
+    sb(Setblk::kMainEnteredStressAmbient) = 15000.0f;
+    sb(Setblk::kSecondEnteredStressAmbient) = 15000.0f;
   }
   ~DriverFixture() { setBlockWriterFixture(nullptr); }
   DriverFixture(const DriverFixture&) = delete;
@@ -73,8 +80,8 @@ struct DriverFixture {
   Real& cw(std::size_t k) { return st().calcwork(k); }
   Real& cr(std::size_t k) { return st().cmprec(k); }
 
-  // Both passes, with JOBCTL word 10 set to -7 between them (the engine leaves it alone
-  // there) so that the report pass shows where the driver sets it.
+  // Both passes, with the JOBCTL component number set to -7 between them (the engine leaves it
+  // alone there) so that the report pass shows where the driver sets it.
   void runBoth(Log& calc, Log& report) {
     DRIVER13(1);
     // The material lookups of the shell design are its own business; the driver's calls are
@@ -82,7 +89,7 @@ struct DriverFixture {
     for (const std::string& e : st().callLog)
       if (e.rfind("PROP(", 0) != 0) calc.push_back(e);
     st().callLog.clear();
-    st().jobctl(10) = -7.0f;
+    st().jobctl(Jobctl::kComponentNumber) = -7.0f;
     DRIVER13(2);
     report = st().callLog;
   }
@@ -132,19 +139,19 @@ TEST(Driver13Test, CallsOfBothPasses) {
   };
   for (const Case& c : cases) {
     DriverFixture f;
-    f.sb(134) = c.code;
-    f.sb(19) = c.kind;
-    f.sb(5) = 150.0f;
-    f.sb(6) = 300.0f;
-    f.sb(1) = 185.0f;
-    f.sb(9) = c.pressure1;
-    f.sb(10) = 250.0f;
-    f.sb(13) = 186.0f;
+    f.sb(Setblk::kConfigCode) = c.code;
+    f.sb(Setblk::kMainPartKind) = c.kind;
+    f.sb(Setblk::kMainDesignPressure) = 150.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 300.0f;
+    f.sb(Setblk::kMainMaterial) = 185.0f;
+    f.sb(Setblk::kSecondDesignPressure) = c.pressure1;
+    f.sb(Setblk::kSecondDesignTemperature) = 250.0f;
+    f.sb(Setblk::kSecondMaterial) = 186.0f;
     f.after["K_SPCFL"] = [&f] {
-      f.cw(1) = 1.0f;
-      f.cw(101) = 2.0f;
-      f.cw(261) = 3.0f;
-      f.cw(361) = 4.0f;
+      f.cw(Calcwork::FlangePair::kPiece1First) = 1.0f;
+      f.cw(Calcwork::FlangePair::kPiece2First) = 2.0f;
+      f.cw(Calcwork::FlangePair::kPiece3First) = 3.0f;
+      f.cw(Calcwork::FlangePair::kPiece4First) = 4.0f;
     };
     Log calc, report;
     f.runBoth(calc, report);
@@ -158,34 +165,61 @@ TEST(Driver13Test, JointRecordsLaidOutInCmprec) {
   // Every SETBLK word k holds k, except the words that steer the driver: code 3 (so both
   // gasket records are filled), no front part, flange kinds 14 (side 1) and 11.
   DriverFixture f;
-  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
-  f.sb(134) = 3.0f;
-  f.sb(19) = 0.0f;
-  f.sb(22) = 14.0f;
-  f.st().inpval(146) = 146.5f;
-  f.st().inpval(197) = 197.5f;
+  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(Setblk::kConfigCode) = 3.0f;
+  f.sb(Setblk::kMainPartKind) = 0.0f;
+  f.sb(Setblk::kFlange1Kind) = 14.0f;
+  f.st().inpval(Inpval::kFlangeInsideDiameter) = 146.5f;
+  f.st().inpval(Inpval::kGasketReactionDiameter) = 197.5f;
   for (std::size_t k = 1; k <= 170; ++k) f.cr(k) = -9.0f;  // the driver clears words 1-170
   DRIVER13(1);
 
+  const auto numbered = [](std::size_t word) { return static_cast<Real>(word); };  // what SETBLK word holds
   const std::map<std::size_t, Real> expected = {
       // joint record
-      {1, 9}, {2, 5}, {3, 10}, {4, 6}, {5, 12}, {6, 20}, {7, 25}, {8, 79}, {9, 61}, {10, 100}, {11, 3},
-      {12, 171}, {13, 223}, {14, 227}, {15, 1}, {16, 306}, {17, 307}, {24, 274}, {25, 274},
+      {1, numbered(Setblk::kSecondDesignPressure)}, {2, numbered(Setblk::kMainDesignPressure)},
+      {3, numbered(Setblk::kSecondDesignTemperature)}, {4, numbered(Setblk::kMainDesignTemperature)},
+      {5, numbered(Setblk::kPressureCaseCode)}, {6, numbered(Setblk::kTemaClass)},
+      {7, numbered(Setblk::kTubePasses)}, {8, numbered(Setblk::kMinimumBoltLoad)},
+      {9, numbered(Setblk::kMinimumBoltRootArea)}, {10, numbered(Setblk::kMinimumBoltDiameter)}, {11, 3},
+      {12, numbered(Setblk::kBoltCircleRule)}, {13, numbered(Setblk::kFlangeCostOption)},
+      {14, numbered(Setblk::kFlangeOutsideAtBoltCircle)}, {15, 1},
+      {16, numbered(Setblk::kMainEnteredStressAmbient)}, {17, numbered(Setblk::kSecondEnteredStressAmbient)},
+      {24, numbered(Setblk::kJointExternalPressure)}, {25, numbered(Setblk::kJointExternalPressure)},
       // flange record, side 1 (kind 14 gives type code 20; its component number 17)
-      {51, 20}, {52, 2}, {53, 27}, {54, 28}, {55, 51}, {56, 52}, {57, 60}, {58, 55}, {59, 56}, {61, 146.5f},
-      {62, 335}, {70, 17},
+      {51, 20}, {52, numbered(Setblk::kFlange1Material)}, {53, numbered(Setblk::kFlange1EnteredStress)},
+      {54, numbered(Setblk::kFlange1EnteredStressAmbient)}, {55, numbered(Setblk::kFlangeOutsideDiameter)},
+      {56, numbered(Setblk::kBoltCircleDiameter)}, {57, numbered(Setblk::kFlangeThickness)},
+      {58, numbered(Setblk::kFlange1HubLength)}, {59, numbered(Setblk::kFlange1HubSlope)}, {61, 146.5f},
+      {62, numbered(Setblk::kFlange1HubRise)}, {70, 17},
       // flange record, side 2 (kind 11 gives type code 14)
-      {71, 14}, {72, 14}, {73, 37}, {74, 38}, {78, 57}, {79, 58}, {90, 21},
+      {71, 14}, {72, numbered(Setblk::kFlange2Material)}, {73, numbered(Setblk::kFlange2EnteredStress)},
+      {74, numbered(Setblk::kFlange2EnteredStressAmbient)}, {78, numbered(Setblk::kFlange2HubLength)},
+      {79, numbered(Setblk::kFlange2HubSlope)}, {90, 21},
       // bolting record
-      {92, 44}, {93, 43}, {94, 45}, {95, 54}, {96, 53}, {110, 101},
+      {92, numbered(Setblk::kBoltMaterial)}, {93, numbered(Setblk::kBoltEnteredStress)},
+      {94, numbered(Setblk::kBoltEnteredStressAmbient)}, {95, numbered(Setblk::kBoltDiameter)},
+      {96, numbered(Setblk::kBoltCount)}, {110, 101},
       // gasket record, side 1
-      {111, 230}, {112, 8}, {113, 47}, {114, 48}, {115, 50}, {116, 49}, {117, 228}, {118, 59}, {120, 74},
-      {121, 229}, {122, 231}, {123, 197.5f},
+      {111, numbered(Setblk::kGasketFacingSketch)}, {112, numbered(Setblk::kGasketMaterial)},
+      {113, numbered(Setblk::kGasketSeatingStress)}, {114, numbered(Setblk::kGasketFactor)},
+      {115, numbered(Setblk::kGasketOutsideDiameter)}, {116, numbered(Setblk::kGasketWidth)},
+      {117, numbered(Setblk::kGasketThickness)}, {118, numbered(Setblk::kPartitionRib)},
+      {120, numbered(Setblk::kGasketEffectiveWidth)}, {121, numbered(Setblk::kGasketFacingColumn)},
+      {122, numbered(Setblk::kGasketFaceWidth)}, {123, 197.5f},
       // gasket record, side 2: side 1's without word 13
-      {131, 230}, {132, 8}, {133, 47}, {134, 48}, {135, 50}, {136, 49}, {137, 228}, {138, 59}, {140, 74},
-      {141, 229}, {142, 231},
+      {131, numbered(Setblk::kGasketFacingSketch)}, {132, numbered(Setblk::kGasketMaterial)},
+      {133, numbered(Setblk::kGasketSeatingStress)}, {134, numbered(Setblk::kGasketFactor)},
+      {135, numbered(Setblk::kGasketOutsideDiameter)}, {136, numbered(Setblk::kGasketWidth)},
+      {137, numbered(Setblk::kGasketThickness)}, {138, numbered(Setblk::kPartitionRib)},
+      {140, numbered(Setblk::kGasketEffectiveWidth)}, {141, numbered(Setblk::kGasketFacingColumn)},
+      {142, numbered(Setblk::kGasketFaceWidth)},
       // joint options record
-      {151, 15}, {152, 16}, {153, 17}, {154, 18}, {156, 24}, {157, 29}, {159, 220}, {160, 221},
+      {151, numbered(Setblk::kCoverMaterial)}, {152, numbered(Setblk::kCoverEnteredStress)},
+      {153, numbered(Setblk::kCoverEnteredStressAmbient)}, {154, numbered(Setblk::kCoverEnteredModulus)},
+      {156, numbered(Setblk::kLooseRingMaterial)}, {157, numbered(Setblk::kLooseRingEnteredStress)},
+      {159, numbered(Setblk::kUnfilledJointOptionsFirst)},
+      {160, numbered(Setblk::kUnfilledJointOptionsFirst + 1)},
   };
   for (std::size_t k = 1; k <= 170; ++k) {
     const auto it = expected.find(k);
@@ -195,7 +229,7 @@ TEST(Driver13Test, JointRecordsLaidOutInCmprec) {
 
   // Codes 1 and 2: no allowable of component 1 and an empty second gasket record.
   for (const Real code : {1.0f, 2.0f}) {
-    f.sb(134) = code;
+    f.sb(Setblk::kConfigCode) = code;
     DRIVER13(1);
     EXPECT_EQ(f.cr(17), 0.0f) << code;
     for (std::size_t k = 131; k <= 150; ++k) EXPECT_EQ(f.cr(k), 0.0f) << "code " << code << " word " << k;
@@ -216,8 +250,8 @@ TEST(Driver13Test, FlangeTypeCodes) {
 
 TEST(Driver13Test, DefaultsWrittenBackIntoSetblk) {
   struct Case {
-    Real designCode, bolting, gasketCode230, gasketCode229;
-    Real bolting44, sb230, sb229;
+    Real designCode, bolting, facingSketch, facingColumn;
+    Real bolting44, facingSketchAfter, facingColumnAfter;
   };
   const Case cases[] = {
       {1, 0, 0, 0, 1159, 1, 2},        // nothing entered
@@ -228,68 +262,68 @@ TEST(Driver13Test, DefaultsWrittenBackIntoSetblk) {
   };
   for (const Case& c : cases) {
     DriverFixture f;
-    f.sb(134) = 1.0f;
-    f.st().jobctl(24) = c.designCode;
-    f.sb(44) = c.bolting;
-    f.sb(230) = c.gasketCode230;
-    f.sb(229) = c.gasketCode229;
+    f.sb(Setblk::kConfigCode) = 1.0f;
+    f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
+    f.sb(Setblk::kBoltMaterial) = c.bolting;
+    f.sb(Setblk::kGasketFacingSketch) = c.facingSketch;
+    f.sb(Setblk::kGasketFacingColumn) = c.facingColumn;
     DRIVER13(1);
-    EXPECT_EQ(f.sb(44), c.bolting44) << c.designCode << " " << c.bolting;
-    EXPECT_EQ(f.sb(230), c.sb230);
-    EXPECT_EQ(f.sb(229), c.sb229);
+    EXPECT_EQ(f.sb(Setblk::kBoltMaterial), c.bolting44) << c.designCode << " " << c.bolting;
+    EXPECT_EQ(f.sb(Setblk::kGasketFacingSketch), c.facingSketchAfter);
+    EXPECT_EQ(f.sb(Setblk::kGasketFacingColumn), c.facingColumnAfter);
     // The joint records carry the completed values.
     EXPECT_EQ(f.cr(joint13::kBolting + 2), c.bolting44);
-    EXPECT_EQ(f.cr(joint13::kGasket1 + 1), c.sb230);
-    EXPECT_EQ(f.cr(joint13::kGasket1 + 11), c.sb229);
+    EXPECT_EQ(f.cr(joint13::kGasket1 + 1), c.facingSketchAfter);
+    EXPECT_EQ(f.cr(joint13::kGasket1 + 11), c.facingColumnAfter);
   }
 }
 
 TEST(Driver13Test, ResultsOfTheFlangeDesignCompleteTheInput) {
   struct Case {
-    Real entered5, sb60, mawp, bolting, record7;
+    Real entered5, flangeThickness, mawp, bolting, record7;
     Real expected5;
   };
-  // Without an entered design pressure of component 2 (SB 5) and with SB 60 set, SB 5 takes
-  // the lowest of the joint's MAWP (CW 67), its bolting-governed pressure (CW 71) and the
-  // front part's pressure in word 7 of its record.
+  // Without an entered design pressure of component 2 and with an entered flange thickness, the
+  // design pressure takes the lowest of the joint's MAWP (CW 67), its bolting-governed pressure
+  // (CW 71) and the front part's pressure in word 7 of its record.
   const Case cases[] = {
       {0, 1, 210, 190, 230, 190},
       {0, 1, 150, 190, 230, 150},
       {-5, 1, 210, 190, 170, 170},
-      {0, 0, 210, 190, 230, 0},    // SB 60 not set
+      {0, 0, 210, 190, 230, 0},    // no flange thickness entered
       {100, 1, 210, 190, 230, 100},  // entered
   };
   for (const Case& c : cases) {
     DriverFixture f;
-    f.sb(134) = 1.0f;
-    f.sb(19) = 1.0f;
-    f.sb(5) = c.entered5;
-    f.sb(60) = c.sb60;
-    f.after["K_BCYLX"] = [&f, &c] { f.cr(joint13::kRecord1 + 7) = c.record7; };
+    f.sb(Setblk::kConfigCode) = 1.0f;
+    f.sb(Setblk::kMainPartKind) = 1.0f;
+    f.sb(Setblk::kMainDesignPressure) = c.entered5;
+    f.sb(Setblk::kFlangeThickness) = c.flangeThickness;
+    f.after["K_BCYLX"] = [&f, &c] { f.cr(joint13::kRecord1 + rec::kMawpHotCorroded) = c.record7; };
     f.after["K_SPCFL"] = [&f, &c] {
-      f.cw(67) = c.mawp;
-      f.cw(71) = c.bolting;
-      f.cw(8) = 0.25f;
-      f.cw(11) = 0.5f;
+      f.cw(Calcwork::FlangePair::kFlangeMawp1) = c.mawp;
+      f.cw(Calcwork::FlangePair::kMawpPressureLimit1) = c.bolting;
+      f.cw(Calcwork::FlangePair::kGasketOutsideDiameter1) = 0.25f;
+      f.cw(Calcwork::FlangePair::kGasketWidth1) = 0.5f;
     };
     DRIVER13(1);
-    EXPECT_EQ(f.sb(5), c.expected5) << c.mawp << " " << c.bolting << " " << c.record7;
+    EXPECT_EQ(f.sb(Setblk::kMainDesignPressure), c.expected5) << c.mawp << " " << c.bolting << " " << c.record7;
     EXPECT_EQ(f.cr(joint13::kJoint + 2), c.entered5);  // the joint record keeps what was entered
   }
 
   // Gasket values from the flange design where none was entered.
   for (const Real entered : {0.0f, -1.0f, 3.0f}) {
     DriverFixture f;
-    f.sb(134) = 1.0f;
-    f.sb(50) = entered;
-    f.sb(49) = entered;
+    f.sb(Setblk::kConfigCode) = 1.0f;
+    f.sb(Setblk::kGasketOutsideDiameter) = entered;
+    f.sb(Setblk::kGasketWidth) = entered;
     f.after["K_SPCFL"] = [&f] {
-      f.cw(8) = 0.25f;
-      f.cw(11) = 0.5f;
+      f.cw(Calcwork::FlangePair::kGasketOutsideDiameter1) = 0.25f;
+      f.cw(Calcwork::FlangePair::kGasketWidth1) = 0.5f;
     };
     DRIVER13(1);
-    EXPECT_EQ(f.sb(50), entered > 0.0f ? entered : 0.25f);
-    EXPECT_EQ(f.sb(49), entered > 0.0f ? entered : 0.5f);
+    EXPECT_EQ(f.sb(Setblk::kGasketOutsideDiameter), entered > 0.0f ? entered : 0.25f);
+    EXPECT_EQ(f.sb(Setblk::kGasketWidth), entered > 0.0f ? entered : 0.5f);
   }
 }
 
@@ -303,14 +337,14 @@ TEST(Driver13Test, AmbientAllowableStresses) {
   };
   for (const Case& c : cases) {
     DriverFixture f;
-    f.sb(134) = 3.0f;
-    f.sb(306) = 0.0f;
-    f.sb(307) = 0.0f;
-    f.st().jobctl(95) = c.unitSystem;
-    f.st().jobctl(24) = c.designCode;
+    f.sb(Setblk::kConfigCode) = 3.0f;
+    f.sb(Setblk::kMainEnteredStressAmbient) = 0.0f;
+    f.sb(Setblk::kSecondEnteredStressAmbient) = 0.0f;
+    f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
+    f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
     // The materials as the shell routines leave them in the two component records.
-    f.cr(joint13::kRecord1 + 14) = 185.0f;
-    f.cr(joint13::kRecord2 + 14) = 186.0f;
+    f.cr(joint13::kRecord1 + rec::kMaterial) = 185.0f;
+    f.cr(joint13::kRecord2 + rec::kMaterial) = 186.0f;
     // Material 185 allows 17500 at ambient; 186 allows 20000 and has the weld-factor note.
     std::vector<std::string> lookups;
     setPropFixture([&](I64 code, Real material, Real& temperature, Real, Real) {
@@ -320,7 +354,7 @@ TEST(Driver13Test, AmbientAllowableStresses) {
       if (code == 5) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%g@%.4f@%g", static_cast<double>(material), static_cast<double>(temperature),
-                      static_cast<double>(st.jobctl(10)));
+                      static_cast<double>(st.jobctl(Jobctl::kComponentNumber)));
         lookups.push_back(buf);
         st.matprop.value(1) = material == 185.0f ? 17500.0f : 20000.0f;
       } else if (code == 1) {
@@ -342,9 +376,9 @@ TEST(Driver13Test, AmbientAllowableStresses) {
 
   // Entered values are taken as they stand; code 1 looks up only the front part.
   DriverFixture f;
-  f.sb(134) = 1.0f;
-  f.sb(306) = 16000.0f;
-  f.sb(307) = 0.0f;
+  f.sb(Setblk::kConfigCode) = 1.0f;
+  f.sb(Setblk::kMainEnteredStressAmbient) = 16000.0f;
+  f.sb(Setblk::kSecondEnteredStressAmbient) = 0.0f;
   DRIVER13(1);
   EXPECT_EQ(f.cr(joint13::kJoint + 16), 16000.0f);
   EXPECT_EQ(f.cr(joint13::kJoint + 17), 0.0f);
@@ -353,39 +387,42 @@ TEST(Driver13Test, AmbientAllowableStresses) {
 
 TEST(Driver13Test, ResultsKeptForTheReportPass) {
   DriverFixture f;
-  f.sb(134) = 2.0f;
-  f.sb(19) = 1.0f;
-  f.sb(9) = 120.0f;
+  f.sb(Setblk::kConfigCode) = 2.0f;
+  f.sb(Setblk::kMainPartKind) = 1.0f;
+  f.sb(Setblk::kSecondDesignPressure) = 120.0f;
   // What the shell calculations leave: neck values in CW 207 and 237, and the two records.
   f.after["K_BCYLX"] = [&f] {
-    const bool component2 = f.st().jobctl(10) == 2.0f;
-    for (std::size_t k = 1; k <= 50; ++k) {
+    const bool component2 = f.st().jobctl(Jobctl::kComponentNumber) == 2.0f;
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
       f.cr((component2 ? joint13::kRecord1 : joint13::kRecord2) + k) = (component2 ? 2000.0f : 1000.0f) + k;
     }
-    f.cw(207) = component2 ? 0.125f : 0.1875f;
-    f.cw(237) = component2 ? 0.5f : 0.625f;
+    f.cw(Calcwork::Neck::kUg16Minimum) = component2 ? 0.125f : 0.1875f;
+    f.cw(Calcwork::Head::kUg16Minimum) = component2 ? 0.5f : 0.625f;
   };
   f.after["K_SPCFL"] = [&f] {
-    for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = static_cast<Real>(k);
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) f.cw(k) = static_cast<Real>(k);
   };
   DRIVER13(1);
 
   // The last shell calculation's values (component 1's) go to CMPTAB entry 128.
-  EXPECT_EQ(f.st().cmptab(128, 20), 0.1875f);
-  EXPECT_EQ(f.st().cmptab(128, 22), 0.625f);
-  EXPECT_EQ(f.st().jobctl(10), 0.0f);
-  EXPECT_EQ(f.cr(joint13::kRecord2 + 8), 1.0f);
-  for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
+  EXPECT_EQ(f.st().cmptab(128, Cmptab::kUg16MinimumCylinder), 0.1875f);
+  EXPECT_EQ(f.st().cmptab(128, Cmptab::kUg16MinimumHead), 0.625f);
+  EXPECT_EQ(f.st().jobctl(Jobctl::kComponentNumber), 0.0f);
+  EXPECT_EQ(f.cr(joint13::kRecord2 + rec::kSecondJointEfficiency), 1.0f);
+  for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
 
   // The report pass prints from the kept snapshots and records, whatever CALCWORK holds by then.
-  for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = -1.0f;
+  for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) f.cw(k) = -1.0f;
   std::vector<std::vector<Real>> printed;
   f.after.clear();
   f.st().callLog.clear();
   setDriverProbe([&](std::string_view routine, ProbePoint point) {
     if (routine == "K_IPREP" && point == ProbePoint::kBefore) {
       const Words<600>& pr = engine().prtrec;
-      printed.push_back({pr(1), pr(50), pr(51), pr(200), pr(201), pr(202), pr(500)});
+      constexpr std::size_t kLast = Calcwork::kComponentRecordFirst + Calcwork::kComponentRecordWords - 1;
+      constexpr std::size_t kNeck = Calcwork::Neck::kNeckValue;
+      printed.push_back({pr(Calcwork::kComponentRecordFirst), pr(kLast), pr(kLast + 1), pr(kNeck - 1), pr(kNeck),
+                         pr(kNeck + 1), pr(Calcwork::kResultWords)});
     }
   });
   DRIVER13(2);

@@ -18,6 +18,11 @@
 #include "frame/component_records.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -28,6 +33,7 @@ namespace durno {
 namespace {
 
 using Log = std::vector<std::string>;
+namespace tema = Calcwork::TemaTubesheet;  // the TEMA results the driver reads
 
 // A value as the call log writes it.
 std::string shortForm(Real v) {
@@ -46,9 +52,9 @@ struct Driver6Fixture {
   Real pressureFactor = 1.0f;
 
   Driver6Fixture() {
-    st().jobctl(24) = 1.0f;
-    st().jobctl(95) = 1.0f;
-    st().jobctl(100) = 1.0f;
+    st().jobctl(Jobctl::kDesignCode) = 1.0f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
     setDriverProbe([this](std::string_view routine, ProbePoint point) {
       if (point == ProbePoint::kBefore) {
         logMark = st().callLog.size();
@@ -94,7 +100,7 @@ struct Driver6Fixture {
 
   // A routine's save of a result slot: CALCWORK word 1 holds the marker.
   void saveSlot(I64 slot, Real marker) {
-    cw(1) = marker;
+    cw(Calcwork::kResultFirst) = marker;
     I64 status = 0;
     DSKIO(2, kFromCalcwork, 5, slot, status);
   }
@@ -113,18 +119,30 @@ struct Driver6Fixture {
   }
 };
 
+// The value that numberInputs leaves in input item k.
+Real numberedItem(std::size_t k) { return 1000.0f + static_cast<Real>(k); }
+
 // SETBLK word k = k, and the input items the block takes, so every word shows where it came from.
 void numberInputs(Driver6Fixture& f) {
-  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
-  for (const std::size_t k : {28, 42, 43, 44, 86, 87, 96, 97, 144, 523, 524, 526, 527, 529}) {
-    f.item(k) = 1000.0f + static_cast<Real>(k);
+  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  for (const std::size_t k : {Inpval::kTubeJointCode, Inpval::kCompressiveShellThickness, Inpval::kConvolutionPitch,
+                              Inpval::kDifferentialExpansion, Inpval::kSideTwoShellThickness, Inpval::kShellBandLength,
+                              Inpval::kTubeDesignTemperature, Inpval::kAdditionalSaddleLoad,
+                              Inpval::kTubesheetAllowableStress, Inpval::kMember2TubesheetMaterial,
+                              Inpval::kMember2RearTubesheetMaterial, Inpval::kMember2TubesheetTemperature,
+                              Inpval::kMember1TubesheetTemperature, Inpval::kTubeEndFactor}) {
+    f.item(k) = numberedItem(k);
   }
-  f.item(525) = 2.0f;  // TubesheetConstruction 2: one TEMA calculation, words 115 and 116 filled
-  f.item(11) = 10.0f;  // with the pressure factor 0.5: Pa = 5, Pb = 10
-  f.item(12) = 20.0f;
+  // TubesheetConstruction 2: one TEMA calculation, words 115 and 116 filled.
+  f.item(Inpval::kTubesheetConstruction) = 2.0f;
+  f.item(Inpval::kMinimumPressureShellSide) = 10.0f;  // with the pressure factor 0.5: Pa = 5, Pb = 10
+  f.item(Inpval::kMinimumPressureTubeSide) = 20.0f;
   f.pressureFactor = 0.5f;
-  f.st().cmptab(124, 24) = 2424.0f;
+  f.st().cmptab(124, Cmptab::kShellBandMaterial) = 2424.0f;
 }
+
+// The value that numberInputs leaves in SETBLK word w.
+Real numbered(std::size_t w) { return static_cast<Real>(w); }
 
 TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   Driver6Fixture f;
@@ -134,27 +152,68 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   f.before["K_TSFIX"] = [&] {
     for (std::size_t k = 1; k <= 512; ++k) block.push_back(f.cr(k));
   };
-  f.after["K_TSFIX"] = [&] { f.cw(430) = 4300.0f; };
+  f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontRequiredThickness) = 4300.0f; };
   f.calc();
   ASSERT_EQ(block.size(), 512u);
 
-  // Words 5 and 7, the tube-side and shell-side pressures: SB 5 + |Pa| = 5 + 5 and
-  // SB 9 + |Pb| = 9 + 10. Word 113 = SB 40 - SB 41 = -1. Word 83 = SB 155 + 90.
+  // Words 5 and 7, the tube-side and shell-side pressures: the main design pressure + |Pa| =
+  // 5 + 5 and the second design pressure + |Pb| = 9 + 10. Word 113 = the shell thickness less
+  // its corrosion allowance = 40 - 41 = -1. Word 83 = the bellows type + 90 = 155 + 90.
   const std::map<std::size_t, Real> expected = {
-      {1, 4},      {2, 3},      {3, 40},     {4, 34},     {5, 10},     {6, 6},      {7, 19},     {8, 10},
-      {9, 13},     {10, 20},    {11, 35},    {12, 36},    {13, 41},    {14, 137},   {15, 130},   {16, 131},
-      {17, 98},    {18, 99},    {19, 128},   {20, 151},   {21, 133},   {22, 129},   {23, 102},   {24, 92},
-      {25, 96},    {26, 82},    {27, 76},    {28, 75},    {29, 81},    {30, 83},    {31, 97},    {32, 118},
-      {33, 91},    {35, 123},   {38, 114},   {39, 113},   {40, 135},   {41, 84},    {42, 89},    {43, 125},
-      {44, 93},    {45, 85},    {46, 101},   {47, 136},   {48, 224},   {49, 222},   {50, 12},    {51, 320},
-      {52, 1},     {53, 38},    {54, 319},   {55, 321},   {56, 150},   {57, 141},   {58, 337},   {59, 132},
-      {60, 145},   {61, 322},   {62, 143},   {63, 144},   {64, 323},   {65, 86},    {66, 324},   {67, 325},
-      {68, 94},    {69, 327},   {70, 87},    {71, 318},   {72, 326},   {73, 95},    {74, 328},   {75, 329},
-      {76, 330},   {77, 331},   {78, 332},   {79, 155},   {83, 245},   {84, 75},    {85, 123},   {86, 150},
-      {87, 319},   {88, 113},   {89, 114},   {90, 138},   {91, 25},    {92, 1028},  {94, 153},   {95, 155},
-      {97, 80},    {100, 334},  {101, 334},  {102, 333},  {105, 1},    {106, 1},    {107, 1043}, {108, 1042},
-      {109, 1097}, {110, 2424}, {111, 1086}, {112, 1087}, {113, -1},   {115, 1523}, {116, 1524}, {117, 2},
-      {118, 1526}, {119, 1527}, {120, 1044}, {121, 1529}, {122, 1144},
+      {1, numbered(Setblk::kInsideDiameter)}, {2, numbered(Setblk::kOutsideDiameter)},
+      {3, numbered(Setblk::kSecondThickness)}, {4, numbered(Setblk::kMainThickness)}, {5, 10},
+      {6, numbered(Setblk::kMainDesignTemperature)}, {7, 19}, {8, numbered(Setblk::kSecondDesignTemperature)},
+      {9, numbered(Setblk::kSecondMaterial)}, {10, numbered(Setblk::kTemaClass)},
+      {11, numbered(Setblk::kMainCorrosionAllowance)}, {12, numbered(Setblk::kSecondEnteredStress)},
+      {13, numbered(Setblk::kSecondCorrosionAllowance)}, {14, numbered(Setblk::kFrontEndCode)},
+      {15, numbered(Setblk::kShellMetalTemperature)}, {16, numbered(Setblk::kTubeMetalTemperature)},
+      {17, numbered(Setblk::kShellExpansionCoefficient)}, {18, numbered(Setblk::kTubeExpansionCoefficient)},
+      {19, numbered(Setblk::kTubesheetMeanTemperature)}, {20, numbered(Setblk::kTubeOutsideDiameter)},
+      {21, numbered(Setblk::kTubeWallThickness)}, {22, numbered(Setblk::kTubeCount)},
+      {23, numbered(Setblk::kUnsupportedTubeSpan)}, {24, numbered(Setblk::kTubeYieldStress)},
+      {25, numbered(Setblk::kTubeEnteredStress)}, {26, numbered(Setblk::kTubeModulus)},
+      {27, numbered(Setblk::kTubeMaterial)}, {28, numbered(Setblk::kTubesheetMaterial)},
+      {29, numbered(Setblk::kShellModulus)}, {30, numbered(Setblk::kTubesheetModulus)},
+      {31, numbered(Setblk::kUnreadTubesheetEntry)}, {32, numbered(Setblk::kTubesheetDesignTemperature)},
+      {33, numbered(Setblk::kShellCompressiveAllowable)}, {35, numbered(Setblk::kTubesheetThickness)},
+      {38, numbered(Setblk::kShellSideBoltingMoment)}, {39, numbered(Setblk::kTubeSideBoltingMoment)},
+      {40, numbered(Setblk::kTubeLength)}, {41, numbered(Setblk::kJointSpringRate)},
+      {42, numbered(Setblk::kJointSpringRateCorroded)}, {43, numbered(Setblk::kJointFactorCase2)},
+      {44, numbered(Setblk::kJointFactorCase4)}, {45, numbered(Setblk::kDifferentialPressureOption)},
+      {46, numbered(Setblk::kTubeLimitEquivalentDiameter)}, {47, numbered(Setblk::kTubePitch)},
+      {48, numbered(Setblk::kTubesheetCorrosionShellSide)}, {49, numbered(Setblk::kTubesheetCorrosionTubeSide)},
+      {50, numbered(Setblk::kShellElementType)}, {51, numbered(Setblk::kMinimumThicknessReduction)}, {52, 1},
+      {53, 38}, {54, numbered(Setblk::kTubesheetFlangedExtension)}, {55, numbered(Setblk::kTubeLayoutCode)},
+      {56, numbered(Setblk::kFlangedExtensionDiameter)}, {57, numbered(Setblk::kJointMaterial)},
+      {58, numbered(Setblk::kJointOuterCylinderMaterial)}, {59, numbered(Setblk::kJointOutsideDiameter)},
+      {60, numbered(Setblk::kJointThickness)}, {61, numbered(Setblk::kJointOuterCylinderThickness)},
+      {62, numbered(Setblk::kJointInnerKnuckleRadius)}, {63, numbered(Setblk::kJointOuterKnuckleRadius)},
+      {64, numbered(Setblk::kJointInnerStraightLength)}, {65, numbered(Setblk::kJointOuterStraightLength)},
+      {66, numbered(Setblk::kJointShellLength)}, {67, numbered(Setblk::kJointOuterCylinderHalfLength)},
+      {68, numbered(Setblk::kJointModulus)}, {69, numbered(Setblk::kJointOuterCylinderModulus)},
+      {70, numbered(Setblk::kJointCorrosionAllowance)},
+      {71, numbered(Setblk::kJointOuterCylinderCorrosionAllowance)},
+      {72, numbered(Setblk::kJointOuterCylinderEnteredStress)}, {73, numbered(Setblk::kJointEnteredStress)},
+      {74, numbered(Setblk::kFurtherJointEntriesFirst)}, {75, numbered(Setblk::kFurtherJointEntriesFirst + 1)},
+      {76, numbered(Setblk::kFurtherJointEntriesFirst + 2)}, {77, numbered(Setblk::kJointRequiredCycles)},
+      {78, numbered(Setblk::kJointFatigueFactor)}, {79, numbered(Setblk::kBellowsType)}, {83, 245},
+      {84, numbered(Setblk::kTubesheetMaterial)}, {85, numbered(Setblk::kTubesheetThickness)},
+      {86, numbered(Setblk::kFlangedExtensionDiameter)}, {87, numbered(Setblk::kTubesheetFlangedExtension)},
+      {88, numbered(Setblk::kTubeSideBoltingMoment)}, {89, numbered(Setblk::kShellSideBoltingMoment)},
+      {90, numbered(Setblk::kRearEndCode)}, {91, numbered(Setblk::kTubePasses)},
+      {92, numberedItem(Inpval::kTubeJointCode)},
+      {94, numbered(Setblk::kBellowsConvolutions)}, {95, numbered(Setblk::kBellowsType)},
+      {97, numbered(Setblk::kUnitSystem)}, {100, numbered(Setblk::kConeJointEfficiency)},
+      {101, numbered(Setblk::kConeJointEfficiency)}, {102, numbered(Setblk::kUntubedLaneArea)},
+      {105, numbered(Setblk::kMainMaterial)}, {106, numbered(Setblk::kMainMaterial)},
+      {107, numberedItem(Inpval::kConvolutionPitch)}, {108, numberedItem(Inpval::kCompressiveShellThickness)},
+      {109, numberedItem(Inpval::kAdditionalSaddleLoad)}, {110, 2424},
+      {111, numberedItem(Inpval::kSideTwoShellThickness)}, {112, numberedItem(Inpval::kShellBandLength)}, {113, -1},
+      {115, numberedItem(Inpval::kMember2TubesheetMaterial)},
+      {116, numberedItem(Inpval::kMember2RearTubesheetMaterial)},
+      {117, 2}, {118, numberedItem(Inpval::kMember2TubesheetTemperature)},
+      {119, numberedItem(Inpval::kMember1TubesheetTemperature)}, {120, numberedItem(Inpval::kDifferentialExpansion)},
+      {121, numberedItem(Inpval::kTubeEndFactor)}, {122, numberedItem(Inpval::kTubesheetAllowableStress)},
   };
   for (std::size_t k = 1; k <= 500; ++k) {
     const auto it = expected.find(k);
@@ -165,19 +224,21 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
 
   // The shared cells the driver fills with the block.
   EngineState& st = f.st();
-  EXPECT_EQ(st.cmptab(124, 5), 10.0f);      // SB 10
-  EXPECT_EQ(st.cmptab(130, 5), 318.0f);     // word 71
-  EXPECT_EQ(st.cmptab(126, 14), 2.0f);      // item 525
-  EXPECT_EQ(st.cmptab(38, 25), 1529.0f);    // word 121
-  EXPECT_EQ(st.cmptab(38, 26), 155958.0f);  // SB 102 x word 121 = 102 x 1529
-  EXPECT_EQ(st.cmptab(38, 31), 102.0f);
-  EXPECT_EQ(st.cmptab(123, 12), 1.0f);
+  EXPECT_EQ(st.cmptab(124, Cmptab::kSideDesignTemperature), 10.0f);      // the shell-side temperature
+  EXPECT_EQ(st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance),
+            numbered(Setblk::kJointOuterCylinderCorrosionAllowance));   // word 71
+  EXPECT_EQ(st.cmptab(126, Cmptab::kTubesheetConstruction), 2.0f);      // the tubesheet construction
+  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeBucklingFactor), numberedItem(Inpval::kTubeEndFactor));  // word 121
+  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeBucklingLength), 155958.0f);  // tube span x word 121 = 102 x 1529
+  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeSpan), 102.0f);
+  EXPECT_EQ(st.cmptab(123, Cmptab::kRuleSetOption), 1.0f);
 }
 
 TEST(Driver6Test, DefaultsOfTheInputBlock) {
-  // Word 92 = item 28 or 3; 108 = item 42 or SB 40; 121 = item 529 or 1; 56 = SB 150 or SB 3;
-  // 61 = SB 322 or -1; words 79/83 = 1/191 without a joint type; words 115/116 only for a
-  // construction above 1, 116 defaulting to 115 and 115 to SB 75.
+  // Word 92 = item 28 or 3; 108 = item 42 or the shell thickness; 121 = item 529 or 1; 56 = the
+  // flanged-extension diameter or the shell outside diameter;
+  // 61 = the outer-cylinder thickness or -1; words 79/83 = 1/191 without a joint type; words 115/116 only for a
+  // construction above 1, 116 defaulting to 115 and 115 to the tubesheet material.
   struct Case {
     Real construction, item523, item524;
     Real w115, w116;
@@ -185,20 +246,20 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
   const Case cases[] = {{1, 0, 0, 0, 0}, {2, 0, 0, 75, 75}, {3, 7, 0, 7, 7}, {4, 0, 8, 75, 8}};
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.sb(3) = 24.0f;
-    f.sb(40) = 0.5f;
-    f.sb(75) = 75.0f;
-    f.sb(150) = -1.0f;
-    f.sb(322) = 0.0f;
-    f.sb(155) = 0.0f;
-    f.item(525) = c.construction;
-    f.item(523) = c.item523;
-    f.item(524) = c.item524;
+    f.sb(Setblk::kOutsideDiameter) = 24.0f;
+    f.sb(Setblk::kSecondThickness) = 0.5f;
+    f.sb(Setblk::kTubesheetMaterial) = 75.0f;
+    f.sb(Setblk::kFlangedExtensionDiameter) = -1.0f;
+    f.sb(Setblk::kJointOuterCylinderThickness) = 0.0f;
+    f.sb(Setblk::kBellowsType) = 0.0f;
+    f.item(Inpval::kTubesheetConstruction) = c.construction;
+    f.item(Inpval::kMember2TubesheetMaterial) = c.item523;
+    f.item(Inpval::kMember2RearTubesheetMaterial) = c.item524;
     f.calc();
     EXPECT_EQ(f.cr(92), 3.0f);
     EXPECT_EQ(f.cr(108), 0.5f);
     EXPECT_EQ(f.cr(121), 1.0f);
-    EXPECT_EQ(f.st().cmptab(38, 25), 1.0f);
+    EXPECT_EQ(f.st().cmptab(38, Cmptab::kTubeBucklingFactor), 1.0f);
     EXPECT_EQ(f.cr(56), 24.0f);
     EXPECT_EQ(f.cr(61), -1.0f);
     EXPECT_EQ(f.cr(79), 1.0f);
@@ -211,7 +272,7 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
 
 TEST(Driver6Test, DiametersCompletedFromEachOther) {
   struct Case {
-    Real sb3, sb4, sb40;
+    Real outside, inside, shellThickness;
     Real od, id;
   };
   const Case cases[] = {
@@ -222,25 +283,26 @@ TEST(Driver6Test, DiametersCompletedFromEachOther) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.sb(3) = c.sb3;
-    f.sb(4) = c.sb4;
-    f.sb(40) = c.sb40;
+    f.sb(Setblk::kOutsideDiameter) = c.outside;
+    f.sb(Setblk::kInsideDiameter) = c.inside;
+    f.sb(Setblk::kSecondThickness) = c.shellThickness;
     f.calc();
-    EXPECT_EQ(f.sb(3), c.od) << c.sb3 << " " << c.sb4;  // written back
-    EXPECT_EQ(f.sb(4), c.id) << c.sb3 << " " << c.sb4;
+    EXPECT_EQ(f.sb(Setblk::kOutsideDiameter), c.od) << c.outside << " " << c.inside;  // written back
+    EXPECT_EQ(f.sb(Setblk::kInsideDiameter), c.id) << c.outside << " " << c.inside;
     EXPECT_EQ(f.cr(2), c.od);
     EXPECT_EQ(f.cr(1), c.id);
   }
 }
 
 TEST(Driver6Test, SidePressuresAndJobctlPressures) {
-  // Word 5 (tube side) = |SB 5| + |Pa| when SB 5 is not 0, else Pb; word 7 (shell side) =
-  // |SB 9| + |Pb| when SB 9 is above 0, else Pa; Pa, Pb = items 11, 12 x the pressure factor.
-  // JOBCTL words 70 and 71 take words 7 and 5, words 74 and 75 the minimum pressures Pa and
+  // Word 5 (tube side) = |the main design pressure| + |Pa| when that is not 0, else Pb; word 7
+  // (shell side) = |the second design pressure| + |Pb| when that is above 0, else Pa; Pa, Pb =
+  // items 11, 12 x the pressure factor.
+  // The JOBCTL design pressures take words 7 and 5, its external pressures the minimum ones Pa and
   // Pb, all in the job's pressure unit (an SI job is in MPa already).
   struct Case {
     const char* name;
-    Real unitSystem, factor, sb5, sb9, item11, item12;
+    Real unitSystem, factor, mainPressure, secondPressure, item11, item12;
     Real word5, word7, pa, pb;
   };
   const Case cases[] = {
@@ -254,15 +316,18 @@ TEST(Driver6Test, SidePressuresAndJobctlPressures) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.st().jobctl(95) = c.unitSystem;
-    f.sb(80) = c.unitSystem;
+    f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
+    f.sb(Setblk::kUnitSystem) = c.unitSystem;
     f.pressureFactor = c.factor;
-    f.sb(5) = c.sb5;
-    f.sb(9) = c.sb9;
-    f.item(11) = c.item11;
-    f.item(12) = c.item12;
+    f.sb(Setblk::kMainDesignPressure) = c.mainPressure;
+    f.sb(Setblk::kSecondDesignPressure) = c.secondPressure;
+    f.item(Inpval::kMinimumPressureShellSide) = c.item11;
+    f.item(Inpval::kMinimumPressureTubeSide) = c.item12;
     std::vector<Real> jc;  // as the UHX analysis finds them
-    f.before["K_UHXTS"] = [&] { jc = {f.st().jobctl(70), f.st().jobctl(71), f.st().jobctl(74), f.st().jobctl(75)}; };
+    f.before["K_UHXTS"] = [&] {
+      jc = {f.st().jobctl(Jobctl::kDesignPressureShellSide), f.st().jobctl(Jobctl::kDesignPressureTubeSide),
+            f.st().jobctl(Jobctl::kExternalPressureShellSide), f.st().jobctl(Jobctl::kExternalPressureTubeSide)};
+    };
     f.calc();
     EXPECT_FLOAT_EQ(f.cr(5), c.word5) << c.name;
     EXPECT_FLOAT_EQ(f.cr(7), c.word7) << c.name;
@@ -293,41 +358,46 @@ TEST(Driver6Test, CorrosionAllowancesOfTheTubesheets) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.st().jobctl(100) = c.lengthFactor;
-    f.sb(20) = c.temaClass;
-    f.sb(75) = 1101.0f;  // tubesheet
-    f.sb(141) = 1102.0f; // word 70's material
-    f.sb(337) = 1103.0f; // word 71's material
+    f.st().jobctl(Jobctl::kLengthFactor) = c.lengthFactor;
+    f.sb(Setblk::kTemaClass) = c.temaClass;
+    f.sb(Setblk::kTubesheetMaterial) = 1101.0f;  // tubesheet
+    f.sb(Setblk::kJointMaterial) = 1102.0f;  // word 70's material
+    f.sb(Setblk::kJointOuterCylinderMaterial) = 1103.0f;  // word 71's material
     for (const Real m : {1101.0f, 1102.0f, 1103.0f}) f.groups[m] = c.group;
-    for (const std::size_t w : {224, 222, 87, 318}) f.sb(w) = c.entered;
+    for (const std::size_t w : {Setblk::kTubesheetCorrosionShellSide, Setblk::kTubesheetCorrosionTubeSide,
+                                Setblk::kJointCorrosionAllowance, Setblk::kJointOuterCylinderCorrosionAllowance}) {
+      f.sb(w) = c.entered;
+    }
     f.calc();
     for (const std::size_t w : {48, 49, 70, 71}) {
       EXPECT_FLOAT_EQ(f.cr(w), c.expected) << "word " << w << " class " << c.temaClass << " entered " << c.entered;
     }
     // The UHX allowances of the two tubesheet sides.
-    EXPECT_EQ(f.st().cmptab(130, 6), f.cr(49));
-    EXPECT_EQ(f.st().cmptab(129, 6), f.cr(48));
-    EXPECT_EQ(f.st().cmptab(130, 5), f.cr(71));
+    EXPECT_EQ(f.st().cmptab(130, Cmptab::kSideCorrosionAllowance), f.cr(49));
+    EXPECT_EQ(f.st().cmptab(129, Cmptab::kSideCorrosionAllowance), f.cr(48));
+    EXPECT_EQ(f.st().cmptab(130, Cmptab::kJointCylinderCorrosionAllowance), f.cr(71));
   }
   // Without materials the defaults are 0.
   Driver6Fixture f;
-  f.sb(20) = 3.0f;
+  f.sb(Setblk::kTemaClass) = 3.0f;
   f.calc();
   for (const std::size_t w : {48, 49, 70, 71}) EXPECT_EQ(f.cr(w), 0.0f) << w;
 }
 
 TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
   Driver6Fixture f;
-  f.item(525) = 4.0f;
-  f.item(523) = 1120.0f;  // the second member's tubesheet material
-  f.sb(75) = 1110.0f;
+  f.item(Inpval::kTubesheetConstruction) = 4.0f;
+  f.item(Inpval::kMember2TubesheetMaterial) = 1120.0f;  // the second member's tubesheet material
+  f.sb(Setblk::kTubesheetMaterial) = 1110.0f;
   std::vector<std::vector<Real>> seen;  // words 28 and 84, CMPTAB (13, 2) and (11, 2)
-  auto look = [&] { seen.push_back({f.cr(28), f.cr(84), f.st().cmptab(13, 2), f.st().cmptab(11, 2)}); };
+  auto look = [&] {
+    seen.push_back({f.cr(28), f.cr(84), f.st().cmptab(13, Cmptab::kMaterial), f.st().cmptab(11, Cmptab::kMaterial)});
+  };
   I64 member = 2;
   f.before["K_TSFIXM"] = look;
   f.after["K_TSFIXM"] = [&] {
-    f.cw(433) = member == 2 ? 1.25f : 1.5f;
-    f.cw(434) = member == 2 ? 0.75f : 0.875f;
+    f.cw(tema::kFrontLargestThickness) = member == 2 ? 1.25f : 1.5f;
+    f.cw(tema::kRearLargestThickness) = member == 2 ? 0.75f : 0.875f;
     --member;
   };
   f.calc();
@@ -339,15 +409,15 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<Real>{1120, 1120, 1120, 0}));
   EXPECT_EQ(seen[1], (std::vector<Real>{1110, 1110, 1120, 1110}));
-  EXPECT_EQ(f.st().cmptab(13, 20), 1.25f);
-  EXPECT_EQ(f.st().cmptab(14, 20), 0.75f);
-  EXPECT_EQ(f.st().cmptab(11, 20), 1.5f);
-  EXPECT_EQ(f.st().cmptab(12, 20), 0.875f);
+  EXPECT_EQ(f.st().cmptab(13, Cmptab::kTemaTubesheetThickness), 1.25f);
+  EXPECT_EQ(f.st().cmptab(14, Cmptab::kTemaTubesheetThickness), 0.75f);
+  EXPECT_EQ(f.st().cmptab(11, Cmptab::kTemaTubesheetThickness), 1.5f);
+  EXPECT_EQ(f.st().cmptab(12, Cmptab::kTemaTubesheetThickness), 0.875f);
 
   // Any other construction: one TEMA calculation.
   for (const Real construction : {0.0f, 1.0f, 3.0f, 4.5f}) {
     Driver6Fixture g;
-    g.item(525) = construction;
+    g.item(Inpval::kTubesheetConstruction) = construction;
     g.calc();
     const Log log = g.calls();
     ASSERT_FALSE(log.empty());
@@ -363,8 +433,8 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
   const Case cases[] = {{0.5f, 0.75f, true}, {0.75f, 0.75f, false}, {1.0f, 0.75f, false}, {0, 0.75f, false}};
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.sb(123) = c.given;
-    f.after["K_TSFIX"] = [&] { f.cw(433) = c.required; };
+    f.sb(Setblk::kTubesheetThickness) = c.given;
+    f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontLargestThickness) = c.required; };
     f.calc();
     const auto& raised = raisedMessages();
     const bool has197 = !raised.empty() && raised.back().number == 197;
@@ -380,7 +450,11 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
 // What the TEMA calculation leaves for the UHX analysis: CW 349 = 3490, 360 = 3600, ...
 void temaResults(Driver6Fixture& f) {
   f.after["K_TSFIX"] = [&f] {
-    for (const std::size_t k : {349, 360, 361, 365, 368, 393, 394, 430, 433, 434, 485}) {
+    for (const std::size_t k :
+         {tema::kFlangedExtensionDiameter, tema::kTubeTemperatureDifference, tema::kShellTemperatureDifference,
+          tema::kJointSpringRate, tema::kJointInsideDiameter, tema::kShellExpansion, tema::kTubeExpansion,
+          tema::kFrontRequiredThickness, tema::kFrontLargestThickness, tema::kRearLargestThickness,
+          tema::kExpansionJointHeight}) {
       f.cw(k) = 10.0f * static_cast<Real>(k);
     }
   };
@@ -388,42 +462,59 @@ void temaResults(Driver6Fixture& f) {
 
 TEST(Driver6Test, UhxAnalysisCall) {
   {
-    // Every value entered: SB word k = k (numberInputs). Items 175 = 175, 45 = 450 give the
-    // bolt load 450. W5 = SB 130 - 70 = 60 and W6 = 61 (US job); W1 = SB 132 - 2 SB 145 < 0
-    // takes CW 368; W10 = CW 433. Word 5 = 10, word 7 = 19 as in the input block.
+    // Every value entered: SETBLK word k = k (numberInputs). Items 175 = 175, 45 = 450 give the
+    // bolt load 450. W5 = the shell metal temperature - 70 = 130 - 70 = 60 and W6 = 61 (US
+    // job); W1 = the joint outside diameter less twice its thickness, 132 - 2 x 145 < 0, takes
+    // CW 368; W10 = CW 433. Word 5 = 10, word 7 = 19 as in the input block; the shell and the
+    // channel thicknesses less their allowances are 40 - 41 and 34 - 35.
     Driver6Fixture f;
     numberInputs(f);
-    f.item(175) = 175.0f;
-    f.item(45) = 450.0f;
+    f.item(Inpval::kTubesheetOperatingBoltLoad) = 175.0f;
+    f.item(Inpval::kTubesheetSeatingBoltLoad) = 450.0f;
     temaResults(f);
     f.calc();
-    EXPECT_EQ(f.calls().back(),
-              "K_UHXTS(4,-1,13,4,-1,1,119,321,151,133,10,19,136,129,76,75,450,52,2,118,10,6,25,20,1,123,0,0,0,0,0,"
-              "157,0,0,89,135,98,99,60,61,3680,4330,0,4850,11,0,0,1096,0,0)");
+    const auto word = [](std::size_t w) { return std::to_string(w); };
+    const auto itemWord = [](std::size_t k) { return std::to_string(static_cast<long>(numberedItem(k))); };
+    const std::vector<std::string> arguments = {
+        word(Setblk::kInsideDiameter), "-1", word(Setblk::kSecondMaterial), word(Setblk::kInsideDiameter), "-1",
+        word(Setblk::kMainMaterial), word(Setblk::kChannelGasketDiameter), word(Setblk::kTubeLayoutCode),
+        word(Setblk::kTubeOutsideDiameter), word(Setblk::kTubeWallThickness), "10", "19",
+        word(Setblk::kTubePitch), word(Setblk::kTubeCount), word(Setblk::kTubeMaterial),
+        word(Setblk::kTubesheetMaterial), "450", word(Setblk::kBoltCircleDiameter), "2",
+        word(Setblk::kTubesheetDesignTemperature), word(Setblk::kSecondDesignTemperature),
+        word(Setblk::kMainDesignTemperature), word(Setblk::kTubePasses), word(Setblk::kTemaClass), "1",
+        word(Setblk::kTubesheetThickness), "0", "0", "0", "0", "0", word(Setblk::kOuterTubeLimitDiameter), "0",
+        "0", word(Setblk::kJointSpringRateCorroded), word(Setblk::kTubeLength),
+        word(Setblk::kShellExpansionCoefficient), word(Setblk::kTubeExpansionCoefficient), "60", "61", "3680",
+        "4330", "0", "4850", "11", "0", "0", itemWord(Inpval::kTubeDesignTemperature), "0", "0"};
+    std::string expected = "K_UHXTS(";
+    for (std::size_t k = 0; k < arguments.size(); ++k) expected += (k > 0 ? "," : "") + arguments[k];
+    EXPECT_EQ(f.calls().back(), expected + ")");
   }
   {
-    // The fall-backs, in an SI job: W8 = CW 349, W2 = SB 4 - 0.5 x 25.4 = 587.3, W7 = CW 365,
-    // W3, W4 = CW 393, 394; W5 = SB 130 - 21.1111 = 78.8889 and W6 = 10 - 21.1 takes CW 360;
+    // The fall-backs, in an SI job: W8 = CW 349, W2 = the inside diameter - 0.5 x 25.4 = 587.3,
+    // W7 = CW 365, W3, W4 = CW 393, 394; W5 = the shell metal temperature - 21.1111 = 100 -
+    // 21.1111 = 78.8889 and W6 = 10 - 21.1 takes CW 360;
     // W1 = 300 - 2 x 25 = 250. A channel without a thickness takes the shell's: 12 - 3 = 9.
     Driver6Fixture f;
-    f.st().jobctl(95) = 2.0f;
-    f.st().jobctl(100) = 25.4f;
-    f.sb(3) = 624.0f;
-    f.sb(4) = 600.0f;
-    f.sb(40) = 12.0f;
-    f.sb(41) = 3.0f;
-    f.sb(34) = 0.0f;
-    f.sb(35) = 3.0f;
-    f.sb(130) = 100.0f;
-    f.sb(131) = 10.0f;
-    f.sb(132) = 300.0f;
-    f.sb(145) = 25.0f;
-    f.sb(137) = 32.0f;  // configuration a
-    f.item(175) = 9000.0f;
-    f.item(45) = 8000.0f;
+    f.st().jobctl(Jobctl::kFactorUnitSystem) = 2.0f;
+    f.st().jobctl(Jobctl::kLengthFactor) = 25.4f;
+    f.sb(Setblk::kOutsideDiameter) = 624.0f;
+    f.sb(Setblk::kInsideDiameter) = 600.0f;
+    f.sb(Setblk::kSecondThickness) = 12.0f;
+    f.sb(Setblk::kSecondCorrosionAllowance) = 3.0f;
+    f.sb(Setblk::kMainThickness) = 0.0f;
+    f.sb(Setblk::kMainCorrosionAllowance) = 3.0f;
+    f.sb(Setblk::kShellMetalTemperature) = 100.0f;
+    f.sb(Setblk::kTubeMetalTemperature) = 10.0f;
+    f.sb(Setblk::kJointOutsideDiameter) = 300.0f;
+    f.sb(Setblk::kJointThickness) = 25.0f;
+    f.sb(Setblk::kFrontEndCode) = 32.0f;  // configuration a
+    f.item(Inpval::kTubesheetOperatingBoltLoad) = 9000.0f;
+    f.item(Inpval::kTubesheetSeatingBoltLoad) = 8000.0f;
     temaResults(f);
     f.calc();
-    EXPECT_EQ(f.sb(34), 12.0f);  // written back
+    EXPECT_EQ(f.sb(Setblk::kMainThickness), 12.0f);  // written back
     EXPECT_EQ(f.calls().back(),
               "K_UHXTS(600,9,0,600,9,0,3490,0,0,0,0,0,0,0,0,0,9000,0,1,0,0,0,0,0,1,0,0,0,0,0,0,"
               "587.3,0,0,3650,0,3930,3940,78.8889,3600,250,4330,0,4850,11,0,0,0,0,0)");
@@ -432,11 +523,11 @@ TEST(Driver6Test, UhxAnalysisCall) {
 
 TEST(Driver6Test, TubesheetConfigurationForTheUhxAnalysis) {
   // K: 1 for end codes 32 and 33, else 2; item 88 above 0 replaces it; item 390 = 4 makes it
-  // 1. Configuration c (3) has no bolt circle: SB 52 becomes 0.
+  // 1. Configuration c (3) has no bolt circle: the bolt circle diameter becomes 0.
   struct Case {
-    Real sb137, item88, item390;
+    Real endCode, item88, item390;
     const char* k;
-    Real sb52;
+    Real boltCircle;
   };
   const Case cases[] = {
       {32, 0, 0, "1", 40}, {33, 0, 0, "1", 40}, {11, 0, 0, "2", 40}, {11, 4, 0, "4", 40},
@@ -444,42 +535,44 @@ TEST(Driver6Test, TubesheetConfigurationForTheUhxAnalysis) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.sb(137) = c.sb137;
-    f.sb(52) = 40.0f;
-    f.item(88) = c.item88;
-    f.item(390) = c.item390;
+    f.sb(Setblk::kFrontEndCode) = c.endCode;
+    f.sb(Setblk::kBoltCircleDiameter) = 40.0f;
+    f.item(Inpval::kUhxConfiguration) = c.item88;
+    f.item(Inpval::kTubesheetEndType) = c.item390;
     f.calc();
     const auto args = f.uhxArguments();
     ASSERT_EQ(args.size(), 51u);
-    EXPECT_EQ(args[19], c.k) << c.sb137 << " " << c.item88 << " " << c.item390;
-    EXPECT_EQ(f.sb(52), c.sb52);
-    EXPECT_EQ(args[18], c.sb52 == 0.0f ? "0" : "40");
+    EXPECT_EQ(args[19], c.k) << c.endCode << " " << c.item88 << " " << c.item390;
+    EXPECT_EQ(f.sb(Setblk::kBoltCircleDiameter), c.boltCircle);
+    EXPECT_EQ(args[18], c.boltCircle == 0.0f ? "0" : "40");
   }
 }
 
 TEST(Driver6Test, RecordsPreparedForTheUhxAnalysis) {
   Driver6Fixture f;
-  f.item(422) = 30.5f;  // G
-  f.item(175) = 1000.0f;
-  f.item(45) = 2000.0f;
-  f.item(46) = 1.25f;  // hG
-  f.item(427) = 7.0f;
-  f.item(1166) = 8.0f;
-  f.sb(130) = 300.0f;
-  f.sb(131) = 350.0f;
+  f.item(Inpval::kChannelGasketDiameter) = 30.5f;  // G
+  f.item(Inpval::kTubesheetOperatingBoltLoad) = 1000.0f;
+  f.item(Inpval::kTubesheetSeatingBoltLoad) = 2000.0f;
+  f.item(Inpval::kTubesheetGasketMomentArm) = 1.25f;  // hG
+  f.item(Inpval::kTubesheetGrooveDepth) = 7.0f;
+  f.item(Inpval::kPassLaneWidthBase) = 8.0f;
+  f.sb(Setblk::kShellMetalTemperature) = 300.0f;
+  f.sb(Setblk::kTubeMetalTemperature) = 350.0f;
   temaResults(f);
   f.after["K_TSFIX"] = [&, hook = f.after["K_TSFIX"]] {
     hook();
-    for (std::size_t k = 1; k <= 600; ++k)
+    for (std::size_t k = 1; k <= Calcwork::kWords; ++k)
       if (f.cw(k) == 0.0f) f.cw(k) = -1.0f;
   };
   bool clear = false;
   std::vector<Real> cells;
   f.before["K_UHXTS"] = [&] {
     clear = true;
-    for (std::size_t k = 1; k <= 500; ++k) clear = clear && f.cw(k) == 0.0f;
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) clear = clear && f.cw(k) == 0.0f;
     EngineState& st = f.st();
-    cells = {st.cmptab(11, 8), st.cmptab(44, 18), st.cmptab(125, 9), st.cmptab(124, 9), f.cw(501)};
+    cells = {st.cmptab(11, Cmptab::kTubesheetGrooveDepth), st.cmptab(44, Cmptab::kLaneWidthBase),
+             st.cmptab(125, Cmptab::kSideMetalTemperature), st.cmptab(124, Cmptab::kSideMetalTemperature),
+             f.cw(Calcwork::kResultWords + 1)};
   };
   f.calc();
   EXPECT_TRUE(clear);  // CALCWORK words 1-500 cleared, words 501-600 kept
@@ -500,9 +593,9 @@ TEST(Driver6Test, NoUhxAnalysisUnderDesignCode2OrMethodOption2) {
   const Case cases[] = {{1, 0, true}, {1, 1, true}, {0, 0, true}, {2, 0, false}, {3, 1, false}, {1, 2, false}};
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.st().jobctl(24) = c.designCode;
-    f.item(528) = c.option;
-    f.item(427) = 7.0f;
+    f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
+    f.item(Inpval::kTubesheetMethodOption) = c.option;
+    f.item(Inpval::kTubesheetGrooveDepth) = 7.0f;
     f.calc();
     const Log log = f.calls();
     ASSERT_EQ(log.size(), c.uhx ? 2u : 1u) << c.designCode << " " << c.option;
@@ -510,7 +603,7 @@ TEST(Driver6Test, NoUhxAnalysisUnderDesignCode2OrMethodOption2) {
     if (c.uhx) {
       EXPECT_EQ(log[1].rfind("K_UHXTS(", 0), 0u);
     }
-    EXPECT_EQ(f.st().cmptab(11, 8), 7.0f);  // the UHX cells are set all the same
+    EXPECT_EQ(f.st().cmptab(11, Cmptab::kTubesheetGrooveDepth), 7.0f);  // the UHX cells are set all the same
   }
 }
 
@@ -538,11 +631,11 @@ TEST(Driver6Test, ReportOrder) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
-    f.item(525) = c.construction;
-    f.item(528) = c.option;
-    f.st().jobctl(24) = c.designCode;
-    f.sb(89) = c.jointRate;
-    f.sb(155) = c.bellowsType;
+    f.item(Inpval::kTubesheetConstruction) = c.construction;
+    f.item(Inpval::kTubesheetMethodOption) = c.option;
+    f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
+    f.sb(Setblk::kJointSpringRateCorroded) = c.jointRate;
+    f.sb(Setblk::kBellowsType) = c.bellowsType;
     auto tema = [&f, &c] {
       f.saveSlot(11, 11.0f);
       if (c.slot13) f.saveSlot(13, 13.0f);
@@ -558,12 +651,12 @@ TEST(Driver6Test, ReportOrder) {
   // Bellows types 3, 4, 6 and 7 print the bellows and its checks; 5 and 8 are thick joints.
   for (const Real type : {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f}) {
     Driver6Fixture f;
-    f.item(528) = 2.0f;
-    f.sb(155) = type;
-    f.sb(89) = 0.0f;
+    f.item(Inpval::kTubesheetMethodOption) = 2.0f;
+    f.sb(Setblk::kBellowsType) = type;
+    f.sb(Setblk::kJointSpringRateCorroded) = 0.0f;
     f.after["K_TSFIX"] = [&f] {
       f.saveSlot(11, 11.0f);
-      f.cw(365) = 4000.0f;  // the calculated spring rate stands for the joint
+      f.cw(tema::kJointSpringRate) = 4000.0f;  // the calculated spring rate stands for the joint
     };
     f.calc();
     f.events.clear();
@@ -577,15 +670,15 @@ TEST(Driver6Test, ReportOrder) {
 
 TEST(Driver6Test, ReportReadsTheTemaSlots) {
   Driver6Fixture f;
-  f.item(525) = 4.0f;
-  f.item(528) = 2.0f;
+  f.item(Inpval::kTubesheetConstruction) = 4.0f;
+  f.item(Inpval::kTubesheetMethodOption) = 2.0f;
   f.after["K_TSFIXM"] = [&f] {
     f.saveSlot(13, 13.0f);
     f.saveSlot(11, 11.0f);
   };
   f.calc();
   std::vector<Real> printed;  // PRTREC word 1 as each TEMA report finds it
-  f.before["K_TSRPT"] = [&] { printed.push_back(f.st().prtrec(1)); };
+  f.before["K_TSRPT"] = [&] { printed.push_back(f.st().prtrec(Calcwork::kResultFirst)); };
   f.report();
   EXPECT_EQ(printed, (std::vector<Real>{11, 13}));
 }
@@ -597,7 +690,7 @@ TEST(Driver6Test, OtherPassValuesDoNothing) {
     DRIVER6(pass, f.pressureFactor);
     EXPECT_TRUE(f.calls().empty()) << pass;
     EXPECT_EQ(f.cr(1), -9.0f);
-    EXPECT_EQ(f.st().cmptab(123, 12), 1.0f);  // set by every call
+    EXPECT_EQ(f.st().cmptab(123, Cmptab::kRuleSetOption), 1.0f);  // set by every call
   }
 }
 

@@ -4,8 +4,8 @@
 // printed from and under which title, and the paging passes.
 //
 // Several routines the drivers call are stand-ins today. The tests see the drivers' own work
-// through the driver probe (JOBCTL word 10, the print record and the composed title as each
-// routine finds them) and stand in for the routines' results in the probes' "after" calls;
+// through the driver probe (the JOBCTL component number, the print record and the composed title
+// as each routine finds them) and stand in for the routines' results in the probes' "after" calls;
 // arguments that only a routine's entry shows are read from the stand-ins' call log.
 #include <gtest/gtest.h>
 
@@ -17,11 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "extpressure/ext_pressure.hpp"
 #include "floatinghead/floating_head.hpp"
 #include "frame/driver_paging.hpp"
 #include "frame/driver_support.hpp"
 #include "frame/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
@@ -34,6 +40,15 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Outputs = std::span<const std::span<Real>>;
+
+// The print-record areas the drivers fill, first and last words.
+constexpr std::size_t kRecordFirst = Calcwork::kComponentRecordFirst;
+constexpr std::size_t kRecordLast = Calcwork::kComponentRecordFirst + Calcwork::kComponentRecordWords - 1;
+constexpr std::size_t kExtPressFirst = Calcwork::kExtPressFirst;
+constexpr std::size_t kExtPressLast = Calcwork::kExtPressFirst + extpress::kRecordWords - 1;
+constexpr std::size_t kFloatingHeadFirst = Calcwork::FloatingHead::kValuesFirst;
+constexpr std::size_t kFloatingHeadLast =
+    Calcwork::FloatingHead::kValuesFirst + Calcwork::FloatingHead::kValuesWords - 1;
 
 std::string num(double v) {
   char buf[32];
@@ -81,7 +96,7 @@ struct Fixture {
     setDriverProbe([this](std::string_view routine, ProbePoint point) {
       const std::string name(routine);
       if (point == ProbePoint::kBefore) {
-        std::string e = name + "@" + num(st().jobctl(10));
+        std::string e = name + "@" + num(st().jobctl(Jobctl::kComponentNumber));
         if (isReportWriter(routine)) e += " " + std::string(trimRight(st().rptblock.scratchLine.sub(1, 24)));
         events.push_back(e);
         if (auto it = before.find(routine); it != before.end()) it->second();
@@ -103,7 +118,7 @@ struct Fixture {
       s.matprop.value.clear();
       s.matprop.description.blank();
       lookups.push_back(std::to_string(code) + ":" + num(material) + "@" + num(temperature) + "@" +
-                        num(s.jobctl(10)));
+                        num(s.jobctl(Jobctl::kComponentNumber)));
       if (code == 1) {
         s.matprop.value(4) = headerWord4;
         s.matprop.value(7) = headerWord7;
@@ -112,11 +127,11 @@ struct Fixture {
       }
       temperature = -999.0f;  // a lookup that changes its temperature must not reach SETBLK
     });
-    st().jobctl(10) = -1.0f;
-    st().jobctl(24) = 1.0f;
-    st().jobctl(95) = 1.0f;
-    st().jobctl(100) = 1.0f;
-    st().inpval(2) = 1.0f;
+    st().jobctl(Jobctl::kComponentNumber) = -1.0f;
+    st().jobctl(Jobctl::kDesignCode) = 1.0f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
+    st().inpval(Inpval::kDesignCode) = 1.0f;
   }
   ~Fixture() { setPropFixture(nullptr); }
 
@@ -185,12 +200,12 @@ TEST(Driver4Test, PartsDesignedForTheEndCodes) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(137) = c.front;
-    f.sb(138) = c.rear;
-    f.sb(5) = 150.0f;
-    f.sb(6) = 300.0f;
-    f.sb(1) = 185.0f;
-    f.sb(109) = 286.0f;
+    f.sb(Setblk::kFrontEndCode) = c.front;
+    f.sb(Setblk::kRearEndCode) = c.rear;
+    f.sb(Setblk::kMainDesignPressure) = 150.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 300.0f;
+    f.sb(Setblk::kMainMaterial) = 185.0f;
+    f.sb(Setblk::kRearEndMaterial) = 286.0f;
     DRIVER4(1);
     EXPECT_EQ(f.events, c.events) << c.name;
     EXPECT_EQ(f.entries("K_BCOVX"), c.heads) << c.name;
@@ -199,11 +214,11 @@ TEST(Driver4Test, PartsDesignedForTheEndCodes) {
 
   // A code below 1 keeps the kind held from the calculation before.
   Fixture f;
-  f.sb(137) = 24.0f;
-  f.sb(138) = 1.0f;
+  f.sb(Setblk::kFrontEndCode) = 24.0f;
+  f.sb(Setblk::kRearEndCode) = 1.0f;
   DRIVER4(1);
-  f.sb(137) = 0.0f;
-  f.sb(138) = -1.0f;
+  f.sb(Setblk::kFrontEndCode) = 0.0f;
+  f.sb(Setblk::kRearEndCode) = -1.0f;
   f.clearLogs();
   DRIVER4(1);
   EXPECT_EQ(f.events, (Log{"K_BCYLX@1", "K_BCOVX@5", "K_BCYLX@3", "STEM@3"}));
@@ -211,37 +226,77 @@ TEST(Driver4Test, PartsDesignedForTheEndCodes) {
 
 TEST(Driver4Test, BundleLayoutArguments) {
   Fixture f;
-  for (const std::size_t k : {134, 106, 5, 6, 21, 35, 9, 10, 42, 41, 20, 154, 105, 104, 157, 232})
-    f.sb(k) = static_cast<Real>(k);
-  f.sb(137) = 1.0f;   // front cylinder
-  f.sb(138) = 45.0f;  // a construction without a rear part
+  // The words STEM takes hold their own numbers.
+  const std::size_t passed[] = {Setblk::kConfigCode,
+                                Setblk::kBundleRingValue,
+                                Setblk::kMainDesignPressure,
+                                Setblk::kMainDesignTemperature,
+                                Setblk::kMainJointCode,
+                                Setblk::kMainCorrosionAllowance,
+                                Setblk::kSecondDesignPressure,
+                                Setblk::kSecondDesignTemperature,
+                                Setblk::kSecondJointCode,
+                                Setblk::kSecondCorrosionAllowance,
+                                Setblk::kTemaClass,
+                                Setblk::kBundleClearanceSwitch,
+                                Setblk::kBundleHeadThickness,
+                                Setblk::kBundleBoltSize,
+                                Setblk::kEnteredBundleDiameter,
+                                232};
+  for (const std::size_t k : passed) f.sb(k) = static_cast<Real>(k);
+  const auto word = [](std::size_t k) { return std::to_string(k); };
+  f.sb(Setblk::kFrontEndCode) = 1.0f;   // front cylinder
+  f.sb(Setblk::kRearEndCode) = 45.0f;  // a construction without a rear part
   // Front: 0.5 thick, 30 outside; component 1: 0.4375 thick, 24 outside.
   f.outputs["K_BCYLX"] = [&f](int, Outputs out) {
-    const bool front = f.st().jobctl(10) == 2.0f;
-    out[0][3] = front ? 0.5f : 0.4375f;
-    out[0][4] = front ? 30.0f : 24.0f;
+    const bool front = f.st().jobctl(Jobctl::kComponentNumber) == 2.0f;
+    out[0][rec::kThickness - 1] = front ? 0.5f : 0.4375f;
+    out[0][rec::kOutsideDiameter - 1] = front ? 30.0f : 24.0f;
   };
   f.before["STEM"] = [&f] {
-    for (std::size_t k = 1; k <= 27; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+    for (std::size_t k = 1; k <= Calcwork::Bundle::kResultsWords; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
   };
   DRIVER4(1);
   const std::vector<std::string> a = f.args("STEM");
   ASSERT_EQ(a.size(), 53u);
   const std::map<std::size_t, std::string> expected = {
-      {1, "0.4375"}, {2, "0.5"},   {3, "24"},    {4, "30"},   {5, "0"},    {6, "134"},  {7, "45"},
-      {8, "106"},    {9, "5"},     {10, "6"},    {11, "21"},  {12, "35"},  {13, "9"},   {14, "10"},
-      {15, "42"},    {16, "41"},   {17, "20"},   {18, "154"}, {19, "105"}, {20, "104"}, {21, "157"},
-      {22, "0"},     {50, "0"},    {51, "1"},    {52, "232"},
+      {1, "0.4375"},
+      {2, "0.5"},
+      {3, "24"},
+      {4, "30"},
+      {5, "0"},
+      {6, word(Setblk::kConfigCode)},
+      {7, "45"},
+      {8, word(Setblk::kBundleRingValue)},
+      {9, word(Setblk::kMainDesignPressure)},
+      {10, word(Setblk::kMainDesignTemperature)},
+      {11, word(Setblk::kMainJointCode)},
+      {12, word(Setblk::kMainCorrosionAllowance)},
+      {13, word(Setblk::kSecondDesignPressure)},
+      {14, word(Setblk::kSecondDesignTemperature)},
+      {15, word(Setblk::kSecondJointCode)},
+      {16, word(Setblk::kSecondCorrosionAllowance)},
+      {17, word(Setblk::kTemaClass)},
+      {18, word(Setblk::kBundleClearanceSwitch)},
+      {19, word(Setblk::kBundleHeadThickness)},
+      {20, word(Setblk::kBundleBoltSize)},
+      {21, word(Setblk::kEnteredBundleDiameter)},
+      {22, "0"},
+      {50, "0"},
+      {51, "1"},
+      {52, "232"},
   };
   for (const auto& [n, v] : expected) EXPECT_EQ(a[n], v) << "STEM argument " << n;
   for (std::size_t n = 23; n <= 49; ++n) EXPECT_EQ(a[n], num(1000 + static_cast<double>(n) - 22)) << n;
 
   // The thicker end counts: a rear head thicker than the front cylinder.
   Fixture g;
-  g.sb(137) = 1.0f;
-  g.sb(138) = 23.0f;
-  g.outputs["K_BCYLX"] = [&g](int, Outputs out) { out[0][3] = g.st().jobctl(10) == 2.0f ? 0.5f : 0.375f; };
-  g.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][3] = 0.5625f; };
+  g.sb(Setblk::kFrontEndCode) = 1.0f;
+  g.sb(Setblk::kRearEndCode) = 23.0f;
+  g.outputs["K_BCYLX"] = [&g](int, Outputs out) {
+    out[0][rec::kThickness - 1] = g.st().jobctl(Jobctl::kComponentNumber) == 2.0f ? 0.5f : 0.375f;
+  };
+  g.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][rec::kThickness - 1] = 0.5625f; };
   DRIVER4(1);
   EXPECT_EQ(g.args("STEM")[2], "0.5625");
 }
@@ -262,11 +317,11 @@ TEST(Driver4Test, EnteredBundleDiameter) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(157) = c.entered;
-    f.after["STEM"] = [&f] { f.cw(19) = 28.0f; };
+    f.sb(Setblk::kEnteredBundleDiameter) = c.entered;
+    f.after["STEM"] = [&f] { f.cw(Calcwork::Bundle::kBundleDiameter) = 28.0f; };
     DRIVER4(1);
     EXPECT_EQ(f.messages(), c.messages) << c.entered;
-    EXPECT_EQ(f.cw(19), c.diameter) << c.entered;
+    EXPECT_EQ(f.cw(Calcwork::Bundle::kBundleDiameter), c.diameter) << c.entered;
   }
 }
 
@@ -277,9 +332,9 @@ TEST(Driver4Test, ReportOfTheBundleAndTheParts) {
     f.cr(50 + k) = 200.0f + static_cast<Real>(k);   // front
     f.cr(100 + k) = 300.0f + static_cast<Real>(k);  // rear
   }
-  for (std::size_t k = 1; k <= 27; ++k) f.cw(k) = 0.5f * static_cast<Real>(k);
+  for (std::size_t k = 1; k <= Calcwork::Bundle::kResultsWords; ++k) f.cw(k) = 0.5f * static_cast<Real>(k);
   std::vector<std::pair<Real, Real>> printed;
-  f.before["K_IPREP"] = [&f, &printed] { printed.emplace_back(f.pr(1), f.pr(50)); };
+  f.before["K_IPREP"] = [&f, &printed] { printed.emplace_back(f.pr(kRecordFirst), f.pr(kRecordLast)); };
   DRIVER4(4);
   EXPECT_EQ(f.log(), (Log{"K_STEMRP('DO',6,6.5,5,13.5,11,8.5,7.5,10,8,10.5,9.5)",
                           "K_IPREP('DO',0,1,3,'TITLE 30')", "K_IPREP('DO',0,2,3,'TITLE 29')",
@@ -295,16 +350,16 @@ TEST(Driver4Test, ReportOfTheBundleAndTheParts) {
 
 TEST(Driver59Test, FloatingHeadInputRecord) {
   Fixture f;
-  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
-  f.sb(134) = 5.0f;
-  f.sb(229) = 0.0f;  // the gasket defaults go into the record
-  f.sb(230) = -1.0f;
-  f.st().jobctl(24) = 1.0f;
+  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(Setblk::kConfigCode) = 5.0f;
+  f.sb(Setblk::kGasketFacingColumn) = 0.0f;  // the gasket defaults go into the record
+  f.sb(Setblk::kGasketFacingSketch) = -1.0f;
+  f.st().jobctl(Jobctl::kDesignCode) = 1.0f;
   for (std::size_t k = 1; k <= 90; ++k) f.cr(k) = -9.0f;  // the driver clears words 1-80
   f.outputs["K_BCYLX"] = [](int n, Outputs out) {
     if (n == 1) {  // component 1: 0.625 thick, 40.5 outside
-      out[0][3] = 0.625f;
-      out[0][4] = 40.5f;
+      out[0][rec::kThickness - 1] = 0.625f;
+      out[0][rec::kOutsideDiameter - 1] = 40.5f;
     }
   };
   std::vector<Real> record;
@@ -314,24 +369,44 @@ TEST(Driver59Test, FloatingHeadInputRecord) {
   DRIVER59(1);
   ASSERT_EQ(record.size(), 90u);
 
-  std::map<std::size_t, Real> expected = {
-      {1, 9},    {2, 5},    {3, 10},   {4, 6},    {5, 209},  {6, 210},  {7, 182},  {8, 175},  {9, 176},
-      {10, 40.5f}, {11, 0.625f}, {12, 181}, {13, 20}, {14, 25}, {21, 174}, {22, 199}, {23, 198}, {30, 5},
-      {31, 172}, {32, 191}, {33, 211}, {34, 213}, {35, 41},  {36, 35},  {40, 42},  {41, 21},  {42, 214},
-      {43, 215}, {44, 217}, {45, 216}, {46, 218}, {47, 219}, {48, 228}, {49, 2},   {50, 1},   {51, 231},
-      {55, 100}, {56, 1},   {59, 232}, {60, 306},
+  const auto numbered = [](std::size_t word) { return static_cast<Real>(word); };  // what SETBLK word holds
+  const std::map<std::size_t, Real> expected = {
+      {1, numbered(Setblk::kSecondDesignPressure)}, {2, numbered(Setblk::kMainDesignPressure)},
+      {3, numbered(Setblk::kSecondDesignTemperature)}, {4, numbered(Setblk::kMainDesignTemperature)},
+      {5, numbered(Setblk::kFloatingHeadGasketSeatingStress)}, {6, numbered(Setblk::kFloatingHeadGasketFactor)},
+      {7, numbered(Setblk::kFloatingHeadBoltMaterial)}, {8, numbered(Setblk::kFloatingHeadFlangeMaterial)},
+      {9, numbered(Setblk::kBackingRingMaterial)}, {10, 40.5f}, {11, 0.625f},
+      {12, numbered(Setblk::kFloatingHeadGasketMaterial)}, {13, numbered(Setblk::kTemaClass)},
+      {14, numbered(Setblk::kTubePasses)}, {15, numbered(Setblk::kFloatingHeadFlangeEnteredStress)},
+      {16, numbered(Setblk::kFloatingHeadFlangeEnteredStressAmbient)},
+      {17, numbered(Setblk::kBackingRingEnteredStress)}, {18, numbered(Setblk::kBackingRingEnteredStressAmbient)},
+      {19, numbered(Setblk::kFloatingHeadBoltEnteredStress)},
+      {20, numbered(Setblk::kFloatingHeadBoltEnteredStressAmbient)}, {21, numbered(Setblk::kFloatingHeadType)},
+      {22, numbered(Setblk::kFloatingHeadPartitionRib)}, {23, numbered(Setblk::kFloatingHeadGasketEffectiveWidth)},
+      {24, numbered(Setblk::kFloatingHeadFlangeOutsideDiameter)},
+      {25, numbered(Setblk::kFloatingHeadBoltCircleDiameter)}, {26, numbered(Setblk::kFloatingHeadBoltCount)},
+      {27, numbered(Setblk::kFloatingHeadBoltDiameter)}, {28, numbered(Setblk::kFloatingHeadGasketOutsideDiameter)},
+      {29, numbered(Setblk::kFloatingHeadGasketWidth)}, {30, 5}, {31, numbered(Setblk::kBackingRingKind)},
+      {32, numbered(Setblk::kFloatingCoverDishRadius)}, {33, numbered(Setblk::kFloatingCoverMaterial)},
+      {34, numbered(Setblk::kFloatingCoverEnteredStress)}, {35, numbered(Setblk::kSecondCorrosionAllowance)},
+      {36, numbered(Setblk::kMainCorrosionAllowance)}, {37, numbered(Setblk::kFloatingCoverCrownRadius)},
+      {38, numbered(Setblk::kFloatingCoverKnuckleRadius)}, {39, numbered(Setblk::kFloatingCoverShapeValue)},
+      {40, numbered(Setblk::kSecondJointCode)}, {41, numbered(Setblk::kMainJointCode)},
+      {42, numbered(Setblk::kFloatingCoverThickness)}, {43, numbered(Setblk::kFloatingTubesheetClearance)},
+      {44, numbered(Setblk::kFloatingCoverWeldKind)}, {45, numbered(Setblk::kFloatingCoverDishOffset)},
+      {46, numbered(Setblk::kFloatingHeadFlangeInsideDiameter)},
+      {47, numbered(Setblk::kFloatingCoverSecondAllowance)}, {48, numbered(Setblk::kGasketThickness)}, {49, 2},
+      {50, 1}, {51, numbered(Setblk::kGasketFaceWidth)}, {55, numbered(Setblk::kMinimumBoltDiameter)}, {56, 1},
+      {59, numbered(Setblk::kDiv2RadiographyClass)}, {60, numbered(Setblk::kFloatingHeadAmbientStress)},
   };
-  for (std::size_t k = 15; k <= 20; ++k) expected[k] = static_cast<Real>(203 + k - 15);
-  for (std::size_t k = 24; k <= 29; ++k) expected[k] = static_cast<Real>(185 + k - 24);
-  for (std::size_t k = 37; k <= 39; ++k) expected[k] = static_cast<Real>(192 + k - 37);
   for (std::size_t k = 1; k <= 80; ++k) {
     const auto it = expected.find(k);
     EXPECT_EQ(record[k - 1], it == expected.end() ? 0.0f : it->second) << "record word " << k;
   }
   for (std::size_t k = 81; k <= 90; ++k) EXPECT_EQ(record[k - 1], -9.0f) << k;
   // The gasket defaults are written back.
-  EXPECT_EQ(f.sb(229), 2.0f);
-  EXPECT_EQ(f.sb(230), 1.0f);
+  EXPECT_EQ(f.sb(Setblk::kGasketFacingColumn), 2.0f);
+  EXPECT_EQ(f.sb(Setblk::kGasketFacingSketch), 1.0f);
 }
 
 TEST(Driver59Test, AmbientAllowableOfTheFlange) {
@@ -351,10 +426,10 @@ TEST(Driver59Test, AmbientAllowableOfTheFlange) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.st().jobctl(95) = c.unitSystem;
-    f.st().jobctl(24) = c.designCode;
-    f.sb(175) = 1175.0f;
-    f.sb(306) = c.entered;
+    f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
+    f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
+    f.sb(Setblk::kFloatingHeadFlangeMaterial) = 1175.0f;
+    f.sb(Setblk::kFloatingHeadAmbientStress) = c.entered;
     Real word60 = 0.0f;
     f.before["K_SIFHF"] = [&f, &word60] { word60 = f.cr(60); };
     DRIVER59(1);
@@ -375,10 +450,10 @@ TEST(Driver59Test, CoverTypeAndAngle) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(203) = 1.0f;  // a floating head
-    f.st().inpval(211) = c.type;
-    f.st().inpval(210) = c.angle;
-    f.st().cmptab(18, 14) = -1.0f;
+    f.sb(Setblk::kFloatingHeadFlangeEnteredStress) = 1.0f;  // a floating head
+    f.st().inpval(Inpval::kFloatingHeadCoverType) = c.type;
+    f.st().inpval(Inpval::kFloatingHeadCoverAngle) = c.angle;
+    f.st().cmptab(18, Cmptab::kFloatingHeadFlangeThickness) = -1.0f;
     f.outputs["K_SIFHF"] = [](int, Outputs) {
       fhcovres()(fhcov::kFinalAllowance) = 0.0625f;
       fhcovres()(fhcov::kFlangeThickness) = 1.5f;
@@ -388,7 +463,7 @@ TEST(Driver59Test, CoverTypeAndAngle) {
     EXPECT_EQ(f.entries("K_SIFHF")[0], "K_SIFHF(" + num(c.type) + "," + num(c.expectedAngle) + ")")
         << c.type << " " << c.angle;
     // Two of the design's results passed on: the flange thickness to CMPTAB, its allowance.
-    EXPECT_EQ(f.st().cmptab(18, 14), 1.5f);
+    EXPECT_EQ(f.st().cmptab(18, Cmptab::kFloatingHeadFlangeThickness), 1.5f);
     EXPECT_EQ(fhcovres()(fhcov::kFlangeAllowance), 0.0625f);
   }
 }
@@ -413,13 +488,13 @@ TEST(Driver59Test, RearShellInsideDiameter) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.st().jobctl(100) = c.lengthFactor;
-    f.sb(175) = 1175.0f;
-    f.sb(180) = c.entered;
-    f.sb(179) = c.clearance;
+    f.st().jobctl(Jobctl::kLengthFactor) = c.lengthFactor;
+    f.sb(Setblk::kFloatingHeadFlangeMaterial) = 1175.0f;
+    f.sb(Setblk::kRearShellInsideDiameter) = c.entered;
+    f.sb(Setblk::kFloatingHeadClearance) = c.clearance;
     f.outputs["K_SIFHF"] = [&c](int, Outputs out) { out[0][0] = c.d; };
     DRIVER59(1);
-    EXPECT_FLOAT_EQ(f.sb(180), c.expected) << c.name;
+    EXPECT_FLOAT_EQ(f.sb(Setblk::kRearShellInsideDiameter), c.expected) << c.name;
     EXPECT_EQ(f.messages(), c.messages) << c.name;
   }
 }
@@ -437,32 +512,36 @@ TEST(Driver59Test, CalculationOrderAndTheKeptFlangeResults) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(175) = c.floatingHead;
-    f.sb(177) = c.rearShell;
-    f.sb(178) = c.rearHead;
-    f.sb(9) = 120.0f;
-    f.sb(10) = 250.0f;
-    f.sb(173) = 1.0f;  // rear head kind 2
-    f.sb(180) = 36.0f;
+    f.sb(Setblk::kFloatingHeadFlangeMaterial) = c.floatingHead;
+    f.sb(Setblk::kRearShellMaterial) = c.rearShell;
+    f.sb(Setblk::kRearHeadMaterial) = c.rearHead;
+    f.sb(Setblk::kSecondDesignPressure) = 120.0f;
+    f.sb(Setblk::kSecondDesignTemperature) = 250.0f;
+    f.sb(Setblk::kRearHeadKindCode) = 1.0f;  // rear head kind 2
+    f.sb(Setblk::kRearShellInsideDiameter) = 36.0f;
     // The floating-head design leaves CW k = k; the rear shell design then writes over part of it.
     f.after["K_SIFHF"] = [&f] {
-      for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = static_cast<Real>(k);
+      for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) f.cw(k) = static_cast<Real>(k);
     };
     f.after["K_BCYLX"] = [&f] {
-      for (std::size_t k = 201; k <= 250; ++k) f.cw(k) = -1.0f;
+      for (std::size_t k = Calcwork::Neck::kNeckValue; k <= Calcwork::Neck::kOtherLoadingsPlusCorrosion; ++k) {
+        f.cw(k) = -1.0f;
+      }
     };
     DRIVER59(1);
     EXPECT_EQ(f.events, c.events) << c.name;
-    EXPECT_EQ(f.st().jobctl(10), 18.0f) << c.name;
+    EXPECT_EQ(f.st().jobctl(Jobctl::kComponentNumber), 18.0f) << c.name;
     if (c.floatingHead > 0.0f) {
       // CALCWORK holds the floating head's results again, and the snapshots hold them.
-      for (std::size_t k = 1; k <= 500; ++k) ASSERT_EQ(f.cw(k), static_cast<Real>(k)) << c.name << " " << k;
+      for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) {
+        ASSERT_EQ(f.cw(k), static_cast<Real>(k)) << c.name << " " << k;
+      }
       DRIVER59(4);
       EXPECT_EQ(f.entries("K_FLOUT")[0], "K_FLOUT(1,1,1,261,101,361,'TITLE 35','DO')") << c.name;
     }
     if (c.rearHead > 0.0f) {
-      // The rear head on the rear shell's inputs: pressure SB 9, temperature SB 10, its own
-      // material and the kind SB 173 + 1.
+      // The rear head on the rear shell's inputs: the second side's pressure and temperature,
+      // its own material and the kind code + 1.
       EXPECT_EQ(f.entries("K_BCOVX"), (Log{"K_BCOVX(0,120,250,1178,2)"}));
     }
   }
@@ -490,31 +569,34 @@ TEST(Driver59Test, ReportOfCodes5And9) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(134) = c.code;
-    f.sb(175) = 1175.0f;
-    f.sb(177) = 1177.0f;
-    f.sb(178) = 1178.0f;
+    f.sb(Setblk::kConfigCode) = c.code;
+    f.sb(Setblk::kFloatingHeadFlangeMaterial) = 1175.0f;
+    f.sb(Setblk::kRearShellMaterial) = 1177.0f;
+    f.sb(Setblk::kRearHeadMaterial) = 1178.0f;
     // Each record's word 1 is its component number; the cover's external-pressure record
     // words are 600 + k.
-    f.outputs["K_BCYLX"] = [&f](int, Outputs out) { out[0][0] = f.st().jobctl(10); };
-    f.outputs["K_BCOVX"] = [&f](int, Outputs out) { out[0][0] = f.st().jobctl(10); };
+    const auto markComponent = [&f](int, Outputs out) {
+      out[0][kRecordFirst - 1] = f.st().jobctl(Jobctl::kComponentNumber);
+    };
+    f.outputs["K_BCYLX"] = markComponent;
+    f.outputs["K_BCOVX"] = markComponent;
     f.outputs["K_SIFHF"] = [](int, Outputs out) {
-      out[1][0] = 6.0f;
+      out[1][kRecordFirst - 1] = 6.0f;
       for (std::size_t k = 0; k < 70; ++k) out[2][k] = 601.0f + static_cast<Real>(k);
     };
     DRIVER59(1);
-    for (std::size_t k = 301; k <= 324; ++k) f.cw(k) = static_cast<Real>(k) + 0.5f;
-    for (std::size_t k = 1; k <= 600; ++k) f.pr(k) = -1.0f;
+    for (std::size_t k = kFloatingHeadFirst; k <= kFloatingHeadLast; ++k) f.cw(k) = static_cast<Real>(k) + 0.5f;
+    for (std::size_t k = 1; k <= Calcwork::kWords; ++k) f.pr(k) = -1.0f;
     f.clearLogs();
     std::vector<Real> printed;
     std::vector<Real> rigidity, external;
     f.before["K_FLOUT"] = [&] {
-      for (std::size_t k = 300; k <= 325; ++k) rigidity.push_back(f.pr(k));
+      for (std::size_t k = kFloatingHeadFirst - 1; k <= kFloatingHeadLast + 1; ++k) rigidity.push_back(f.pr(k));
     };
-    f.before["K_IPREP"] = [&] { printed.push_back(f.pr(1)); };
+    f.before["K_IPREP"] = [&] { printed.push_back(f.pr(kRecordFirst)); };
     f.before["K_EPREP"] = [&] {
-      printed.push_back(f.pr(1));
-      for (std::size_t k = 51; k <= 121; ++k) external.push_back(f.pr(k));
+      printed.push_back(f.pr(kRecordFirst));
+      for (std::size_t k = kExtPressFirst; k <= kExtPressLast + 1; ++k) external.push_back(f.pr(k));
     };
     DRIVER59(4);
     EXPECT_EQ(f.events, c.events) << c.code;
@@ -524,10 +606,14 @@ TEST(Driver59Test, ReportOfCodes5And9) {
     ASSERT_EQ(rigidity.size(), 26u);
     EXPECT_EQ(rigidity.front(), -1.0f);
     EXPECT_EQ(rigidity.back(), -1.0f);
-    for (std::size_t k = 301; k <= 324; ++k) EXPECT_EQ(rigidity[k - 300], static_cast<Real>(k) + 0.5f) << k;
+    for (std::size_t k = kFloatingHeadFirst; k <= kFloatingHeadLast; ++k) {
+      EXPECT_EQ(rigidity[k - kFloatingHeadFirst + 1], static_cast<Real>(k) + 0.5f) << k;
+    }
     // The cover's external-pressure record in PR 51-120 under the cover record.
     ASSERT_EQ(external.size(), 71u);
-    for (std::size_t k = 51; k <= 120; ++k) EXPECT_EQ(external[k - 51], 550.0f + static_cast<Real>(k)) << k;
+    for (std::size_t k = kExtPressFirst; k <= kExtPressLast; ++k) {
+      EXPECT_EQ(external[k - kExtPressFirst], 550.0f + static_cast<Real>(k)) << k;
+    }
     EXPECT_EQ(external.back(), -1.0f);
   }
 }
@@ -556,14 +642,14 @@ TEST(Driver8Test, PadMaterialAndItsMessage) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(19) = 4.0f;  // a given shell: no shell design, no lookups of its own
-    f.sb(34) = 0.5f;
-    f.sb(164) = 0.25f;
-    f.sb(26) = 17500.0f;
-    f.sb(1) = 1185.0f;
-    f.sb(6) = 300.0f;
-    f.sb(65) = c.entered;
-    f.sb(163) = c.padStress;
+    f.sb(Setblk::kMainPartKind) = 4.0f;  // a given shell: no shell design, no lookups of its own
+    f.sb(Setblk::kMainThickness) = 0.5f;
+    f.sb(Setblk::kShellRequiredThickness) = 0.25f;
+    f.sb(Setblk::kMainEnteredStress) = 17500.0f;
+    f.sb(Setblk::kMainMaterial) = 1185.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 300.0f;
+    f.sb(Setblk::kPadMaterial) = c.entered;
+    f.sb(Setblk::kPadEnteredStress) = c.padStress;
     f.headerWord4 = c.headerClass;
     f.headerWord7 = c.headerWord7;
     DRIVER8(1);
@@ -573,7 +659,8 @@ TEST(Driver8Test, PadMaterialAndItsMessage) {
       if (l.find(":1185@") != std::string::npos) shellLookups.push_back(l);
     EXPECT_EQ(shellLookups, c.lookups) << c.name;
     EXPECT_EQ(f.messages(), c.messages) << c.name;
-    EXPECT_EQ(f.sb(6), 300.0f) << c.name;  // the lookup leaves the design temperature alone
+    // The lookup leaves the design temperature alone.
+    EXPECT_EQ(f.sb(Setblk::kMainDesignTemperature), 300.0f) << c.name;
   }
 }
 
@@ -603,13 +690,13 @@ TEST(Driver8Test, ShellKinds) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(19) = c.kind;
-    f.sb(5) = 150.0f;
-    f.sb(6) = 300.0f;
-    f.sb(1) = 1185.0f;
-    f.sb(65) = 1186.0f;
-    f.sb(34) = 0.5f;
-    f.sb(164) = 0.25f;
+    f.sb(Setblk::kMainPartKind) = c.kind;
+    f.sb(Setblk::kMainDesignPressure) = 150.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 300.0f;
+    f.sb(Setblk::kMainMaterial) = 1185.0f;
+    f.sb(Setblk::kPadMaterial) = 1186.0f;
+    f.sb(Setblk::kMainThickness) = 0.5f;
+    f.sb(Setblk::kShellRequiredThickness) = 0.25f;
     DRIVER8(1);
     EXPECT_EQ(f.events, c.events) << c.name;
     EXPECT_EQ(f.entries("K_BCOVX"), c.heads) << c.name;
@@ -635,16 +722,16 @@ TEST(Driver8Test, GivenShellRecord) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(19) = 4.0f;
-    f.sb(65) = 1186.0f;
-    f.sb(1) = 1185.0f;
-    f.sb(3) = 48.0f;
-    f.sb(6) = 300.0f;
-    f.sb(21) = 3.0f;
-    f.sb(35) = 0.125f;
-    f.sb(34) = c.thickness;
-    f.sb(164) = c.required;
-    f.sb(26) = c.entered;
+    f.sb(Setblk::kMainPartKind) = 4.0f;
+    f.sb(Setblk::kPadMaterial) = 1186.0f;
+    f.sb(Setblk::kMainMaterial) = 1185.0f;
+    f.sb(Setblk::kOutsideDiameter) = 48.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 300.0f;
+    f.sb(Setblk::kMainJointCode) = 3.0f;
+    f.sb(Setblk::kMainCorrosionAllowance) = 0.125f;
+    f.sb(Setblk::kMainThickness) = c.thickness;
+    f.sb(Setblk::kShellRequiredThickness) = c.required;
+    f.sb(Setblk::kMainEnteredStress) = c.entered;
     std::vector<Real> shell;
     f.outputsBefore["K_REINF"] = [&shell](int, Outputs out) { shell.assign(out[0].begin(), out[0].end()); };
     DRIVER8(1);
@@ -655,14 +742,16 @@ TEST(Driver8Test, GivenShellRecord) {
         if (l.rfind("5:1185@", 0) == 0) stressLookups.push_back(l);
       EXPECT_EQ(stressLookups, (Log{"5:1185@300@-1"})) << c.name;
     }
-    ASSERT_EQ(shell.size(), 50u);
-    // Words 1 and 5 the outside diameter, 2 the efficiency 1, 4 the thickness, 6 and 9 the
-    // stress, 10 the required thickness (SB 164 only when above 0), 12 joint, 13 corrosion,
-    // 14 material, 15 the kind.
-    std::map<std::size_t, Real> expected = {{1, 48},       {2, 1},        {4, c.thickness}, {5, 48},
-                                            {6, c.stress}, {9, c.stress}, {10, c.required}, {12, 3},
-                                            {13, 0.125f},  {14, 1185},    {15, 4}};
-    for (std::size_t k = 1; k <= 50; ++k) {
+    ASSERT_EQ(shell.size(), ComponentRecord::size());
+    // The corroded inside and the outside diameter both the given diameter, the efficiency 1,
+    // the thickness, both stresses, the required thickness (the entered one only when above 0), the
+    // joint, the corrosion, the material and the kind.
+    std::map<std::size_t, Real> expected = {
+        {rec::kCorrodedInsideDiameter, 48}, {rec::kJointEfficiency, 1},     {rec::kThickness, c.thickness},
+        {rec::kOutsideDiameter, 48},        {rec::kAllowableStress, c.stress}, {rec::kAllowableStress2, c.stress},
+        {rec::kRequiredWithE2, c.required}, {rec::kRadiographyCode, 3},     {rec::kCorrosionAllowance, 0.125f},
+        {rec::kMaterial, 1185},             {rec::kPartType, 4}};
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
       const auto it = expected.find(k);
       EXPECT_EQ(shell[k - 1], it == expected.end() ? 0.0f : it->second) << c.name << " word " << k;
     }
@@ -685,15 +774,15 @@ TEST(Driver8Test, LimitsOfReinforcement) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(19) = 4.0f;  // the shell record from the inputs
-    f.sb(65) = 1186.0f;
-    f.sb(34) = c.shellThickness;
-    f.sb(35) = c.shellCorrosion;
-    f.sb(164) = 0.25f;
+    f.sb(Setblk::kMainPartKind) = 4.0f;  // the shell record from the inputs
+    f.sb(Setblk::kPadMaterial) = 1186.0f;
+    f.sb(Setblk::kMainThickness) = c.shellThickness;
+    f.sb(Setblk::kMainCorrosionAllowance) = c.shellCorrosion;
+    f.sb(Setblk::kShellRequiredThickness) = 0.25f;
     f.outputs["K_BCYLX"] = [&c](int, Outputs out) {
-      out[0][0] = c.d;
-      out[0][3] = c.neckThickness;
-      out[0][12] = c.neckCorrosion;
+      out[0][rec::kCorrodedInsideDiameter - 1] = c.d;
+      out[0][rec::kThickness - 1] = c.neckThickness;
+      out[0][rec::kCorrosionAllowance - 1] = c.neckCorrosion;
     };
     DRIVER8(1);
     const std::vector<std::string> a = f.args("K_REINF");
@@ -704,23 +793,27 @@ TEST(Driver8Test, LimitsOfReinforcement) {
 
 TEST(Driver8Test, ReinforcementInputs) {
   Fixture f;
-  for (const std::size_t k : {5, 6, 20, 66, 67, 68, 69, 134, 161, 162, 163, 168, 305, 309})
+  for (const std::size_t k : {Setblk::kMainDesignPressure, Setblk::kMainDesignTemperature, Setblk::kTemaClass,
+                              Setblk::kParallelLimit, Setblk::kNormalLimit, Setblk::kPadThickness,
+                              Setblk::kPadOutsideDiameter, Setblk::kConfigCode, Setblk::kSecondNormalLimit,
+                              Setblk::kNozzleInwardProjection, Setblk::kPadEnteredStress, Setblk::kOuterWeldLeg,
+                              Setblk::kReinforcementOptionsFirst, Setblk::kNozzleAttachmentCode})
     f.sb(k) = static_cast<Real>(k);
-  f.sb(19) = 2.0f;  // ellipsoidal head
-  f.sb(160) = 1.0f;
-  f.sb(159) = 1.0f;  // a torispherical flag, which an ellipsoidal head does not take
-  f.sb(65) = 1186.0f;
-  f.sb(233) = 1.0f;
-  f.sb(70) = 0.85f;
-  f.sb(317) = 0.0f;
-  f.sb(164) = 0.3125f;
-  f.sb(165) = 0.1875f;
+  f.sb(Setblk::kMainPartKind) = 2.0f;  // ellipsoidal head
+  f.sb(Setblk::kEllipsoidalTrOption) = 1.0f;
+  f.sb(Setblk::kTorisphericalTrOption) = 1.0f;  // a torispherical flag, which an ellipsoidal head does not take
+  f.sb(Setblk::kPadMaterial) = 1186.0f;
+  f.sb(Setblk::kDesignCodeAsEntered) = 1.0f;
+  f.sb(Setblk::kOpeningJointEfficiency) = 0.85f;
+  f.sb(Setblk::kNozzleSecondJointEfficiency) = 0.0f;
+  f.sb(Setblk::kShellRequiredThickness) = 0.3125f;
+  f.sb(Setblk::kNozzleRequiredThickness) = 0.1875f;
   std::vector<Real> neckBefore;
   f.outputsBefore["K_BCYLX"] = [&neckBefore](int, Outputs out) {
-    neckBefore = {out[0][1], out[0][7]};  // words 2 and 8 of the neck record
+    neckBefore = {out[0][rec::kJointEfficiency - 1], out[0][rec::kSecondJointEfficiency - 1]};
   };
-  f.outputs["K_BCYLX"] = [](int, Outputs out) { out[0][22] = 0.4f; };  // the neck's word 23
-  f.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][9] = 0.28f; };
+  f.outputs["K_BCYLX"] = [](int, Outputs out) { out[0][rec::kTemaMinimum - 1] = 0.4f; };
+  f.outputs["K_BCOVX"] = [](int, Outputs out) { out[0][rec::kRequiredWithE2 - 1] = 0.28f; };
   std::vector<Real> shell, neck, result;
   f.outputsBefore["K_REINF"] = [&](int, Outputs out) {
     shell.assign(out[0].begin(), out[0].end());
@@ -730,33 +823,58 @@ TEST(Driver8Test, ReinforcementInputs) {
   DRIVER8(1);
   const std::vector<std::string> a = f.args("K_REINF");
   ASSERT_EQ(a.size(), 32u);
+  const auto word = [](std::size_t k) { return std::to_string(k); };
   const std::map<std::size_t, std::string> expected = {
-      {3, "163"},  {4, "161"}, {5, "162"},   {6, "66"},  {7, "67"},  {8, "68"},  {9, "69"}, {10, "1186"},
-      {11, "6"},   {12, "0"},  {13, "168"},  {14, "1"},  {15, "0"},  {16, "134"}, {17, "20"}, {18, "1"},
-      {19, "5"},   {20, "305"}, {21, "0"},   {22, "0"},  {23, "309"}, {24, "0.85"}, {25, "0"}, {26, "0"},
-      {27, "66"},  {29, "0"},  {30, "0"},
+      {3, word(Setblk::kPadEnteredStress)},
+      {4, word(Setblk::kSecondNormalLimit)},
+      {5, word(Setblk::kNozzleInwardProjection)},
+      {6, word(Setblk::kParallelLimit)},
+      {7, word(Setblk::kNormalLimit)},
+      {8, word(Setblk::kPadThickness)},
+      {9, word(Setblk::kPadOutsideDiameter)},
+      {10, "1186"},
+      {11, word(Setblk::kMainDesignTemperature)},
+      {12, "0"},
+      {13, word(Setblk::kOuterWeldLeg)},
+      {14, "1"},
+      {15, "0"},
+      {16, word(Setblk::kConfigCode)},
+      {17, word(Setblk::kTemaClass)},
+      {18, "1"},
+      {19, word(Setblk::kMainDesignPressure)},
+      {20, word(Setblk::kReinforcementOptionsFirst)},
+      {21, "0"},
+      {22, "0"},
+      {23, word(Setblk::kNozzleAttachmentCode)},
+      {24, "0.85"},
+      {25, "0"},
+      {26, "0"},
+      {27, word(Setblk::kParallelLimit)},
+      {29, "0"},
+      {30, "0"},
   };
   for (const auto& [n, v] : expected) EXPECT_EQ(a[n], v) << "K_REINF argument " << n;
-  // The neck's efficiencies before its design: SB 70, and SB 317 or 1.
+  // The neck's efficiencies before its design: the one at the opening, and the neck's second or 1.
   EXPECT_EQ(neckBefore, (std::vector<Real>{0.85f, 1.0f}));
   // Entered required thicknesses replace word 10 of the records; the neck's word 23 is 0.
-  ASSERT_EQ(shell.size(), 50u);
-  ASSERT_EQ(neck.size(), 50u);
-  EXPECT_EQ(shell[9], 0.3125f);
-  EXPECT_EQ(neck[9], 0.1875f);
-  EXPECT_EQ(neck[22], 0.0f);
-  // A cleared result record with SB 168 in word 3.
+  ASSERT_EQ(shell.size(), ComponentRecord::size());
+  ASSERT_EQ(neck.size(), ComponentRecord::size());
+  EXPECT_EQ(shell[rec::kRequiredWithE2 - 1], 0.3125f);
+  EXPECT_EQ(neck[rec::kRequiredWithE2 - 1], 0.1875f);
+  EXPECT_EQ(neck[rec::kTemaMinimum - 1], 0.0f);
+  // A cleared result record with the entered outer weld leg in word 3.
   ASSERT_EQ(result.size(), 80u);
-  for (std::size_t k = 1; k <= 80; ++k) EXPECT_EQ(result[k - 1], k == 3 ? 168.0f : 0.0f) << k;
+  const Real weldLeg = static_cast<Real>(Setblk::kOuterWeldLeg);
+  for (std::size_t k = 1; k <= 80; ++k) EXPECT_EQ(result[k - 1], k == 3 ? weldLeg : 0.0f) << k;
   // The calculation gets no nozzle component number: a trace line says so.
   bool traced = false;
   for (const std::string& t : f.st().traceLog) traced |= t.find("K_REINF without a nozzle component") != std::string::npos;
   EXPECT_TRUE(traced);
 
-  // The head flags: 1.0 for an ellipsoidal head with SB 160 = 1, for a torispherical head
-  // with SB 159 = 1.
+  // The head flags: 1.0 for an ellipsoidal head with its option 1, for a torispherical head
+  // with its option 1.
   struct FlagCase {
-    Real kind, sb160, sb159;
+    Real kind, ellipsoidalOption, torisphericalOption;
     std::string flag14, flag15;
   };
   const FlagCase flags[] = {
@@ -764,74 +882,87 @@ TEST(Driver8Test, ReinforcementInputs) {
   };
   for (const FlagCase& c : flags) {
     Fixture g;
-    g.sb(19) = c.kind;
-    g.sb(65) = 1186.0f;
-    g.sb(160) = c.sb160;
-    g.sb(159) = c.sb159;
+    g.sb(Setblk::kMainPartKind) = c.kind;
+    g.sb(Setblk::kPadMaterial) = 1186.0f;
+    g.sb(Setblk::kEllipsoidalTrOption) = c.ellipsoidalOption;
+    g.sb(Setblk::kTorisphericalTrOption) = c.torisphericalOption;
     DRIVER8(1);
     const std::vector<std::string> b = g.args("K_REINF");
-    EXPECT_EQ(b[14], c.flag14) << c.kind << " " << c.sb160 << " " << c.sb159;
-    EXPECT_EQ(b[15], c.flag15) << c.kind << " " << c.sb160 << " " << c.sb159;
+    EXPECT_EQ(b[14], c.flag14) << c.kind << " " << c.ellipsoidalOption << " " << c.torisphericalOption;
+    EXPECT_EQ(b[15], c.flag15) << c.kind << " " << c.ellipsoidalOption << " " << c.torisphericalOption;
   }
 }
 
 TEST(Driver8Test, NozzlePrintRecord) {
+  // The neck's UG-45 values the driver keeps, the calculation's result area, and the last word
+  // the neck's internal-pressure report receives.
+  constexpr std::size_t kNeckFirst = Calcwork::Neck::kPrintedFirst;
+  constexpr std::size_t kNeckLast = Calcwork::Neck::kPrintedFirst + Calcwork::Neck::kPrintedWords - 1;
+  constexpr std::size_t kAreaFirst = Calcwork::Nozzle::kResultAreaFirst;
+  constexpr std::size_t kAreaLast = Calcwork::Nozzle::kResultAreaLast;
+  constexpr std::size_t kNeckReportLast = Calcwork::Nozzle::kResultAreaFirst + Calcwork::Nozzle::kNeckReportWords - 1;
   Fixture f;
-  f.sb(19) = 1.0f;
-  f.sb(65) = 1186.0f;
+  f.sb(Setblk::kMainPartKind) = 1.0f;
+  f.sb(Setblk::kPadMaterial) = 1186.0f;
   // The shell's record 100 + k, the neck's 200 + k with its UG-45 values 900 + k in CW 201-210;
   // the reinforcement's result record 500 + k and its results CW k = 1000 + k (k = 201-504).
   f.outputs["K_BCYLX"] = [&f](int n, Outputs out) {
-    for (std::size_t k = 1; k <= 50; ++k) out[0][k - 1] = (n == 1 ? 100.0f : 200.0f) + static_cast<Real>(k);
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
+      out[0][k - 1] = (n == 1 ? 100.0f : 200.0f) + static_cast<Real>(k);
+    }
     if (n == 2) {
-      for (std::size_t k = 201; k <= 210; ++k) f.cw(k) = 700.0f + static_cast<Real>(k);
+      for (std::size_t k = kNeckFirst; k <= kNeckLast; ++k) f.cw(k) = 700.0f + static_cast<Real>(k);
     }
   };
   f.outputs["K_REINF"] = [&f](int, Outputs out) {
     for (std::size_t k = 1; k <= 80; ++k) out[2][k - 1] = 500.0f + static_cast<Real>(k);
-    for (std::size_t k = 201; k <= 504; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+    for (std::size_t k = kAreaFirst; k <= kAreaLast; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
   };
   DRIVER8(1);
-  for (std::size_t k = 1; k <= 600; ++k) f.pr(k) = -1.0f;
+  for (std::size_t k = 1; k <= Calcwork::kWords; ++k) f.pr(k) = -1.0f;
   f.clearLogs();
 
   std::vector<Real> reportRecord, shellPrint, neckPrint;
   f.before["K_REINFR"] = [&] {
-    for (std::size_t k = 1; k <= 600; ++k) reportRecord.push_back(f.pr(k));
+    for (std::size_t k = 1; k <= Calcwork::kWords; ++k) reportRecord.push_back(f.pr(k));
   };
   // The nozzle report may use CALCWORK: the neck's report still gets the kept results.
   f.after["K_REINFR"] = [&] {
-    for (std::size_t k = 201; k <= 504; ++k) f.cw(k) = -5.0f;
+    for (std::size_t k = kAreaFirst; k <= kAreaLast; ++k) f.cw(k) = -5.0f;
   };
   f.before["K_IPREP"] = [&] {
     std::vector<Real>& into = shellPrint.empty() ? shellPrint : neckPrint;
-    for (std::size_t k = 1; k <= 250; ++k) into.push_back(f.pr(k));
+    for (std::size_t k = 1; k <= kNeckReportLast; ++k) into.push_back(f.pr(k));
   };
   DRIVER8(4);
 
-  ASSERT_EQ(reportRecord.size(), 600u);
-  for (std::size_t k = 1; k <= 600; ++k) {
+  using namespace Calcwork::NozzlePrint;
+  const std::size_t areaLast = kResultArea + (kAreaLast - kAreaFirst);
+  ASSERT_EQ(reportRecord.size(), Calcwork::kWords);
+  for (std::size_t k = 1; k <= Calcwork::kWords; ++k) {
     Real expected = -1.0f;  // words beyond the record are left alone
-    if (k <= 50) expected = 100.0f + static_cast<Real>(k);
-    else if (k <= 120) expected = 0.0f;
-    else if (k == 143) expected = 0.0f;  // the neck's word 23, cleared for the reinforcement
-    else if (k <= 170) expected = 200.0f + static_cast<Real>(k - 120);
-    else if (k <= 250) expected = 500.0f + static_cast<Real>(k - 170);
-    else if (k <= 554) expected = 1000.0f + static_cast<Real>(k - 50);  // CW k - 50, through CW 504
+    if (k < kZeroFirst) expected = 100.0f + static_cast<Real>(k);
+    else if (k < kNozzle) expected = 0.0f;
+    else if (k == kNozzle - 1 + rec::kTemaMinimum) expected = 0.0f;  // the neck's, cleared for the reinforcement
+    else if (k < kResultRecord) expected = 200.0f + static_cast<Real>(k - (kNozzle - 1));
+    else if (k < kResultArea) expected = 500.0f + static_cast<Real>(k - (kResultRecord - 1));
+    else if (k <= areaLast) expected = 1000.0f + static_cast<Real>(k - kResultArea + kAreaFirst);  // CW 201-504
     ASSERT_EQ(reportRecord[k - 1], expected) << "PRTREC word " << k;
   }
   // The shell's report: its record, and word 201 cleared (the reinforcement's results are no
   // neck values of the shell).
-  ASSERT_EQ(shellPrint.size(), 250u);
-  EXPECT_EQ(shellPrint[0], 101.0f);
-  EXPECT_EQ(shellPrint[49], 150.0f);
-  EXPECT_EQ(shellPrint[200], 0.0f);
+  ASSERT_EQ(shellPrint.size(), kNeckReportLast);
+  EXPECT_EQ(shellPrint[kRecordFirst - 1], 101.0f);
+  EXPECT_EQ(shellPrint[kRecordLast - 1], 150.0f);
+  EXPECT_EQ(shellPrint[Calcwork::Neck::kNeckValue - 1], 0.0f);
   // The neck's report: its record, its own UG-45 values in 201-210, the results in 211-250.
-  ASSERT_EQ(neckPrint.size(), 250u);
-  EXPECT_EQ(neckPrint[0], 201.0f);
-  EXPECT_EQ(neckPrint[49], 250.0f);
-  for (std::size_t k = 201; k <= 210; ++k) EXPECT_EQ(neckPrint[k - 1], 700.0f + static_cast<Real>(k)) << k;
-  for (std::size_t k = 211; k <= 250; ++k) EXPECT_EQ(neckPrint[k - 1], 1000.0f + static_cast<Real>(k)) << k;
+  ASSERT_EQ(neckPrint.size(), kNeckReportLast);
+  EXPECT_EQ(neckPrint[kRecordFirst - 1], 201.0f);
+  EXPECT_EQ(neckPrint[kRecordLast - 1], 250.0f);
+  for (std::size_t k = kNeckFirst; k <= kNeckLast; ++k) EXPECT_EQ(neckPrint[k - 1], 700.0f + static_cast<Real>(k)) << k;
+  for (std::size_t k = kNeckLast + 1; k <= kNeckReportLast; ++k) {
+    EXPECT_EQ(neckPrint[k - 1], 1000.0f + static_cast<Real>(k)) << k;
+  }
   EXPECT_EQ(f.events, (Log{"K_REINFR@-1 TITLE 17", "K_IPREP@-1 LABEL 43", "K_IPREP@-1 TITLE 17"}));
 }
 
@@ -874,7 +1005,7 @@ TEST(Drivers4589Test, PassValues) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.sb(134) = c.code;
+    f.sb(Setblk::kConfigCode) = c.code;
     std::size_t next = 0;
     auto leaveStatus = [&] { f.st().rptblock.status.at(1) = next < c.statuses.size() ? c.statuses[next++] : '3'; };
     f.after["K_IPREP"] = leaveStatus;
@@ -892,7 +1023,7 @@ TEST(Drivers4589Test, PassValues) {
     DRIVER59(pass);
     EXPECT_EQ(g.events, (Log{"K_BCYLX@1"})) << pass;
     Fixture h;
-    h.sb(65) = 1186.0f;
+    h.sb(Setblk::kPadMaterial) = 1186.0f;
     DRIVER8(pass);
     EXPECT_EQ(h.entries("K_REINF").size(), 1u) << pass;
   }

@@ -17,8 +17,13 @@
 #include "frame/drivers.hpp"
 #include "frame/drivers_misc.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
+#include "shells/component_record.hpp"
 #include "shells/shell_design.hpp"
 #include "test_support.hpp"
 #include "tests/report/report_fixture.hpp"
@@ -27,6 +32,9 @@ namespace durno {
 namespace {
 
 using Log = std::vector<std::string>;
+
+// The last word of the stiffening-ring values, the end of what configuration 12 prints.
+constexpr std::size_t kRingAreaLast = Calcwork::kRingAreaFirst + Calcwork::kRingAreaWords - 1;
 
 struct DriversFixture {
   test::ReportFixture fx;  // quiet host, fresh state, folders of its own (the report file)
@@ -43,9 +51,9 @@ struct DriversFixture {
       const auto at = static_cast<std::size_t>(kPartTitleSectionStart - 1 + (n - 1) * kPartTitleLength);
       assignText(area.subspan(at, static_cast<std::size_t>(kPartTitleLength)), "TITLE " + std::to_string(n));
     }
-    st().jobctl(24) = 1.0f;
-    st().jobctl(95) = 1.0f;
-    st().jobctl(100) = 1.0f;
+    st().jobctl(Jobctl::kDesignCode) = 1.0f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
     setPartDesignCallNotes(true);  // the shell and head designs and their report note their calls
     setDriverProbe([this](std::string_view routine, ProbePoint point) {
       if (point == ProbePoint::kBefore) {
@@ -62,7 +70,7 @@ struct DriversFixture {
       }
       if (!logged) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(st().jobctl(10)));
+        std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(st().jobctl(Jobctl::kComponentNumber)));
         events.push_back(std::string(routine) + buf);
       }
       if (auto it = after.find(routine); it != after.end()) it->second();
@@ -103,6 +111,9 @@ struct DriversFixture {
   }
 };
 
+// The value that SETBLK word w holds when every word k holds k.
+Real numbered(std::size_t w) { return static_cast<Real>(w); }
+
 std::vector<I64> messages(I64 number) {
   std::vector<I64> out;
   for (const RaisedMessage& m : raisedMessages())
@@ -115,20 +126,43 @@ std::vector<I64> messages(I64 number) {
 
 TEST(Driver1011Test, LocalStressCallArguments) {
   DriversFixture f;
-  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
-  f.sb(80) = 1.0f;
-  f.sb(134) = 10.0f;
+  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(Setblk::kUnitSystem) = 1.0f;
+  f.sb(Setblk::kConfigCode) = 10.0f;
   DRIVER1011(1);
-  // The 52 arguments in order: SB 80, SB 234-239, the allowance (SB 240 as entered), SB
-  // 241-244, 297, 298, 245, 246, 274, 247-249, 250, 251-259, 0, SB 261-266, 299-301,
-  // 267-272, 302-304, the attachment index 0, the status and the lookup component 0.
-  EXPECT_EQ(f.events, (Log{"K_WRC107(1,234,235,236,237,238,239,240,241,242,243,244,297,298,245,246,274,247,248,249,"
-                           "250,251,252,253,254,255,256,257,258,259,0,261,262,263,264,265,266,299,300,301,267,268,"
-                           "269,270,271,272,302,303,304,0,0,0)"}));
+  // The 52 arguments in order: the unit system, the shell and attachment words, the
+  // allowance (as entered), the pressures, temperature, efficiency, allowable, material and
+  // loads, the label switch 0, the 18 coefficients, the attachment index 0, the status and
+  // the lookup component 0.
+  const std::size_t label = 0;  // in place of the words: the driver's own zeros
+  const std::vector<std::size_t> words = {
+      Setblk::kWrcUnreadEntry,          Setblk::kWrcShellKind,
+      Setblk::kWrcAttachmentKind,       Setblk::kLocalShellInsideDiameter,
+      Setblk::kLocalShellOutsideDiameter, Setblk::kLocalShellThickness,
+      Setblk::kLocalShellCorrosionAllowance, Setblk::kWrcNozzleOutsideDiameter,
+      Setblk::kLocalAddedThickness,     Setblk::kWrcAttachmentInsideDiameter,
+      Setblk::kAttachmentOutsideDiameter, Setblk::kWrcHalfWidthCircumferential,
+      Setblk::kWrcHalfWidthLongitudinal, Setblk::kWrcAttachmentThickness,
+      Setblk::kLocalDesignPressure,     Setblk::kSecondCasePressure,
+      Setblk::kLocalDesignTemperature,  Setblk::kLocalJointEfficiency,
+      Setblk::kLocalAllowableStress,    Setblk::kLocalShellMaterial,
+      Setblk::kRadialLoad,              Setblk::kCircumferentialShear,
+      Setblk::kLongitudinalShear,       Setblk::kCircumferentialMoment,
+      Setblk::kLongitudinalMoment,      Setblk::kTorsionalMoment,
+      Setblk::kMembraneStressFactor,    Setblk::kBendingStressFactor,
+      Setblk::kWrcMode,                 label,
+      Setblk::kWrcScc1, Setblk::kWrcScc2, Setblk::kWrcScc3, Setblk::kWrcScc4, Setblk::kWrcScc5, Setblk::kWrcScc6,
+      Setblk::kWrcSc13, Setblk::kWrcSc14, Setblk::kWrcSc15,
+      Setblk::kWrcScc7, Setblk::kWrcScc8, Setblk::kWrcScc9, Setblk::kWrcSc10, Setblk::kWrcSc11, Setblk::kWrcSc12,
+      Setblk::kWrcSc16, Setblk::kWrcSc17, Setblk::kWrcSc18,
+      label, label, label};
+  std::string expected = "K_WRC107(1";
+  for (const std::size_t w : words) expected += "," + std::to_string(w);
+  EXPECT_EQ(f.events, (Log{expected + ")"}));
 }
 
 TEST(Driver1011Test, ShellCorrosionAllowanceDefault) {
-  // SB 240 of -1 or 0 takes CORO's default for the shell material SB 250: 1/16 in, 1/8 in for
+  // An allowance of -1 or 0 takes CORO's default for the shell material: 1/16 in, 1/8 in for
   // TEMA class code 3, none for an alloy (group 3); any other value stands.
   struct Case {
     Real entered, temaClass, group;
@@ -139,10 +173,10 @@ TEST(Driver1011Test, ShellCorrosionAllowanceDefault) {
   for (const Case& c : cases) {
     for (const Real code : {10.0f, 11.0f}) {
       DriversFixture f;
-      f.sb(134) = code;
-      f.sb(240) = c.entered;
-      f.sb(20) = c.temaClass;
-      f.sb(250) = 1101.0f;
+      f.sb(Setblk::kConfigCode) = code;
+      f.sb(Setblk::kLocalShellCorrosionAllowance) = c.entered;
+      f.sb(Setblk::kTemaClass) = c.temaClass;
+      f.sb(Setblk::kLocalShellMaterial) = 1101.0f;
       f.groups[1101.0f] = c.group;
       DRIVER1011(1);
       if (code == 10.0f) {
@@ -165,17 +199,17 @@ TEST(Driver1011Test, SecondLoadCaseReportedOnlyWhenItHasInput) {
   const Case cases[] = {{0, 0, {1}}, {0, 5, {1}}, {150, 0, {1, 2}}, {150, 5, {1, 2}}, {-10, 0, {1, 2}}};
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(134) = 10.0f;
+    f.sb(Setblk::kConfigCode) = 10.0f;
     f.after["K_WRC107"] = [&] {
-      for (std::size_t k = 1; k <= 500; ++k) {
+      for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) {
         f.pr(k) = 0.0f;
         f.cw(k) = 0.0f;
       }
-      f.pr(1) = 1.0f;
-      f.cw(1) = 2.0f;
-      f.cw(273) = c.word273;
-      f.cw(266) = c.word266;
-      f.pr(266) = 7.0f;
+      f.pr(Calcwork::kResultFirst) = 1.0f;
+      f.cw(Calcwork::kResultFirst) = 2.0f;
+      f.cw(Calcwork::LocalStress::kCasePressure) = c.word273;
+      f.cw(Calcwork::LocalStress::kLoadVL) = c.word266;
+      f.pr(Calcwork::LocalStress::kLoadVL) = 7.0f;
     };
     DRIVER1011(1);
     std::vector<Real> printed;
@@ -199,10 +233,10 @@ TEST(Driver1011Test, LocalLoadPagingPasses) {
   const Case cases[] = {{2, 150, {1}}, {3, 150, {2}}, {3, 0, {}}, {2, 0, {1}}};
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(134) = 10.0f;
-    f.pr(1) = 1.0f;
-    f.cw(1) = 2.0f;
-    f.cw(273) = c.word273;
+    f.sb(Setblk::kConfigCode) = 10.0f;
+    f.pr(Calcwork::kResultFirst) = 1.0f;
+    f.cw(Calcwork::kResultFirst) = 2.0f;
+    f.cw(Calcwork::LocalStress::kCasePressure) = c.word273;
     std::vector<Real> printed;
     f.before["K_WRCREP"] = [&] { printed.push_back(f.cr(1)); };
     DRIVER1011(c.pass);
@@ -217,8 +251,8 @@ TEST(Driver1011Test, LocalLoadPagingPasses) {
 
 TEST(Driver1011Test, NozzleLoadInputRecord) {
   DriversFixture f;
-  for (std::size_t k = 1; k <= 358; ++k) f.sb(k) = static_cast<Real>(k);
-  f.sb(134) = 11.0f;
+  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.sb(Setblk::kConfigCode) = 11.0f;
   for (std::size_t k = 1; k <= 30; ++k) f.cr(k) = -9.0f;
   std::vector<Real> input;
   f.before["K_NZLOAD"] = [&] {
@@ -226,20 +260,41 @@ TEST(Driver1011Test, NozzleLoadInputRecord) {
   };
   DRIVER1011(1);
   EXPECT_EQ(f.events, (Log{"K_NZLOAD()"}));
-  EXPECT_EQ(input, (std::vector<Real>{80, 237, 238, 239, 240, 242, 244, 246, 247, 248, 249,
-                                      250, 251, 254, 255, 261, 262, 263, 273, 0, -9}));
+  EXPECT_EQ(input, (std::vector<Real>{numbered(Setblk::kUnitSystem),
+                                      numbered(Setblk::kLocalShellInsideDiameter),
+                                      numbered(Setblk::kLocalShellOutsideDiameter),
+                                      numbered(Setblk::kLocalShellThickness),
+                                      numbered(Setblk::kLocalShellCorrosionAllowance),
+                                      numbered(Setblk::kLocalAddedThickness),
+                                      numbered(Setblk::kAttachmentOutsideDiameter),
+                                      numbered(Setblk::kLocalDesignPressure),
+                                      numbered(Setblk::kLocalDesignTemperature),
+                                      numbered(Setblk::kLocalJointEfficiency),
+                                      numbered(Setblk::kLocalAllowableStress),
+                                      numbered(Setblk::kLocalShellMaterial),
+                                      numbered(Setblk::kRadialLoad),
+                                      numbered(Setblk::kNozzleMoment1),
+                                      numbered(Setblk::kNozzleMoment2),
+                                      numbered(Setblk::kNozzleChartA),
+                                      numbered(Setblk::kNozzleChartB),
+                                      numbered(Setblk::kNozzleChartC),
+                                      numbered(Setblk::kShellYieldStrength),
+                                      0,
+                                      -9}));
 }
 
 TEST(Driver1011Test, NozzleLoadReport) {
   for (const I64 pass : {I64{4}, I64{2}, I64{3}}) {
     DriversFixture f;
-    f.sb(134) = 11.0f;
-    for (std::size_t k = 1; k <= 600; ++k) {
+    f.sb(Setblk::kConfigCode) = 11.0f;
+    for (std::size_t k = 1; k <= Calcwork::kWords; ++k) {
       f.cw(k) = static_cast<Real>(k);
       f.pr(k) = -1.0f;
     }
+    using namespace Calcwork::NozzleLoads;
+    const std::size_t printLast = kPrintFirst + kRecordWords - 1;
     std::vector<Real> seen;
-    f.before["K_NZLREP"] = [&] { seen = {f.pr(1), f.pr(40), f.pr(41)}; };
+    f.before["K_NZLREP"] = [&] { seen = {f.pr(kPrintFirst), f.pr(printLast), f.pr(printLast + 1)}; };
     DRIVER1011(pass);
     if (pass == 3) {
       EXPECT_TRUE(f.events.empty());
@@ -257,34 +312,38 @@ TEST(Driver1011Test, NozzleLoadReport) {
 TEST(Driver12Test, InputWordsSetByEveryCall) {
   for (const I64 pass : {I64{1}, I64{3}, I64{4}}) {
     DriversFixture f;
-    f.sb(275) = 3.0f;
-    f.sb(277) = 48.0f;
-    f.sb(280) = 240.0f;
-    f.sb(281) = 15.0f;  // the external pressure as the setup scaled it
-    f.item(291) = 150.0f;
-    f.item(297) = 0.5f;
-    f.item(521) = 1115.0f;
-    f.item(519) = 3.0f;
-    f.item(520) = 0.625f;
-    f.item(516) = 1116.0f;
-    f.item(292) = 0.125f;
-    f.item(7) = 500.0f;
-    f.item(522) = 60.0f;
-    f.cw(151) = -1.0f;
+    f.sb(Setblk::kExternalPartType) = 3.0f;
+    f.sb(Setblk::kExternalOutsideDiameter) = 48.0f;
+    f.sb(Setblk::kExternalShellLength) = 240.0f;
+    f.sb(Setblk::kExternalDesignPressure) = 15.0f;  // the external pressure as the setup scaled it
+    f.item(Inpval::kRingsExternalPressure) = 150.0f;
+    f.item(Inpval::kRingsShellThickness) = 0.5f;
+    f.item(Inpval::kStiffeningRingBarHeight) = 1115.0f;
+    f.item(Inpval::kStiffeningRingCount) = 3.0f;
+    f.item(Inpval::kStiffeningRingBarWidth) = 0.625f;
+    f.item(Inpval::kStiffeningRingMaterial) = 1116.0f;
+    f.item(Inpval::kRingsInsideCorrosion) = 0.125f;
+    f.item(Inpval::kDesignTemperature) = 500.0f;
+    f.item(Inpval::kStiffeningRingSpacing) = 60.0f;
+    f.cw(Calcwork::Ring::kEnteredBarWidth) = -1.0f;
     DRIVER12(pass);
-    const std::vector<Real> words = {f.cw(15), f.cw(5),   f.cw(4),  f.cw(150), f.cw(119), f.cw(151),
-                                     f.cw(120), f.cw(13), f.cw(18), f.cw(70),  f.cw(122), f.cw(99)};
+    using namespace Calcwork;
+    const std::vector<Real> words = {
+        f.cw(rec::kPartType),          f.cw(rec::kOutsideDiameter),        f.cw(rec::kThickness),
+        f.cw(Ring::kEnteredBarHeight), f.cw(ExtPress::kRingCount),         f.cw(Ring::kEnteredBarWidth),
+        f.cw(Ring::kRingMaterial),     f.cw(rec::kCorrosionAllowance),     f.cw(rec::kDesignTemperature),
+        f.cw(ExtPress::kTotalLength),  f.cw(Ring::kEnteredSpacing),        f.cw(ExtPress::kDesignLength)};
     EXPECT_EQ(words, (std::vector<Real>{3, 48, 0.5f, 1115, 3, 0.625f, 1116, 0.125f, 500, 240, 60, 60})) << pass;
-    EXPECT_EQ(f.st().jobctl(74), 15.0f) << pass;
+    EXPECT_EQ(f.st().jobctl(Jobctl::kExternalPressureShellSide), 15.0f) << pass;
   }
   // A part type not above 1 leaves CW 15 at 0; item 520 not above 0 leaves CW 151 alone.
   DriversFixture f;
-  f.sb(275) = 1.0f;
-  f.cw(15) = -1.0f;
-  f.cw(151) = -1.0f;
+  f.sb(Setblk::kExternalPartType) = 1.0f;
+  f.cw(rec::kPartType) = -1.0f;
+  f.cw(Calcwork::Ring::kEnteredBarWidth) = -1.0f;
   DRIVER12(4);
-  EXPECT_EQ(f.cw(15), 0.0f);
-  EXPECT_EQ(f.cw(151), -1.0f);
+  EXPECT_EQ(f.cw(rec::kPartType), 0.0f);
+  EXPECT_EQ(f.cw(Calcwork::Ring::kEnteredBarWidth), -1.0f);
 }
 
 TEST(Driver12Test, RingCountFromSpacing) {
@@ -297,11 +356,11 @@ TEST(Driver12Test, RingCountFromSpacing) {
                         {120, 0, 0, 0},  {0, 24, 0, 0},   {120, 24, 0.5f, 4}};
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(280) = c.length;
-    f.item(522) = c.spacing;
-    f.item(519) = c.count;
+    f.sb(Setblk::kExternalShellLength) = c.length;
+    f.item(Inpval::kStiffeningRingSpacing) = c.spacing;
+    f.item(Inpval::kStiffeningRingCount) = c.count;
     std::vector<Real> seen;
-    f.before["K_EPCAL"] = [&] { seen.push_back(f.cw(119)); };
+    f.before["K_EPCAL"] = [&] { seen.push_back(f.cw(Calcwork::ExtPress::kRingCount)); };
     DRIVER12(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], c.rings) << c.length << " " << c.spacing << " " << c.count;
@@ -313,7 +372,7 @@ TEST(Driver12Test, DesignRepeatedUntilTheLimitCodeSettles) {
     const char* name;
     std::vector<Real> returned;  // CW 109 after each call; the last repeats
     std::size_t calls;
-    Real sb296;
+    Real limitCode;
   };
   const std::vector<Case> cases = {
       {"settled at once", {1}, 1, 1},
@@ -321,25 +380,27 @@ TEST(Driver12Test, DesignRepeatedUntilTheLimitCodeSettles) {
   };
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(296) = 1.0f;
+    f.sb(Setblk::kExternalThicknessLimitCode) = 1.0f;
     std::size_t n = 0;
     f.after["K_EPCAL"] = [&] {
-      f.cw(109) = c.returned[std::min(n, c.returned.size() - 1)];
+      f.cw(Calcwork::ExtPress::kThicknessLimitCode) = c.returned[std::min(n, c.returned.size() - 1)];
       ++n;
     };
     DRIVER12(1);
     EXPECT_EQ(f.count("K_EPCAL"), c.calls) << c.name;
-    EXPECT_EQ(f.sb(296), c.sb296) << c.name;
+    EXPECT_EQ(f.sb(Setblk::kExternalThicknessLimitCode), c.limitCode) << c.name;
     EXPECT_EQ(messages(174), std::vector<I64>(c.calls - 1, 0)) << c.name;
   }
 
   // A design that never settles ends after 25 passes, each raising message 174, with a trace
   // line; the last code stands.
   DriversFixture f;
-  f.after["K_EPCAL"] = [&] { f.cw(109) = f.sb(296) + 1.0f; };
+  f.after["K_EPCAL"] = [&] {
+    f.cw(Calcwork::ExtPress::kThicknessLimitCode) = f.sb(Setblk::kExternalThicknessLimitCode) + 1.0f;
+  };
   DRIVER12(1);
   EXPECT_EQ(f.count("K_EPCAL"), 25u);
-  EXPECT_EQ(f.sb(296), 25.0f);
+  EXPECT_EQ(f.sb(Setblk::kExternalThicknessLimitCode), 25.0f);
   EXPECT_EQ(messages(174).size(), 25u);
   ASSERT_FALSE(f.st().traceLog.empty());
   EXPECT_NE(f.st().traceLog.back().find("after 25 passes"), std::string::npos);
@@ -354,32 +415,32 @@ TEST(Driver12Test, CalculationArgumentsAndRings) {
   const Case cases[] = {{0, 0, 0, 1}, {3, 0, 1, 1}, {3, 2, 1, 2}};
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(80) = 1.0f;
-    f.sb(275) = 1.0f;
-    f.sb(276) = 0.5f;
-    f.sb(281) = 15.0f;
-    f.sb(283) = 0.0f;  // no material: -1
-    f.sb(296) = 2.0f;
-    f.item(519) = c.ringCount;
+    f.sb(Setblk::kUnitSystem) = 1.0f;
+    f.sb(Setblk::kExternalPartType) = 1.0f;
+    f.sb(Setblk::kExternalThickness) = 0.5f;
+    f.sb(Setblk::kExternalDesignPressure) = 15.0f;
+    f.sb(Setblk::kExternalMaterial) = 0.0f;  // no material: -1
+    f.sb(Setblk::kExternalThicknessLimitCode) = 2.0f;
+    f.item(Inpval::kStiffeningRingCount) = c.ringCount;
     f.after["K_EPCAL"] = [&] {
-      for (std::size_t k = 1; k <= 170; ++k)
-        if (k != 119) f.cw(k) = static_cast<Real>(k);  // the ring count stays the driver's
-      f.cw(109) = 2.0f;
+      for (std::size_t k = 1; k <= kRingAreaLast; ++k)
+        if (k != Calcwork::ExtPress::kRingCount) f.cw(k) = static_cast<Real>(k);  // the ring count stays the driver's
+      f.cw(Calcwork::ExtPress::kThicknessLimitCode) = 2.0f;
     };
-    f.after["K_STFRNG"] = [&] { f.cw(124) = c.ringsDesigned; };
+    f.after["K_STFRNG"] = [&] { f.cw(Calcwork::Ring::kRingsDesigned) = c.ringsDesigned; };
     DRIVER12(1);
     EXPECT_EQ(f.events.front(), "K_EPCAL(1,1,0.5,15,-1,2,1)");
-    EXPECT_EQ(f.sb(283), -1.0f);
+    EXPECT_EQ(f.sb(Setblk::kExternalMaterial), -1.0f);
     EXPECT_EQ(f.count("K_STFRNG(1)"), c.stfrng);
     // The print record: PR 1-170 = CW 1-170.
-    for (std::size_t k = 1; k <= 170; ++k) ASSERT_EQ(f.pr(k), f.cw(k)) << k;
+    for (std::size_t k = 1; k <= kRingAreaLast; ++k) ASSERT_EQ(f.pr(k), f.cw(k)) << k;
     f.events.clear();
     DRIVER12(4);
     EXPECT_EQ(f.events, (Log{"K_EPREP('DO',1,1," + std::to_string(c.partCount) + ",'TITLE 13')"}));
   }
   // A head (part type above 1) takes title 14.
   DriversFixture f;
-  f.sb(275) = 2.0f;
+  f.sb(Setblk::kExternalPartType) = 2.0f;
   DRIVER12(4);
   EXPECT_EQ(f.events, (Log{"K_EPREP('DO',1,1,1,'TITLE 14')"}));
 }
@@ -407,11 +468,11 @@ TEST(Driver12Test, PagingPassShowsTheReportUntilTheEndStatus) {
 
 TEST(Driver17Test, PartsDesignedByHeadKind) {
   // The shell (component 1, designed with component argument 0) takes the second side's
-  // pressure, temperature and material (SB 9, 10, 13); the heads, components 5 and 6, the front
-  // head's pressure and temperature (SB 5, 6), the rear head its own material SB 109; head
+  // pressure, temperature and material; the heads, components 5 and 6, the front head's (the
+  // main side's) pressure and temperature, the rear head its own material; head
   // part types 2 (ellipsoidal) and 3 (torispherical) from the kinds + 1.
   struct Case {
-    Real front, rear;  // SB 137, SB 138: 0 none, 1 ellipsoidal, 2 torispherical
+    Real front, rear;  // the head codes: 0 none, 1 ellipsoidal, 2 torispherical
     Log events;
     std::vector<Real> components;
   };
@@ -424,18 +485,18 @@ TEST(Driver17Test, PartsDesignedByHeadKind) {
   };
   for (const Case& c : cases) {
     DriversFixture f;
-    f.sb(137) = c.front;
-    f.sb(138) = c.rear;
-    f.sb(9) = 150.0f;
-    f.sb(10) = 400.0f;
-    f.sb(13) = 1102.0f;
-    f.sb(5) = 120.0f;
-    f.sb(6) = 350.0f;
-    f.sb(1) = 1101.0f;
-    f.sb(109) = 1103.0f;
-    std::vector<Real> componentWord;  // JOBCTL word 10 as each design starts
-    f.before["K_BCYLX"] = [&] { componentWord.push_back(f.st().jobctl(10)); };
-    f.before["K_BCOVX"] = [&] { componentWord.push_back(f.st().jobctl(10)); };
+    f.sb(Setblk::kFrontHeadCode) = c.front;
+    f.sb(Setblk::kRearHeadCode) = c.rear;
+    f.sb(Setblk::kSecondDesignPressure) = 150.0f;
+    f.sb(Setblk::kSecondDesignTemperature) = 400.0f;
+    f.sb(Setblk::kSecondMaterial) = 1102.0f;
+    f.sb(Setblk::kMainDesignPressure) = 120.0f;
+    f.sb(Setblk::kMainDesignTemperature) = 350.0f;
+    f.sb(Setblk::kMainMaterial) = 1101.0f;
+    f.sb(Setblk::kRearEndMaterial) = 1103.0f;
+    std::vector<Real> componentWord;  // the JOBCTL component number as each design starts
+    f.before["K_BCYLX"] = [&] { componentWord.push_back(f.st().jobctl(Jobctl::kComponentNumber)); };
+    f.before["K_BCOVX"] = [&] { componentWord.push_back(f.st().jobctl(Jobctl::kComponentNumber)); };
     DRIVER17(1);
     EXPECT_EQ(componentWord, c.components) << c.front << " " << c.rear;
     Log events = f.events;
@@ -462,8 +523,8 @@ TEST(Driver17Test, HeadDepths) {
   for (const Case& c : cases) {
     for (const bool rear : {false, true}) {
       DriversFixture f;
-      f.st().jobctl(95) = c.unitSystem;
-      f.sb(rear ? 138 : 137) = c.kind;
+      f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
+      f.sb(rear ? Setblk::kRearHeadCode : Setblk::kFrontHeadCode) = c.kind;
       const std::size_t at = rear ? 100 : 50;
       auto record = [&f, &c, at] {
         f.cr(at + 1) = c.d;
@@ -489,23 +550,23 @@ TEST(Driver17Test, SaddleInputsAndDefaults) {
   const Case cases[] = {{1, 0, 6}, {2, 0, 150}, {3, -1, 150}, {2, 200, 200}, {1, 8, 8}};
   for (const Case& c : cases) {
     DriversFixture f;
-    f.st().jobctl(95) = c.unitSystem;
-    f.sb(312) = c.width;
-    f.sb(315) = 5000.0f;  // the total load, half on each saddle without saddle loads
-    f.sb(338) = 0.0f;
-    f.sb(339) = 3000.0f;
-    f.sb(9) = 150.0f;
-    f.sb(10) = 400.0f;
-    f.sb(310) = 240.0f;
-    f.sb(311) = 120.0f;
-    f.sb(316) = 0.25f;
-    f.sb(313) = 30.0f;
-    f.sb(314) = 36.0f;
-    f.sb(273) = 38000.0f;
-    f.sb(36) = 20000.0f;
+    f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
+    f.sb(Setblk::kSaddleWidth) = c.width;
+    f.sb(Setblk::kSaddleTotalLoad) = 5000.0f;  // the total load, half on each saddle without saddle loads
+    f.sb(Setblk::kSaddle1Load) = 0.0f;
+    f.sb(Setblk::kSaddle2Load) = 3000.0f;
+    f.sb(Setblk::kSecondDesignPressure) = 150.0f;
+    f.sb(Setblk::kSecondDesignTemperature) = 400.0f;
+    f.sb(Setblk::kSaddleVesselLength) = 240.0f;
+    f.sb(Setblk::kSaddleContactAngle) = 120.0f;
+    f.sb(Setblk::kWearPlateThickness) = 0.25f;
+    f.sb(Setblk::kSaddle1Position) = 30.0f;
+    f.sb(Setblk::kSaddle2Position) = 36.0f;
+    f.sb(Setblk::kShellYieldStrength) = 38000.0f;
+    f.sb(Setblk::kSecondEnteredStress) = 20000.0f;
     DRIVER17(1);
-    EXPECT_EQ(f.sb(312), c.expected) << c.unitSystem << " " << c.width;  // written back
-    EXPECT_EQ(f.sb(338), 0.0f);                                           // the load is not
+    EXPECT_EQ(f.sb(Setblk::kSaddleWidth), c.expected) << c.unitSystem << " " << c.width;  // written back
+    EXPECT_EQ(f.sb(Setblk::kSaddle1Load), 0.0f);                                           // the load is not
     // P, T, L, angle, width, wear plate, A1, A2, Q1, Q2, 0, Sy, S, depths, kinds, status.
     char expected[160];
     std::snprintf(expected, sizeof expected, "K_ZICCAL(150,400,240,120,%g,0.25,30,36,2500,3000,0,38000,20000,0,0,0,0,0,0)",
@@ -552,13 +613,13 @@ TEST(Driver17Test, ReportPrintsPartsWithAMaterial) {
   for (const Case& c : cases) {
     DriversFixture f;
     for (std::size_t k = 1; k <= 150; ++k) f.cr(k) = static_cast<Real>(k);
-    f.cr(14) = c.shell;
-    f.cr(64) = c.front;
-    f.cr(114) = c.rear;
-    for (std::size_t k = 1; k <= 500; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
+    f.cr(rec::kMaterial) = c.shell;
+    f.cr(50 + rec::kMaterial) = c.front;
+    f.cr(100 + rec::kMaterial) = c.rear;
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) f.cw(k) = 1000.0f + static_cast<Real>(k);
     std::vector<Real> saddleRecord, partRecords;
-    f.before["K_ZICREP"] = [&] { saddleRecord = {f.pr(1), f.pr(500)}; };
-    f.before["K_IPREP"] = [&] { partRecords.push_back(f.pr(1)); };
+    f.before["K_ZICREP"] = [&] { saddleRecord = {f.pr(Calcwork::kResultFirst), f.pr(Calcwork::kResultWords)}; };
+    f.before["K_IPREP"] = [&] { partRecords.push_back(f.pr(Calcwork::kComponentRecordFirst)); };
     DRIVER17(4);
     EXPECT_EQ(f.events, c.report) << c.front << " " << c.shell << " " << c.rear;
     EXPECT_EQ(saddleRecord, (std::vector<Real>{1001, 1500}));  // CW 1-500 into PR 1-500

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/engmain.hpp"
 #include "frame/file_units.hpp"
 #include "frame/call_log.hpp"
 #include "frame/job_loading.hpp"
+#include "frame/layout/inpval.hpp"
 #include "report/report_file.hpp"
 #include "tests/report/report_fixture.hpp"
 #include "report/messages.hpp"
@@ -24,14 +28,14 @@ using Log = std::vector<std::string>;
 // The routines a pass called; qvo, when given, receives the report file's lines.
 Log passCalls(I64 code, int pass, Real item261 = 1.0f, std::vector<std::string>* qvo = nullptr) {
   test::ReportFixture fx;
-  fx.state().inpval(261) = item261;
+  fx.state().inpval(Inpval::kInputType) = item261;
   fx.state().pressureFactor = 1.0f;
   runConfigurationPass(code, pass);
   if (qvo) *qvo = std::filesystem::exists(fx.qvoPath()) ? fx.qvoLines() : std::vector<std::string>{};
   return fx.state().callLog;
 }
 
-// The driver of codes 1-3 in a fresh state (SETBLK word 134 is 0 here, so it runs its
+// The driver of codes 1-3 in a fresh state (the configuration code is 0 here, so it runs its
 // code-1 sequence; its own tests cover codes 2 and 3): the calculation pass looks up the
 // allowable stress at 70 F (through the material property service, which logs no call) and
 // designs the flanges; the report pass prints the flange and the front part (its
@@ -41,8 +45,8 @@ const Log kDriver13Report = {"K_FLOUT(1,1,0,0,0,0,'','DO')"};
 
 // The drivers of codes 4, 5/9 and 8 in a fresh state: nothing selects the ends, the floating
 // head or the shell kind, so the calculation pass designs component 1 (or the shell and the
-// neck) and calls its layout or reinforcement routine; the report pass prints the parts. SETBLK
-// word 134 is 0, so the floating-head driver reports with its code-5 parts for code 9 too. The
+// neck) and calls its layout or reinforcement routine; the report pass prints the parts. The
+// configuration code is 0, so the floating-head driver reports with its code-5 parts for code 9 too. The
 // internal-pressure report of the parts logs no call of its own (its material lookups are left
 // out below); the drivers' own tests see its calls through the part-design call notes.
 const Log kDriver4Calc = {"STEM(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
@@ -68,7 +72,7 @@ const Log kDriver6Calc = {
     "K_UHXTS(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,11,0,0,0,0,0)"};
 const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "K_UHXRPT('DO',11,0)"};
 
-// The drivers of codes 10/11, 12 and 17 in a fresh state. SETBLK word 134 is 0, so the driver
+// The drivers of codes 10/11, 12 and 17 in a fresh state. The configuration code is 0, so the driver
 // of codes 10 and 11 runs its local-load sequence for code 11 too: the calculation of one
 // load case, printed once (the work area holds no second case). Code 12: one external-pressure
 // design (no material: -1), settled at once, and its report. Code 17: the shell design (no
@@ -150,7 +154,7 @@ void standInJobLoading(EngineState& st, bool logIt) {
 struct MainRun {
   Log log;
   Real designCode = 0;
-  Real setblk233 = 0;
+  Real designCodeAsEntered = 0;
   bool endRun = false;
 };
 
@@ -161,18 +165,18 @@ TEST(EngmainTest, StepsInOrder) {
   fx.quiet.host.materialLibrarySetting = 1;
   EngineState& st = fx.state();
   standInJobLoading(st, true);  // the job loading has tests of its own
-  // A fixed-tubesheet job: the setup puts the tube values into SETBLK words 151, 133,
-  // 129, 136 and 135, which the main sequence copies into component 38.
-  st.inpval(261) = 7.0f;
-  st.inpval(9) = 150.0f;  // a design pressure, so that the input checks raise nothing
-  st.inpval(2) = 2.0f;
-  st.inpval(384) = 0.75f;
-  st.inpval(383) = 0.065f;
-  st.inpval(385) = 300.0f;
-  st.inpval(386) = 1.0f;
-  st.inpval(387) = 2.0f;
+  // A fixed-tubesheet job: the setup puts the tube values (outside diameter, wall, count, pitch
+  // and length) into SETBLK, from where the main sequence copies them into component 38.
+  st.inpval(Inpval::kInputType) = 7.0f;
+  st.inpval(Inpval::kDesignPressureTubeSide) = 150.0f;  // a design pressure, so that the input checks raise nothing
+  st.inpval(Inpval::kDesignCode) = 2.0f;
+  st.inpval(Inpval::kTubeOutsideDiameter) = 0.75f;
+  st.inpval(Inpval::kTubeWallThickness) = 0.065f;
+  st.inpval(Inpval::kTubeCount) = 300.0f;
+  st.inpval(Inpval::kTubePitch) = 1.0f;
+  st.inpval(Inpval::kTubeLength) = 2.0f;
   st.job.rec1.headln[0].assign("FFGA JOB");
-  st.jobctl(40) = 2.0f;
+  st.jobctl(Jobctl::kNoteLineCount) = 2.0f;
   std::string notes = "FIRST NOTE";
   notes.resize(80, ' ');
   notes += "SECOND NOTE";
@@ -190,22 +194,22 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(raisedMessages()[0].number, 0);
   EXPECT_EQ(raisedMessages()[0].component, 0);
   EXPECT_EQ(st.rtfsw, 0);
-  EXPECT_EQ(st.cmptab(8, 30), 1.0f);
-  EXPECT_EQ(st.cmptab(123, ZDIMG), 1.0f);
-  EXPECT_EQ(st.jobctl(4), 2.0f);
-  EXPECT_EQ(st.inpval(961), 1.0f);
+  EXPECT_EQ(st.cmptab(8, Cmptab::kMaterialLibrary), 1.0f);
+  EXPECT_EQ(st.cmptab(123, Cmptab::kRuleSetOption), 1.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kRunPhase), 2.0f);
+  EXPECT_EQ(st.inpval(Inpval::kFullFaceGasketOption), 1.0f);
   EXPECT_EQ(st.unitno.consoleOnly, 1);
   EXPECT_EQ(st.unitno.filled, 1);  // the channel start-up ran
-  // Word 41 is set to 1 after the job loading, and the setup then reads the whole record back
-  // from FORT69, which the job loading wrote before word 41 was set.
-  EXPECT_EQ(st.jobctl(41), 0.0f);
-  EXPECT_EQ(st.jobctl(10), -1.0f);
-  EXPECT_EQ(st.jobctl(24), 2.0f);
-  EXPECT_EQ(st.cmptab(38, ZOD), 0.75f);
-  EXPECT_EQ(st.cmptab(38, ZTKS), 0.065f);
-  EXPECT_EQ(st.cmptab(38, ZNO), 300.0f);
-  EXPECT_EQ(st.cmptab(38, ZDIMA), 1.0f);
-  EXPECT_EQ(st.cmptab(38, ZDIMB), 2.0f);
+  // The first-page word is set to 1 after the job loading, and the setup then reads the whole
+  // record back from FORT69, which the job loading wrote before that.
+  EXPECT_EQ(st.jobctl(Jobctl::kFirstPage), 0.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kComponentNumber), -1.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kDesignCode), 2.0f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kOutsideDiameter), 0.75f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kThickness), 0.065f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kCount), 300.0f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kTubePitch), 1.0f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeLength), 2.0f);
   EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
   EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(fx.quiet.host.endRunCount, 1);
@@ -234,14 +238,14 @@ TEST(EngmainTest, DesignCodeWord) {
     test::ReportFixture fx;
     EngineState& st = fx.state();
     standInJobLoading(st, false);
-    st.inpval(2) = c.item2;
-    st.inpval(3000) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
+    st.inpval(Inpval::kDesignCode) = c.item2;
+    st.inpval(Inpval::kDesignCode2ClassSelector) = 3.0f;  // SETDC2 makes the class selector DC2BLK word 2 of it: 2
     st.job.rec1.headln[0].assign("TRACE=4");
     ENGMAIN();
-    EXPECT_EQ(st.setblk(233), c.expected) << c.item2;
-    EXPECT_EQ(st.jobctl(24), c.expected) << c.item2;
+    EXPECT_EQ(st.setblk(Setblk::kDesignCodeAsEntered), c.expected) << c.item2;
+    EXPECT_EQ(st.jobctl(Jobctl::kDesignCode), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
-    EXPECT_EQ(st.inpval(961), 0.0f);
+    EXPECT_EQ(st.inpval(Inpval::kFullFaceGasketOption), 0.0f);
     // No notes: the report section holds no opening page, only the page break of the front
     // part's report (its block file is not in this program folder).
     EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", std::string(kPageBreakLine),

@@ -6,6 +6,8 @@
 
 #include "frame/durno.h"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/startup.hpp"
 #include "report/results_file.hpp"
 #include "test_support.hpp"
@@ -143,11 +145,11 @@ TEST(DurnoTest, EachRunStartsFromAFreshState) {
   TempDir tmp;
   test::ScopedTmpDir tmpdir(tmp.path().string());
   DURNO(nullptr, tmp.str().c_str(), tmp.file("JOB.QVT").c_str(), "", "AB", "");
-  engine().inpval(77) = 5.0f;
-  engine().cmptab(3, 4) = 9.0f;
+  engine().inpval(Inpval::kItemCount) = 5.0f;
+  engine().cmptab(3, Cmptab::kThickness) = 9.0f;
   DURNO(nullptr, tmp.str().c_str(), tmp.file("JOB.QVT").c_str(), "", "AB", "");
-  EXPECT_EQ(engine().inpval(77), 0.0f);
-  EXPECT_EQ(engine().cmptab(3, 4), 0.0f);
+  EXPECT_EQ(engine().inpval(Inpval::kItemCount), 0.0f);
+  EXPECT_EQ(engine().cmptab(3, Cmptab::kThickness), 0.0f);
 }
 
 TEST(DurnoTest, SharedLibraryExportsDurno) {

@@ -1,6 +1,7 @@
 // The job input file: the free-form list reader, the job reader over its sections and keys,
 // the trace option, and the reader's behaviour on hostile files.
 #include "frame/job_input.hpp"
+#include "frame/layout/inpval.hpp"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,11 @@ TEST(ListReaderTest, ProblemLineAndSourceFailure) {
 // ---------------------------------------------------------------------------------------
 // The job reader.
 
+// Item keys the job texts below name only as keys: the array of key 100 (items 100-103), and
+// key 200 of the array headers that follow other sections.
+constexpr std::size_t kArrayKey = 100;
+constexpr std::size_t kItemKey = 200;
+
 const char* const kHead =
     "'KOVAL job input - test'\n"
     "'Morvadine/Q-VAN'\n"
@@ -184,13 +190,13 @@ TEST(JobReaderTest, SampleJobLoads) {
   const JobRead r = readJob(test::readFile(test::sourceDir() + "examples/CYL1.QVT"));
   EXPECT_EQ(r.flag, 0);
   EXPECT_TRUE(r.console.empty());
-  EXPECT_EQ(st.inpval(1), 1.0f);
-  EXPECT_EQ(st.inpval(7), 300.0f);
-  EXPECT_EQ(st.inpval(19), 0.125f);
-  EXPECT_EQ(st.inpval(118), 1109.0f);
-  EXPECT_EQ(st.inpval(261), 1.0f);
-  EXPECT_EQ(st.inpval(4984), 1.0f);
-  EXPECT_EQ(st.inpflg(10), 1.0f);
+  EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 1.0f);
+  EXPECT_EQ(st.inpval(Inpval::kDesignTemperature), 300.0f);
+  EXPECT_EQ(st.inpval(Inpval::kCorrosionAllowance), 0.125f);
+  EXPECT_EQ(st.inpval(Inpval::kMaterial), 1109.0f);
+  EXPECT_EQ(st.inpval(Inpval::kInputType), 1.0f);
+  EXPECT_EQ(st.inpval(Inpval::kSufficiencyMark), 1.0f);
+  EXPECT_EQ(st.inpflg(Inpval::kDesignPressure), 1.0f);
   EXPECT_EQ(st.job.rec1.headln[0].trimmed(), "SAMPLE CYLINDER");
 }
 
@@ -210,8 +216,8 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
-         EXPECT_EQ(st.inpval(1), 0.0f);
-         EXPECT_EQ(st.inpval(10), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 0.0f);
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 2: the identification Morvadine/Q-VAN is missing");
        }},
@@ -221,9 +227,9 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
-         EXPECT_EQ(st.inpval(1), 0.0f);
-         EXPECT_EQ(st.inpval(6), 0.0f);
-         EXPECT_EQ(st.inpval(10), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kForeignApplicationValue), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 0.0f);
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file has no [BeginApplication] record for KOVAL");
        }},
@@ -233,28 +239,29 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(1), 2.0f);
-         EXPECT_EQ(st.inpval(10), 150.0f);
+         EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 2.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 150.0f);
          EXPECT_TRUE(r.console.empty());
        }},
       {"an empty value keeps the item, its flag text still counts",
        std::string(kHead) + "'','A','','2',5,,\n'','B','','0',6,\n,\n'','C','','x',8,3\n'','D','','1 x',9,4\n",
        [](EngineState& st) {
-         st.inpval(5) = 3.5f;
-         st.inpflg(6) = 1.0f;
-         st.inpflg(8) = 1.0f;
-         st.inpflg(9) = 0.0f;
+         st.inpval(Inpval::kDesignTemperatureShellSide) = 3.5f;
+         st.inpflg(Inpval::kDesignTemperatureTubeSide) = 1.0f;
+         st.inpflg(Inpval::kDesignPressureShellSide) = 1.0f;
+         st.inpflg(Inpval::kDesignPressureTubeSide) = 0.0f;
        },
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(5), 3.5f);
-         EXPECT_EQ(st.inpflg(5), 1.0f);
-         EXPECT_EQ(st.inpval(6), 0.0f);  // the value was empty too (a comma on the next line)
-         EXPECT_EQ(st.inpflg(6), 0.0f);  // flag text "0"
-         EXPECT_EQ(st.inpval(8), 3.0f);
-         EXPECT_EQ(st.inpflg(8), 1.0f);  // flag text "x": the flag stays
-         EXPECT_EQ(st.inpval(9), 4.0f);
-         EXPECT_EQ(st.inpflg(9), 0.0f);  // "1 x" is not "1"
+         EXPECT_EQ(st.inpval(Inpval::kDesignTemperatureShellSide), 3.5f);
+         EXPECT_EQ(st.inpflg(Inpval::kDesignTemperatureShellSide), 1.0f);
+         // the value was empty too (a comma on the next line)
+         EXPECT_EQ(st.inpval(Inpval::kDesignTemperatureTubeSide), 0.0f);
+         EXPECT_EQ(st.inpflg(Inpval::kDesignTemperatureTubeSide), 0.0f);  // flag text "0"
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressureShellSide), 3.0f);
+         EXPECT_EQ(st.inpflg(Inpval::kDesignPressureShellSide), 1.0f);  // flag text "x": the flag stays
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressureTubeSide), 4.0f);
+         EXPECT_EQ(st.inpflg(Inpval::kDesignPressureTubeSide), 0.0f);  // "1 x" is not "1"
        }},
       {"flags are kept for items 1-5000 only, values up to 12999",
        std::string(kHead) +
@@ -262,29 +269,29 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpflg(5000), 1.0f);
-         EXPECT_EQ(st.inpval(5001), 2.0f);
-         EXPECT_EQ(st.inpval(12999), 3.0f);
-         EXPECT_EQ(st.inpval(13000), 0.0f);
+         EXPECT_EQ(st.inpflg(Inpval::kFlaggedItemCount), 1.0f);
+         EXPECT_EQ(st.inpval(Inpval::kFlaggedItemCount + 1), 2.0f);
+         EXPECT_EQ(st.inpval(Inpval::kLastKeyedItem), 3.0f);
+         EXPECT_EQ(st.inpval(Inpval::kLastKeyedItem + 1), 0.0f);
        }},
       {"[Input-Array] on key 7 is item 7 and the scalar section goes on",
        std::string(kHead) + "'[Input-Array]','','','',7,9\n'','A','','1',10,150\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(7), 9.0f);
-         EXPECT_EQ(st.inpval(10), 150.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignTemperature), 9.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 150.0f);
        }},
       {"array key 100 with count 3, and -1e35 stored as 0",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',100,3\n'','',5\n'','',-1e35\n'','',7\n"
                             "'','B','','',100,1\n,,,\n",
-       [](EngineState& st) { st.inpval(103) = 8.0f; },
+       [](EngineState& st) { st.inpval(kArrayKey + 3) = 8.0f; },
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(100), 5.0f);  // the second header's empty element keeps it
-         EXPECT_EQ(st.inpval(101), 0.0f);
-         EXPECT_EQ(st.inpval(102), 7.0f);
-         EXPECT_EQ(st.inpval(103), 8.0f);
+         EXPECT_EQ(st.inpval(kArrayKey), 5.0f);  // the second header's empty element keeps it
+         EXPECT_EQ(st.inpval(kArrayKey + 1), 0.0f);
+         EXPECT_EQ(st.inpval(kArrayKey + 2), 7.0f);
+         EXPECT_EQ(st.inpval(kArrayKey + 3), 8.0f);
        }},
       {"heading lines with TRACE=4",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','Heading','','',13001,2\n'TRACE=4 JOB','',0\n"
@@ -310,7 +317,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(20), 2.0f);
+         EXPECT_EQ(st.inpval(Inpval::kListCCount), 2.0f);
          EXPECT_EQ(st.job.listC.column(1), 1.0f);
          EXPECT_EQ(st.job.listC.column(2), 2.0f);
          EXPECT_EQ(st.job.listC.column(3), 0.0f);
@@ -372,7 +379,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(200), 42.0f);
+         EXPECT_EQ(st.inpval(kItemKey), 42.0f);
          EXPECT_TRUE(st.traceLog.empty());
        }},
       {"a count beyond the target keeps what fits and consumes the rest",
@@ -383,7 +390,7 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(r.flag, 0);
          EXPECT_EQ(st.job.rec1.block3[2].trimmed(), "3");
          EXPECT_EQ(st.job.rec1.block18[0].trimmed(), "");  // the next record is untouched
-         EXPECT_EQ(st.inpval(200), 42.0f);
+         EXPECT_EQ(st.inpval(kItemKey), 42.0f);
          ASSERT_EQ(st.traceLog.size(), 1u);
          EXPECT_EQ(st.traceLog[0], "RDJOB: key 14001 has 5 elements; 3 are kept, the rest dropped");
        }},
@@ -396,7 +403,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(19), 50.0f);
+         EXPECT_EQ(st.inpval(Inpval::kListBCount), 50.0f);
          EXPECT_EQ(st.job.listB.entries[49].trimmed(), "E50");
          EXPECT_EQ(st.job.listB.column(50), 50.0f);
        }},
@@ -454,7 +461,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(1), 1.0f);
+         EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 1.0f);
          EXPECT_TRUE(r.console.empty());
        }},
       {"a record that is not [Input-Scalar] ends the reading",
@@ -463,7 +470,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(10), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 0.0f);
        }},
       {"[Results-Scalar] ends the reading",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n"
@@ -471,16 +478,16 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(200), 0.0f);
+         EXPECT_EQ(st.inpval(kItemKey), 0.0f);
        }},
       {"an unreadable scalar record ends the reading with the failure flag",
        std::string(kHead) + "'','A','','1',10,150\n'','B','','1',11,abc\n'','C','','1',12,1\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
-         EXPECT_EQ(st.inpval(10), 150.0f);
-         EXPECT_EQ(st.inpval(11), 0.0f);
-         EXPECT_EQ(st.inpval(12), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 150.0f);
+         EXPECT_EQ(st.inpval(Inpval::kMinimumPressureShellSide), 0.0f);
+         EXPECT_EQ(st.inpval(Inpval::kMinimumPressureTubeSide), 0.0f);
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: record cannot be read, a number was expected");
        }},
@@ -489,7 +496,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
-         EXPECT_EQ(st.inpval(200), 1.0f);
+         EXPECT_EQ(st.inpval(kItemKey), 1.0f);
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 8: element cannot be read, a number was expected");
        }},
@@ -498,7 +505,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 1);
-         EXPECT_EQ(st.inpval(10), 150.0f);
+         EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 150.0f);
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: record cannot be read, the file ends inside a record");
        }},
@@ -507,7 +514,7 @@ TEST(JobReaderTest, EdgeCases) {
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(200), 1.0f);
+         EXPECT_EQ(st.inpval(kItemKey), 1.0f);
          ASSERT_EQ(st.traceLog.size(), 1u);
          EXPECT_EQ(st.traceLog[0], "RDJOB: the job file ends after 1 of the 3 elements of key 200");
        }},
@@ -532,8 +539,8 @@ TEST(JobReaderTest, ClearsTextsButKeepsItemsAndTables) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   const JobRead r = readJob(kHead, [](EngineState& s) {
-    s.inpval(300) = 2.0f;
-    s.inpflg(300) = 1.0f;
+    s.inpval(Inpval::kRadiographyDesignationTubeSide) = 2.0f;
+    s.inpflg(Inpval::kRadiographyDesignationTubeSide) = 1.0f;
     s.job.rec1.headln[4].assign("OLD");
     s.job.rec2.listA[0].assign("OLD");
     s.job.listC.entries[0].assign("OLD");
@@ -545,8 +552,8 @@ TEST(JobReaderTest, ClearsTextsButKeepsItemsAndTables) {
     umattab().value(1, 1, 1, 1) = 5.0f;
   });
   EXPECT_EQ(r.flag, 0);
-  EXPECT_EQ(st.inpval(300), 2.0f);
-  EXPECT_EQ(st.inpflg(300), 1.0f);
+  EXPECT_EQ(st.inpval(Inpval::kRadiographyDesignationTubeSide), 2.0f);
+  EXPECT_EQ(st.inpflg(Inpval::kRadiographyDesignationTubeSide), 1.0f);
   EXPECT_EQ(st.job.rec1.headln[4].trimmed(), "");
   EXPECT_EQ(st.job.rec2.listA[0].trimmed(), "");
   EXPECT_EQ(st.job.listC.entries[0].trimmed(), "");
@@ -591,7 +598,9 @@ void expectSaneAfter(const std::string& bytes, I64 expectedFlag = -1) {
     EXPECT_EQ(r.flag, expectedFlag);
   }
   EXPECT_TRUE(r.flag == 0 || r.flag == 1);
-  for (std::size_t k = 1; k <= 25000; ++k) ASSERT_TRUE(std::isfinite(scoped.state().inpval(k))) << k;
+  for (std::size_t k = Inpval::kFirstItem; k <= Inpval::kItemCount; ++k) {
+    ASSERT_TRUE(std::isfinite(scoped.state().inpval(k))) << k;
+  }
   for (const std::string& line : r.console) EXPECT_LE(line.size(), 80u);
 }
 

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/run_control.hpp"
 #include "frame/startup.hpp"
 #include "test_support.hpp"
@@ -28,11 +31,13 @@ const char* const kJobHead =
     "'[Input-Scalar]','','','',0,0\n";
 
 // A scalar record of the job file.
-std::string item(int key, const std::string& value, const char* flag = "1") {
+std::string item(std::size_t key, const std::string& value, const char* flag = "1") {
   return "'','X','','" + std::string(flag) + "'," + std::to_string(key) + "," + value + "\n";
 }
 
-std::string sufficientJob(const std::string& scalars = "") { return kJobHead + scalars + item(4984, "1"); }
+std::string sufficientJob(const std::string& scalars = "") {
+  return kJobHead + scalars + item(Inpval::kSufficiencyMark, "1");
+}
 
 // A standard data file whose word k holds k, so that every copy shows where it came from.
 void writeNumberedRecord(const std::string& path, int words) {
@@ -88,7 +93,7 @@ class Loading {
   bool load(const std::string& programFolder = test::progDir(), std::string_view runCode = "4") {
     quiet.host.databaseFolderSetting = dir.str() + "db/";
     SETENV(programFolder, dir.str() + "tmp/", dir.str(), runCode, "JOB", "", "LDT");
-    st().jobctl(4) = 2.0f;
+    st().jobctl(Jobctl::kRunPhase) = 2.0f;
     try {
       KMAIN();
       return true;
@@ -109,32 +114,32 @@ TEST(JobLoadingTest, PresenceMarks) {
   // While loading (phase word 2): items 17, 18, 19, 379 and 380.
   {
     Loading l;
-    l.job(sufficientJob(item(17, "0") + item(19, "2.5") + item(380, "-32000")));
+    l.job(sufficientJob(item(Inpval::kCorrosionAllowanceShellSide, "0") + item(Inpval::kCorrosionAllowance, "2.5") +
+                        item(Inpval::kTubesheetCorrosionTubeSide, "-32000")));
     ASSERT_TRUE(l.load());
-    EXPECT_EQ(l.st().inpval(17), -1.0f);  // given as 0
-    EXPECT_EQ(l.st().inpval(18), 0.0f);   // not given
-    EXPECT_EQ(l.st().inpval(19), 2.5f);   // given
-    EXPECT_EQ(l.st().inpval(379), 0.0f);
-    EXPECT_EQ(l.st().inpval(380), 0.0f);  // the mark itself reads as not given
+    EXPECT_EQ(l.st().inpval(Inpval::kCorrosionAllowanceShellSide), -1.0f);  // given as 0
+    EXPECT_EQ(l.st().inpval(Inpval::kCorrosionAllowanceTubeSide), 0.0f);    // not given
+    EXPECT_EQ(l.st().inpval(Inpval::kCorrosionAllowance), 2.5f);            // given
+    EXPECT_EQ(l.st().inpval(Inpval::kTubesheetCorrosionShellSide), 0.0f);
+    EXPECT_EQ(l.st().inpval(Inpval::kTubesheetCorrosionTubeSide), 0.0f);  // the mark itself reads as not given
   }
-  // Under any other phase word: the other 37 items; item 17 is not among them.
+  // Under any other phase word: the other 37 items; the shell-side corrosion allowance is not
+  // among them.
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.jobctl(4) = 1.0f;
-  st.inpval(17) = 0.0f;
-  st.inpval(1085) = 7.0f;
+  st.jobctl(Jobctl::kRunPhase) = 1.0f;
+  st.inpval(Inpval::kCorrosionAllowanceShellSide) = 0.0f;
+  st.inpval(Inpval::kPresenceItemsOther.back()) = 7.0f;
   PRESMK(0);
-  EXPECT_EQ(st.inpval(13), -32000.0f);
-  EXPECT_EQ(st.inpval(3448), -32000.0f);
-  EXPECT_EQ(st.inpval(1085), -32000.0f);
-  EXPECT_EQ(st.inpval(17), 0.0f);
-  st.inpval(14) = 0.0f;
-  st.inpval(195) = 4.0f;
+  for (const std::size_t k : Inpval::kPresenceItemsOther) EXPECT_EQ(st.inpval(k), -32000.0f) << "item " << k;
+  EXPECT_EQ(st.inpval(Inpval::kCorrosionAllowanceShellSide), 0.0f);
+  st.inpval(Inpval::kCladCorrosionAllowanceTubeSide) = 0.0f;
+  st.inpval(Inpval::kBellowsTangentLength) = 4.0f;
   PRESMK(1);
-  EXPECT_EQ(st.inpval(13), 0.0f);
-  EXPECT_EQ(st.inpval(14), -1.0f);
-  EXPECT_EQ(st.inpval(195), 4.0f);
-  EXPECT_EQ(st.inpval(17), 0.0f);
+  EXPECT_EQ(st.inpval(Inpval::kCladCorrosionAllowanceShellSide), 0.0f);
+  EXPECT_EQ(st.inpval(Inpval::kCladCorrosionAllowanceTubeSide), -1.0f);
+  EXPECT_EQ(st.inpval(Inpval::kBellowsTangentLength), 4.0f);
+  EXPECT_EQ(st.inpval(Inpval::kCorrosionAllowanceShellSide), 0.0f);
 }
 
 TEST(JobLoadingTest, Repairs) {
@@ -146,26 +151,35 @@ TEST(JobLoadingTest, Repairs) {
   };
   const std::vector<Case> cases = {
       {"item 23 of 2 clears items 201-203 before repairs 4 and 5 look at them",
-       item(23, "2") + item(201, "3") + item(202, "5") + item(203, "6") + item(157, "0.75", "0") + item(1227, "8") +
-           item(1225, "2"),
-       {{201, 0}, {202, 0}, {203, 0}, {157, 0.75f}, {1227, 8}, {1228, 0}},
+       item(Inpval::kSecondSideOption, "2") + item(Inpval::kFrontEndType, "3") + item(Inpval::kRearEndType, "5") +
+           item(Inpval::kShellType, "6") + item(Inpval::kMinimumBoltSize, "0.75", "0") +
+           item(Inpval::kBaffleKind, "8") + item(Inpval::kCrossBaffleValue, "2"),
+       {{Inpval::kFrontEndType, 0},
+        {Inpval::kRearEndType, 0},
+        {Inpval::kShellType, 0},
+        {Inpval::kMinimumBoltSize, 0.75f},
+        {Inpval::kBaffleKind, 8},
+        {Inpval::kSupportPlateValue, 0}},
        {}},
       {"repairs 4 and 5 without item 23",
-       item(202, "5") + item(203, "6") + item(157, "0.75", "0") + item(1227, "8") + item(1225, "2"),
-       {{157, 0}, {1227, 4}, {1228, 2}},
+       item(Inpval::kRearEndType, "5") + item(Inpval::kShellType, "6") + item(Inpval::kMinimumBoltSize, "0.75", "0") +
+           item(Inpval::kBaffleKind, "8") + item(Inpval::kCrossBaffleValue, "2"),
+       {{Inpval::kMinimumBoltSize, 0}, {Inpval::kBaffleKind, 4}, {Inpval::kSupportPlateValue, 2}},
        {}},
       {"repair 4 keeps an entered item 157, repair 5 leaves 1228 without item 1225",
-       item(202, "6") + item(203, "7") + item(157, "0.75", "1") + item(1227, "4"),
-       {{157, 0.75f}, {1227, 4}, {1228, 0}},
+       item(Inpval::kRearEndType, "6") + item(Inpval::kShellType, "7") + item(Inpval::kMinimumBoltSize, "0.75", "1") +
+           item(Inpval::kBaffleKind, "4"),
+       {{Inpval::kMinimumBoltSize, 0.75f}, {Inpval::kBaffleKind, 4}, {Inpval::kSupportPlateValue, 0}},
        {}},
       {"a flagged 0 of items 1007 and 1008 becomes 1e-7, an unflagged one stays 0",
-       item(1007, "0", "1") + item(1008, "0", "0"),
-       {{1007, 1.0e-7f}, {1008, 0}},
-       {{1007, 1}, {1008, 0}}},
+       item(Inpval::kZeroKeptItems[0], "0", "1") + item(Inpval::kZeroKeptItems[1], "0", "0"),
+       {{Inpval::kZeroKeptItems[0], 1.0e-7f}, {Inpval::kZeroKeptItems[1], 0}},
+       {{Inpval::kZeroKeptItems[0], 1}, {Inpval::kZeroKeptItems[1], 0}}},
       {"an item of value 0 is not entered, whatever its flag",
-       item(30, "0", "1") + item(31, "2", "1") + item(5000, "0", "2"),
+       item(Inpval::kKiFactorOverride, "0", "1") + item(Inpval::kKlFactorOverride, "2", "1") +
+           item(Inpval::kFlaggedItemCount, "0", "2"),
        {},
-       {{30, 0}, {31, 1}, {5000, 0}}},
+       {{Inpval::kKiFactorOverride, 0}, {Inpval::kKlFactorOverride, 1}, {Inpval::kFlaggedItemCount, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,9 +197,9 @@ TEST(JobLoadingTest, RuleSetSwitchFromItem1998) {
                                                  {"1.49", 1}, {"3", 2},    {"-2", 1},  {"1", 1}};
   for (const auto& [value, expected] : cases) {
     Loading l;
-    l.job(sufficientJob(item(1998, value) + item(1109, "7")));
+    l.job(sufficientJob(item(Inpval::kDivision2Edition, value) + item(Inpval::kDivisionRules, "7")));
     ASSERT_TRUE(l.load());
-    EXPECT_EQ(l.st().inpval(1109), expected) << value;
+    EXPECT_EQ(l.st().inpval(Inpval::kDivisionRules), expected) << value;
   }
 }
 
@@ -197,17 +211,19 @@ TEST(JobLoadingTest, StandardDataIntoJobControl) {
   ASSERT_TRUE(l.load());
   const EngineState& st = l.st();
   // N_STDLAB word k in JOBCTL word 100 + k.
-  EXPECT_EQ(st.jobctl(101), 1.0f);
-  EXPECT_EQ(st.jobctl(167), 67.0f);
-  EXPECT_EQ(st.jobctl(300), 200.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kStandardLabelsUnitSystem), 1.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kDefaultBoltSeries), 67.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kStandardLabelsFirst + Jobctl::kStandardLabelsCount - 1), 200.0f);
   // The 15 standard-material blocks: JOBCTL first word <- N_STDMTL first word.
+  constexpr std::size_t m = Jobctl::kStandardMaterialsFirst;
   const std::pair<std::size_t, float> blocks[] = {
-      {301, 1},   {320, 20},  {321, 81},  {341, 501}, {361, 521}, {381, 541}, {401, 561}, {421, 581}, {441, 601},
-      {461, 621}, {481, 641}, {501, 661}, {520, 680}, {521, 721}, {541, 741}, {561, 21},  {581, 41},  {600, 60}};
+      {m, 1},         {m + 19, 20},   {m + 20, 81},   {m + 40, 501},  {m + 60, 521},  {m + 80, 541},
+      {m + 100, 561}, {m + 120, 581}, {m + 140, 601}, {m + 160, 621}, {m + 180, 641}, {m + 200, 661},
+      {m + 219, 680}, {m + 220, 721}, {m + 240, 741}, {m + 260, 21},  {m + 280, 41},  {m + 299, 60}};
   for (const auto& [w, v] : blocks) EXPECT_EQ(st.jobctl(w), v) << "JOBCTL " << w;
   // The machining efficiencies of N_STDOPR.
-  EXPECT_EQ(st.jobctl(601), 305.0f);
-  EXPECT_EQ(st.jobctl(602), 255.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kTurningEfficiency), 305.0f);
+  EXPECT_EQ(st.jobctl(Jobctl::kDrillingEfficiency), 255.0f);
   // The joint-efficiency limits: N_STDMTL 181-190, then 201-210.
   EXPECT_EQ(st.jointEffLimits(1), 181.0f);
   EXPECT_EQ(st.jointEffLimits(10), 190.0f);
@@ -215,17 +231,17 @@ TEST(JobLoadingTest, StandardDataIntoJobControl) {
   EXPECT_EQ(st.jointEffLimits(20), 210.0f);
   // Host mode 1, its CMPTAB mark, and the prompts on again.
   EXPECT_EQ(st.hostMode, 1);
-  EXPECT_EQ(st.cmptab.get(134, ZTYP), 1.0f);
+  EXPECT_EQ(st.cmptab.get(134, Cmptab::kHostModeMark), 1.0f);
   EXPECT_EQ(st.prmtoff, 0.0f);
 }
 
 TEST(JobLoadingTest, WorkingFiles) {
   Loading l;
-  l.job(sufficientJob(item(2, "1") + item(7, "300")) +
+  l.job(sufficientJob(item(Inpval::kDesignCode, "1") + item(Inpval::kDesignTemperature, "300")) +
         "'[Input-Array]','','','',0,0\n'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
         "'','B','','',18001,1\n'EIGHTEEN','',0\n'','A','','',15001,1\n'LIST A ONE','',0\n"
         "'','T','','',16001,1\n'TABLE ONE','',0\n");
-  l.st().jobctl(22) = 5.0f;
+  l.st().jobctl(Jobctl::kLoadingMark) = 5.0f;
   ASSERT_TRUE(l.load());
 
   // FORT63: three records of 21440, 3140 and 800 bytes, laid out as the input records lie.
@@ -242,13 +258,13 @@ TEST(JobLoadingTest, WorkingFiles) {
   EXPECT_EQ(fort63[1].substr(640, 40), (std::string("LIST A ONE") + std::string(30, ' ')));
   EXPECT_EQ(fort63[2].substr(0, 40), (std::string("TABLE ONE") + std::string(31, ' ')));
 
-  // FORT69: the whole JOBCTL, 2416 bytes, with word 22 cleared and the phase word 2.
+  // FORT69: the whole JOBCTL, 2416 bytes, with the loading mark cleared and the phase word 2.
   const auto fort69 = sequentialRecords(l.temp("LDT69.TMP"));
   ASSERT_EQ(fort69.size(), 1u);
   ASSERT_EQ(fort69[0].size(), 2416u);
-  EXPECT_EQ(wordOf(fort69[0], 22), 0.0f);
-  EXPECT_EQ(wordOf(fort69[0], 4), 2.0f);
-  EXPECT_EQ(wordOf(fort69[0], 101), 1.0f);  // the standard data are in US units
+  EXPECT_EQ(wordOf(fort69[0], Jobctl::kLoadingMark), 0.0f);
+  EXPECT_EQ(wordOf(fort69[0], Jobctl::kRunPhase), 2.0f);
+  EXPECT_EQ(wordOf(fort69[0], Jobctl::kStandardLabelsUnitSystem), 1.0f);  // the standard data are in US units
   EXPECT_EQ(std::memcmp(fort69[0].data(), l.st().jobctl.bytes().data(), 2416), 0);
 
   // No design-code block for design code 1; no FORT61 in host mode 1.
@@ -269,7 +285,7 @@ TEST(JobLoadingTest, DesignCodeBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item2);
     Loading l;
-    l.job(sufficientJob(item(2, c.item2)));
+    l.job(sufficientJob(item(Inpval::kDesignCode, c.item2)));
     l.st().dc2blk(5) = 0.85f;  // the block as it stands is written
     ASSERT_TRUE(l.load());
     EXPECT_EQ(fs::exists(l.temp("LDT67.TMP")), c.fort67);
@@ -302,11 +318,13 @@ TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
     bool thermalDefaults;
   };
   const Case cases[] = {
-      {"run code 2 without items 4982 and 4983", "2", item(4984, "1"), false, 3, nullptr, false},
-      {"run code 2 with item 4983", "2", item(4983, "1"), true, 3, "LDT61.TMP", false},
-      {"run code 2 with item 4982 and item 21 of 9", "2", item(4982, "1") + item(21, "9"), true, 3, "LDT61.TMP",
+      {"run code 2 without items 4982 and 4983", "2", item(Inpval::kSufficiencyMark, "1"), false, 3, nullptr, false},
+      {"run code 2 with item 4983", "2", item(Inpval::kSufficiencyMarkRunCode2Other, "1"), true, 3, "LDT61.TMP", false},
+      {"run code 2 with item 4982 and item 21 of 9", "2",
+       item(Inpval::kSufficiencyMarkRunCode2, "1") + item(Inpval::kThermalDefaultsCode, "9"), true, 3, "LDT61.TMP",
        true},
-      {"run code 4 with item 21 of 9", "4", item(4984, "1") + item(21, "9"), true, 1, "LDT63.TMP", false},
+      {"run code 4 with item 21 of 9", "4",
+       item(Inpval::kSufficiencyMark, "1") + item(Inpval::kThermalDefaultsCode, "9"), true, 1, "LDT63.TMP", false},
       {"run code 7", "7", "", true, 0, nullptr, false},
   };
   for (const Case& c : cases) {
@@ -330,11 +348,11 @@ TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
       EXPECT_EQ(records[0].size(), 21440u);
       EXPECT_EQ(records[1].size(), 3140u);
       EXPECT_EQ(records[2].size(), 800u);
-      // Standard data were read: N_STDLAB word 1 (US units) in JOBCTL word 101.
-      EXPECT_EQ(l.st().jobctl(101), 1.0f);
+      // Standard data were read: N_STDLAB word 1 (US units) in JOBCTL.
+      EXPECT_EQ(l.st().jobctl(Jobctl::kStandardLabelsUnitSystem), 1.0f);
     } else if (c.loads) {
-      EXPECT_EQ(l.st().jobctl(101), 0.0f);
-      EXPECT_EQ(l.st().cmptab.get(134, ZTYP), 0.0f);
+      EXPECT_EQ(l.st().jobctl(Jobctl::kStandardLabelsUnitSystem), 0.0f);
+      EXPECT_EQ(l.st().cmptab.get(134, Cmptab::kHostModeMark), 0.0f);
     }
     const auto& log = l.st().callLog;
     EXPECT_EQ(std::count(log.begin(), log.end(), "THDFLT()"), c.thermalDefaults ? 1 : 0);
@@ -343,13 +361,13 @@ TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
 
 TEST(JobLoadingTest, InsufficientDataAborts) {
   Loading l;
-  l.job(std::string(kJobHead) + item(10, "150"));  // no item 4984
+  l.job(std::string(kJobHead) + item(Inpval::kDesignPressure, "150"));  // no item 4984
   EXPECT_FALSE(l.load());
   EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Does not contain sufficient data to execute"}));
   EXPECT_TRUE(l.quiet.host.abortRequested);
   EXPECT_FALSE(fs::exists(l.temp("LDT63.TMP")));
   EXPECT_FALSE(fs::exists(l.temp("LDT69.TMP")));
-  EXPECT_EQ(l.st().inpval(10), 150.0f);  // the job was read; the test failed
+  EXPECT_EQ(l.st().inpval(Inpval::kDesignPressure), 150.0f);  // the job was read; the test failed
 }
 
 TEST(JobLoadingTest, MissingStandardFileAborts) {
@@ -364,7 +382,7 @@ TEST(JobLoadingTest, MissingStandardFileAborts) {
   EXPECT_TRUE(l.quiet.host.abortRequested);
   ASSERT_EQ(l.quiet.host.openFailures.size(), 1u);
   EXPECT_NE(l.quiet.host.openFailures[0].find("N_STDMTL.PDA"), std::string::npos);
-  EXPECT_EQ(l.st().jobctl(167), 67.0f);  // N_STDLAB was read before
+  EXPECT_EQ(l.st().jobctl(Jobctl::kDefaultBoltSeries), 67.0f);  // N_STDLAB was read before
   EXPECT_FALSE(fs::exists(l.temp("LDT63.TMP")));
   EXPECT_FALSE(fs::exists(l.temp("LDT69.TMP")));
 }
@@ -382,7 +400,7 @@ TEST(JobLoadingTest, JobFileThatCannotBeReadToItsEndAborts) {
   // Item 4984 is given, but a later record cannot be read: the job is not run on what was
   // read before it.
   Loading l;
-  l.job(sufficientJob() + item(10, "15O"));
+  l.job(sufficientJob() + item(Inpval::kDesignPressure, "15O"));
   EXPECT_FALSE(l.load());
   EXPECT_EQ(l.console(),
             (std::vector<std::string>{"KOVAL - Job file line 6: record cannot be read, a number was expected",

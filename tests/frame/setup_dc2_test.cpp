@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/setup.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -21,18 +24,20 @@ namespace {
 struct Dc2 {
   ScopedEngineState scoped;
   Dc2() {
-    st().jobctl(4) = 2.0f;
-    st().jobctl(10) = -1.0f;
+    st().jobctl(Jobctl::kRunPhase) = 2.0f;
+    st().jobctl(Jobctl::kComponentNumber) = -1.0f;
   }
   EngineState& st() { return scoped.state(); }
   Words<40>& d() { return st().dc2blk; }
   Real& item(std::size_t k) { return st().inpval(k); }
+  // The design-code-2 item that becomes DC2BLK word w (2-40).
+  Real& blockItem(std::size_t w) { return item(Inpval::kDesignCode2First + (w - 2)); }
 };
 
 TEST(SetDc2Test, BlockFromItems3000To3038) {
   Dc2 f;
   f.d()(1) = 7.0f;  // word 1 is never written
-  for (std::size_t k = 2; k <= 40; ++k) f.item(2998 + k) = 0.5f * static_cast<Real>(k);
+  for (std::size_t k = 2; k <= 40; ++k) f.blockItem(k) = 0.5f * static_cast<Real>(k);
   SETDC2();
   EXPECT_EQ(f.d()(1), 7.0f);
   EXPECT_EQ(f.d()(2), 1.0f);  // item 3000 = 1, less 1 is 0, raised to 1
@@ -55,42 +60,43 @@ TEST(SetDc2Test, ClassSelectorAndClassDefault) {
   };
   for (const auto& c : cases) {
     Dc2 f;
-    f.item(3000) = c.item3000;
-    f.item(3) = c.item3;
-    f.st().cmptab(123, 2) = c.preset123;
+    f.item(Inpval::kDesignCode2ClassSelector) = c.item3000;
+    f.item(Inpval::kTemaClass) = c.item3;
+    f.st().cmptab(123, Cmptab::kTemaClassCode) = c.preset123;
     SETDC2();
     EXPECT_EQ(f.d()(2), c.word2) << c.item3000;
-    EXPECT_EQ(f.st().cmptab(123, 2), c.class123) << c.item3000 << " / " << c.item3 << " / " << c.preset123;
+    EXPECT_EQ(f.st().cmptab(123, Cmptab::kTemaClassCode), c.class123)
+        << c.item3000 << " / " << c.item3 << " / " << c.preset123;
   }
 }
 
 TEST(SetDc2Test, CategoriesAndCoefficientsHandedOver) {
   Dc2 f;
-  f.item(3001) = 2.0f;   // word 3, category of side 1
-  f.item(3002) = 3.0f;   // word 4, category of side 2
-  f.item(3003) = 0.85f;  // word 5, coefficient of side 1
-  f.item(3004) = 0.7f;   // word 6, coefficient of side 2
+  f.item(Inpval::kWeldCategorySide1) = 2.0f;   // word 3, category of side 1
+  f.item(Inpval::kWeldCategorySide2) = 3.0f;   // word 4, category of side 2
+  f.item(Inpval::kJointCoefficientSide1) = 0.85f;  // word 5, coefficient of side 1
+  f.item(Inpval::kJointCoefficientSide2) = 0.7f;   // word 6, coefficient of side 2
   SETDC2();
   auto& ct = f.st().cmptab;
-  EXPECT_EQ(ct(32, 2), 2.0f);
-  EXPECT_EQ(ct(95, 2), 3.0f);
-  for (const I64 c : {39, 112, 200}) EXPECT_EQ(ct(c, 1), 0.85f) << c;
-  for (const I64 c : {30, 108, 73}) EXPECT_EQ(ct(c, 1), 0.7f) << c;
+  EXPECT_EQ(ct(32, Cmptab::kDc2WeldCategory), 2.0f);
+  EXPECT_EQ(ct(95, Cmptab::kDc2WeldCategory), 3.0f);
+  for (const I64 c : {39, 112, 200}) EXPECT_EQ(ct(c, Cmptab::kDc2JointCoefficient), 0.85f) << c;
+  for (const I64 c : {30, 108, 73}) EXPECT_EQ(ct(c, Cmptab::kDc2JointCoefficient), 0.7f) << c;
   // The checked form's entries are not written in the run phase.
-  EXPECT_EQ(ct(129, 14), 0.0f);
-  EXPECT_EQ(ct(130, 15), 0.0f);
+  EXPECT_EQ(ct(129, Cmptab::kDc2SideCategory), 0.0f);
+  EXPECT_EQ(ct(130, Cmptab::kDc2SideCoefficient), 0.0f);
   EXPECT_TRUE(raisedMessages().empty());
 }
 
 TEST(SetDc2Test, SideTwoAsACopyOfSideOne) {
   for (const Real flag : {5.0f, 4.0f}) {
     Dc2 f;
-    for (std::size_t k = 7; k <= 40; ++k) f.item(2998 + k) = static_cast<Real>(k - 3);  // word 7 = 4, 8 = 5, ...
+    for (std::size_t k = 7; k <= 40; ++k) f.blockItem(k) = static_cast<Real>(k - 3);  // word 7 = 4, 8 = 5, ...
     auto& ct = f.st().cmptab;
-    ct(125, 4) = flag;
-    ct(129, 14) = 2.0f;
-    ct(129, 15) = 0.85f;
-    ct(124, 7) = 2.0f;
+    ct(125, Cmptab::kLayoutCode) = flag;
+    ct(129, Cmptab::kDc2SideCategory) = 2.0f;
+    ct(129, Cmptab::kDc2SideCoefficient) = 0.85f;
+    ct(124, Cmptab::kSideRadiographyCode) = 2.0f;
     SETDC2();
     const bool copy = flag == 5.0f;
     // Words 7-9 = 4, 5, 6 become 4, 4, 6.
@@ -104,17 +110,17 @@ TEST(SetDc2Test, SideTwoAsACopyOfSideOne) {
     for (std::size_t first = 31; first <= 35; first += 2)
       EXPECT_EQ(f.d()(first + 1), copy ? f.d()(first) : static_cast<Real>(first + 1 - 3)) << first;
     for (std::size_t k = 37; k <= 40; ++k) EXPECT_EQ(f.d()(k), static_cast<Real>(k - 3)) << k;
-    EXPECT_EQ(ct(130, 14), copy ? 2.0f : 0.0f);
-    EXPECT_EQ(ct(130, 15), copy ? 0.85f : 0.0f);
-    EXPECT_EQ(ct(125, 7), copy ? 2.0f : 0.0f);
+    EXPECT_EQ(ct(130, Cmptab::kDc2SideCategory), copy ? 2.0f : 0.0f);
+    EXPECT_EQ(ct(130, Cmptab::kDc2SideCoefficient), copy ? 0.85f : 0.0f);
+    EXPECT_EQ(ct(125, Cmptab::kSideRadiographyCode), copy ? 2.0f : 0.0f);
   }
   // A joint code of side 2 already given stays.
   Dc2 f;
-  f.st().cmptab(125, 4) = 5.0f;
-  f.st().cmptab(124, 7) = 2.0f;
-  f.st().cmptab(125, 7) = 3.0f;
+  f.st().cmptab(125, Cmptab::kLayoutCode) = 5.0f;
+  f.st().cmptab(124, Cmptab::kSideRadiographyCode) = 2.0f;
+  f.st().cmptab(125, Cmptab::kSideRadiographyCode) = 3.0f;
   SETDC2();
-  EXPECT_EQ(f.st().cmptab(125, 7), 3.0f);
+  EXPECT_EQ(f.st().cmptab(125, Cmptab::kSideRadiographyCode), 3.0f);
 }
 
 TEST(SetDc2Test, CoefficientChecksInTheCheckPhase) {
@@ -141,21 +147,21 @@ TEST(SetDc2Test, CoefficientChecksInTheCheckPhase) {
   };
   for (const auto& c : cases) {
     Dc2 f;
-    f.st().jobctl(4) = 1.0f;
-    f.item(23) = c.item23;
-    f.item(3001) = c.cat1;
-    f.item(3002) = c.cat2;
-    f.item(3003) = c.coef1;
-    f.item(3004) = c.coef2;
+    f.st().jobctl(Jobctl::kRunPhase) = 1.0f;
+    f.item(Inpval::kSecondSideOption) = c.item23;
+    f.item(Inpval::kWeldCategorySide1) = c.cat1;
+    f.item(Inpval::kWeldCategorySide2) = c.cat2;
+    f.item(Inpval::kJointCoefficientSide1) = c.coef1;
+    f.item(Inpval::kJointCoefficientSide2) = c.coef2;
     SETDC2();
     auto& ct = f.st().cmptab;
     SCOPED_TRACE(std::to_string(c.cat1) + " " + std::to_string(c.coef1) + " / " + std::to_string(c.cat2) + " " +
                  std::to_string(c.coef2) + " item 23 " + std::to_string(c.item23));
-    EXPECT_EQ(ct(129, 14), c.cat1);
-    EXPECT_EQ(ct(130, 14), c.cat2);
-    EXPECT_EQ(ct(129, 15), c.coef1);
-    EXPECT_EQ(ct(130, 15), c.coef2);
-    EXPECT_EQ(ct(32, 2), 0.0f);  // the run-phase hand-over is not made
+    EXPECT_EQ(ct(129, Cmptab::kDc2SideCategory), c.cat1);
+    EXPECT_EQ(ct(130, Cmptab::kDc2SideCategory), c.cat2);
+    EXPECT_EQ(ct(129, Cmptab::kDc2SideCoefficient), c.coef1);
+    EXPECT_EQ(ct(130, Cmptab::kDc2SideCoefficient), c.coef2);
+    EXPECT_EQ(ct(32, Cmptab::kDc2WeldCategory), 0.0f);  // the run-phase hand-over is not made
     std::vector<I64> numbers;
     for (const auto& m : raisedMessages()) {
       numbers.push_back(m.number);
@@ -163,16 +169,16 @@ TEST(SetDc2Test, CoefficientChecksInTheCheckPhase) {
       EXPECT_EQ(m.component, -1);
     }
     EXPECT_EQ(numbers, c.messages);
-    EXPECT_EQ(ct(124, 7), c.joint1);
-    EXPECT_EQ(ct(125, 7), c.joint2);
+    EXPECT_EQ(ct(124, Cmptab::kSideRadiographyCode), c.joint1);
+    EXPECT_EQ(ct(125, Cmptab::kSideRadiographyCode), c.joint2);
   }
   // A joint code already given is kept.
   Dc2 f;
-  f.st().jobctl(4) = 1.0f;
-  f.st().cmptab(124, 7) = 1.0f;
-  f.item(3003) = 1.0f;
+  f.st().jobctl(Jobctl::kRunPhase) = 1.0f;
+  f.st().cmptab(124, Cmptab::kSideRadiographyCode) = 1.0f;
+  f.item(Inpval::kJointCoefficientSide1) = 1.0f;
   SETDC2();
-  EXPECT_EQ(f.st().cmptab(124, 7), 1.0f);
+  EXPECT_EQ(f.st().cmptab(124, Cmptab::kSideRadiographyCode), 1.0f);
 }
 
 // FORT67 as the host reads it: one unformatted record, a 4-byte length before and after.
@@ -196,9 +202,9 @@ TEST(SetDc2Test, Fort67HoldsTheFilledBlock) {
   f.st().hostMode = 1;
   // What the job loading left: the block before it was filled.
   test::writeFile(tmp.file("DC67.TMP"), std::string(168, '\0'));
-  f.item(3000) = 3.0f;
-  f.item(3005) = 4.0f;
-  f.item(3038) = 9.5f;
+  f.item(Inpval::kDesignCode2ClassSelector) = 3.0f;
+  f.blockItem(7) = 4.0f;
+  f.blockItem(40) = 9.5f;
   SETDC2();
   const std::vector<float> words = readFort67(tmp.file("DC67.TMP"));
   ASSERT_EQ(words.size(), 40u);

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/setup.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
@@ -31,12 +34,12 @@ struct Setdef {
 
   explicit Setdef(Real config = 1.0f, Real lengthFactor = 1.0f, Real pressureFactor = 1.0f) {
     EngineState& s = st();
-    s.jobctl(10) = -1.0f;
-    s.jobctl(99) = pressureFactor;
-    s.jobctl(100) = lengthFactor;
-    s.setblk(134) = config;
-    s.setblk(5) = 100.0f * pressureFactor;
-    s.inpval(2) = 1.0f;
+    s.jobctl(Jobctl::kComponentNumber) = -1.0f;
+    s.jobctl(Jobctl::kPressureFactor) = pressureFactor;
+    s.jobctl(Jobctl::kLengthFactor) = lengthFactor;
+    s.setblk(Setblk::kConfigCode) = config;
+    s.setblk(Setblk::kMainDesignPressure) = 100.0f * pressureFactor;
+    s.inpval(Inpval::kDesignCode) = 1.0f;
     setPropFixture([this](I64 code, Real material, Real& temperature, Real thickness, Real diameter) {
       EXPECT_EQ(code, 1);
       EXPECT_EQ(temperature, 0.0f);
@@ -86,7 +89,8 @@ TEST(SetdefTest, RatioCompletionOnBothSides) {
   struct Side {
     std::size_t p, b, r;
   };
-  for (const Side side : {Side{335, 55, 56}, Side{336, 57, 58}}) {
+  for (const Side side : {Side{Setblk::kFlange1HubRise, Setblk::kFlange1HubLength, Setblk::kFlange1HubSlope},
+                          Side{Setblk::kFlange2HubRise, Setblk::kFlange2HubLength, Setblk::kFlange2HubSlope}}) {
     for (const auto& c : cases) {
       Setdef f;
       f.sb()(side.p) = c.p;
@@ -113,17 +117,17 @@ TEST(SetdefTest, RatioMessageLineInTheResultsFile) {
   test::TempDir dir;
   const std::string results = dir.file("R.TXT");
   Setdef f;
-  f.sb()(55) = 30.0f;
-  f.sb()(56) = 0.4f;
+  f.sb()(Setblk::kFlange1HubLength) = 30.0f;
+  f.sb()(Setblk::kFlange1HubSlope) = 0.4f;
   OpenResultsFile(results.c_str());
   SETDEF();
   CloseResultsFile();
-  EXPECT_EQ(f.sb()(335), 12.0f);
+  EXPECT_EQ(f.sb()(Setblk::kFlange1HubRise), 12.0f);
   EXPECT_EQ(test::readFile(results), "Message,Error; 228;-1;0.333333; 0;0.400000; 0,0\r\n");
 }
 
 TEST(SetdefTest, CorrosionDefaultsByTemaClass) {
-  // a = 1/16 in x JOBCTL word 100 for class codes up to 3, 1/8 in for code 3, none above 3 or
+  // a = 1/16 in x the length factor for class codes up to 3, 1/8 in for code 3, none above 3 or
   // when item 19 is negative. SI and metric: 0.0625 x 25.4 = 1.5875 mm, 0.125 x 25.4 = 3.175 mm.
   struct Case {
     Real lengthFactor;
@@ -141,28 +145,29 @@ TEST(SetdefTest, CorrosionDefaultsByTemaClass) {
   };
   for (const auto& c : cases) {
     Setdef f(1.0f, c.lengthFactor);
-    f.sb()(20) = c.word20;
-    f.st().inpval(3) = c.item3;
-    f.st().inpval(19) = c.item19;
-    f.sb()(13) = f.sb()(1) = f.sb()(109) = kCarbon;
+    f.sb()(Setblk::kTemaClass) = c.word20;
+    f.st().inpval(Inpval::kTemaClass) = c.item3;
+    f.st().inpval(Inpval::kCorrosionAllowance) = c.item19;
+    f.sb()(Setblk::kSecondMaterial) = f.sb()(Setblk::kMainMaterial) = f.sb()(Setblk::kRearEndMaterial) = kCarbon;
     SETDEF();
     SCOPED_TRACE("factor " + std::to_string(c.lengthFactor) + " class " + std::to_string(c.word20));
-    EXPECT_FLOAT_EQ(f.sb()(41), c.expected);
-    EXPECT_FLOAT_EQ(f.sb()(35), c.expected);
-    EXPECT_FLOAT_EQ(f.sb()(117), c.expected);
+    EXPECT_FLOAT_EQ(f.sb()(Setblk::kSecondCorrosionAllowance), c.expected);
+    EXPECT_FLOAT_EQ(f.sb()(Setblk::kMainCorrosionAllowance), c.expected);
+    EXPECT_FLOAT_EQ(f.sb()(Setblk::kRearEndCorrosionAllowance), c.expected);
     if (c.word20 == 0.0f) {
-      EXPECT_EQ(f.sb()(20), c.item3);
+      EXPECT_EQ(f.sb()(Setblk::kTemaClass), c.item3);
     }
   }
 }
 
 TEST(SetdefTest, CorrosionAllowanceOfEachSide) {
   // US job, class code 3: the default is 0.125. Each word takes its side's default unless its
-  // material is an alloy (group 3 and up); word 41 is the second side (material word 13), word
-  // 35 the main side (word 211, else word 1), word 117 the third part (word 109); the material
-  // of word 141 is looked up and decides nothing.
+  // material is an alloy (group 3 and up): the second side's allowance goes by the second
+  // side's material, the main side's by the floating-head cover material, else the main
+  // material, the rear end's by the rear end material; the expansion-joint material is looked
+  // up and decides nothing.
   struct Case {
-    Real m13, m211, m1, m109, m141;
+    Real m13, mCover, m1, m109, m141;
     Real w41, w35, w117;  // entered
     Real e41, e35, e117;  // expected
   };
@@ -170,7 +175,7 @@ TEST(SetdefTest, CorrosionAllowanceOfEachSide) {
       {kCarbon, 0, kCarbon2, kCarbon, kAlloy, 0, 0, 0, 0.125f, 0.125f, 0.125f},
       {kAlloy, 0, kCarbon, kCarbon, 0, 0, 0, 0, 0.0f, 0.125f, 0.125f},
       {kCarbon, 0, kAlloy, kCarbon, 0, 0, 0, 0, 0.125f, 0.0f, 0.125f},
-      {kCarbon, kAlloy, kCarbon, kCarbon, 0, 0, 0, 0, 0.125f, 0.0f, 0.125f},   // word 211 first
+      {kCarbon, kAlloy, kCarbon, kCarbon, 0, 0, 0, 0, 0.125f, 0.0f, 0.125f},   // the cover material first
       {kCarbon, kCarbon, kAlloy, kCarbon, 0, 0, 0, 0, 0.125f, 0.125f, 0.125f}, // ... when given
       {kCarbon, 0, kCarbon, kAlloy, 0, 0, 0, 0, 0.125f, 0.125f, 0.0f},
       // Entered allowances stay; a negative one becomes 0.
@@ -178,21 +183,21 @@ TEST(SetdefTest, CorrosionAllowanceOfEachSide) {
   };
   for (const auto& c : cases) {
     Setdef f;
-    f.sb()(20) = 3.0f;
-    f.sb()(13) = c.m13;
-    f.sb()(211) = c.m211;
-    f.sb()(1) = c.m1;
-    f.sb()(109) = c.m109;
-    f.sb()(141) = c.m141;
-    f.sb()(41) = c.w41;
-    f.sb()(35) = c.w35;
-    f.sb()(117) = c.w117;
+    f.sb()(Setblk::kTemaClass) = 3.0f;
+    f.sb()(Setblk::kSecondMaterial) = c.m13;
+    f.sb()(Setblk::kFloatingCoverMaterial) = c.mCover;
+    f.sb()(Setblk::kMainMaterial) = c.m1;
+    f.sb()(Setblk::kRearEndMaterial) = c.m109;
+    f.sb()(Setblk::kJointMaterial) = c.m141;
+    f.sb()(Setblk::kSecondCorrosionAllowance) = c.w41;
+    f.sb()(Setblk::kMainCorrosionAllowance) = c.w35;
+    f.sb()(Setblk::kRearEndCorrosionAllowance) = c.w117;
     SETDEF();
-    EXPECT_EQ(f.sb()(41), c.e41);
-    EXPECT_EQ(f.sb()(35), c.e35);
-    EXPECT_EQ(f.sb()(117), c.e117);
+    EXPECT_EQ(f.sb()(Setblk::kSecondCorrosionAllowance), c.e41);
+    EXPECT_EQ(f.sb()(Setblk::kMainCorrosionAllowance), c.e35);
+    EXPECT_EQ(f.sb()(Setblk::kRearEndCorrosionAllowance), c.e117);
     // The four materials are asked in order, as code 1 with zero temperature and sizes.
-    const std::vector<Real> asked = {c.m13, c.m211 > 0 ? c.m211 : c.m1, c.m109, c.m141};
+    const std::vector<Real> asked = {c.m13, c.mCover > 0 ? c.mCover : c.m1, c.m109, c.m141};
     EXPECT_EQ(f.propMaterials, asked);
   }
 }
@@ -218,30 +223,30 @@ TEST(SetdefTest, DefaultGasketMaterial) {
       {2.5f, 1, 100, 0, 0, 0, 0, 0, 2302, false},  // design code 2.5 is code 2
       {0, 1, 100, 0, 0, 0, 0, 0, 1301, false},     // no design code: code 1
       {4, 1, 350, 0, 0, 0, 0, 0, 1309, false},     // above 3: code 1
-      // The second side's pressure counts when word 12 is above 1.
+      // The second side's pressure counts when the pressure-case code is above 1.
       {1, 1, 100, 350, 2, 0, 0, 0, 1309, false},
       {1, 1, 100, 350, 1, 0, 0, 0, 1301, false},
       // A given material stays; given gasket values take no material.
       {1, 1, 350, 0, 0, 0, 0, 1123, 1123, false},
       {1, 1, 350, 0, 0, 2.75f, 3700, 0, 0, false},
       {1, 1, 350, 0, 0, -1, 0, 0, 1309, false},  // neither value positive: defaulted
-      // One value without the other: no material and message 231 with word 47.
+      // One value without the other: no material and message 231 with the seating stress.
       {1, 1, 350, 0, 0, 2.75f, 0, 0, 0, true},
       {1, 1, 350, 0, 0, 0, 3700, 0, 0, true},
       {1, 1, 350, 0, 0, 2.75f, -1, 0, 0, false},
   };
   for (const auto& c : cases) {
     Setdef f(1.0f, 1.0f, c.pressureFactor);
-    f.st().inpval(2) = c.item2;
-    f.sb()(5) = c.w5;
-    f.sb()(9) = c.w9;
-    f.sb()(12) = c.w12;
-    f.sb()(47) = c.w47;
-    f.sb()(48) = c.w48;
-    f.sb()(8) = c.w8;
+    f.st().inpval(Inpval::kDesignCode) = c.item2;
+    f.sb()(Setblk::kMainDesignPressure) = c.w5;
+    f.sb()(Setblk::kSecondDesignPressure) = c.w9;
+    f.sb()(Setblk::kPressureCaseCode) = c.w12;
+    f.sb()(Setblk::kGasketSeatingStress) = c.w47;
+    f.sb()(Setblk::kGasketFactor) = c.w48;
+    f.sb()(Setblk::kGasketMaterial) = c.w8;
     SETDEF();
     SCOPED_TRACE("design code " + std::to_string(c.item2) + " p " + std::to_string(c.w5));
-    EXPECT_EQ(f.sb()(8), c.expected);
+    EXPECT_EQ(f.sb()(Setblk::kGasketMaterial), c.expected);
     const Raised expected = c.message231 ? Raised{{231, c.w47}} : Raised{};
     EXPECT_EQ(raised(), expected);
     if (c.message231) {
@@ -251,7 +256,7 @@ TEST(SetdefTest, DefaultGasketMaterial) {
 }
 
 TEST(SetdefTest, ThicknessNudgeInSinglePrecision) {
-  // t + 1e-8 x JOBCTL word 100, added in float. 0.125 has a float step of 2^-26 = 1.49e-8:
+  // t + 1e-8 x the length factor, added in float. 0.125 has a float step of 2^-26 = 1.49e-8:
   // adding 1e-8 (more than half a step) rounds to 0.125 + 2^-26 = 0.12500001490116. The step
   // of 0.5 is 2^-24 = 5.96e-8: 1e-8 is less than half of it, so 0.5 stays. SI: 2.54e-7 on 3
   // (step 2^-22 = 2.38e-7) gives 3 + 2^-22 = 3.00000024; on 12 (step 9.54e-7) nothing.
@@ -263,7 +268,7 @@ TEST(SetdefTest, ThicknessNudgeInSinglePrecision) {
       {25.4f, 12.0f, 12.0f},           {1.0f, 0.0f, 0.0f},  {1.0f, -0.125f, -0.125f},
   };
   for (const auto& c : cases) {
-    for (const std::size_t word : {34u, 40u, 110u}) {
+    for (const std::size_t word : {Setblk::kMainThickness, Setblk::kSecondThickness, Setblk::kRearEndThickness}) {
       Setdef f(1.0f, c.lengthFactor);
       f.sb()(word) = c.entered;
       SETDEF();
@@ -284,63 +289,138 @@ struct MessageCase {
 
 TEST(SetdefTest, MessagesEachUnderItsCondition) {
   const MessageCase cases[] = {
-      {"226 both diameters", 1, [](EngineState& s) { s.setblk(3) = 24; s.setblk(4) = 23; }, {{226, 23}}},
-      {"226 inside only", 1, [](EngineState& s) { s.setblk(4) = 23; }, {}},
-      {"241 no thickness", 5, [](EngineState& s) { s.setblk(60) = 1; s.setblk(9) = 100; s.setblk(8) = 1123; },
+      {"226 both diameters", 1,
+       [](EngineState& s) {
+         s.setblk(Setblk::kOutsideDiameter) = 24;
+         s.setblk(Setblk::kInsideDiameter) = 23;
+       },
+       {{226, 23}}},
+      {"226 inside only", 1, [](EngineState& s) { s.setblk(Setblk::kInsideDiameter) = 23; }, {}},
+      {"241 no thickness", 5,
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kSecondDesignPressure) = 100;
+         s.setblk(Setblk::kGasketMaterial) = 1123;
+       },
        {{241, 0}}},
-      {"241 not above 3", 3, [](EngineState& s) { s.setblk(60) = 1; s.setblk(9) = 100; s.setblk(8) = 1123; },
+      {"241 not above 3", 3,
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kSecondDesignPressure) = 100;
+         s.setblk(Setblk::kGasketMaterial) = 1123;
+       },
        {}},
       {"241 thickness given", 5,
        [](EngineState& s) {
-         s.setblk(60) = 1;
-         s.setblk(9) = 100;
-         s.setblk(8) = 1123;
-         s.setblk(34) = 0.5f;
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kSecondDesignPressure) = 100;
+         s.setblk(Setblk::kGasketMaterial) = 1123;
+         s.setblk(Setblk::kMainThickness) = 0.5f;
        },
        {}},
       {"241 and 243 without thickness and gasket", 5,
-       [](EngineState& s) { s.setblk(60) = 1; s.setblk(9) = 100; }, {{241, 0}, {243, 0}}},
-      {"243 one gasket value", 1, [](EngineState& s) { s.setblk(60) = 1; s.setblk(47) = 2.75f; },
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kSecondDesignPressure) = 100;
+       },
+       {{241, 0}, {243, 0}}},
+      {"243 one gasket value", 1,
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kGasketSeatingStress) = 2.75f;
+       },
        {{243, 0}, {231, 2.75f}}},
       {"243 both values", 1,
-       [](EngineState& s) { s.setblk(60) = 1; s.setblk(47) = 2.75f; s.setblk(48) = 3700; }, {}},
-      {"243 material given", 1, [](EngineState& s) { s.setblk(60) = 1; s.setblk(8) = 1123; }, {}},
-      {"248 main side", 1, [](EngineState& s) { s.setblk(5) = 0; }, {{248, 0}}},
-      {"248 second side carries word 5", 2, [](EngineState& s) { s.setblk(9) = -1; }, {{248, 100}}},
-      {"248 both sides", 2, [](EngineState& s) { s.setblk(5) = 0; }, {{248, 0}, {248, 0}}},
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeThickness) = 1;
+         s.setblk(Setblk::kGasketSeatingStress) = 2.75f;
+         s.setblk(Setblk::kGasketFactor) = 3700;
+       },
+       {}},
+      {"243 material given", 1,
+       [](EngineState& s) { s.setblk(Setblk::kFlangeThickness) = 1; s.setblk(Setblk::kGasketMaterial) = 1123; }, {}},
+      {"248 main side", 1, [](EngineState& s) { s.setblk(Setblk::kMainDesignPressure) = 0; }, {{248, 0}}},
+      {"248 second side carries the main pressure", 2,
+       [](EngineState& s) { s.setblk(Setblk::kSecondDesignPressure) = -1; }, {{248, 100}}},
+      {"248 both sides", 2, [](EngineState& s) { s.setblk(Setblk::kMainDesignPressure) = 0; }, {{248, 0}, {248, 0}}},
       {"248 second side not used in 1", 1, [](EngineState&) {}, {}},
-      {"248 not for nozzles", 8, [](EngineState& s) { s.setblk(5) = 0; }, {}},
+      {"248 not for nozzles", 8, [](EngineState& s) { s.setblk(Setblk::kMainDesignPressure) = 0; }, {}},
       {"248 not for tubesheets", 6,
-       [](EngineState& s) { s.setblk(5) = 0; s.setblk(151) = 0.75f; s.setblk(133) = 0.065f; }, {}},
-      {"249 head ratio above 3", 1, [](EngineState& s) { s.setblk(33) = 3.5f; }, {{249, 3.5f}}},
-      {"249 head ratio below 1", 1, [](EngineState& s) { s.setblk(33) = 0.5f; }, {{249, 0.5f}}},
-      {"249 word 140 above 3", 1, [](EngineState& s) { s.setblk(33) = 2; s.setblk(140) = 4; }, {{249, 2}}},
-      {"249 word 140 below 1 carries 0", 1, [](EngineState& s) { s.setblk(33) = 2; s.setblk(140) = 0.5f; },
+       [](EngineState& s) {
+         s.setblk(Setblk::kMainDesignPressure) = 0;
+         s.setblk(Setblk::kTubeOutsideDiameter) = 0.75f;
+         s.setblk(Setblk::kTubeWallThickness) = 0.065f;
+       },
+       {}},
+      {"249 head ratio above 3", 1, [](EngineState& s) { s.setblk(Setblk::kHeadShapeValue) = 3.5f; }, {{249, 3.5f}}},
+      {"249 head ratio below 1", 1, [](EngineState& s) { s.setblk(Setblk::kHeadShapeValue) = 0.5f; }, {{249, 0.5f}}},
+      {"249 rear head ratio above 3", 1,
+       [](EngineState& s) {
+         s.setblk(Setblk::kHeadShapeValue) = 2;
+         s.setblk(Setblk::kSaddleRearShapeValue) = 4;
+       },
+       {{249, 2}}},
+      {"249 rear head ratio below 1 carries 0", 1,
+       [](EngineState& s) {
+         s.setblk(Setblk::kHeadShapeValue) = 2;
+         s.setblk(Setblk::kSaddleRearShapeValue) = 0.5f;
+       },
        {{249, 0}}},
-      {"249 within 1 to 3", 1, [](EngineState& s) { s.setblk(33) = 1; s.setblk(140) = 3; }, {}},
+      {"249 within 1 to 3", 1,
+       [](EngineState& s) { s.setblk(Setblk::kHeadShapeValue) = 1; s.setblk(Setblk::kSaddleRearShapeValue) = 3; }, {}},
       {"251 kind 6 without base and ratio", 1,
-       [](EngineState& s) { s.setblk(51) = 1; s.setblk(22) = 6; }, {{251, 0}, {251, 0}}},
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeOutsideDiameter) = 1;
+         s.setblk(Setblk::kFlange1Kind) = 6;
+       },
+       {{251, 0}, {251, 0}}},
       {"251 second flange of kind 6", 1,
-       [](EngineState& s) { s.setblk(51) = 1; s.setblk(11) = 6; s.setblk(22) = 1; }, {{251, 0}, {251, 0}}},
-      {"251 ratio without base", 1, [](EngineState& s) { s.setblk(56) = 0.2f; }, {{251, 0.2f}}},
-      {"251 second ratio without base", 1, [](EngineState& s) { s.setblk(58) = 0.25f; }, {{251, 0.25f}}},
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeOutsideDiameter) = 1;
+         s.setblk(Setblk::kFlange2Kind) = 6;
+         s.setblk(Setblk::kFlange1Kind) = 1;
+       },
+       {{251, 0}, {251, 0}}},
+      {"251 ratio without base", 1, [](EngineState& s) { s.setblk(Setblk::kFlange1HubSlope) = 0.2f; }, {{251, 0.2f}}},
+      {"251 second ratio without base", 1,
+       [](EngineState& s) { s.setblk(Setblk::kFlange2HubSlope) = 0.25f; }, {{251, 0.25f}}},
       {"251 not for design code 3", 1,
        [](EngineState& s) {
-         s.inpval(2) = 3;
-         s.setblk(51) = 1;
-         s.setblk(22) = 6;
-         s.setblk(56) = 0.2f;
+         s.inpval(Inpval::kDesignCode) = 3;
+         s.setblk(Setblk::kFlangeOutsideDiameter) = 1;
+         s.setblk(Setblk::kFlange1Kind) = 6;
+         s.setblk(Setblk::kFlange1HubSlope) = 0.2f;
        },
        {}},
       {"251 kind 4 takes a vanishing ratio", 1,
-       [](EngineState& s) { s.setblk(51) = 1; s.setblk(22) = 4; s.setblk(11) = 4; }, {}},
+       [](EngineState& s) {
+         s.setblk(Setblk::kFlangeOutsideDiameter) = 1;
+         s.setblk(Setblk::kFlange1Kind) = 4;
+         s.setblk(Setblk::kFlange2Kind) = 4;
+       },
+       {}},
       {"252 tube wall half the diameter", 6,
-       [](EngineState& s) { s.setblk(151) = 0.75f; s.setblk(133) = 0.375f; }, {{252, 0}}},
-      {"252 sound tube", 6, [](EngineState& s) { s.setblk(151) = 0.75f; s.setblk(133) = 0.065f; }, {}},
-      {"282 word 61 alone", 1, [](EngineState& s) { s.setblk(61) = 1; }, {{282, 0}}},
-      {"282 word 79 alone", 1, [](EngineState& s) { s.setblk(79) = 2; }, {{282, 2}}},
-      {"282 both", 1, [](EngineState& s) { s.setblk(61) = 1; s.setblk(79) = 2; }, {}},
-      {"282 only configuration 1", 2, [](EngineState& s) { s.setblk(61) = 1; s.setblk(9) = 100; }, {}},
+       [](EngineState& s) {
+         s.setblk(Setblk::kTubeOutsideDiameter) = 0.75f;
+         s.setblk(Setblk::kTubeWallThickness) = 0.375f;
+       },
+       {{252, 0}}},
+      {"252 sound tube", 6,
+       [](EngineState& s) {
+         s.setblk(Setblk::kTubeOutsideDiameter) = 0.75f;
+         s.setblk(Setblk::kTubeWallThickness) = 0.065f;
+       },
+       {}},
+      {"282 least root area alone", 1, [](EngineState& s) { s.setblk(Setblk::kMinimumBoltRootArea) = 1; }, {{282, 0}}},
+      {"282 least bolt load alone", 1, [](EngineState& s) { s.setblk(Setblk::kMinimumBoltLoad) = 2; }, {{282, 2}}},
+      {"282 both", 1,
+       [](EngineState& s) { s.setblk(Setblk::kMinimumBoltRootArea) = 1; s.setblk(Setblk::kMinimumBoltLoad) = 2; }, {}},
+      {"282 only configuration 1", 2,
+       [](EngineState& s) {
+         s.setblk(Setblk::kMinimumBoltRootArea) = 1;
+         s.setblk(Setblk::kSecondDesignPressure) = 100;
+       },
+       {}},
   };
   for (const auto& c : cases) {
     Setdef f(c.config);
@@ -356,75 +436,75 @@ TEST(SetdefTest, MessagesEachUnderItsCondition) {
 
 TEST(SetdefTest, KindFourFlangeRatio) {
   Setdef f;
-  f.sb()(51) = 1.0f;
-  f.sb()(22) = 4.0f;
-  f.sb()(56) = 0.3f;
+  f.sb()(Setblk::kFlangeOutsideDiameter) = 1.0f;
+  f.sb()(Setblk::kFlange1Kind) = 4.0f;
+  f.sb()(Setblk::kFlange1HubSlope) = 0.3f;
   SETDEF();
-  EXPECT_EQ(f.sb()(56), 0.000001f);
-  EXPECT_EQ(f.sb()(58), 0.0f);  // word 11 is not of kind 4
+  EXPECT_EQ(f.sb()(Setblk::kFlange1HubSlope), 0.000001f);
+  EXPECT_EQ(f.sb()(Setblk::kFlange2HubSlope), 0.0f);  // the second flange is not of kind 4
 }
 
 TEST(SetdefTest, ConfigurationsThatEndBeforeThePressureChecks) {
   // Local loads, nozzle loads, external pressure and flange factors: no pressure message, no
-  // gasket default and no defaults of words 22 and 25; the corrosion default and the
-  // thickness nudge still apply.
+  // gasket default and no defaults of the first flange kind and the tube passes; the corrosion
+  // default and the thickness nudge still apply.
   for (const Real config : {10.0f, 11.0f, 12.0f, 18.0f}) {
     Setdef f(config);
-    f.sb()(5) = 0.0f;
-    f.sb()(20) = 3.0f;
-    f.sb()(34) = 0.125f;
+    f.sb()(Setblk::kMainDesignPressure) = 0.0f;
+    f.sb()(Setblk::kTemaClass) = 3.0f;
+    f.sb()(Setblk::kMainThickness) = 0.125f;
     SETDEF();
     EXPECT_TRUE(raised().empty()) << config;
-    EXPECT_EQ(f.sb()(8), 0.0f) << config;
-    EXPECT_EQ(f.sb()(22), 0.0f) << config;
-    EXPECT_EQ(f.sb()(25), 0.0f) << config;
-    EXPECT_EQ(f.sb()(35), 0.125f) << config;
-    EXPECT_EQ(f.sb()(34), 0.125000015f) << config;
+    EXPECT_EQ(f.sb()(Setblk::kGasketMaterial), 0.0f) << config;
+    EXPECT_EQ(f.sb()(Setblk::kFlange1Kind), 0.0f) << config;
+    EXPECT_EQ(f.sb()(Setblk::kTubePasses), 0.0f) << config;
+    EXPECT_EQ(f.sb()(Setblk::kMainCorrosionAllowance), 0.125f) << config;
+    EXPECT_EQ(f.sb()(Setblk::kMainThickness), 0.125000015f) << config;
   }
   Setdef f(1.0f);
   SETDEF();
-  EXPECT_EQ(f.sb()(8), 1301.0f);
-  EXPECT_EQ(f.sb()(22), 1.0f);
-  EXPECT_EQ(f.sb()(25), 1.0f);
+  EXPECT_EQ(f.sb()(Setblk::kGasketMaterial), 1301.0f);
+  EXPECT_EQ(f.sb()(Setblk::kFlange1Kind), 1.0f);
+  EXPECT_EQ(f.sb()(Setblk::kTubePasses), 1.0f);
 }
 
 TEST(SetdefTest, SmallDefaults) {
   Setdef f;
-  f.sb()(171) = 1.0f;
-  f.sb()(22) = 6.0f;
-  f.sb()(25) = 2.0f;
-  f.sb()(42) = 0.5f;
-  f.sb()(21) = 3.0f;
+  f.sb()(Setblk::kBoltCircleRule) = 1.0f;
+  f.sb()(Setblk::kFlange1Kind) = 6.0f;
+  f.sb()(Setblk::kTubePasses) = 2.0f;
+  f.sb()(Setblk::kSecondJointCode) = 0.5f;
+  f.sb()(Setblk::kMainJointCode) = 3.0f;
   SETDEF();
-  EXPECT_EQ(f.sb()(171), 0.0f);  // only a flange of kind 1 keeps it
-  EXPECT_EQ(f.sb()(7), 2.0f);
-  EXPECT_EQ(f.sb()(42), 1.0f);   // joint codes below 1 become 1
-  EXPECT_EQ(f.sb()(21), 3.0f);
-  EXPECT_EQ(f.sb()(22), 6.0f);
-  EXPECT_EQ(f.sb()(25), 2.0f);
+  EXPECT_EQ(f.sb()(Setblk::kBoltCircleRule), 0.0f);  // only a flange of kind 1 keeps it
+  EXPECT_EQ(f.sb()(Setblk::kDefaultsCompleted), 2.0f);
+  EXPECT_EQ(f.sb()(Setblk::kSecondJointCode), 1.0f);   // joint codes below 1 become 1
+  EXPECT_EQ(f.sb()(Setblk::kMainJointCode), 3.0f);
+  EXPECT_EQ(f.sb()(Setblk::kFlange1Kind), 6.0f);
+  EXPECT_EQ(f.sb()(Setblk::kTubePasses), 2.0f);
 
   Setdef g;
-  g.sb()(171) = 1.0f;
-  g.sb()(22) = 1.0f;
+  g.sb()(Setblk::kBoltCircleRule) = 1.0f;
+  g.sb()(Setblk::kFlange1Kind) = 1.0f;
   SETDEF();
-  EXPECT_EQ(g.sb()(171), 1.0f);
-  EXPECT_EQ(g.sb()(21), 1.0f);
+  EXPECT_EQ(g.sb()(Setblk::kBoltCircleRule), 1.0f);
+  EXPECT_EQ(g.sb()(Setblk::kMainJointCode), 1.0f);
 }
 
 TEST(SetdefTest, SaddleConfigurationTakesTheSecondSidesValues) {
   Setdef f(17.0f);
-  f.sb()(5) = 0.0f;
-  f.sb()(9) = 150.0f;
-  f.sb()(10) = 400.0f;
-  f.sb()(42) = 2.0f;
-  f.sb()(41) = 0.0625f;
+  f.sb()(Setblk::kMainDesignPressure) = 0.0f;
+  f.sb()(Setblk::kSecondDesignPressure) = 150.0f;
+  f.sb()(Setblk::kSecondDesignTemperature) = 400.0f;
+  f.sb()(Setblk::kSecondJointCode) = 2.0f;
+  f.sb()(Setblk::kSecondCorrosionAllowance) = 0.0625f;
   SETDEF();
-  EXPECT_EQ(f.sb()(5), 150.0f);
-  EXPECT_EQ(f.sb()(6), 400.0f);
-  EXPECT_EQ(f.sb()(21), 2.0f);
-  EXPECT_EQ(f.sb()(35), 0.0625f);
-  EXPECT_EQ(f.sb()(117), 0.0625f);
-  EXPECT_TRUE(raised().empty());  // word 5 now holds the pressure
+  EXPECT_EQ(f.sb()(Setblk::kMainDesignPressure), 150.0f);
+  EXPECT_EQ(f.sb()(Setblk::kMainDesignTemperature), 400.0f);
+  EXPECT_EQ(f.sb()(Setblk::kMainJointCode), 2.0f);
+  EXPECT_EQ(f.sb()(Setblk::kMainCorrosionAllowance), 0.0625f);
+  EXPECT_EQ(f.sb()(Setblk::kRearEndCorrosionAllowance), 0.0625f);
+  EXPECT_TRUE(raised().empty());  // the main side now holds the pressure
 }
 
 }  // namespace

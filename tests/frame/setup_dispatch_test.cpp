@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/setup.hpp"
 #include "materials/material_defaults.hpp"
 #include "report/composer.hpp"
@@ -48,9 +51,9 @@ TEST(SetupDispatchTest, PressureFactor) {
   for (const Case& c : cases) {
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
-    st.inpval(1) = c.units;
-    st.inpval(2) = c.designCode;
-    st.inpval(261) = c.inputType;
+    st.inpval(Inpval::kUnitSystem) = c.units;
+    st.inpval(Inpval::kDesignCode) = c.designCode;
+    st.inpval(Inpval::kInputType) = c.inputType;
     Real f = -1;
     SETUP(f);
     EXPECT_EQ(f, c.factor) << "units " << c.units << " code " << c.designCode << " type " << c.inputType;
@@ -78,12 +81,12 @@ TEST(SetupDispatchTest, InputTypeToConfigCode) {
   for (const Case& c : cases) {
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
-    st.inpval(261) = c.inputType;
-    st.inpval(2) = c.designCode;
-    st.inpval(355) = c.item355;
+    st.inpval(Inpval::kInputType) = c.inputType;
+    st.inpval(Inpval::kDesignCode) = c.designCode;
+    st.inpval(Inpval::kFloatingHeadVariant) = c.item355;
     Real f = 0;
     SETUP(f);
-    EXPECT_EQ(st.setblk(134), c.configCode)
+    EXPECT_EQ(st.setblk(Setblk::kConfigCode), c.configCode)
         << "type " << c.inputType << " code " << c.designCode << " item 355 " << c.item355;
   }
 }
@@ -99,17 +102,18 @@ TEST(SetupDispatchTest, TypesWithoutMemberLeaveTheBlockEmpty) {
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
     for (std::size_t k = 1; k <= 2000; ++k) st.inpval(k) = static_cast<Real>(k);
-    st.inpval(1) = 2.0f;
-    st.inpval(2) = 1.0f;
-    st.inpval(261) = c.inputType;
-    st.inpval(355) = c.item355;
+    st.inpval(Inpval::kUnitSystem) = 2.0f;
+    st.inpval(Inpval::kDesignCode) = 1.0f;
+    st.inpval(Inpval::kInputType) = c.inputType;
+    st.inpval(Inpval::kFloatingHeadVariant) = c.item355;
     Real f = 0;
     SETUP(f);
-    for (std::size_t w = 1; w <= 358; ++w) {
+    for (std::size_t w = 1; w <= st.setblk.size(); ++w) {
       Real expected = 0.0f;
-      if (w == 134) expected = c.configCode;
-      if (w == 80) expected = c.unitWord;
-      if (w == 308) expected = 1768.0f;  // bolt series, written for every type
+      if (w == Setblk::kConfigCode) expected = c.configCode;
+      if (w == Setblk::kUnitSystem) expected = c.unitWord;
+      // the bolt series, written for every type (the pattern's value of its item)
+      if (w == Setblk::kBoltSeriesCode) expected = static_cast<Real>(Inpval::kBoltSeriesCode);
       EXPECT_EQ(st.setblk(w), expected) << "type " << c.inputType << " word " << w;
     }
   }
@@ -120,16 +124,16 @@ TEST(SetupDispatchTest, UnitSystemAndMaterials) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   st.runenv.programFolder.assign(test::progDir());
-  st.inpval(1) = 2.7f;
-  st.inpval(261) = 1.0f;
-  st.inpval(123) = 1.0f;  // a material family code: the bolting of family 1
+  st.inpval(Inpval::kUnitSystem) = 2.7f;
+  st.inpval(Inpval::kInputType) = 1.0f;
+  st.inpval(Inpval::kBoltMaterial) = 1.0f;  // a material family code: the bolting of family 1
   Real f = 0;
   SETUP(f);
   EXPECT_EQ(composerUnitSystem(), 2);
   EXPECT_TRUE(st.callLog.empty());
   // The material setup ran on the program folder's defaults table: SA-193 B7.
   EXPECT_EQ(flangeFactorMaterials().bolting(), 1159.0f);
-  EXPECT_EQ(st.cmptab(124, ZTKS), 2.0f);
+  EXPECT_EQ(st.cmptab(124, Cmptab::kUnitSystem), 2.0f);
 }
 
 TEST(SetupDispatchTest, BoltSeriesAndSideValues) {
@@ -145,23 +149,23 @@ TEST(SetupDispatchTest, BoltSeriesAndSideValues) {
   for (const Case& c : cases) {
     ScopedEngineState scoped;
     EngineState& st = scoped.state();
-    st.inpval(1) = 1.0f;
-    st.inpval(17) = 0.125f;
-    st.inpval(18) = 0.0625f;
-    st.inpval(20) = c.item20;
-    st.inpval(21) = c.item21;
-    st.inpval(22) = c.item22;
-    st.inpval(261) = 7.0f;  // the tubesheet member writes (130, 6) itself; SETUP's value comes last
-    st.inpval(380) = 9.0f;
-    st.inpval(1768) = 2.0f;
+    st.inpval(Inpval::kUnitSystem) = 1.0f;
+    st.inpval(Inpval::kCorrosionAllowanceShellSide) = 0.125f;
+    st.inpval(Inpval::kCorrosionAllowanceTubeSide) = 0.0625f;
+    st.inpval(Inpval::kJointCodeShellSide) = c.item20;
+    st.inpval(Inpval::kJointCodeTubeSide) = c.item21;
+    st.inpval(Inpval::kJointCode) = c.item22;
+    st.inpval(Inpval::kInputType) = 7.0f;  // the tubesheet member writes (130, 6) itself; SETUP's value comes last
+    st.inpval(Inpval::kTubesheetCorrosionTubeSide) = 9.0f;
+    st.inpval(Inpval::kBoltSeriesCode) = 2.0f;
     Real f = 0;
     SETUP(f);
-    EXPECT_EQ(st.cmptab(124, ZTKS), 1.0f);
-    EXPECT_EQ(st.cmptab(124, ZDIMA), 0.125f);
-    EXPECT_EQ(st.cmptab(130, ZDIMA), 0.0625f);
-    EXPECT_EQ(st.cmptab(124, ZDIMB), c.col7of124) << c.item20 << " " << c.item22;
-    EXPECT_EQ(st.cmptab(130, ZDIMB), c.col7of130) << c.item21 << " " << c.item22;
-    EXPECT_EQ(st.setblk(308), 2.0f);
+    EXPECT_EQ(st.cmptab(124, Cmptab::kUnitSystem), 1.0f);
+    EXPECT_EQ(st.cmptab(124, Cmptab::kSideCorrosionAllowance), 0.125f);
+    EXPECT_EQ(st.cmptab(130, Cmptab::kSideCorrosionAllowance), 0.0625f);
+    EXPECT_EQ(st.cmptab(124, Cmptab::kSideRadiographyCode), c.col7of124) << c.item20 << " " << c.item22;
+    EXPECT_EQ(st.cmptab(130, Cmptab::kSideRadiographyCode), c.col7of130) << c.item21 << " " << c.item22;
+    EXPECT_EQ(st.setblk(Setblk::kBoltSeriesCode), 2.0f);
   }
 }
 

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/setup_types.hpp"
 
 namespace durno {
 namespace {
 
 struct Golden {
-  int word;
+  std::size_t word;
   Real value;
 };
 
@@ -25,244 +28,657 @@ struct Golden {
 //   Ascending   item k = k       (every first choice is positive)
 //   Descending  item k = -k      (every "not positive" fall-back is taken)
 //   Zero        item k = 0       (constants and defaults only)
-// A word the list does not name must read 0 in 59-358 (cleared) or keep -0.25 (1-58, and
-// every word of SETCF8).
+// A word the list does not name must read 0 in the array words (cleared) or keep -0.25 (the
+// single values before them, and every word of SETCF8).
 const Golden kSetcf1Ascending[] = {
-    {1, 118}, {2, 132}, {3, 106}, {4, 110}, {5, 5}, {6, 7}, {8, 216}, {15, 124}, {16, 311}, {17, 312},
-    {18, 313}, {19, 103}, {20, 3}, {21, 22}, {22, 101}, {25, 125}, {26, 192}, {27, 196}, {28, 206},
-    {30, 188}, {31, 178}, {32, 181}, {33, 184}, {34, 114}, {35, 19}, {43, 306}, {44, 123}, {45, 307},
-    {47, 213}, {48, 310}, {49, 158}, {50, 155}, {51, 145}, {52, 148}, {53, 150}, {54, 152}, {55, 165},
-    {56, 169}, {59, 319}, {60, 161}, {61, 174}, {74, 318}, {79, 175}, {80, 1}, {100, 317}, {134, 1},
-    {171, 316}, {223, 320}, {227, 176}, {228, 308}, {229, 309}, {230, 314}, {231, 315}, {233, 2},
-    {274, 6.5f}, {306, 202}, {335, 95}};
+    {Setblk::kMainMaterial, 118}, {Setblk::kFlange1Material, 132}, {Setblk::kOutsideDiameter, 106},
+    {Setblk::kInsideDiameter, 110}, {Setblk::kMainDesignPressure, 5}, {Setblk::kMainDesignTemperature, 7},
+    {Setblk::kGasketMaterial, 216}, {Setblk::kCoverMaterial, 124}, {Setblk::kCoverEnteredStress, 311},
+    {Setblk::kCoverEnteredStressAmbient, 312}, {Setblk::kCoverEnteredModulus, 313}, {Setblk::kMainPartKind, 103},
+    {Setblk::kTemaClass, 3}, {Setblk::kMainJointCode, 22}, {Setblk::kFlange1Kind, 101}, {Setblk::kTubePasses, 125},
+    {Setblk::kMainEnteredStress, 192}, {Setblk::kFlange1EnteredStress, 196},
+    {Setblk::kFlange1EnteredStressAmbient, 206}, {Setblk::kMainJointEfficiency, 188}, {Setblk::kHeadCrownRadius, 178},
+    {Setblk::kHeadKnuckleRadius, 181}, {Setblk::kHeadShapeValue, 184}, {Setblk::kMainThickness, 114},
+    {Setblk::kMainCorrosionAllowance, 19}, {Setblk::kBoltEnteredStress, 306}, {Setblk::kBoltMaterial, 123},
+    {Setblk::kBoltEnteredStressAmbient, 307}, {Setblk::kGasketSeatingStress, 213}, {Setblk::kGasketFactor, 310},
+    {Setblk::kGasketWidth, 158}, {Setblk::kGasketOutsideDiameter, 155}, {Setblk::kFlangeOutsideDiameter, 145},
+    {Setblk::kBoltCircleDiameter, 148}, {Setblk::kBoltCount, 150}, {Setblk::kBoltDiameter, 152},
+    {Setblk::kFlange1HubLength, 165}, {Setblk::kFlange1HubSlope, 169}, {Setblk::kPartitionRib, 319},
+    {Setblk::kFlangeThickness, 161}, {Setblk::kMinimumBoltRootArea, 174}, {Setblk::kGasketEffectiveWidth, 318},
+    {Setblk::kMinimumBoltLoad, 175}, {Setblk::kUnitSystem, 1}, {Setblk::kMinimumBoltDiameter, 317},
+    {Setblk::kConfigCode, 1}, {Setblk::kBoltCircleRule, 316}, {Setblk::kFlangeCostOption, 320},
+    {Setblk::kFlangeOutsideAtBoltCircle, 176}, {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309},
+    {Setblk::kGasketFacingSketch, 314}, {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kJointExternalPressure, 6.5f}, {Setblk::kMainEnteredStressAmbient, 202}, {Setblk::kFlange1HubRise, 95}};
 const Golden kSetcf1Descending[] = {
-    {1, -118}, {2, -132}, {3, -106}, {4, -110}, {5, -5}, {6, -7}, {8, -216}, {15, -124}, {16, -311},
-    {17, -312}, {18, -313}, {19, 1}, {20, -3}, {21, -22}, {22, -101}, {25, -125}, {26, -192}, {27, -196},
-    {28, -206}, {30, -188}, {31, -178}, {32, -181}, {33, -184}, {34, -114}, {35, -19}, {43, -306},
-    {44, -123}, {45, -307}, {47, -213}, {48, -310}, {49, -158}, {50, -155}, {51, -145}, {52, -148},
-    {53, -150}, {54, -152}, {55, -165}, {56, -169}, {59, -319}, {60, -161}, {61, -174}, {74, -318},
-    {79, -175}, {80, -1}, {100, -317}, {134, 1}, {171, -316}, {223, 0}, {227, -176}, {228, -308},
-    {229, -309}, {230, -314}, {231, -315}, {233, -2}, {274, -6.5f}, {306, -202}, {335, -95}};
+    {Setblk::kMainMaterial, -118}, {Setblk::kFlange1Material, -132}, {Setblk::kOutsideDiameter, -106},
+    {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -5}, {Setblk::kMainDesignTemperature, -7},
+    {Setblk::kGasketMaterial, -216}, {Setblk::kCoverMaterial, -124}, {Setblk::kCoverEnteredStress, -311},
+    {Setblk::kCoverEnteredStressAmbient, -312}, {Setblk::kCoverEnteredModulus, -313}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, -3}, {Setblk::kMainJointCode, -22}, {Setblk::kFlange1Kind, -101}, {Setblk::kTubePasses, -125},
+    {Setblk::kMainEnteredStress, -192}, {Setblk::kFlange1EnteredStress, -196},
+    {Setblk::kFlange1EnteredStressAmbient, -206}, {Setblk::kMainJointEfficiency, -188},
+    {Setblk::kHeadCrownRadius, -178}, {Setblk::kHeadKnuckleRadius, -181}, {Setblk::kHeadShapeValue, -184},
+    {Setblk::kMainThickness, -114}, {Setblk::kMainCorrosionAllowance, -19}, {Setblk::kBoltEnteredStress, -306},
+    {Setblk::kBoltMaterial, -123}, {Setblk::kBoltEnteredStressAmbient, -307}, {Setblk::kGasketSeatingStress, -213},
+    {Setblk::kGasketFactor, -310}, {Setblk::kGasketWidth, -158}, {Setblk::kGasketOutsideDiameter, -155},
+    {Setblk::kFlangeOutsideDiameter, -145}, {Setblk::kBoltCircleDiameter, -148}, {Setblk::kBoltCount, -150},
+    {Setblk::kBoltDiameter, -152}, {Setblk::kFlange1HubLength, -165}, {Setblk::kFlange1HubSlope, -169},
+    {Setblk::kPartitionRib, -319}, {Setblk::kFlangeThickness, -161}, {Setblk::kMinimumBoltRootArea, -174},
+    {Setblk::kGasketEffectiveWidth, -318}, {Setblk::kMinimumBoltLoad, -175}, {Setblk::kUnitSystem, -1},
+    {Setblk::kMinimumBoltDiameter, -317}, {Setblk::kConfigCode, 1}, {Setblk::kBoltCircleRule, -316},
+    {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, -176}, {Setblk::kGasketThickness, -308},
+    {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314}, {Setblk::kGasketFaceWidth, -315},
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kJointExternalPressure, -6.5f},
+    {Setblk::kMainEnteredStressAmbient, -202}, {Setblk::kFlange1HubRise, -95}};
 const Golden kSetcf1Zero[] = {
-    {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 1},
-    {20, 0}, {21, 0}, {22, 0}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {30, 0}, {31, 0}, {32, 0}, {33, 0},
-    {34, 0}, {35, 0}, {43, 0}, {44, 0}, {45, 0}, {47, 0}, {48, 0}, {49, 0}, {50, 0}, {51, 0}, {52, 0},
-    {53, 0}, {54, 0}, {55, 0}, {56, 0}, {59, 0}, {60, 0}, {61, 0}, {74, 0}, {79, 0}, {80, 0}, {100, 0},
-    {134, 1}, {171, 0}, {223, 0}, {227, 0}, {228, 0}, {229, 0}, {230, 0}, {231, 0}, {233, 0}, {274, 0},
-    {306, 0}, {335, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kFlange1Material, 0}, {Setblk::kOutsideDiameter, 0},
+    {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0},
+    {Setblk::kGasketMaterial, 0}, {Setblk::kCoverMaterial, 0}, {Setblk::kCoverEnteredStress, 0},
+    {Setblk::kCoverEnteredStressAmbient, 0}, {Setblk::kCoverEnteredModulus, 0}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0}, {Setblk::kFlange1Kind, 0}, {Setblk::kTubePasses, 0},
+    {Setblk::kMainEnteredStress, 0}, {Setblk::kFlange1EnteredStress, 0}, {Setblk::kFlange1EnteredStressAmbient, 0},
+    {Setblk::kMainJointEfficiency, 0}, {Setblk::kHeadCrownRadius, 0}, {Setblk::kHeadKnuckleRadius, 0},
+    {Setblk::kHeadShapeValue, 0}, {Setblk::kMainThickness, 0}, {Setblk::kMainCorrosionAllowance, 0},
+    {Setblk::kBoltEnteredStress, 0}, {Setblk::kBoltMaterial, 0}, {Setblk::kBoltEnteredStressAmbient, 0},
+    {Setblk::kGasketSeatingStress, 0}, {Setblk::kGasketFactor, 0}, {Setblk::kGasketWidth, 0},
+    {Setblk::kGasketOutsideDiameter, 0}, {Setblk::kFlangeOutsideDiameter, 0}, {Setblk::kBoltCircleDiameter, 0},
+    {Setblk::kBoltCount, 0}, {Setblk::kBoltDiameter, 0}, {Setblk::kFlange1HubLength, 0}, {Setblk::kFlange1HubSlope, 0},
+    {Setblk::kPartitionRib, 0}, {Setblk::kFlangeThickness, 0}, {Setblk::kMinimumBoltRootArea, 0},
+    {Setblk::kGasketEffectiveWidth, 0}, {Setblk::kMinimumBoltLoad, 0}, {Setblk::kUnitSystem, 0},
+    {Setblk::kMinimumBoltDiameter, 0}, {Setblk::kConfigCode, 1}, {Setblk::kBoltCircleRule, 0},
+    {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, 0}, {Setblk::kGasketThickness, 0},
+    {Setblk::kGasketFacingColumn, 0}, {Setblk::kGasketFacingSketch, 0}, {Setblk::kGasketFaceWidth, 0},
+    {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kJointExternalPressure, 0}, {Setblk::kMainEnteredStressAmbient, 0},
+    {Setblk::kFlange1HubRise, 0}};
 const Golden kSetcf2Ascending[] = {
-    {1, 117}, {2, 132}, {3, 104}, {4, 108}, {5, 4.5f}, {6, 6}, {8, 216}, {9, 4}, {10, 5}, {13, 116},
-    {15, 124}, {16, 311}, {17, 312}, {18, 313}, {19, 103}, {20, 3}, {21, 21}, {22, 101}, {23, 126},
-    {24, 127}, {25, 125}, {26, 191}, {27, 196}, {28, 206}, {29, 194}, {30, 187}, {31, 177}, {32, 180},
-    {33, 183}, {34, 113}, {35, 18}, {36, 190}, {39, 186}, {40, 112}, {41, 17}, {42, 20}, {43, 306},
-    {44, 123}, {45, 307}, {47, 213}, {48, 310}, {49, 158}, {50, 155}, {51, 145}, {52, 148}, {53, 150},
-    {54, 152}, {55, 165}, {56, 169}, {59, 319}, {61, 174}, {74, 318}, {79, 175}, {80, 1}, {100, 317},
-    {134, 2}, {223, 321}, {227, 0}, {228, 308}, {229, 309}, {230, 314}, {231, 315}, {233, 2}, {274, 6.5f},
-    {306, 202}, {335, 95}};
+    {Setblk::kMainMaterial, 117}, {Setblk::kFlange1Material, 132}, {Setblk::kOutsideDiameter, 104},
+    {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f}, {Setblk::kMainDesignTemperature, 6},
+    {Setblk::kGasketMaterial, 216}, {Setblk::kSecondDesignPressure, 4}, {Setblk::kSecondDesignTemperature, 5},
+    {Setblk::kSecondMaterial, 116}, {Setblk::kCoverMaterial, 124}, {Setblk::kCoverEnteredStress, 311},
+    {Setblk::kCoverEnteredStressAmbient, 312}, {Setblk::kCoverEnteredModulus, 313}, {Setblk::kMainPartKind, 103},
+    {Setblk::kTemaClass, 3}, {Setblk::kMainJointCode, 21}, {Setblk::kFlange1Kind, 101}, {Setblk::kSecondSideYesNo, 126},
+    {Setblk::kLooseRingMaterial, 127}, {Setblk::kTubePasses, 125}, {Setblk::kMainEnteredStress, 191},
+    {Setblk::kFlange1EnteredStress, 196}, {Setblk::kFlange1EnteredStressAmbient, 206},
+    {Setblk::kLooseRingEnteredStress, 194}, {Setblk::kMainJointEfficiency, 187}, {Setblk::kHeadCrownRadius, 177},
+    {Setblk::kHeadKnuckleRadius, 180}, {Setblk::kHeadShapeValue, 183}, {Setblk::kMainThickness, 113},
+    {Setblk::kMainCorrosionAllowance, 18}, {Setblk::kSecondEnteredStress, 190}, {Setblk::kSecondJointEfficiency, 186},
+    {Setblk::kSecondThickness, 112}, {Setblk::kSecondCorrosionAllowance, 17}, {Setblk::kSecondJointCode, 20},
+    {Setblk::kBoltEnteredStress, 306}, {Setblk::kBoltMaterial, 123}, {Setblk::kBoltEnteredStressAmbient, 307},
+    {Setblk::kGasketSeatingStress, 213}, {Setblk::kGasketFactor, 310}, {Setblk::kGasketWidth, 158},
+    {Setblk::kGasketOutsideDiameter, 155}, {Setblk::kFlangeOutsideDiameter, 145}, {Setblk::kBoltCircleDiameter, 148},
+    {Setblk::kBoltCount, 150}, {Setblk::kBoltDiameter, 152}, {Setblk::kFlange1HubLength, 165},
+    {Setblk::kFlange1HubSlope, 169}, {Setblk::kPartitionRib, 319}, {Setblk::kMinimumBoltRootArea, 174},
+    {Setblk::kGasketEffectiveWidth, 318}, {Setblk::kMinimumBoltLoad, 175}, {Setblk::kUnitSystem, 1},
+    {Setblk::kMinimumBoltDiameter, 317}, {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, 321},
+    {Setblk::kFlangeOutsideAtBoltCircle, 0}, {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309},
+    {Setblk::kGasketFacingSketch, 314}, {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kJointExternalPressure, 6.5f}, {Setblk::kMainEnteredStressAmbient, 202}, {Setblk::kFlange1HubRise, 95}};
 const Golden kSetcf2Descending[] = {
-    {1, -117}, {2, -132}, {3, -106}, {4, -110}, {5, -4.5f}, {6, -6}, {8, -216}, {9, -5}, {10, -7},
-    {13, -118}, {15, -124}, {16, -311}, {17, -312}, {18, -313}, {19, 1}, {20, -3}, {21, -21}, {22, -101},
-    {23, -126}, {24, -127}, {25, -125}, {26, -191}, {27, -196}, {28, -206}, {29, -194}, {30, -187},
-    {31, -177}, {32, -180}, {33, -183}, {34, -113}, {35, -18}, {36, -190}, {39, -186}, {40, -114},
-    {41, -19}, {42, -20}, {43, -306}, {44, -123}, {45, -307}, {47, -213}, {48, -310}, {49, -158},
-    {50, -155}, {51, -145}, {52, -148}, {53, -150}, {54, -152}, {55, -165}, {56, -169}, {59, -319},
-    {61, -174}, {74, -318}, {79, -175}, {80, -1}, {100, -317}, {134, 2}, {223, -321}, {227, 0},
-    {228, -308}, {229, -309}, {230, -314}, {231, -315}, {233, -2}, {274, -6.5f}, {306, -202}, {335, -95}};
+    {Setblk::kMainMaterial, -117}, {Setblk::kFlange1Material, -132}, {Setblk::kOutsideDiameter, -106},
+    {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f}, {Setblk::kMainDesignTemperature, -6},
+    {Setblk::kGasketMaterial, -216}, {Setblk::kSecondDesignPressure, -5}, {Setblk::kSecondDesignTemperature, -7},
+    {Setblk::kSecondMaterial, -118}, {Setblk::kCoverMaterial, -124}, {Setblk::kCoverEnteredStress, -311},
+    {Setblk::kCoverEnteredStressAmbient, -312}, {Setblk::kCoverEnteredModulus, -313}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, -3}, {Setblk::kMainJointCode, -21}, {Setblk::kFlange1Kind, -101},
+    {Setblk::kSecondSideYesNo, -126}, {Setblk::kLooseRingMaterial, -127}, {Setblk::kTubePasses, -125},
+    {Setblk::kMainEnteredStress, -191}, {Setblk::kFlange1EnteredStress, -196},
+    {Setblk::kFlange1EnteredStressAmbient, -206}, {Setblk::kLooseRingEnteredStress, -194},
+    {Setblk::kMainJointEfficiency, -187}, {Setblk::kHeadCrownRadius, -177}, {Setblk::kHeadKnuckleRadius, -180},
+    {Setblk::kHeadShapeValue, -183}, {Setblk::kMainThickness, -113}, {Setblk::kMainCorrosionAllowance, -18},
+    {Setblk::kSecondEnteredStress, -190}, {Setblk::kSecondJointEfficiency, -186}, {Setblk::kSecondThickness, -114},
+    {Setblk::kSecondCorrosionAllowance, -19}, {Setblk::kSecondJointCode, -20}, {Setblk::kBoltEnteredStress, -306},
+    {Setblk::kBoltMaterial, -123}, {Setblk::kBoltEnteredStressAmbient, -307}, {Setblk::kGasketSeatingStress, -213},
+    {Setblk::kGasketFactor, -310}, {Setblk::kGasketWidth, -158}, {Setblk::kGasketOutsideDiameter, -155},
+    {Setblk::kFlangeOutsideDiameter, -145}, {Setblk::kBoltCircleDiameter, -148}, {Setblk::kBoltCount, -150},
+    {Setblk::kBoltDiameter, -152}, {Setblk::kFlange1HubLength, -165}, {Setblk::kFlange1HubSlope, -169},
+    {Setblk::kPartitionRib, -319}, {Setblk::kMinimumBoltRootArea, -174}, {Setblk::kGasketEffectiveWidth, -318},
+    {Setblk::kMinimumBoltLoad, -175}, {Setblk::kUnitSystem, -1}, {Setblk::kMinimumBoltDiameter, -317},
+    {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, -321}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
+    {Setblk::kGasketThickness, -308}, {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314},
+    {Setblk::kGasketFaceWidth, -315}, {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kJointExternalPressure, -6.5f},
+    {Setblk::kMainEnteredStressAmbient, -202}, {Setblk::kFlange1HubRise, -95}};
 const Golden kSetcf2Zero[] = {
-    {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}, {13, 0}, {15, 0}, {16, 0},
-    {17, 0}, {18, 0}, {19, 1}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0},
-    {28, 0}, {29, 0}, {30, 0}, {31, 0}, {32, 0}, {33, 0}, {34, 0}, {35, 0}, {36, 0}, {39, 0}, {40, 0},
-    {41, 0}, {42, 0}, {43, 0}, {44, 0}, {45, 0}, {47, 0}, {48, 0}, {49, 0}, {50, 0}, {51, 0}, {52, 0},
-    {53, 0}, {54, 0}, {55, 0}, {56, 0}, {59, 0}, {61, 0}, {74, 0}, {79, 0}, {80, 0}, {100, 0}, {134, 2},
-    {223, 0}, {227, 0}, {228, 0}, {229, 0}, {230, 0}, {231, 0}, {233, 0}, {274, 0}, {306, 0}, {335, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kFlange1Material, 0}, {Setblk::kOutsideDiameter, 0},
+    {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0},
+    {Setblk::kGasketMaterial, 0}, {Setblk::kSecondDesignPressure, 0}, {Setblk::kSecondDesignTemperature, 0},
+    {Setblk::kSecondMaterial, 0}, {Setblk::kCoverMaterial, 0}, {Setblk::kCoverEnteredStress, 0},
+    {Setblk::kCoverEnteredStressAmbient, 0}, {Setblk::kCoverEnteredModulus, 0}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0}, {Setblk::kFlange1Kind, 0}, {Setblk::kSecondSideYesNo, 0},
+    {Setblk::kLooseRingMaterial, 0}, {Setblk::kTubePasses, 0}, {Setblk::kMainEnteredStress, 0},
+    {Setblk::kFlange1EnteredStress, 0}, {Setblk::kFlange1EnteredStressAmbient, 0}, {Setblk::kLooseRingEnteredStress, 0},
+    {Setblk::kMainJointEfficiency, 0}, {Setblk::kHeadCrownRadius, 0}, {Setblk::kHeadKnuckleRadius, 0},
+    {Setblk::kHeadShapeValue, 0}, {Setblk::kMainThickness, 0}, {Setblk::kMainCorrosionAllowance, 0},
+    {Setblk::kSecondEnteredStress, 0}, {Setblk::kSecondJointEfficiency, 0}, {Setblk::kSecondThickness, 0},
+    {Setblk::kSecondCorrosionAllowance, 0}, {Setblk::kSecondJointCode, 0}, {Setblk::kBoltEnteredStress, 0},
+    {Setblk::kBoltMaterial, 0}, {Setblk::kBoltEnteredStressAmbient, 0}, {Setblk::kGasketSeatingStress, 0},
+    {Setblk::kGasketFactor, 0}, {Setblk::kGasketWidth, 0}, {Setblk::kGasketOutsideDiameter, 0},
+    {Setblk::kFlangeOutsideDiameter, 0}, {Setblk::kBoltCircleDiameter, 0}, {Setblk::kBoltCount, 0},
+    {Setblk::kBoltDiameter, 0}, {Setblk::kFlange1HubLength, 0}, {Setblk::kFlange1HubSlope, 0},
+    {Setblk::kPartitionRib, 0}, {Setblk::kMinimumBoltRootArea, 0}, {Setblk::kGasketEffectiveWidth, 0},
+    {Setblk::kMinimumBoltLoad, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kMinimumBoltDiameter, 0},
+    {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
+    {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0}, {Setblk::kGasketFacingSketch, 0},
+    {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kJointExternalPressure, 0},
+    {Setblk::kMainEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0}};
 const Golden kSetcf3Ascending[] = {
-    {1, 117}, {2, 131}, {3, 104}, {4, 108}, {5, 4.5f}, {6, 6}, {8, 216}, {9, 4}, {10, 5}, {11, 134},
-    {12, 2}, {13, 116}, {14, 130}, {19, 140}, {20, 3}, {21, 21}, {22, 135}, {25, 125}, {26, 191},
-    {27, 195}, {28, 205}, {30, 187}, {31, 177}, {32, 180}, {33, 183}, {34, 113}, {35, 18}, {36, 190},
-    {37, 194}, {38, 204}, {39, 186}, {40, 112}, {41, 17}, {42, 20}, {43, 306}, {44, 123}, {45, 307},
-    {47, 213}, {48, 310}, {49, 158}, {50, 155}, {51, 145}, {52, 148}, {53, 150}, {54, 152}, {55, 164},
-    {56, 168}, {57, 163}, {58, 167}, {59, 319}, {74, 318}, {80, 1}, {100, 317}, {134, 3}, {223, 321},
-    {227, 0}, {228, 308}, {229, 309}, {230, 314}, {231, 315}, {233, 2}, {306, 200}, {307, 201}, {335, 93},
-    {336, 95}};
+    {Setblk::kMainMaterial, 117}, {Setblk::kFlange1Material, 131}, {Setblk::kOutsideDiameter, 104},
+    {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f}, {Setblk::kMainDesignTemperature, 6},
+    {Setblk::kGasketMaterial, 216}, {Setblk::kSecondDesignPressure, 4}, {Setblk::kSecondDesignTemperature, 5},
+    {Setblk::kFlange2Kind, 134}, {Setblk::kPressureCaseCode, 2}, {Setblk::kSecondMaterial, 116},
+    {Setblk::kFlange2Material, 130}, {Setblk::kMainPartKind, 140}, {Setblk::kTemaClass, 3},
+    {Setblk::kMainJointCode, 21}, {Setblk::kFlange1Kind, 135}, {Setblk::kTubePasses, 125},
+    {Setblk::kMainEnteredStress, 191}, {Setblk::kFlange1EnteredStress, 195},
+    {Setblk::kFlange1EnteredStressAmbient, 205}, {Setblk::kMainJointEfficiency, 187}, {Setblk::kHeadCrownRadius, 177},
+    {Setblk::kHeadKnuckleRadius, 180}, {Setblk::kHeadShapeValue, 183}, {Setblk::kMainThickness, 113},
+    {Setblk::kMainCorrosionAllowance, 18}, {Setblk::kSecondEnteredStress, 190}, {Setblk::kFlange2EnteredStress, 194},
+    {Setblk::kFlange2EnteredStressAmbient, 204}, {Setblk::kSecondJointEfficiency, 186}, {Setblk::kSecondThickness, 112},
+    {Setblk::kSecondCorrosionAllowance, 17}, {Setblk::kSecondJointCode, 20}, {Setblk::kBoltEnteredStress, 306},
+    {Setblk::kBoltMaterial, 123}, {Setblk::kBoltEnteredStressAmbient, 307}, {Setblk::kGasketSeatingStress, 213},
+    {Setblk::kGasketFactor, 310}, {Setblk::kGasketWidth, 158}, {Setblk::kGasketOutsideDiameter, 155},
+    {Setblk::kFlangeOutsideDiameter, 145}, {Setblk::kBoltCircleDiameter, 148}, {Setblk::kBoltCount, 150},
+    {Setblk::kBoltDiameter, 152}, {Setblk::kFlange1HubLength, 164}, {Setblk::kFlange1HubSlope, 168},
+    {Setblk::kFlange2HubLength, 163}, {Setblk::kFlange2HubSlope, 167}, {Setblk::kPartitionRib, 319},
+    {Setblk::kGasketEffectiveWidth, 318}, {Setblk::kUnitSystem, 1}, {Setblk::kMinimumBoltDiameter, 317},
+    {Setblk::kConfigCode, 3}, {Setblk::kFlangeCostOption, 321}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
+    {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309}, {Setblk::kGasketFacingSketch, 314},
+    {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2}, {Setblk::kMainEnteredStressAmbient, 200},
+    {Setblk::kSecondEnteredStressAmbient, 201}, {Setblk::kFlange1HubRise, 93}, {Setblk::kFlange2HubRise, 95}};
 const Golden kSetcf3Descending[] = {
-    {1, -117}, {2, -131}, {3, -106}, {4, -110}, {5, -4.5f}, {6, -6}, {8, -216}, {9, -5}, {10, -7},
-    {11, -101}, {12, 2}, {13, -118}, {14, -130}, {19, 1}, {20, -3}, {21, -21}, {22, -135}, {25, -125},
-    {26, -191}, {27, -195}, {28, -205}, {30, -187}, {31, -177}, {32, -180}, {33, -183}, {34, -113},
-    {35, -18}, {36, -190}, {37, -194}, {38, -204}, {39, -186}, {40, -114}, {41, -19}, {42, -20},
-    {43, -306}, {44, -123}, {45, -307}, {47, -213}, {48, -310}, {49, -158}, {50, -155}, {51, -145},
-    {52, -148}, {53, -150}, {54, -152}, {55, -164}, {56, -168}, {57, -165}, {58, -169}, {59, -319},
-    {74, -318}, {80, -1}, {100, -317}, {134, 3}, {223, -321}, {227, 0}, {228, -308}, {229, -309},
-    {230, -314}, {231, -315}, {233, -2}, {306, -200}, {307, -201}, {335, -93}, {336, -95}};
+    {Setblk::kMainMaterial, -117}, {Setblk::kFlange1Material, -131}, {Setblk::kOutsideDiameter, -106},
+    {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f}, {Setblk::kMainDesignTemperature, -6},
+    {Setblk::kGasketMaterial, -216}, {Setblk::kSecondDesignPressure, -5}, {Setblk::kSecondDesignTemperature, -7},
+    {Setblk::kFlange2Kind, -101}, {Setblk::kPressureCaseCode, 2}, {Setblk::kSecondMaterial, -118},
+    {Setblk::kFlange2Material, -130}, {Setblk::kMainPartKind, 1}, {Setblk::kTemaClass, -3},
+    {Setblk::kMainJointCode, -21}, {Setblk::kFlange1Kind, -135}, {Setblk::kTubePasses, -125},
+    {Setblk::kMainEnteredStress, -191}, {Setblk::kFlange1EnteredStress, -195},
+    {Setblk::kFlange1EnteredStressAmbient, -205}, {Setblk::kMainJointEfficiency, -187},
+    {Setblk::kHeadCrownRadius, -177}, {Setblk::kHeadKnuckleRadius, -180}, {Setblk::kHeadShapeValue, -183},
+    {Setblk::kMainThickness, -113}, {Setblk::kMainCorrosionAllowance, -18}, {Setblk::kSecondEnteredStress, -190},
+    {Setblk::kFlange2EnteredStress, -194}, {Setblk::kFlange2EnteredStressAmbient, -204},
+    {Setblk::kSecondJointEfficiency, -186}, {Setblk::kSecondThickness, -114}, {Setblk::kSecondCorrosionAllowance, -19},
+    {Setblk::kSecondJointCode, -20}, {Setblk::kBoltEnteredStress, -306}, {Setblk::kBoltMaterial, -123},
+    {Setblk::kBoltEnteredStressAmbient, -307}, {Setblk::kGasketSeatingStress, -213}, {Setblk::kGasketFactor, -310},
+    {Setblk::kGasketWidth, -158}, {Setblk::kGasketOutsideDiameter, -155}, {Setblk::kFlangeOutsideDiameter, -145},
+    {Setblk::kBoltCircleDiameter, -148}, {Setblk::kBoltCount, -150}, {Setblk::kBoltDiameter, -152},
+    {Setblk::kFlange1HubLength, -164}, {Setblk::kFlange1HubSlope, -168}, {Setblk::kFlange2HubLength, -165},
+    {Setblk::kFlange2HubSlope, -169}, {Setblk::kPartitionRib, -319}, {Setblk::kGasketEffectiveWidth, -318},
+    {Setblk::kUnitSystem, -1}, {Setblk::kMinimumBoltDiameter, -317}, {Setblk::kConfigCode, 3},
+    {Setblk::kFlangeCostOption, -321}, {Setblk::kFlangeOutsideAtBoltCircle, 0}, {Setblk::kGasketThickness, -308},
+    {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314}, {Setblk::kGasketFaceWidth, -315},
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kMainEnteredStressAmbient, -200},
+    {Setblk::kSecondEnteredStressAmbient, -201}, {Setblk::kFlange1HubRise, -93}, {Setblk::kFlange2HubRise, -95}};
 const Golden kSetcf3Zero[] = {
-    {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 2}, {13, 0},
-    {14, 0}, {19, 1}, {20, 0}, {21, 0}, {22, 0}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {30, 0}, {31, 0},
-    {32, 0}, {33, 0}, {34, 0}, {35, 0}, {36, 0}, {37, 0}, {38, 0}, {39, 0}, {40, 0}, {41, 0}, {42, 0},
-    {43, 0}, {44, 0}, {45, 0}, {47, 0}, {48, 0}, {49, 0}, {50, 0}, {51, 0}, {52, 0}, {53, 0}, {54, 0},
-    {55, 0}, {56, 0}, {57, 0}, {58, 0}, {59, 0}, {74, 0}, {80, 0}, {100, 0}, {134, 3}, {223, 0}, {227, 0},
-    {228, 0}, {229, 0}, {230, 0}, {231, 0}, {233, 0}, {306, 0}, {307, 0}, {335, 0}, {336, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kFlange1Material, 0}, {Setblk::kOutsideDiameter, 0},
+    {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0},
+    {Setblk::kGasketMaterial, 0}, {Setblk::kSecondDesignPressure, 0}, {Setblk::kSecondDesignTemperature, 0},
+    {Setblk::kFlange2Kind, 0}, {Setblk::kPressureCaseCode, 2}, {Setblk::kSecondMaterial, 0},
+    {Setblk::kFlange2Material, 0}, {Setblk::kMainPartKind, 1}, {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0},
+    {Setblk::kFlange1Kind, 0}, {Setblk::kTubePasses, 0}, {Setblk::kMainEnteredStress, 0},
+    {Setblk::kFlange1EnteredStress, 0}, {Setblk::kFlange1EnteredStressAmbient, 0}, {Setblk::kMainJointEfficiency, 0},
+    {Setblk::kHeadCrownRadius, 0}, {Setblk::kHeadKnuckleRadius, 0}, {Setblk::kHeadShapeValue, 0},
+    {Setblk::kMainThickness, 0}, {Setblk::kMainCorrosionAllowance, 0}, {Setblk::kSecondEnteredStress, 0},
+    {Setblk::kFlange2EnteredStress, 0}, {Setblk::kFlange2EnteredStressAmbient, 0}, {Setblk::kSecondJointEfficiency, 0},
+    {Setblk::kSecondThickness, 0}, {Setblk::kSecondCorrosionAllowance, 0}, {Setblk::kSecondJointCode, 0},
+    {Setblk::kBoltEnteredStress, 0}, {Setblk::kBoltMaterial, 0}, {Setblk::kBoltEnteredStressAmbient, 0},
+    {Setblk::kGasketSeatingStress, 0}, {Setblk::kGasketFactor, 0}, {Setblk::kGasketWidth, 0},
+    {Setblk::kGasketOutsideDiameter, 0}, {Setblk::kFlangeOutsideDiameter, 0}, {Setblk::kBoltCircleDiameter, 0},
+    {Setblk::kBoltCount, 0}, {Setblk::kBoltDiameter, 0}, {Setblk::kFlange1HubLength, 0}, {Setblk::kFlange1HubSlope, 0},
+    {Setblk::kFlange2HubLength, 0}, {Setblk::kFlange2HubSlope, 0}, {Setblk::kPartitionRib, 0},
+    {Setblk::kGasketEffectiveWidth, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kMinimumBoltDiameter, 0},
+    {Setblk::kConfigCode, 3}, {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
+    {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0}, {Setblk::kGasketFacingSketch, 0},
+    {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kMainEnteredStressAmbient, 0},
+    {Setblk::kSecondEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0}, {Setblk::kFlange2HubRise, 0}};
 const Golden kSetcf5Ascending[] = {
-    {3, 104}, {4, 108}, {5, 4.5f}, {6, 6}, {9, 4}, {10, 5}, {13, 116}, {20, 3}, {21, 21}, {25, 125},
-    {35, 328}, {40, 112}, {41, 17}, {42, 20}, {80, 1}, {134, 5}, {172, 322}, {173, 323}, {174, 324},
-    {175, 325}, {176, 127}, {177, 332}, {178, 334}, {179, 350}, {180, 353}, {181, 216}, {182, 123},
-    {183, 338}, {184, 339}, {185, 145}, {186, 148}, {187, 150}, {188, 152}, {189, 155}, {190, 158},
-    {191, 345}, {192, 341}, {193, 342}, {194, 346}, {195, 343}, {196, 344}, {197, 347}, {198, 173},
-    {199, 319}, {200, 349}, {201, 333}, {202, 335}, {203, 326}, {204, 327}, {205, 330}, {206, 331},
-    {207, 306}, {208, 307}, {209, 213}, {210, 310}, {211, 336}, {213, 337}, {214, 340}, {215, 351},
-    {216, 354}, {217, 348}, {218, 352}, {219, 329}, {228, 308}, {229, 309}, {230, 314}, {231, 315},
-    {233, 2}, {306, 200}};
+    {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f},
+    {Setblk::kMainDesignTemperature, 6}, {Setblk::kSecondDesignPressure, 4}, {Setblk::kSecondDesignTemperature, 5},
+    {Setblk::kSecondMaterial, 116}, {Setblk::kTemaClass, 3}, {Setblk::kMainJointCode, 21}, {Setblk::kTubePasses, 125},
+    {Setblk::kMainCorrosionAllowance, 328}, {Setblk::kSecondThickness, 112}, {Setblk::kSecondCorrosionAllowance, 17},
+    {Setblk::kSecondJointCode, 20}, {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 5}, {Setblk::kBackingRingKind, 322},
+    {Setblk::kRearHeadKindCode, 323}, {Setblk::kFloatingHeadType, 324}, {Setblk::kFloatingHeadFlangeMaterial, 325},
+    {Setblk::kBackingRingMaterial, 127}, {Setblk::kRearShellMaterial, 332}, {Setblk::kRearHeadMaterial, 334},
+    {Setblk::kFloatingHeadClearance, 350}, {Setblk::kRearShellInsideDiameter, 353},
+    {Setblk::kFloatingHeadGasketMaterial, 216}, {Setblk::kFloatingHeadBoltMaterial, 123},
+    {Setblk::kRearShellThickness, 338}, {Setblk::kRearHeadThickness, 339},
+    {Setblk::kFloatingHeadFlangeOutsideDiameter, 145}, {Setblk::kFloatingHeadBoltCircleDiameter, 148},
+    {Setblk::kFloatingHeadBoltCount, 150}, {Setblk::kFloatingHeadBoltDiameter, 152},
+    {Setblk::kFloatingHeadGasketOutsideDiameter, 155}, {Setblk::kFloatingHeadGasketWidth, 158},
+    {Setblk::kFloatingCoverDishRadius, 345}, {Setblk::kFloatingCoverCrownRadius, 341},
+    {Setblk::kFloatingCoverKnuckleRadius, 342}, {Setblk::kFloatingCoverShapeValue, 346},
+    {Setblk::kRearHeadCrownRadius, 343}, {Setblk::kRearHeadKnuckleRadius, 344}, {Setblk::kRearHeadShapeValue, 347},
+    {Setblk::kFloatingHeadGasketEffectiveWidth, 173}, {Setblk::kFloatingHeadPartitionRib, 319},
+    {Setblk::kRearJointEfficiency, 349}, {Setblk::kRearShellEnteredStress, 333}, {Setblk::kRearHeadEnteredStress, 335},
+    {Setblk::kFloatingHeadFlangeEnteredStress, 326}, {Setblk::kFloatingHeadFlangeEnteredStressAmbient, 327},
+    {Setblk::kBackingRingEnteredStress, 330}, {Setblk::kBackingRingEnteredStressAmbient, 331},
+    {Setblk::kFloatingHeadBoltEnteredStress, 306}, {Setblk::kFloatingHeadBoltEnteredStressAmbient, 307},
+    {Setblk::kFloatingHeadGasketSeatingStress, 213}, {Setblk::kFloatingHeadGasketFactor, 310},
+    {Setblk::kFloatingCoverMaterial, 336}, {Setblk::kFloatingCoverEnteredStress, 337},
+    {Setblk::kFloatingCoverThickness, 340}, {Setblk::kFloatingTubesheetClearance, 351},
+    {Setblk::kFloatingCoverDishOffset, 354}, {Setblk::kFloatingCoverWeldKind, 348},
+    {Setblk::kFloatingHeadFlangeInsideDiameter, 352}, {Setblk::kFloatingCoverSecondAllowance, 329},
+    {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309}, {Setblk::kGasketFacingSketch, 314},
+    {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2}, {Setblk::kFloatingHeadAmbientStress, 200}};
 const Golden kSetcf5Descending[] = {
-    {3, -106}, {4, -110}, {5, -4.5f}, {6, -6}, {9, -5}, {10, -7}, {13, -118}, {20, -3}, {21, -21}, {25, 2},
-    {35, -328}, {40, -114}, {41, -19}, {42, -20}, {80, -1}, {134, 5}, {172, -322}, {173, 1}, {174, 1},
-    {175, -325}, {176, -127}, {177, -332}, {178, -334}, {179, -350}, {180, -353}, {181, -216}, {182, -123},
-    {183, -338}, {184, -339}, {185, -145}, {186, -148}, {187, -150}, {188, -152}, {189, -155}, {190, -158},
-    {191, -345}, {192, -341}, {193, -342}, {194, -346}, {195, -343}, {196, -344}, {197, -347}, {198, -173},
-    {199, -319}, {200, -349}, {201, -333}, {202, -335}, {203, -326}, {204, -327}, {205, -330}, {206, -331},
-    {207, -306}, {208, -307}, {209, -213}, {210, -310}, {211, -336}, {213, -337}, {214, -340}, {215, -351},
-    {216, -354}, {217, -348}, {218, -352}, {219, -329}, {228, -308}, {229, -309}, {230, -314}, {231, -315},
-    {233, -2}, {306, -200}};
+    {Setblk::kOutsideDiameter, -106}, {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f},
+    {Setblk::kMainDesignTemperature, -6}, {Setblk::kSecondDesignPressure, -5}, {Setblk::kSecondDesignTemperature, -7},
+    {Setblk::kSecondMaterial, -118}, {Setblk::kTemaClass, -3}, {Setblk::kMainJointCode, -21}, {Setblk::kTubePasses, 2},
+    {Setblk::kMainCorrosionAllowance, -328}, {Setblk::kSecondThickness, -114}, {Setblk::kSecondCorrosionAllowance, -19},
+    {Setblk::kSecondJointCode, -20}, {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 5},
+    {Setblk::kBackingRingKind, -322}, {Setblk::kRearHeadKindCode, 1}, {Setblk::kFloatingHeadType, 1},
+    {Setblk::kFloatingHeadFlangeMaterial, -325}, {Setblk::kBackingRingMaterial, -127},
+    {Setblk::kRearShellMaterial, -332}, {Setblk::kRearHeadMaterial, -334}, {Setblk::kFloatingHeadClearance, -350},
+    {Setblk::kRearShellInsideDiameter, -353}, {Setblk::kFloatingHeadGasketMaterial, -216},
+    {Setblk::kFloatingHeadBoltMaterial, -123}, {Setblk::kRearShellThickness, -338}, {Setblk::kRearHeadThickness, -339},
+    {Setblk::kFloatingHeadFlangeOutsideDiameter, -145}, {Setblk::kFloatingHeadBoltCircleDiameter, -148},
+    {Setblk::kFloatingHeadBoltCount, -150}, {Setblk::kFloatingHeadBoltDiameter, -152},
+    {Setblk::kFloatingHeadGasketOutsideDiameter, -155}, {Setblk::kFloatingHeadGasketWidth, -158},
+    {Setblk::kFloatingCoverDishRadius, -345}, {Setblk::kFloatingCoverCrownRadius, -341},
+    {Setblk::kFloatingCoverKnuckleRadius, -342}, {Setblk::kFloatingCoverShapeValue, -346},
+    {Setblk::kRearHeadCrownRadius, -343}, {Setblk::kRearHeadKnuckleRadius, -344}, {Setblk::kRearHeadShapeValue, -347},
+    {Setblk::kFloatingHeadGasketEffectiveWidth, -173}, {Setblk::kFloatingHeadPartitionRib, -319},
+    {Setblk::kRearJointEfficiency, -349}, {Setblk::kRearShellEnteredStress, -333},
+    {Setblk::kRearHeadEnteredStress, -335}, {Setblk::kFloatingHeadFlangeEnteredStress, -326},
+    {Setblk::kFloatingHeadFlangeEnteredStressAmbient, -327}, {Setblk::kBackingRingEnteredStress, -330},
+    {Setblk::kBackingRingEnteredStressAmbient, -331}, {Setblk::kFloatingHeadBoltEnteredStress, -306},
+    {Setblk::kFloatingHeadBoltEnteredStressAmbient, -307}, {Setblk::kFloatingHeadGasketSeatingStress, -213},
+    {Setblk::kFloatingHeadGasketFactor, -310}, {Setblk::kFloatingCoverMaterial, -336},
+    {Setblk::kFloatingCoverEnteredStress, -337}, {Setblk::kFloatingCoverThickness, -340},
+    {Setblk::kFloatingTubesheetClearance, -351}, {Setblk::kFloatingCoverDishOffset, -354},
+    {Setblk::kFloatingCoverWeldKind, -348}, {Setblk::kFloatingHeadFlangeInsideDiameter, -352},
+    {Setblk::kFloatingCoverSecondAllowance, -329}, {Setblk::kGasketThickness, -308},
+    {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314}, {Setblk::kGasketFaceWidth, -315},
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kFloatingHeadAmbientStress, -200}};
 const Golden kSetcf5Zero[] = {
-    {3, 0}, {4, 0}, {5, 0}, {6, 0}, {9, 0}, {10, 0}, {13, 0}, {20, 0}, {21, 0}, {25, 2}, {35, 0}, {40, 0},
-    {41, 0}, {42, 0}, {80, 0}, {134, 5}, {172, 0}, {173, 1}, {174, 1}, {175, 0}, {176, 0}, {177, 0},
-    {178, 0}, {179, 0}, {180, 0}, {181, 0}, {182, 0}, {183, 0}, {184, 0}, {185, 0}, {186, 0}, {187, 0},
-    {188, 0}, {189, 0}, {190, 0}, {191, 0}, {192, 0}, {193, 0}, {194, 0}, {195, 0}, {196, 0}, {197, 0},
-    {198, 0}, {199, 0}, {200, 0}, {201, 0}, {202, 0}, {203, 0}, {204, 0}, {205, 0}, {206, 0}, {207, 0},
-    {208, 0}, {209, 0}, {210, 0}, {211, 0}, {213, 0}, {214, 0}, {215, 0}, {216, 0}, {217, 0}, {218, 0},
-    {219, 0}, {228, 0}, {229, 0}, {230, 0}, {231, 0}, {233, 0}, {306, 0}};
+    {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0},
+    {Setblk::kMainDesignTemperature, 0}, {Setblk::kSecondDesignPressure, 0}, {Setblk::kSecondDesignTemperature, 0},
+    {Setblk::kSecondMaterial, 0}, {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0}, {Setblk::kTubePasses, 2},
+    {Setblk::kMainCorrosionAllowance, 0}, {Setblk::kSecondThickness, 0}, {Setblk::kSecondCorrosionAllowance, 0},
+    {Setblk::kSecondJointCode, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kConfigCode, 5}, {Setblk::kBackingRingKind, 0},
+    {Setblk::kRearHeadKindCode, 1}, {Setblk::kFloatingHeadType, 1}, {Setblk::kFloatingHeadFlangeMaterial, 0},
+    {Setblk::kBackingRingMaterial, 0}, {Setblk::kRearShellMaterial, 0}, {Setblk::kRearHeadMaterial, 0},
+    {Setblk::kFloatingHeadClearance, 0}, {Setblk::kRearShellInsideDiameter, 0},
+    {Setblk::kFloatingHeadGasketMaterial, 0}, {Setblk::kFloatingHeadBoltMaterial, 0}, {Setblk::kRearShellThickness, 0},
+    {Setblk::kRearHeadThickness, 0}, {Setblk::kFloatingHeadFlangeOutsideDiameter, 0},
+    {Setblk::kFloatingHeadBoltCircleDiameter, 0}, {Setblk::kFloatingHeadBoltCount, 0},
+    {Setblk::kFloatingHeadBoltDiameter, 0}, {Setblk::kFloatingHeadGasketOutsideDiameter, 0},
+    {Setblk::kFloatingHeadGasketWidth, 0}, {Setblk::kFloatingCoverDishRadius, 0},
+    {Setblk::kFloatingCoverCrownRadius, 0}, {Setblk::kFloatingCoverKnuckleRadius, 0},
+    {Setblk::kFloatingCoverShapeValue, 0}, {Setblk::kRearHeadCrownRadius, 0}, {Setblk::kRearHeadKnuckleRadius, 0},
+    {Setblk::kRearHeadShapeValue, 0}, {Setblk::kFloatingHeadGasketEffectiveWidth, 0},
+    {Setblk::kFloatingHeadPartitionRib, 0}, {Setblk::kRearJointEfficiency, 0}, {Setblk::kRearShellEnteredStress, 0},
+    {Setblk::kRearHeadEnteredStress, 0}, {Setblk::kFloatingHeadFlangeEnteredStress, 0},
+    {Setblk::kFloatingHeadFlangeEnteredStressAmbient, 0}, {Setblk::kBackingRingEnteredStress, 0},
+    {Setblk::kBackingRingEnteredStressAmbient, 0}, {Setblk::kFloatingHeadBoltEnteredStress, 0},
+    {Setblk::kFloatingHeadBoltEnteredStressAmbient, 0}, {Setblk::kFloatingHeadGasketSeatingStress, 0},
+    {Setblk::kFloatingHeadGasketFactor, 0}, {Setblk::kFloatingCoverMaterial, 0},
+    {Setblk::kFloatingCoverEnteredStress, 0}, {Setblk::kFloatingCoverThickness, 0},
+    {Setblk::kFloatingTubesheetClearance, 0}, {Setblk::kFloatingCoverDishOffset, 0},
+    {Setblk::kFloatingCoverWeldKind, 0}, {Setblk::kFloatingHeadFlangeInsideDiameter, 0},
+    {Setblk::kFloatingCoverSecondAllowance, 0}, {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0},
+    {Setblk::kGasketFacingSketch, 0}, {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0},
+    {Setblk::kFloatingHeadAmbientStress, 0}};
 const Golden kSetcf9Ascending[] = {
-    {3, 104}, {4, 108}, {5, 4.5f}, {6, 6}, {9, 4}, {10, 5}, {13, 116}, {20, 3}, {21, 21}, {25, 125},
-    {35, 18}, {40, 112}, {41, 17}, {42, 20}, {80, 1}, {134, 9}, {174, 324}, {175, 325}, {181, 216},
-    {182, 123}, {185, 145}, {186, 148}, {187, 150}, {188, 152}, {189, 155}, {190, 158}, {191, 345},
-    {192, 341}, {193, 342}, {194, 346}, {198, 173}, {199, 319}, {203, 326}, {204, 327}, {207, 306},
-    {208, 307}, {209, 213}, {210, 310}, {211, 336}, {213, 337}, {214, 340}, {215, 351}, {216, 354},
-    {217, 348}, {218, 352}, {219, 329}, {228, 308}, {229, 309}, {230, 314}, {231, 315}, {233, 2},
-    {306, 200}};
+    {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f},
+    {Setblk::kMainDesignTemperature, 6}, {Setblk::kSecondDesignPressure, 4}, {Setblk::kSecondDesignTemperature, 5},
+    {Setblk::kSecondMaterial, 116}, {Setblk::kTemaClass, 3}, {Setblk::kMainJointCode, 21}, {Setblk::kTubePasses, 125},
+    {Setblk::kMainCorrosionAllowance, 18}, {Setblk::kSecondThickness, 112}, {Setblk::kSecondCorrosionAllowance, 17},
+    {Setblk::kSecondJointCode, 20}, {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 9},
+    {Setblk::kFloatingHeadType, 324}, {Setblk::kFloatingHeadFlangeMaterial, 325},
+    {Setblk::kFloatingHeadGasketMaterial, 216}, {Setblk::kFloatingHeadBoltMaterial, 123},
+    {Setblk::kFloatingHeadFlangeOutsideDiameter, 145}, {Setblk::kFloatingHeadBoltCircleDiameter, 148},
+    {Setblk::kFloatingHeadBoltCount, 150}, {Setblk::kFloatingHeadBoltDiameter, 152},
+    {Setblk::kFloatingHeadGasketOutsideDiameter, 155}, {Setblk::kFloatingHeadGasketWidth, 158},
+    {Setblk::kFloatingCoverDishRadius, 345}, {Setblk::kFloatingCoverCrownRadius, 341},
+    {Setblk::kFloatingCoverKnuckleRadius, 342}, {Setblk::kFloatingCoverShapeValue, 346},
+    {Setblk::kFloatingHeadGasketEffectiveWidth, 173}, {Setblk::kFloatingHeadPartitionRib, 319},
+    {Setblk::kFloatingHeadFlangeEnteredStress, 326}, {Setblk::kFloatingHeadFlangeEnteredStressAmbient, 327},
+    {Setblk::kFloatingHeadBoltEnteredStress, 306}, {Setblk::kFloatingHeadBoltEnteredStressAmbient, 307},
+    {Setblk::kFloatingHeadGasketSeatingStress, 213}, {Setblk::kFloatingHeadGasketFactor, 310},
+    {Setblk::kFloatingCoverMaterial, 336}, {Setblk::kFloatingCoverEnteredStress, 337},
+    {Setblk::kFloatingCoverThickness, 340}, {Setblk::kFloatingTubesheetClearance, 351},
+    {Setblk::kFloatingCoverDishOffset, 354}, {Setblk::kFloatingCoverWeldKind, 348},
+    {Setblk::kFloatingHeadFlangeInsideDiameter, 352}, {Setblk::kFloatingCoverSecondAllowance, 329},
+    {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309}, {Setblk::kGasketFacingSketch, 314},
+    {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2}, {Setblk::kFloatingHeadAmbientStress, 200}};
 const Golden kSetcf9Descending[] = {
-    {3, -106}, {4, -110}, {5, -4.5f}, {6, -6}, {9, -5}, {10, -7}, {13, -118}, {20, -3}, {21, -21}, {25, 2},
-    {35, -18}, {40, -114}, {41, -19}, {42, -20}, {80, -1}, {134, 9}, {174, 1}, {175, -325}, {181, -216},
-    {182, -123}, {185, -145}, {186, -148}, {187, -150}, {188, -152}, {189, -155}, {190, -158}, {191, -345},
-    {192, -341}, {193, -342}, {194, -346}, {198, -173}, {199, -319}, {203, -326}, {204, -327}, {207, -306},
-    {208, -307}, {209, -213}, {210, -310}, {211, -336}, {213, -337}, {214, -340}, {215, -351}, {216, -354},
-    {217, -348}, {218, -352}, {219, -329}, {228, -308}, {229, -309}, {230, -314}, {231, -315}, {233, -2},
-    {306, -200}};
+    {Setblk::kOutsideDiameter, -106}, {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f},
+    {Setblk::kMainDesignTemperature, -6}, {Setblk::kSecondDesignPressure, -5}, {Setblk::kSecondDesignTemperature, -7},
+    {Setblk::kSecondMaterial, -118}, {Setblk::kTemaClass, -3}, {Setblk::kMainJointCode, -21}, {Setblk::kTubePasses, 2},
+    {Setblk::kMainCorrosionAllowance, -18}, {Setblk::kSecondThickness, -114}, {Setblk::kSecondCorrosionAllowance, -19},
+    {Setblk::kSecondJointCode, -20}, {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 9},
+    {Setblk::kFloatingHeadType, 1}, {Setblk::kFloatingHeadFlangeMaterial, -325},
+    {Setblk::kFloatingHeadGasketMaterial, -216}, {Setblk::kFloatingHeadBoltMaterial, -123},
+    {Setblk::kFloatingHeadFlangeOutsideDiameter, -145}, {Setblk::kFloatingHeadBoltCircleDiameter, -148},
+    {Setblk::kFloatingHeadBoltCount, -150}, {Setblk::kFloatingHeadBoltDiameter, -152},
+    {Setblk::kFloatingHeadGasketOutsideDiameter, -155}, {Setblk::kFloatingHeadGasketWidth, -158},
+    {Setblk::kFloatingCoverDishRadius, -345}, {Setblk::kFloatingCoverCrownRadius, -341},
+    {Setblk::kFloatingCoverKnuckleRadius, -342}, {Setblk::kFloatingCoverShapeValue, -346},
+    {Setblk::kFloatingHeadGasketEffectiveWidth, -173}, {Setblk::kFloatingHeadPartitionRib, -319},
+    {Setblk::kFloatingHeadFlangeEnteredStress, -326}, {Setblk::kFloatingHeadFlangeEnteredStressAmbient, -327},
+    {Setblk::kFloatingHeadBoltEnteredStress, -306}, {Setblk::kFloatingHeadBoltEnteredStressAmbient, -307},
+    {Setblk::kFloatingHeadGasketSeatingStress, -213}, {Setblk::kFloatingHeadGasketFactor, -310},
+    {Setblk::kFloatingCoverMaterial, -336}, {Setblk::kFloatingCoverEnteredStress, -337},
+    {Setblk::kFloatingCoverThickness, -340}, {Setblk::kFloatingTubesheetClearance, -351},
+    {Setblk::kFloatingCoverDishOffset, -354}, {Setblk::kFloatingCoverWeldKind, -348},
+    {Setblk::kFloatingHeadFlangeInsideDiameter, -352}, {Setblk::kFloatingCoverSecondAllowance, -329},
+    {Setblk::kGasketThickness, -308}, {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314},
+    {Setblk::kGasketFaceWidth, -315}, {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kFloatingHeadAmbientStress, -200}};
 const Golden kSetcf9Zero[] = {
-    {3, 0}, {4, 0}, {5, 0}, {6, 0}, {9, 0}, {10, 0}, {13, 0}, {20, 0}, {21, 0}, {25, 2}, {35, 0}, {40, 0},
-    {41, 0}, {42, 0}, {80, 0}, {134, 9}, {174, 1}, {175, 0}, {181, 0}, {182, 0}, {185, 0}, {186, 0},
-    {187, 0}, {188, 0}, {189, 0}, {190, 0}, {191, 0}, {192, 0}, {193, 0}, {194, 0}, {198, 0}, {199, 0},
-    {203, 0}, {204, 0}, {207, 0}, {208, 0}, {209, 0}, {210, 0}, {211, 0}, {213, 0}, {214, 0}, {215, 0},
-    {216, 0}, {217, 0}, {218, 0}, {219, 0}, {228, 0}, {229, 0}, {230, 0}, {231, 0}, {233, 0}, {306, 0}};
+    {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0},
+    {Setblk::kMainDesignTemperature, 0}, {Setblk::kSecondDesignPressure, 0}, {Setblk::kSecondDesignTemperature, 0},
+    {Setblk::kSecondMaterial, 0}, {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0}, {Setblk::kTubePasses, 2},
+    {Setblk::kMainCorrosionAllowance, 0}, {Setblk::kSecondThickness, 0}, {Setblk::kSecondCorrosionAllowance, 0},
+    {Setblk::kSecondJointCode, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kConfigCode, 9}, {Setblk::kFloatingHeadType, 1},
+    {Setblk::kFloatingHeadFlangeMaterial, 0}, {Setblk::kFloatingHeadGasketMaterial, 0},
+    {Setblk::kFloatingHeadBoltMaterial, 0}, {Setblk::kFloatingHeadFlangeOutsideDiameter, 0},
+    {Setblk::kFloatingHeadBoltCircleDiameter, 0}, {Setblk::kFloatingHeadBoltCount, 0},
+    {Setblk::kFloatingHeadBoltDiameter, 0}, {Setblk::kFloatingHeadGasketOutsideDiameter, 0},
+    {Setblk::kFloatingHeadGasketWidth, 0}, {Setblk::kFloatingCoverDishRadius, 0},
+    {Setblk::kFloatingCoverCrownRadius, 0}, {Setblk::kFloatingCoverKnuckleRadius, 0},
+    {Setblk::kFloatingCoverShapeValue, 0}, {Setblk::kFloatingHeadGasketEffectiveWidth, 0},
+    {Setblk::kFloatingHeadPartitionRib, 0}, {Setblk::kFloatingHeadFlangeEnteredStress, 0},
+    {Setblk::kFloatingHeadFlangeEnteredStressAmbient, 0}, {Setblk::kFloatingHeadBoltEnteredStress, 0},
+    {Setblk::kFloatingHeadBoltEnteredStressAmbient, 0}, {Setblk::kFloatingHeadGasketSeatingStress, 0},
+    {Setblk::kFloatingHeadGasketFactor, 0}, {Setblk::kFloatingCoverMaterial, 0},
+    {Setblk::kFloatingCoverEnteredStress, 0}, {Setblk::kFloatingCoverThickness, 0},
+    {Setblk::kFloatingTubesheetClearance, 0}, {Setblk::kFloatingCoverDishOffset, 0},
+    {Setblk::kFloatingCoverWeldKind, 0}, {Setblk::kFloatingHeadFlangeInsideDiameter, 0},
+    {Setblk::kFloatingCoverSecondAllowance, 0}, {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0},
+    {Setblk::kGasketFacingSketch, 0}, {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0},
+    {Setblk::kFloatingHeadAmbientStress, 0}};
 const Golden kSetcf12Ascending[] = {
-    {80, 1}, {134, 12}, {233, 2}, {275, 294}, {276, 297}, {277, 106}, {278, 295}, {279, 296}, {280, 298},
-    {281, 145.5f}, {282, 7}, {283, 299}, {284, 292}, {285, 293}, {286, 303}, {287, 183}, {288, 304},
-    {289, 305}, {290, 300}, {291, 301}, {292, 302}};
+    {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 12}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kExternalPartType, 294}, {Setblk::kExternalThickness, 297}, {Setblk::kExternalOutsideDiameter, 106},
+    {Setblk::kExternalSmallEndDiameter, 295}, {Setblk::kExternalLargeEndDiameter, 296},
+    {Setblk::kExternalShellLength, 298}, {Setblk::kExternalDesignPressure, 145.5f},
+    {Setblk::kExternalDesignTemperature, 7}, {Setblk::kExternalMaterial, 299}, {Setblk::kExternalInsideCorrosion, 292},
+    {Setblk::kExternalOutsideCorrosion, 293}, {Setblk::kExternalConeAngle, 303}, {Setblk::kExternalEllipseRatio, 183},
+    {Setblk::kExternalCrownRadius, 304}, {Setblk::kExternalKnuckleRadius, 305}, {Setblk::kExternalEnteredStress, 300},
+    {Setblk::kExternalYieldStrength, 301}, {Setblk::kExternalChartCode, 302}};
 const Golden kSetcf12Descending[] = {
-    {80, -1}, {134, 12}, {233, -2}, {275, -294}, {276, -297}, {277, -106}, {278, -295}, {279, -296},
-    {280, -298}, {281, -145.5f}, {282, -7}, {283, -299}, {284, 0}, {285, 0}, {286, -303}, {287, -183},
-    {288, 0}, {289, -305}, {290, -300}, {291, -301}, {292, -302}};
+    {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 12}, {Setblk::kDesignCodeAsEntered, -2},
+    {Setblk::kExternalPartType, -294}, {Setblk::kExternalThickness, -297}, {Setblk::kExternalOutsideDiameter, -106},
+    {Setblk::kExternalSmallEndDiameter, -295}, {Setblk::kExternalLargeEndDiameter, -296},
+    {Setblk::kExternalShellLength, -298}, {Setblk::kExternalDesignPressure, -145.5f},
+    {Setblk::kExternalDesignTemperature, -7}, {Setblk::kExternalMaterial, -299}, {Setblk::kExternalInsideCorrosion, 0},
+    {Setblk::kExternalOutsideCorrosion, 0}, {Setblk::kExternalConeAngle, -303}, {Setblk::kExternalEllipseRatio, -183},
+    {Setblk::kExternalCrownRadius, 0}, {Setblk::kExternalKnuckleRadius, -305}, {Setblk::kExternalEnteredStress, -300},
+    {Setblk::kExternalYieldStrength, -301}, {Setblk::kExternalChartCode, -302}};
 const Golden kSetcf12Zero[] = {
-    {80, 0}, {134, 12}, {233, 0}, {275, 0}, {276, 0}, {277, 0}, {278, 0}, {279, 0}, {280, 0}, {281, 0},
-    {282, 0}, {283, 0}, {284, 0}, {285, 0}, {286, 0}, {287, 0}, {288, 0}, {289, 0}, {290, 0}, {291, 0},
-    {292, 0}};
+    {Setblk::kUnitSystem, 0}, {Setblk::kConfigCode, 12}, {Setblk::kDesignCodeAsEntered, 0},
+    {Setblk::kExternalPartType, 0}, {Setblk::kExternalThickness, 0}, {Setblk::kExternalOutsideDiameter, 0},
+    {Setblk::kExternalSmallEndDiameter, 0}, {Setblk::kExternalLargeEndDiameter, 0}, {Setblk::kExternalShellLength, 0},
+    {Setblk::kExternalDesignPressure, 0}, {Setblk::kExternalDesignTemperature, 0}, {Setblk::kExternalMaterial, 0},
+    {Setblk::kExternalInsideCorrosion, 0}, {Setblk::kExternalOutsideCorrosion, 0}, {Setblk::kExternalConeAngle, 0},
+    {Setblk::kExternalEllipseRatio, 0}, {Setblk::kExternalCrownRadius, 0}, {Setblk::kExternalKnuckleRadius, 0},
+    {Setblk::kExternalEnteredStress, 0}, {Setblk::kExternalYieldStrength, 0}, {Setblk::kExternalChartCode, 0}};
 const Golden kSetcf8Ascending[] = {
-    {1, 118}, {3, 106}, {4, 110}, {5, 5}, {6, 7}, {19, 262}, {20, 3}, {21, 22}, {26, 192}, {30, 188},
-    {31, 177}, {32, 180}, {33, 183}, {34, 114}, {35, 19}, {62, 233}, {63, 235}, {64, 236}, {65, 234},
-    {66, 246}, {67, 247}, {68, 242}, {69, 243}, {70, 252}, {71, 238}, {72, 249}, {73, 251}, {80, 1},
-    {134, 8}, {159, 244}, {160, 245}, {161, 240}, {162, 241}, {163, 250}, {164, 237}, {165, 239},
-    {168, 248}, {225, 253}, {233, 2}, {317, 41}};
+    {Setblk::kMainMaterial, 118}, {Setblk::kOutsideDiameter, 106}, {Setblk::kInsideDiameter, 110},
+    {Setblk::kMainDesignPressure, 5}, {Setblk::kMainDesignTemperature, 7}, {Setblk::kMainPartKind, 262},
+    {Setblk::kTemaClass, 3}, {Setblk::kMainJointCode, 22}, {Setblk::kMainEnteredStress, 192},
+    {Setblk::kMainJointEfficiency, 188}, {Setblk::kHeadCrownRadius, 177}, {Setblk::kHeadKnuckleRadius, 180},
+    {Setblk::kHeadShapeValue, 183}, {Setblk::kMainThickness, 114}, {Setblk::kMainCorrosionAllowance, 19},
+    {Setblk::kNozzleMaterial, 233}, {Setblk::kNozzleOutsideDiameter, 235}, {Setblk::kNozzleInsideDiameter, 236},
+    {Setblk::kPadMaterial, 234}, {Setblk::kParallelLimit, 246}, {Setblk::kNormalLimit, 247},
+    {Setblk::kPadThickness, 242}, {Setblk::kPadOutsideDiameter, 243}, {Setblk::kOpeningJointEfficiency, 252},
+    {Setblk::kNozzleThickness, 238}, {Setblk::kNozzleEnteredStress, 249}, {Setblk::kShellSecondJointEfficiency, 251},
+    {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 8}, {Setblk::kTorisphericalTrOption, 244},
+    {Setblk::kEllipsoidalTrOption, 245}, {Setblk::kSecondNormalLimit, 240}, {Setblk::kNozzleInwardProjection, 241},
+    {Setblk::kPadEnteredStress, 250}, {Setblk::kShellRequiredThickness, 237}, {Setblk::kNozzleRequiredThickness, 239},
+    {Setblk::kOuterWeldLeg, 248}, {Setblk::kNeckUg45Off, 253}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kNozzleSecondJointEfficiency, 41}};
 const Golden kSetcf8Descending[] = {
-    {1, -118}, {3, -106}, {4, -110}, {5, -5}, {6, -7}, {19, 1}, {20, -3}, {21, -22}, {26, -192},
-    {30, -188}, {31, -177}, {32, -180}, {33, -183}, {34, -114}, {35, -19}, {62, -233}, {63, -235},
-    {64, -236}, {65, -234}, {66, -246}, {67, -247}, {68, -242}, {69, -243}, {70, -252}, {71, -238},
-    {72, -249}, {73, -251}, {80, -1}, {134, 8}, {159, -244}, {160, -245}, {161, -240}, {162, -241},
-    {163, -250}, {164, -237}, {165, -239}, {168, -248}, {225, -253}, {233, -2}, {317, -41}};
+    {Setblk::kMainMaterial, -118}, {Setblk::kOutsideDiameter, -106}, {Setblk::kInsideDiameter, -110},
+    {Setblk::kMainDesignPressure, -5}, {Setblk::kMainDesignTemperature, -7}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, -3}, {Setblk::kMainJointCode, -22}, {Setblk::kMainEnteredStress, -192},
+    {Setblk::kMainJointEfficiency, -188}, {Setblk::kHeadCrownRadius, -177}, {Setblk::kHeadKnuckleRadius, -180},
+    {Setblk::kHeadShapeValue, -183}, {Setblk::kMainThickness, -114}, {Setblk::kMainCorrosionAllowance, -19},
+    {Setblk::kNozzleMaterial, -233}, {Setblk::kNozzleOutsideDiameter, -235}, {Setblk::kNozzleInsideDiameter, -236},
+    {Setblk::kPadMaterial, -234}, {Setblk::kParallelLimit, -246}, {Setblk::kNormalLimit, -247},
+    {Setblk::kPadThickness, -242}, {Setblk::kPadOutsideDiameter, -243}, {Setblk::kOpeningJointEfficiency, -252},
+    {Setblk::kNozzleThickness, -238}, {Setblk::kNozzleEnteredStress, -249}, {Setblk::kShellSecondJointEfficiency, -251},
+    {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 8}, {Setblk::kTorisphericalTrOption, -244},
+    {Setblk::kEllipsoidalTrOption, -245}, {Setblk::kSecondNormalLimit, -240}, {Setblk::kNozzleInwardProjection, -241},
+    {Setblk::kPadEnteredStress, -250}, {Setblk::kShellRequiredThickness, -237},
+    {Setblk::kNozzleRequiredThickness, -239}, {Setblk::kOuterWeldLeg, -248}, {Setblk::kNeckUg45Off, -253},
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kNozzleSecondJointEfficiency, -41}};
 const Golden kSetcf8Zero[] = {
-    {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {19, 1}, {20, 0}, {21, 0}, {26, 0}, {30, 0}, {31, 0}, {32, 0},
-    {33, 0}, {34, 0}, {35, 0}, {62, 0}, {63, 0}, {64, 0}, {65, 0}, {66, 0}, {67, 0}, {68, 0}, {69, 0},
-    {70, 0}, {71, 0}, {72, 0}, {73, 0}, {80, 0}, {134, 8}, {159, 0}, {160, 0}, {161, 0}, {162, 0},
-    {163, 0}, {164, 0}, {165, 0}, {168, 0}, {225, 0}, {233, 0}, {317, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0},
+    {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0}, {Setblk::kMainPartKind, 1},
+    {Setblk::kTemaClass, 0}, {Setblk::kMainJointCode, 0}, {Setblk::kMainEnteredStress, 0},
+    {Setblk::kMainJointEfficiency, 0}, {Setblk::kHeadCrownRadius, 0}, {Setblk::kHeadKnuckleRadius, 0},
+    {Setblk::kHeadShapeValue, 0}, {Setblk::kMainThickness, 0}, {Setblk::kMainCorrosionAllowance, 0},
+    {Setblk::kNozzleMaterial, 0}, {Setblk::kNozzleOutsideDiameter, 0}, {Setblk::kNozzleInsideDiameter, 0},
+    {Setblk::kPadMaterial, 0}, {Setblk::kParallelLimit, 0}, {Setblk::kNormalLimit, 0}, {Setblk::kPadThickness, 0},
+    {Setblk::kPadOutsideDiameter, 0}, {Setblk::kOpeningJointEfficiency, 0}, {Setblk::kNozzleThickness, 0},
+    {Setblk::kNozzleEnteredStress, 0}, {Setblk::kShellSecondJointEfficiency, 0}, {Setblk::kUnitSystem, 0},
+    {Setblk::kConfigCode, 8}, {Setblk::kTorisphericalTrOption, 0}, {Setblk::kEllipsoidalTrOption, 0},
+    {Setblk::kSecondNormalLimit, 0}, {Setblk::kNozzleInwardProjection, 0}, {Setblk::kPadEnteredStress, 0},
+    {Setblk::kShellRequiredThickness, 0}, {Setblk::kNozzleRequiredThickness, 0}, {Setblk::kOuterWeldLeg, 0},
+    {Setblk::kNeckUg45Off, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kNozzleSecondJointEfficiency, 0}};
 const Golden kSetcf6Ascending[] = {
-    {1, 360}, {3, 104}, {4, 108}, {5, 4.5f}, {6, 6}, {9, 4}, {10, 5}, {13, 116}, {20, 3}, {25, 125},
-    {34, 113}, {35, 18}, {36, 190}, {40, 112}, {41, 17}, {52, 419}, {75, 361}, {76, 364}, {80, 1},
-    {81, 358}, {82, 366}, {83, 363}, {84, 408}, {85, 396}, {86, 405}, {87, 381}, {89, 409}, {91, 357},
-    {92, 368}, {93, 418}, {94, 371}, {95, 370}, {96, 365}, {97, 362}, {98, 359}, {99, 367}, {101, 397},
-    {102, 388}, {113, 398}, {114, 399}, {118, 377}, {119, 422}, {123, 416}, {125, 417}, {128, 378},
-    {129, 385}, {130, 375}, {131, 376}, {132, 400}, {133, 383}, {134, 6}, {135, 387}, {136, 386},
-    {137, 11}, {138, 11}, {141, 369}, {143, 403}, {144, 404}, {145, 401}, {150, 392}, {151, 384},
-    {153, 412}, {155, 394}, {157, 421}, {222, 380}, {224, 379}, {318, 382}, {319, 393}, {320, 395},
-    {321, 389}, {322, 402}, {323, 406}, {324, 208}, {325, 407}, {326, 373}, {327, 374}, {328, 413},
-    {329, 414}, {330, 415}, {331, 410}, {332, 411}, {333, 420}, {334, 427}, {337, 372}};
+    {Setblk::kMainMaterial, 360}, {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108},
+    {Setblk::kMainDesignPressure, 4.5f}, {Setblk::kMainDesignTemperature, 6}, {Setblk::kSecondDesignPressure, 4},
+    {Setblk::kSecondDesignTemperature, 5}, {Setblk::kSecondMaterial, 116}, {Setblk::kTemaClass, 3},
+    {Setblk::kTubePasses, 125}, {Setblk::kMainThickness, 113}, {Setblk::kMainCorrosionAllowance, 18},
+    {Setblk::kSecondEnteredStress, 190}, {Setblk::kSecondThickness, 112}, {Setblk::kSecondCorrosionAllowance, 17},
+    {Setblk::kBoltCircleDiameter, 419}, {Setblk::kTubesheetMaterial, 361}, {Setblk::kTubeMaterial, 364},
+    {Setblk::kUnitSystem, 1}, {Setblk::kShellModulus, 358}, {Setblk::kTubeModulus, 366},
+    {Setblk::kTubesheetModulus, 363}, {Setblk::kJointSpringRate, 408}, {Setblk::kDifferentialPressureOption, 396},
+    {Setblk::kJointOuterStraightLength, 405}, {Setblk::kJointCorrosionAllowance, 381},
+    {Setblk::kJointSpringRateCorroded, 409}, {Setblk::kShellCompressiveAllowable, 357}, {Setblk::kTubeYieldStress, 368},
+    {Setblk::kJointFactorCase4, 418}, {Setblk::kJointModulus, 371}, {Setblk::kJointEnteredStress, 370},
+    {Setblk::kTubeEnteredStress, 365}, {Setblk::kUnreadTubesheetEntry, 362}, {Setblk::kShellExpansionCoefficient, 359},
+    {Setblk::kTubeExpansionCoefficient, 367}, {Setblk::kTubeLimitEquivalentDiameter, 397},
+    {Setblk::kUnsupportedTubeSpan, 388}, {Setblk::kTubeSideBoltingMoment, 398}, {Setblk::kShellSideBoltingMoment, 399},
+    {Setblk::kTubesheetDesignTemperature, 377}, {Setblk::kChannelGasketDiameter, 422},
+    {Setblk::kTubesheetThickness, 416}, {Setblk::kJointFactorCase2, 417}, {Setblk::kTubesheetMeanTemperature, 378},
+    {Setblk::kTubeCount, 385}, {Setblk::kShellMetalTemperature, 375}, {Setblk::kTubeMetalTemperature, 376},
+    {Setblk::kJointOutsideDiameter, 400}, {Setblk::kTubeWallThickness, 383}, {Setblk::kConfigCode, 6},
+    {Setblk::kTubeLength, 387}, {Setblk::kTubePitch, 386}, {Setblk::kFrontEndCode, 11}, {Setblk::kRearEndCode, 11},
+    {Setblk::kJointMaterial, 369}, {Setblk::kJointInnerKnuckleRadius, 403}, {Setblk::kJointOuterKnuckleRadius, 404},
+    {Setblk::kJointThickness, 401}, {Setblk::kFlangedExtensionDiameter, 392}, {Setblk::kTubeOutsideDiameter, 384},
+    {Setblk::kBellowsConvolutions, 412}, {Setblk::kBellowsType, 394}, {Setblk::kOuterTubeLimitDiameter, 421},
+    {Setblk::kTubesheetCorrosionTubeSide, 380}, {Setblk::kTubesheetCorrosionShellSide, 379},
+    {Setblk::kJointOuterCylinderCorrosionAllowance, 382}, {Setblk::kTubesheetFlangedExtension, 393},
+    {Setblk::kMinimumThicknessReduction, 395}, {Setblk::kTubeLayoutCode, 389},
+    {Setblk::kJointOuterCylinderThickness, 402}, {Setblk::kJointInnerStraightLength, 406},
+    {Setblk::kJointShellLength, 208}, {Setblk::kJointOuterCylinderHalfLength, 407},
+    {Setblk::kJointOuterCylinderEnteredStress, 373}, {Setblk::kJointOuterCylinderModulus, 374},
+    {Setblk::kFurtherJointEntriesFirst, 413}, {Setblk::kFurtherJointEntriesFirst + 1, 414},
+    {Setblk::kFurtherJointEntriesFirst + 2, 415}, {Setblk::kJointRequiredCycles, 410},
+    {Setblk::kJointFatigueFactor, 411}, {Setblk::kUntubedLaneArea, 420}, {Setblk::kConeJointEfficiency, 427},
+    {Setblk::kJointOuterCylinderMaterial, 372}};
 const Golden kSetcf6Descending[] = {
-    {1, -360}, {3, -106}, {4, -110}, {5, -4.5f}, {6, -6}, {9, -5}, {10, -7}, {13, -118}, {20, -3},
-    {25, -125}, {34, -113}, {35, -18}, {36, -190}, {40, -114}, {41, -19}, {52, -419}, {75, -361},
-    {76, -364}, {80, -1}, {81, -358}, {82, -366}, {83, -363}, {84, -408}, {85, -396}, {86, -405},
-    {87, -381}, {89, -409}, {91, -357}, {92, -368}, {93, -418}, {94, -371}, {95, -370}, {96, -365},
-    {97, -362}, {98, -359}, {99, -367}, {101, -397}, {102, -388}, {113, -398}, {114, -399}, {118, -377},
-    {119, -422}, {123, -416}, {125, -417}, {128, -378}, {129, -385}, {130, -375}, {131, -376}, {132, -400},
-    {133, -383}, {134, 6}, {135, -387}, {136, -480}, {137, 11}, {138, 11}, {141, -369}, {143, -403},
-    {144, -404}, {145, -401}, {150, -392}, {151, -384}, {153, -412}, {155, -394}, {157, -421}, {222, -380},
-    {224, -379}, {318, -382}, {319, -393}, {320, -395}, {321, -389}, {322, -402}, {323, -406}, {324, -208},
-    {325, -407}, {326, -373}, {327, -374}, {328, -413}, {329, -414}, {330, -415}, {331, -410}, {332, -411},
-    {333, -420}, {334, -427}, {337, -372}};
+    {Setblk::kMainMaterial, -360}, {Setblk::kOutsideDiameter, -106}, {Setblk::kInsideDiameter, -110},
+    {Setblk::kMainDesignPressure, -4.5f}, {Setblk::kMainDesignTemperature, -6}, {Setblk::kSecondDesignPressure, -5},
+    {Setblk::kSecondDesignTemperature, -7}, {Setblk::kSecondMaterial, -118}, {Setblk::kTemaClass, -3},
+    {Setblk::kTubePasses, -125}, {Setblk::kMainThickness, -113}, {Setblk::kMainCorrosionAllowance, -18},
+    {Setblk::kSecondEnteredStress, -190}, {Setblk::kSecondThickness, -114}, {Setblk::kSecondCorrosionAllowance, -19},
+    {Setblk::kBoltCircleDiameter, -419}, {Setblk::kTubesheetMaterial, -361}, {Setblk::kTubeMaterial, -364},
+    {Setblk::kUnitSystem, -1}, {Setblk::kShellModulus, -358}, {Setblk::kTubeModulus, -366},
+    {Setblk::kTubesheetModulus, -363}, {Setblk::kJointSpringRate, -408}, {Setblk::kDifferentialPressureOption, -396},
+    {Setblk::kJointOuterStraightLength, -405}, {Setblk::kJointCorrosionAllowance, -381},
+    {Setblk::kJointSpringRateCorroded, -409}, {Setblk::kShellCompressiveAllowable, -357},
+    {Setblk::kTubeYieldStress, -368}, {Setblk::kJointFactorCase4, -418}, {Setblk::kJointModulus, -371},
+    {Setblk::kJointEnteredStress, -370}, {Setblk::kTubeEnteredStress, -365}, {Setblk::kUnreadTubesheetEntry, -362},
+    {Setblk::kShellExpansionCoefficient, -359}, {Setblk::kTubeExpansionCoefficient, -367},
+    {Setblk::kTubeLimitEquivalentDiameter, -397}, {Setblk::kUnsupportedTubeSpan, -388},
+    {Setblk::kTubeSideBoltingMoment, -398}, {Setblk::kShellSideBoltingMoment, -399},
+    {Setblk::kTubesheetDesignTemperature, -377}, {Setblk::kChannelGasketDiameter, -422},
+    {Setblk::kTubesheetThickness, -416}, {Setblk::kJointFactorCase2, -417}, {Setblk::kTubesheetMeanTemperature, -378},
+    {Setblk::kTubeCount, -385}, {Setblk::kShellMetalTemperature, -375}, {Setblk::kTubeMetalTemperature, -376},
+    {Setblk::kJointOutsideDiameter, -400}, {Setblk::kTubeWallThickness, -383}, {Setblk::kConfigCode, 6},
+    {Setblk::kTubeLength, -387}, {Setblk::kTubePitch, -480}, {Setblk::kFrontEndCode, 11}, {Setblk::kRearEndCode, 11},
+    {Setblk::kJointMaterial, -369}, {Setblk::kJointInnerKnuckleRadius, -403}, {Setblk::kJointOuterKnuckleRadius, -404},
+    {Setblk::kJointThickness, -401}, {Setblk::kFlangedExtensionDiameter, -392}, {Setblk::kTubeOutsideDiameter, -384},
+    {Setblk::kBellowsConvolutions, -412}, {Setblk::kBellowsType, -394}, {Setblk::kOuterTubeLimitDiameter, -421},
+    {Setblk::kTubesheetCorrosionTubeSide, -380}, {Setblk::kTubesheetCorrosionShellSide, -379},
+    {Setblk::kJointOuterCylinderCorrosionAllowance, -382}, {Setblk::kTubesheetFlangedExtension, -393},
+    {Setblk::kMinimumThicknessReduction, -395}, {Setblk::kTubeLayoutCode, -389},
+    {Setblk::kJointOuterCylinderThickness, -402}, {Setblk::kJointInnerStraightLength, -406},
+    {Setblk::kJointShellLength, -208}, {Setblk::kJointOuterCylinderHalfLength, -407},
+    {Setblk::kJointOuterCylinderEnteredStress, -373}, {Setblk::kJointOuterCylinderModulus, -374},
+    {Setblk::kFurtherJointEntriesFirst, -413}, {Setblk::kFurtherJointEntriesFirst + 1, -414},
+    {Setblk::kFurtherJointEntriesFirst + 2, -415}, {Setblk::kJointRequiredCycles, -410},
+    {Setblk::kJointFatigueFactor, -411}, {Setblk::kUntubedLaneArea, -420}, {Setblk::kConeJointEfficiency, -427},
+    {Setblk::kJointOuterCylinderMaterial, -372}};
 const Golden kSetcf6Zero[] = {
-    {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {9, 0}, {10, 0}, {13, 0}, {20, 0}, {25, 0}, {34, 0}, {35, 0},
-    {36, 0}, {40, 0}, {41, 0}, {52, 0}, {75, 0}, {76, 0}, {80, 0}, {81, 0}, {82, 0}, {83, 0}, {84, 0},
-    {85, 0}, {86, 0}, {87, 0}, {89, 0}, {91, 0}, {92, 0}, {93, 0}, {94, 0}, {95, 0}, {96, 0}, {97, 0},
-    {98, 0}, {99, 0}, {101, 0}, {102, 0}, {113, 0}, {114, 0}, {118, 0}, {119, 0}, {123, 0}, {125, 0},
-    {128, 0}, {129, 0}, {130, 0}, {131, 0}, {132, 0}, {133, 0}, {134, 6}, {135, 0}, {136, 0}, {137, 11},
-    {138, 11}, {141, 0}, {143, 0}, {144, 0}, {145, 0}, {150, 0}, {151, 0}, {153, 0}, {155, 0}, {157, 0},
-    {222, 0}, {224, 0}, {318, 0}, {319, 0}, {320, 0}, {321, 0}, {322, 0}, {323, 0}, {324, 0}, {325, 0},
-    {326, 0}, {327, 0}, {328, 0}, {329, 0}, {330, 0}, {331, 0}, {332, 0}, {333, 0}, {334, 0}, {337, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0},
+    {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0}, {Setblk::kSecondDesignPressure, 0},
+    {Setblk::kSecondDesignTemperature, 0}, {Setblk::kSecondMaterial, 0}, {Setblk::kTemaClass, 0},
+    {Setblk::kTubePasses, 0}, {Setblk::kMainThickness, 0}, {Setblk::kMainCorrosionAllowance, 0},
+    {Setblk::kSecondEnteredStress, 0}, {Setblk::kSecondThickness, 0}, {Setblk::kSecondCorrosionAllowance, 0},
+    {Setblk::kBoltCircleDiameter, 0}, {Setblk::kTubesheetMaterial, 0}, {Setblk::kTubeMaterial, 0},
+    {Setblk::kUnitSystem, 0}, {Setblk::kShellModulus, 0}, {Setblk::kTubeModulus, 0}, {Setblk::kTubesheetModulus, 0},
+    {Setblk::kJointSpringRate, 0}, {Setblk::kDifferentialPressureOption, 0}, {Setblk::kJointOuterStraightLength, 0},
+    {Setblk::kJointCorrosionAllowance, 0}, {Setblk::kJointSpringRateCorroded, 0},
+    {Setblk::kShellCompressiveAllowable, 0}, {Setblk::kTubeYieldStress, 0}, {Setblk::kJointFactorCase4, 0},
+    {Setblk::kJointModulus, 0}, {Setblk::kJointEnteredStress, 0}, {Setblk::kTubeEnteredStress, 0},
+    {Setblk::kUnreadTubesheetEntry, 0}, {Setblk::kShellExpansionCoefficient, 0}, {Setblk::kTubeExpansionCoefficient, 0},
+    {Setblk::kTubeLimitEquivalentDiameter, 0}, {Setblk::kUnsupportedTubeSpan, 0}, {Setblk::kTubeSideBoltingMoment, 0},
+    {Setblk::kShellSideBoltingMoment, 0}, {Setblk::kTubesheetDesignTemperature, 0}, {Setblk::kChannelGasketDiameter, 0},
+    {Setblk::kTubesheetThickness, 0}, {Setblk::kJointFactorCase2, 0}, {Setblk::kTubesheetMeanTemperature, 0},
+    {Setblk::kTubeCount, 0}, {Setblk::kShellMetalTemperature, 0}, {Setblk::kTubeMetalTemperature, 0},
+    {Setblk::kJointOutsideDiameter, 0}, {Setblk::kTubeWallThickness, 0}, {Setblk::kConfigCode, 6},
+    {Setblk::kTubeLength, 0}, {Setblk::kTubePitch, 0}, {Setblk::kFrontEndCode, 11}, {Setblk::kRearEndCode, 11},
+    {Setblk::kJointMaterial, 0}, {Setblk::kJointInnerKnuckleRadius, 0}, {Setblk::kJointOuterKnuckleRadius, 0},
+    {Setblk::kJointThickness, 0}, {Setblk::kFlangedExtensionDiameter, 0}, {Setblk::kTubeOutsideDiameter, 0},
+    {Setblk::kBellowsConvolutions, 0}, {Setblk::kBellowsType, 0}, {Setblk::kOuterTubeLimitDiameter, 0},
+    {Setblk::kTubesheetCorrosionTubeSide, 0}, {Setblk::kTubesheetCorrosionShellSide, 0},
+    {Setblk::kJointOuterCylinderCorrosionAllowance, 0}, {Setblk::kTubesheetFlangedExtension, 0},
+    {Setblk::kMinimumThicknessReduction, 0}, {Setblk::kTubeLayoutCode, 0}, {Setblk::kJointOuterCylinderThickness, 0},
+    {Setblk::kJointInnerStraightLength, 0}, {Setblk::kJointShellLength, 0}, {Setblk::kJointOuterCylinderHalfLength, 0},
+    {Setblk::kJointOuterCylinderEnteredStress, 0}, {Setblk::kJointOuterCylinderModulus, 0},
+    {Setblk::kFurtherJointEntriesFirst, 0}, {Setblk::kFurtherJointEntriesFirst + 1, 0},
+    {Setblk::kFurtherJointEntriesFirst + 2, 0}, {Setblk::kJointRequiredCycles, 0}, {Setblk::kJointFatigueFactor, 0},
+    {Setblk::kUntubedLaneArea, 0}, {Setblk::kConeJointEfficiency, 0}, {Setblk::kJointOuterCylinderMaterial, 0}};
 const Golden kSetcf10Ascending[] = {
-    {80, 1}, {134, 10}, {233, 2}, {234, 217}, {235, 218}, {236, 219}, {237, 110}, {238, 106}, {239, 114},
-    {240, 19}, {241, 263}, {242, 242}, {243, 220}, {244, 221}, {245, 224}, {246, 5}, {247, 7}, {248, 188},
-    {249, 192}, {250, 118}, {251, 225}, {252, 226}, {253, 227}, {254, 228}, {255, 229}, {256, 230},
-    {257, 231}, {258, 232}, {259, 264}, {261, 451}, {262, 452}, {263, 453}, {264, 454}, {265, 455},
-    {266, 456}, {267, 457}, {268, 458}, {269, 459}, {270, 460}, {271, 461}, {272, 462}, {274, 6.5f},
-    {297, 222}, {298, 223}, {299, 463}, {300, 464}, {301, 465}, {302, 466}, {303, 467}, {304, 468}};
+    {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 10}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kWrcUnreadEntry, 217}, {Setblk::kWrcShellKind, 218}, {Setblk::kWrcAttachmentKind, 219},
+    {Setblk::kLocalShellInsideDiameter, 110}, {Setblk::kLocalShellOutsideDiameter, 106},
+    {Setblk::kLocalShellThickness, 114}, {Setblk::kLocalShellCorrosionAllowance, 19},
+    {Setblk::kWrcNozzleOutsideDiameter, 263}, {Setblk::kLocalAddedThickness, 242},
+    {Setblk::kWrcAttachmentInsideDiameter, 220}, {Setblk::kAttachmentOutsideDiameter, 221},
+    {Setblk::kWrcAttachmentThickness, 224}, {Setblk::kLocalDesignPressure, 5}, {Setblk::kLocalDesignTemperature, 7},
+    {Setblk::kLocalJointEfficiency, 188}, {Setblk::kLocalAllowableStress, 192}, {Setblk::kLocalShellMaterial, 118},
+    {Setblk::kRadialLoad, 225}, {Setblk::kCircumferentialShear, 226}, {Setblk::kLongitudinalShear, 227},
+    {Setblk::kCircumferentialMoment, 228}, {Setblk::kLongitudinalMoment, 229}, {Setblk::kTorsionalMoment, 230},
+    {Setblk::kMembraneStressFactor, 231}, {Setblk::kBendingStressFactor, 232}, {Setblk::kWrcMode, 264},
+    {Setblk::kWrcScc1, 451}, {Setblk::kWrcScc2, 452}, {Setblk::kWrcScc3, 453}, {Setblk::kWrcScc4, 454},
+    {Setblk::kWrcScc5, 455}, {Setblk::kWrcScc6, 456}, {Setblk::kWrcScc7, 457}, {Setblk::kWrcScc8, 458},
+    {Setblk::kWrcScc9, 459}, {Setblk::kWrcSc10, 460}, {Setblk::kWrcSc11, 461}, {Setblk::kWrcSc12, 462},
+    {Setblk::kSecondCasePressure, 6.5f}, {Setblk::kWrcHalfWidthCircumferential, 222},
+    {Setblk::kWrcHalfWidthLongitudinal, 223}, {Setblk::kWrcSc13, 463}, {Setblk::kWrcSc14, 464}, {Setblk::kWrcSc15, 465},
+    {Setblk::kWrcSc16, 466}, {Setblk::kWrcSc17, 467}, {Setblk::kWrcSc18, 468}};
 const Golden kSetcf10Descending[] = {
-    {80, -1}, {134, 10}, {233, -2}, {234, -217}, {235, -218}, {236, -219}, {237, -110}, {238, -106},
-    {239, -114}, {240, -19}, {241, -263}, {242, -242}, {243, -220}, {244, -221}, {245, -224}, {246, -5},
-    {247, -7}, {248, -188}, {249, -192}, {250, -118}, {251, -225}, {252, -226}, {253, -227}, {254, -228},
-    {255, -229}, {256, -230}, {257, -231}, {258, -232}, {259, -264}, {261, -451}, {262, -452}, {263, -453},
-    {264, -454}, {265, -455}, {266, -456}, {267, -457}, {268, -458}, {269, -459}, {270, -460}, {271, -461},
-    {272, -462}, {274, -6.5f}, {297, -222}, {298, -223}, {299, -463}, {300, -464}, {301, -465},
-    {302, -466}, {303, -467}, {304, -468}};
+    {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 10}, {Setblk::kDesignCodeAsEntered, -2},
+    {Setblk::kWrcUnreadEntry, -217}, {Setblk::kWrcShellKind, -218}, {Setblk::kWrcAttachmentKind, -219},
+    {Setblk::kLocalShellInsideDiameter, -110}, {Setblk::kLocalShellOutsideDiameter, -106},
+    {Setblk::kLocalShellThickness, -114}, {Setblk::kLocalShellCorrosionAllowance, -19},
+    {Setblk::kWrcNozzleOutsideDiameter, -263}, {Setblk::kLocalAddedThickness, -242},
+    {Setblk::kWrcAttachmentInsideDiameter, -220}, {Setblk::kAttachmentOutsideDiameter, -221},
+    {Setblk::kWrcAttachmentThickness, -224}, {Setblk::kLocalDesignPressure, -5}, {Setblk::kLocalDesignTemperature, -7},
+    {Setblk::kLocalJointEfficiency, -188}, {Setblk::kLocalAllowableStress, -192}, {Setblk::kLocalShellMaterial, -118},
+    {Setblk::kRadialLoad, -225}, {Setblk::kCircumferentialShear, -226}, {Setblk::kLongitudinalShear, -227},
+    {Setblk::kCircumferentialMoment, -228}, {Setblk::kLongitudinalMoment, -229}, {Setblk::kTorsionalMoment, -230},
+    {Setblk::kMembraneStressFactor, -231}, {Setblk::kBendingStressFactor, -232}, {Setblk::kWrcMode, -264},
+    {Setblk::kWrcScc1, -451}, {Setblk::kWrcScc2, -452}, {Setblk::kWrcScc3, -453}, {Setblk::kWrcScc4, -454},
+    {Setblk::kWrcScc5, -455}, {Setblk::kWrcScc6, -456}, {Setblk::kWrcScc7, -457}, {Setblk::kWrcScc8, -458},
+    {Setblk::kWrcScc9, -459}, {Setblk::kWrcSc10, -460}, {Setblk::kWrcSc11, -461}, {Setblk::kWrcSc12, -462},
+    {Setblk::kSecondCasePressure, -6.5f}, {Setblk::kWrcHalfWidthCircumferential, -222},
+    {Setblk::kWrcHalfWidthLongitudinal, -223}, {Setblk::kWrcSc13, -463}, {Setblk::kWrcSc14, -464},
+    {Setblk::kWrcSc15, -465}, {Setblk::kWrcSc16, -466}, {Setblk::kWrcSc17, -467}, {Setblk::kWrcSc18, -468}};
 const Golden kSetcf10Zero[] = {
-    {80, 0}, {134, 10}, {233, 0}, {234, 0}, {235, 0}, {236, 0}, {237, 0}, {238, 0}, {239, 0}, {240, 0},
-    {241, 0}, {242, 0}, {243, 0}, {244, 0}, {245, 0}, {246, 0}, {247, 0}, {248, 0}, {249, 0}, {250, 0},
-    {251, 0}, {252, 0}, {253, 0}, {254, 0}, {255, 0}, {256, 0}, {257, 0}, {258, 0}, {259, 0}, {261, 0},
-    {262, 0}, {263, 0}, {264, 0}, {265, 0}, {266, 0}, {267, 0}, {268, 0}, {269, 0}, {270, 0}, {271, 0},
-    {272, 0}, {274, 0}, {297, 0}, {298, 0}, {299, 0}, {300, 0}, {301, 0}, {302, 0}, {303, 0}, {304, 0}};
+    {Setblk::kUnitSystem, 0}, {Setblk::kConfigCode, 10}, {Setblk::kDesignCodeAsEntered, 0},
+    {Setblk::kWrcUnreadEntry, 0}, {Setblk::kWrcShellKind, 0}, {Setblk::kWrcAttachmentKind, 0},
+    {Setblk::kLocalShellInsideDiameter, 0}, {Setblk::kLocalShellOutsideDiameter, 0}, {Setblk::kLocalShellThickness, 0},
+    {Setblk::kLocalShellCorrosionAllowance, 0}, {Setblk::kWrcNozzleOutsideDiameter, 0},
+    {Setblk::kLocalAddedThickness, 0}, {Setblk::kWrcAttachmentInsideDiameter, 0},
+    {Setblk::kAttachmentOutsideDiameter, 0}, {Setblk::kWrcAttachmentThickness, 0}, {Setblk::kLocalDesignPressure, 0},
+    {Setblk::kLocalDesignTemperature, 0}, {Setblk::kLocalJointEfficiency, 0}, {Setblk::kLocalAllowableStress, 0},
+    {Setblk::kLocalShellMaterial, 0}, {Setblk::kRadialLoad, 0}, {Setblk::kCircumferentialShear, 0},
+    {Setblk::kLongitudinalShear, 0}, {Setblk::kCircumferentialMoment, 0}, {Setblk::kLongitudinalMoment, 0},
+    {Setblk::kTorsionalMoment, 0}, {Setblk::kMembraneStressFactor, 0}, {Setblk::kBendingStressFactor, 0},
+    {Setblk::kWrcMode, 0}, {Setblk::kWrcScc1, 0}, {Setblk::kWrcScc2, 0}, {Setblk::kWrcScc3, 0}, {Setblk::kWrcScc4, 0},
+    {Setblk::kWrcScc5, 0}, {Setblk::kWrcScc6, 0}, {Setblk::kWrcScc7, 0}, {Setblk::kWrcScc8, 0}, {Setblk::kWrcScc9, 0},
+    {Setblk::kWrcSc10, 0}, {Setblk::kWrcSc11, 0}, {Setblk::kWrcSc12, 0}, {Setblk::kSecondCasePressure, 0},
+    {Setblk::kWrcHalfWidthCircumferential, 0}, {Setblk::kWrcHalfWidthLongitudinal, 0}, {Setblk::kWrcSc13, 0},
+    {Setblk::kWrcSc14, 0}, {Setblk::kWrcSc15, 0}, {Setblk::kWrcSc16, 0}, {Setblk::kWrcSc17, 0}, {Setblk::kWrcSc18, 0}};
 const Golden kSetcf11Ascending[] = {
-    {20, 3}, {80, 1}, {134, 11}, {233, 2}, {237, 110}, {238, 106}, {239, 114}, {240, 19}, {242, 242},
-    {244, 263}, {246, 5}, {247, 7}, {248, 188}, {249, 192}, {250, 118}, {251, 255}, {254, 256}, {255, 257},
-    {261, 258}, {262, 259}, {263, 260}, {273, 254}};
+    {Setblk::kTemaClass, 3}, {Setblk::kUnitSystem, 1}, {Setblk::kConfigCode, 11}, {Setblk::kDesignCodeAsEntered, 2},
+    {Setblk::kLocalShellInsideDiameter, 110}, {Setblk::kLocalShellOutsideDiameter, 106},
+    {Setblk::kLocalShellThickness, 114}, {Setblk::kLocalShellCorrosionAllowance, 19},
+    {Setblk::kLocalAddedThickness, 242}, {Setblk::kAttachmentOutsideDiameter, 263}, {Setblk::kLocalDesignPressure, 5},
+    {Setblk::kLocalDesignTemperature, 7}, {Setblk::kLocalJointEfficiency, 188}, {Setblk::kLocalAllowableStress, 192},
+    {Setblk::kLocalShellMaterial, 118}, {Setblk::kRadialLoad, 255}, {Setblk::kNozzleMoment1, 256},
+    {Setblk::kNozzleMoment2, 257}, {Setblk::kNozzleChartA, 258}, {Setblk::kNozzleChartB, 259},
+    {Setblk::kNozzleChartC, 260}, {Setblk::kShellYieldStrength, 254}};
 const Golden kSetcf11Descending[] = {
-    {20, -3}, {80, -1}, {134, 11}, {233, -2}, {237, -110}, {238, -106}, {239, -114}, {240, -19},
-    {242, -242}, {244, -263}, {246, -5}, {247, -7}, {248, -188}, {249, -192}, {250, -118}, {251, -255},
-    {254, -256}, {255, -257}, {261, -258}, {262, -259}, {263, -260}, {273, -254}};
+    {Setblk::kTemaClass, -3}, {Setblk::kUnitSystem, -1}, {Setblk::kConfigCode, 11}, {Setblk::kDesignCodeAsEntered, -2},
+    {Setblk::kLocalShellInsideDiameter, -110}, {Setblk::kLocalShellOutsideDiameter, -106},
+    {Setblk::kLocalShellThickness, -114}, {Setblk::kLocalShellCorrosionAllowance, -19},
+    {Setblk::kLocalAddedThickness, -242}, {Setblk::kAttachmentOutsideDiameter, -263},
+    {Setblk::kLocalDesignPressure, -5}, {Setblk::kLocalDesignTemperature, -7}, {Setblk::kLocalJointEfficiency, -188},
+    {Setblk::kLocalAllowableStress, -192}, {Setblk::kLocalShellMaterial, -118}, {Setblk::kRadialLoad, -255},
+    {Setblk::kNozzleMoment1, -256}, {Setblk::kNozzleMoment2, -257}, {Setblk::kNozzleChartA, -258},
+    {Setblk::kNozzleChartB, -259}, {Setblk::kNozzleChartC, -260}, {Setblk::kShellYieldStrength, -254}};
 const Golden kSetcf11Zero[] = {
-    {20, 0}, {80, 0}, {134, 11}, {233, 0}, {237, 0}, {238, 0}, {239, 0}, {240, 0}, {242, 0}, {244, 0},
-    {246, 0}, {247, 0}, {248, 0}, {249, 0}, {250, 0}, {251, 0}, {254, 0}, {255, 0}, {261, 0}, {262, 0},
-    {263, 0}, {273, 0}};
-// Words 5 and 6 (the heads' design pressure and temperature) are filled like words 9 and 10:
-// the saddle set names only the shell's, which would leave the heads at no pressure.
+    {Setblk::kTemaClass, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kConfigCode, 11}, {Setblk::kDesignCodeAsEntered, 0},
+    {Setblk::kLocalShellInsideDiameter, 0}, {Setblk::kLocalShellOutsideDiameter, 0}, {Setblk::kLocalShellThickness, 0},
+    {Setblk::kLocalShellCorrosionAllowance, 0}, {Setblk::kLocalAddedThickness, 0},
+    {Setblk::kAttachmentOutsideDiameter, 0}, {Setblk::kLocalDesignPressure, 0}, {Setblk::kLocalDesignTemperature, 0},
+    {Setblk::kLocalJointEfficiency, 0}, {Setblk::kLocalAllowableStress, 0}, {Setblk::kLocalShellMaterial, 0},
+    {Setblk::kRadialLoad, 0}, {Setblk::kNozzleMoment1, 0}, {Setblk::kNozzleMoment2, 0}, {Setblk::kNozzleChartA, 0},
+    {Setblk::kNozzleChartB, 0}, {Setblk::kNozzleChartC, 0}, {Setblk::kShellYieldStrength, 0}};
+// The main side's design pressure and temperature (the heads') are filled like the second
+// side's: the saddle set names only the shell's, which would leave the heads at no pressure.
 const Golden kSetcf17Ascending[] = {
-    {1, 267}, {3, 104}, {4, 108}, {5, 5}, {6, 7}, {9, 5}, {10, 7}, {13, 116}, {20, 3}, {26, 269}, {30, 271}, {31, 284},
-    {32, 285}, {33, 286}, {34, 282}, {36, 190}, {39, 290}, {40, 281}, {41, 19}, {80, 1}, {109, 268},
-    {110, 283}, {111, 270}, {112, 272}, {126, 286}, {127, 287}, {134, 17}, {137, 265}, {138, 266},
-    {140, 289}, {233, 2}, {273, 279}, {310, 280}, {311, 273}, {312, 274}, {313, 275}, {314, 276},
-    {315, 278}, {316, 277}, {338, 39}, {339, 40}};
+    {Setblk::kMainMaterial, 267}, {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108},
+    {Setblk::kMainDesignPressure, 5}, {Setblk::kMainDesignTemperature, 7}, {Setblk::kSecondDesignPressure, 5},
+    {Setblk::kSecondDesignTemperature, 7}, {Setblk::kSecondMaterial, 116}, {Setblk::kTemaClass, 3},
+    {Setblk::kMainEnteredStress, 269}, {Setblk::kMainJointEfficiency, 271}, {Setblk::kHeadCrownRadius, 284},
+    {Setblk::kHeadKnuckleRadius, 285}, {Setblk::kHeadShapeValue, 286}, {Setblk::kMainThickness, 282},
+    {Setblk::kSecondEnteredStress, 190}, {Setblk::kSecondJointEfficiency, 290}, {Setblk::kSecondThickness, 281},
+    {Setblk::kSecondCorrosionAllowance, 19}, {Setblk::kUnitSystem, 1}, {Setblk::kRearEndMaterial, 268},
+    {Setblk::kRearEndThickness, 283}, {Setblk::kRearEndEnteredStress, 270}, {Setblk::kRearEndJointEfficiency, 272},
+    {Setblk::kSaddleShapeValueCopy, 286}, {Setblk::kSaddleRearCrownRadius, 287}, {Setblk::kConfigCode, 17},
+    {Setblk::kFrontHeadCode, 265}, {Setblk::kRearHeadCode, 266}, {Setblk::kSaddleRearShapeValue, 289},
+    {Setblk::kDesignCodeAsEntered, 2}, {Setblk::kShellYieldStrength, 279}, {Setblk::kSaddleVesselLength, 280},
+    {Setblk::kSaddleContactAngle, 273}, {Setblk::kSaddleWidth, 274}, {Setblk::kSaddle1Position, 275},
+    {Setblk::kSaddle2Position, 276}, {Setblk::kSaddleTotalLoad, 278}, {Setblk::kWearPlateThickness, 277},
+    {Setblk::kSaddle1Load, 39}, {Setblk::kSaddle2Load, 40}};
 const Golden kSetcf17Descending[] = {
-    {1, -267}, {3, -104}, {4, -108}, {5, -5}, {6, -7}, {9, -5}, {10, -7}, {13, -118}, {20, -3}, {26, -269}, {30, -271},
-    {31, -284}, {32, -285}, {33, -286}, {34, -282}, {36, -190}, {39, -290}, {40, -281}, {41, -19},
-    {80, -1}, {109, -268}, {110, -283}, {111, -270}, {112, -272}, {126, -286}, {127, -287}, {134, 17},
-    {137, 0}, {138, 0}, {140, -289}, {233, -2}, {273, -279}, {310, -280}, {311, 120}, {312, -274},
-    {313, -275}, {314, -276}, {315, -278}, {316, -277}, {338, -39}, {339, -40}};
+    {Setblk::kMainMaterial, -267}, {Setblk::kOutsideDiameter, -104}, {Setblk::kInsideDiameter, -108},
+    {Setblk::kMainDesignPressure, -5}, {Setblk::kMainDesignTemperature, -7}, {Setblk::kSecondDesignPressure, -5},
+    {Setblk::kSecondDesignTemperature, -7}, {Setblk::kSecondMaterial, -118}, {Setblk::kTemaClass, -3},
+    {Setblk::kMainEnteredStress, -269}, {Setblk::kMainJointEfficiency, -271}, {Setblk::kHeadCrownRadius, -284},
+    {Setblk::kHeadKnuckleRadius, -285}, {Setblk::kHeadShapeValue, -286}, {Setblk::kMainThickness, -282},
+    {Setblk::kSecondEnteredStress, -190}, {Setblk::kSecondJointEfficiency, -290}, {Setblk::kSecondThickness, -281},
+    {Setblk::kSecondCorrosionAllowance, -19}, {Setblk::kUnitSystem, -1}, {Setblk::kRearEndMaterial, -268},
+    {Setblk::kRearEndThickness, -283}, {Setblk::kRearEndEnteredStress, -270}, {Setblk::kRearEndJointEfficiency, -272},
+    {Setblk::kSaddleShapeValueCopy, -286}, {Setblk::kSaddleRearCrownRadius, -287}, {Setblk::kConfigCode, 17},
+    {Setblk::kFrontHeadCode, 0}, {Setblk::kRearHeadCode, 0}, {Setblk::kSaddleRearShapeValue, -289},
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kShellYieldStrength, -279}, {Setblk::kSaddleVesselLength, -280},
+    {Setblk::kSaddleContactAngle, 120}, {Setblk::kSaddleWidth, -274}, {Setblk::kSaddle1Position, -275},
+    {Setblk::kSaddle2Position, -276}, {Setblk::kSaddleTotalLoad, -278}, {Setblk::kWearPlateThickness, -277},
+    {Setblk::kSaddle1Load, -39}, {Setblk::kSaddle2Load, -40}};
 const Golden kSetcf17Zero[] = {
-    {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {9, 0}, {10, 0}, {13, 0}, {20, 0}, {26, 0}, {30, 0}, {31, 0}, {32, 0}, {33, 0},
-    {34, 0}, {36, 0}, {39, 0}, {40, 0}, {41, 0}, {80, 0}, {109, 0}, {110, 0}, {111, 0}, {112, 0}, {126, 0},
-    {127, 0}, {134, 17}, {137, 0}, {138, 0}, {140, 0}, {233, 0}, {273, 0}, {310, 0}, {311, 120}, {312, 0},
-    {313, 0}, {314, 0}, {315, 0}, {316, 0}, {338, 0}, {339, 0}};
+    {Setblk::kMainMaterial, 0}, {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0},
+    {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0}, {Setblk::kSecondDesignPressure, 0},
+    {Setblk::kSecondDesignTemperature, 0}, {Setblk::kSecondMaterial, 0}, {Setblk::kTemaClass, 0},
+    {Setblk::kMainEnteredStress, 0}, {Setblk::kMainJointEfficiency, 0}, {Setblk::kHeadCrownRadius, 0},
+    {Setblk::kHeadKnuckleRadius, 0}, {Setblk::kHeadShapeValue, 0}, {Setblk::kMainThickness, 0},
+    {Setblk::kSecondEnteredStress, 0}, {Setblk::kSecondJointEfficiency, 0}, {Setblk::kSecondThickness, 0},
+    {Setblk::kSecondCorrosionAllowance, 0}, {Setblk::kUnitSystem, 0}, {Setblk::kRearEndMaterial, 0},
+    {Setblk::kRearEndThickness, 0}, {Setblk::kRearEndEnteredStress, 0}, {Setblk::kRearEndJointEfficiency, 0},
+    {Setblk::kSaddleShapeValueCopy, 0}, {Setblk::kSaddleRearCrownRadius, 0}, {Setblk::kConfigCode, 17},
+    {Setblk::kFrontHeadCode, 0}, {Setblk::kRearHeadCode, 0}, {Setblk::kSaddleRearShapeValue, 0},
+    {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kShellYieldStrength, 0}, {Setblk::kSaddleVesselLength, 0},
+    {Setblk::kSaddleContactAngle, 120}, {Setblk::kSaddleWidth, 0}, {Setblk::kSaddle1Position, 0},
+    {Setblk::kSaddle2Position, 0}, {Setblk::kSaddleTotalLoad, 0}, {Setblk::kWearPlateThickness, 0},
+    {Setblk::kSaddle1Load, 0}, {Setblk::kSaddle2Load, 0}};
 
 enum class Pattern { Ascending, Descending, Zero };
 
@@ -308,18 +724,17 @@ void checkGolden(const Member& m, Pattern p, std::span<const Golden> golden, con
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   for (std::size_t k = 1; k <= 2000; ++k) st.inpval(k) = patternItem(p, k);
-  for (std::size_t w = 1; w <= 358; ++w) st.setblk(w) = kPreset;
+  for (std::size_t w = 1; w <= st.setblk.size(); ++w) st.setblk(w) = kPreset;
   m.routine(kFactor);
 
-  std::vector<bool> named(359, false);
+  std::vector<bool> named(st.setblk.size() + 1, false);
   for (const Golden& g : golden) {
-    named[static_cast<std::size_t>(g.word)] = true;
-    EXPECT_EQ(st.setblk(static_cast<std::size_t>(g.word)), g.value)
-        << m.name << " " << patternName << " word " << g.word;
+    named[g.word] = true;
+    EXPECT_EQ(st.setblk(g.word), g.value) << m.name << " " << patternName << " word " << g.word;
   }
-  for (std::size_t w = 1; w <= 358; ++w) {
+  for (std::size_t w = 1; w <= st.setblk.size(); ++w) {
     if (named[w]) continue;
-    const Real expected = (m.clears && w >= 59) ? 0.0f : kPreset;
+    const Real expected = (m.clears && w >= Setblk::kArrayFirst) ? 0.0f : kPreset;
     EXPECT_EQ(st.setblk(w), expected) << m.name << " " << patternName << " unnamed word " << w;
   }
 }
@@ -340,7 +755,7 @@ struct BranchCase {
   const char* what;
   void (*routine)(Real);
   Items items;
-  int word;
+  std::size_t word;
   Real expected;
   Items presetWords = {};
   Real factor = 1.0f;
@@ -349,117 +764,189 @@ struct BranchCase {
 TEST(SetupTypesTest, FallbacksTranslationsAndSelections) {
   const BranchCase cases[] = {
       // Outside diameter falls back on item 106 where the list says so; saddles do not.
-      {"SETCF2 word 3", SETCF2, {{104, 0}, {106, 20}}, 3, 20},
-      {"SETCF3 word 3", SETCF3, {{104, 0}, {106, 20}}, 3, 20},
-      {"SETCF5 word 3", SETCF5, {{104, 0}, {106, 20}}, 3, 20},
-      {"SETCF9 word 3", SETCF9, {{104, 0}, {106, 20}}, 3, 20},
-      {"SETCF6 word 3", SETCF6, {{104, 0}, {106, 20}}, 3, 20},
-      {"SETCF17 word 3", SETCF17, {{104, 0}, {106, 20}}, 3, 0},
+      {"SETCF2 outside diameter", SETCF2,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 20},
+      {"SETCF3 outside diameter", SETCF3,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 20},
+      {"SETCF5 outside diameter", SETCF5,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 20},
+      {"SETCF9 outside diameter", SETCF9,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 20},
+      {"SETCF6 outside diameter", SETCF6,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 20},
+      {"SETCF17 outside diameter", SETCF17,
+       {{Inpval::kShellOutsideDiameter, 0}, {Inpval::kOutsideDiameter, 20}}, Setblk::kOutsideDiameter, 0},
       // Guarded fall-back: a zero item 7 leaves item 5 in place.
-      {"SETCF2 word 10, 5=0 7=0", SETCF2, {{5, 0}, {7, 0}}, 10, 0},
-      {"SETCF2 word 10, 5=-1 7=0", SETCF2, {{5, -1}, {7, 0}}, 10, -1},
-      {"SETCF2 word 10, 5=-1 7=250", SETCF2, {{5, -1}, {7, 250}}, 10, 250},
+      {"SETCF2 second design temperature, 5=0 7=0", SETCF2,
+       {{Inpval::kDesignTemperatureShellSide, 0}, {Inpval::kDesignTemperature, 0}},
+       Setblk::kSecondDesignTemperature, 0},
+      {"SETCF2 second design temperature, 5=-1 7=0", SETCF2,
+       {{Inpval::kDesignTemperatureShellSide, -1}, {Inpval::kDesignTemperature, 0}},
+       Setblk::kSecondDesignTemperature, -1},
+      {"SETCF2 second design temperature, 5=-1 7=250", SETCF2,
+       {{Inpval::kDesignTemperatureShellSide, -1}, {Inpval::kDesignTemperature, 250}},
+       Setblk::kSecondDesignTemperature, 250},
       // Second-side pressure: 200 bar x 0.1 = 20 MPa when item 8 is not given.
-      {"SETCF6 word 9", SETCF6, {{8, 0}, {10, 200}}, 9, 20, {}, 0.1f},
-      {"SETCF6 word 9 own", SETCF6, {{8, 150}, {10, 200}}, 9, 15, {}, 0.1f},
+      {"SETCF6 second design pressure", SETCF6,
+       {{Inpval::kDesignPressureShellSide, 0}, {Inpval::kDesignPressure, 200}},
+       Setblk::kSecondDesignPressure, 20, {}, 0.1f},
+      {"SETCF6 second design pressure own", SETCF6,
+       {{Inpval::kDesignPressureShellSide, 150}, {Inpval::kDesignPressure, 200}},
+       Setblk::kSecondDesignPressure, 15, {}, 0.1f},
       // Yes/no selectors: 1 -> 0, 2 -> 1, others kept.
-      {"SETCF1 word 171, 1", SETCF1, {{316, 1}}, 171, 0},
-      {"SETCF1 word 171, 2", SETCF1, {{316, 2}}, 171, 1},
-      {"SETCF1 word 227, 3 kept", SETCF1, {{176, 3}}, 227, 3},
-      {"SETCF2 word 227, 2", SETCF2, {{176, 2}}, 227, 1},
-      {"SETCF2 word 227, 3", SETCF2, {{176, 3}}, 227, 0},
-      {"SETCF3 word 227, 1", SETCF3, {{176, 1}}, 227, 0},
-      {"SETCF6 word 85, 3 kept", SETCF6, {{396, 3}}, 85, 3},
-      {"SETCF8 word 225, 2", SETCF8, {{253, 2}}, 225, 1},
-      // Word 223: item 321 minus 1 (not below 0) for code 1, unchanged for codes 2 and 3.
-      {"SETCF1 word 223, 0", SETCF1, {{321, 0}}, 223, 0},
-      {"SETCF1 word 223, 3", SETCF1, {{321, 3}}, 223, 2},
-      {"SETCF2 word 223, 3", SETCF2, {{321, 3}}, 223, 3},
+      {"SETCF1 bolt circle rule, 1", SETCF1, {{Inpval::kBoltCircleRule, 1}}, Setblk::kBoltCircleRule, 0},
+      {"SETCF1 bolt circle rule, 2", SETCF1, {{Inpval::kBoltCircleRule, 2}}, Setblk::kBoltCircleRule, 1},
+      {"SETCF1 flange outside at the bolt circle, 3 kept", SETCF1,
+       {{Inpval::kFlangeOutsideDiameterOption, 3}}, Setblk::kFlangeOutsideAtBoltCircle, 3},
+      {"SETCF2 flange outside at the bolt circle, 2", SETCF2,
+       {{Inpval::kFlangeOutsideDiameterOption, 2}}, Setblk::kFlangeOutsideAtBoltCircle, 1},
+      {"SETCF2 flange outside at the bolt circle, 3", SETCF2,
+       {{Inpval::kFlangeOutsideDiameterOption, 3}}, Setblk::kFlangeOutsideAtBoltCircle, 0},
+      {"SETCF3 flange outside at the bolt circle, 1", SETCF3,
+       {{Inpval::kFlangeOutsideDiameterOption, 1}}, Setblk::kFlangeOutsideAtBoltCircle, 0},
+      {"SETCF6 differential pressure option, 3 kept", SETCF6,
+       {{Inpval::kDifferentialPressureSwitch, 3}}, Setblk::kDifferentialPressureOption, 3},
+      {"SETCF8 neck without UG-45, 2", SETCF8, {{Inpval::kNoNeckValue, 2}}, Setblk::kNeckUg45Off, 1},
+      // The flange cost option: item 321 minus 1 (not below 0) for code 1, unchanged for codes 2 and 3.
+      {"SETCF1 flange cost option, 0", SETCF1, {{Inpval::kFlangeCostInput, 0}}, Setblk::kFlangeCostOption, 0},
+      {"SETCF1 flange cost option, 3", SETCF1, {{Inpval::kFlangeCostInput, 3}}, Setblk::kFlangeCostOption, 2},
+      {"SETCF2 flange cost option, 3", SETCF2, {{Inpval::kFlangeCostInput, 3}}, Setblk::kFlangeCostOption, 3},
       // Head kind defaults to 1.
-      {"SETCF1 word 19", SETCF1, {{103, 0}}, 19, 1},
-      {"SETCF3 word 19", SETCF3, {{140, -2}}, 19, 1},
+      {"SETCF1 main part kind", SETCF1, {{Inpval::kFrontPartKind, 0}}, Setblk::kMainPartKind, 1},
+      {"SETCF3 main part kind", SETCF3, {{Inpval::kPairedFrontPartKind, -2}}, Setblk::kMainPartKind, 1},
       // Floating-head codes.
-      {"SETCF5 word 173, 3", SETCF5, {{323, 3}}, 173, 1},
-      {"SETCF5 word 173, 4", SETCF5, {{323, 4}}, 173, 2},
-      {"SETCF5 word 173, 0", SETCF5, {{323, 0}}, 173, 1},
-      {"SETCF5 word 173, 5 kept", SETCF5, {{323, 5}}, 173, 5},
-      {"SETCF5 word 174, 3", SETCF5, {{324, 3}}, 174, 2},
-      {"SETCF5 word 174, 4", SETCF5, {{324, 4}}, 174, 3},
-      {"SETCF9 word 174, 8", SETCF9, {{324, 8}}, 174, 1},
-      {"SETCF9 word 174, -3", SETCF9, {{324, -3}}, 174, 1},
-      {"SETCF5 word 217, 5", SETCF5, {{348, 5}}, 217, 1},
-      {"SETCF9 word 217, 7", SETCF9, {{348, 7}}, 217, 2},
-      {"SETCF9 word 217, 6 kept", SETCF9, {{348, 6}}, 217, 6},
-      {"SETCF5 word 25", SETCF5, {{125, 0}}, 25, 2},
-      {"SETCF5 word 35", SETCF5, {{328, 0.125f}, {18, 0.0625f}}, 35, 0.125f},
-      {"SETCF9 word 35", SETCF9, {{328, 0.125f}, {18, 0.0625f}}, 35, 0.0625f},
+      {"SETCF5 rear head kind code, 3", SETCF5, {{Inpval::kShellCoverKind, 3}}, Setblk::kRearHeadKindCode, 1},
+      {"SETCF5 rear head kind code, 4", SETCF5, {{Inpval::kShellCoverKind, 4}}, Setblk::kRearHeadKindCode, 2},
+      {"SETCF5 rear head kind code, 0", SETCF5, {{Inpval::kShellCoverKind, 0}}, Setblk::kRearHeadKindCode, 1},
+      {"SETCF5 rear head kind code, 5 kept", SETCF5, {{Inpval::kShellCoverKind, 5}}, Setblk::kRearHeadKindCode, 5},
+      {"SETCF5 floating head type, 3", SETCF5, {{Inpval::kFloatingHeadType, 3}}, Setblk::kFloatingHeadType, 2},
+      {"SETCF5 floating head type, 4", SETCF5, {{Inpval::kFloatingHeadType, 4}}, Setblk::kFloatingHeadType, 3},
+      {"SETCF9 floating head type, 8", SETCF9, {{Inpval::kFloatingHeadType, 8}}, Setblk::kFloatingHeadType, 1},
+      {"SETCF9 floating head type, -3", SETCF9, {{Inpval::kFloatingHeadType, -3}}, Setblk::kFloatingHeadType, 1},
+      {"SETCF5 cover weld kind, 5", SETCF5, {{Inpval::kFloatingCoverWeldKind, 5}}, Setblk::kFloatingCoverWeldKind, 1},
+      {"SETCF9 cover weld kind, 7", SETCF9, {{Inpval::kFloatingCoverWeldKind, 7}}, Setblk::kFloatingCoverWeldKind, 2},
+      {"SETCF9 cover weld kind, 6 kept", SETCF9,
+       {{Inpval::kFloatingCoverWeldKind, 6}}, Setblk::kFloatingCoverWeldKind, 6},
+      {"SETCF5 tube passes", SETCF5, {{Inpval::kTubePassCount, 0}}, Setblk::kTubePasses, 2},
+      {"SETCF5 main corrosion allowance", SETCF5,
+       {{Inpval::kFloatingHeadCorrosionAllowance, 0.125f}, {Inpval::kCorrosionAllowanceTubeSide, 0.0625f}},
+       Setblk::kMainCorrosionAllowance, 0.125f},
+      {"SETCF9 main corrosion allowance", SETCF9,
+       {{Inpval::kFloatingHeadCorrosionAllowance, 0.125f}, {Inpval::kCorrosionAllowanceTubeSide, 0.0625f}},
+       Setblk::kMainCorrosionAllowance, 0.0625f},
       // Ring and shell codes.
-      {"SETCF12 word 275, 3", SETCF12, {{294, 3}}, 275, 2},
-      {"SETCF12 word 275, 4", SETCF12, {{294, 4}}, 275, 3},
-      {"SETCF12 word 275, 5", SETCF12, {{294, 5}}, 275, 7},
-      {"SETCF12 word 275, 8", SETCF12, {{294, 8}}, 275, 5},
-      {"SETCF12 word 275, 9", SETCF12, {{294, 9}}, 275, 8},
-      {"SETCF12 word 275, 1 kept", SETCF12, {{294, 1}}, 275, 1},
-      // Word 288: 0.8 x 100 = 80 for a kind-8 shell without item 304.
-      {"SETCF12 word 288, kind 8", SETCF12, {{294, 8}, {304, 0}, {106, 100}}, 288, 80},
-      {"SETCF12 word 288, kind 3", SETCF12, {{294, 3}, {304, 0}, {106, 100}}, 288, 0},
-      {"SETCF12 word 288, given", SETCF12, {{294, 3}, {304, 12}, {106, 100}}, 288, 12},
-      {"SETCF12 word 284, -1", SETCF12, {{292, -1}}, 284, 0},
-      {"SETCF12 word 284, -0.5", SETCF12, {{292, -0.5f}}, 284, -0.5f},
-      {"SETCF12 word 285, -3", SETCF12, {{293, -3}}, 285, 0},
+      {"SETCF12 external part type, 3", SETCF12, {{Inpval::kRingsPartKind, 3}}, Setblk::kExternalPartType, 2},
+      {"SETCF12 external part type, 4", SETCF12, {{Inpval::kRingsPartKind, 4}}, Setblk::kExternalPartType, 3},
+      {"SETCF12 external part type, 5", SETCF12, {{Inpval::kRingsPartKind, 5}}, Setblk::kExternalPartType, 7},
+      {"SETCF12 external part type, 8", SETCF12, {{Inpval::kRingsPartKind, 8}}, Setblk::kExternalPartType, 5},
+      {"SETCF12 external part type, 9", SETCF12, {{Inpval::kRingsPartKind, 9}}, Setblk::kExternalPartType, 8},
+      {"SETCF12 external part type, 1 kept", SETCF12, {{Inpval::kRingsPartKind, 1}}, Setblk::kExternalPartType, 1},
+      // The crown radius: 0.8 x 100 = 80 for a dished cover (item 294 = 8) without item 304.
+      {"SETCF12 external crown radius, kind 8", SETCF12,
+       {{Inpval::kRingsPartKind, 8}, {Inpval::kRingsCrownRadius, 0}, {Inpval::kOutsideDiameter, 100}},
+       Setblk::kExternalCrownRadius, 80},
+      {"SETCF12 external crown radius, kind 3", SETCF12,
+       {{Inpval::kRingsPartKind, 3}, {Inpval::kRingsCrownRadius, 0}, {Inpval::kOutsideDiameter, 100}},
+       Setblk::kExternalCrownRadius, 0},
+      {"SETCF12 external crown radius, given", SETCF12,
+       {{Inpval::kRingsPartKind, 3}, {Inpval::kRingsCrownRadius, 12}, {Inpval::kOutsideDiameter, 100}},
+       Setblk::kExternalCrownRadius, 12},
+      {"SETCF12 external inside corrosion, -1", SETCF12,
+       {{Inpval::kRingsInsideCorrosion, -1}}, Setblk::kExternalInsideCorrosion, 0},
+      {"SETCF12 external inside corrosion, -0.5", SETCF12,
+       {{Inpval::kRingsInsideCorrosion, -0.5f}}, Setblk::kExternalInsideCorrosion, -0.5f},
+      {"SETCF12 external outside corrosion, -3", SETCF12,
+       {{Inpval::kRingsOutsideCorrosion, -3}}, Setblk::kExternalOutsideCorrosion, 0},
       // Nozzle shell kind and TEMA class.
-      {"SETCF8 word 19, 2", SETCF8, {{262, 2}}, 19, 4},
-      {"SETCF8 word 19, 3", SETCF8, {{262, 3}}, 19, 2},
-      {"SETCF8 word 19, 4", SETCF8, {{262, 4}}, 19, 3},
-      {"SETCF8 word 19, 0", SETCF8, {{262, 0}}, 19, 1},
-      {"SETCF8 word 19, 5 kept", SETCF8, {{262, 5}}, 19, 5},
-      {"SETCF8 word 20, 5", SETCF8, {{3, 5}}, 20, 4},
-      {"SETCF8 word 20, 2", SETCF8, {{3, 2}}, 20, 2},
+      {"SETCF8 main part kind, 2", SETCF8, {{Inpval::kNozzleShellKind, 2}}, Setblk::kMainPartKind, 4},
+      {"SETCF8 main part kind, 3", SETCF8, {{Inpval::kNozzleShellKind, 3}}, Setblk::kMainPartKind, 2},
+      {"SETCF8 main part kind, 4", SETCF8, {{Inpval::kNozzleShellKind, 4}}, Setblk::kMainPartKind, 3},
+      {"SETCF8 main part kind, 0", SETCF8, {{Inpval::kNozzleShellKind, 0}}, Setblk::kMainPartKind, 1},
+      {"SETCF8 main part kind, 5 kept", SETCF8, {{Inpval::kNozzleShellKind, 5}}, Setblk::kMainPartKind, 5},
+      {"SETCF8 tema class, 5", SETCF8, {{Inpval::kTemaClass, 5}}, Setblk::kTemaClass, 4},
+      {"SETCF8 tema class, 2", SETCF8, {{Inpval::kTemaClass, 2}}, Setblk::kTemaClass, 2},
       // Tubesheet: pitch 1.25 x 0.75 = 0.9375, layout angle codes, end-type codes.
-      {"SETCF6 word 136", SETCF6, {{386, 0}, {384, 0.75f}}, 136, 0.9375f},
-      {"SETCF6 word 136 given", SETCF6, {{386, 1.0f}, {384, 0.75f}}, 136, 1.0f},
-      {"SETCF6 word 321, 30", SETCF6, {{389, 30}}, 321, 1},
-      {"SETCF6 word 321, 60", SETCF6, {{389, 60}}, 321, 2},
-      {"SETCF6 word 321, 90", SETCF6, {{389, 90}}, 321, 3},
-      {"SETCF6 word 321, 45", SETCF6, {{389, 45}}, 321, 4},
-      {"SETCF6 word 321, 15 kept", SETCF6, {{389, 15}}, 321, 15},
-      {"SETCF6 word 137, 390=1", SETCF6, {{390, 1}, {423, 2}}, 137, 11},
-      {"SETCF6 word 137, 2/2", SETCF6, {{390, 2}, {423, 2}}, 137, 28},
-      {"SETCF6 word 137, 2/3", SETCF6, {{390, 2}, {423, 3}}, 137, 21},
-      {"SETCF6 word 137, 2/3/1", SETCF6, {{390, 2}, {423, 3}, {424, 1}}, 137, 23},
-      {"SETCF6 word 137, 2/4", SETCF6, {{390, 2}, {423, 4}}, 137, 22},
-      {"SETCF6 word 137, 2/4/1", SETCF6, {{390, 2}, {423, 4}, {424, 1}}, 137, 24},
-      {"SETCF6 word 137, 2/5", SETCF6, {{390, 2}, {423, 5}, {424, 1}}, 137, 11},
-      {"SETCF6 word 137, 3", SETCF6, {{390, 3}, {423, 4}}, 137, 32},
-      {"SETCF6 word 138, 2/4/1", SETCF6, {{390, 2}, {423, 4}, {424, 1}}, 138, 24},
+      {"SETCF6 tube pitch", SETCF6,
+       {{Inpval::kTubePitch, 0}, {Inpval::kTubeOutsideDiameter, 0.75f}}, Setblk::kTubePitch, 0.9375f},
+      {"SETCF6 tube pitch given", SETCF6,
+       {{Inpval::kTubePitch, 1.0f}, {Inpval::kTubeOutsideDiameter, 0.75f}}, Setblk::kTubePitch, 1.0f},
+      {"SETCF6 tube layout code, 30", SETCF6, {{Inpval::kTubeLayoutAngle, 30}}, Setblk::kTubeLayoutCode, 1},
+      {"SETCF6 tube layout code, 60", SETCF6, {{Inpval::kTubeLayoutAngle, 60}}, Setblk::kTubeLayoutCode, 2},
+      {"SETCF6 tube layout code, 90", SETCF6, {{Inpval::kTubeLayoutAngle, 90}}, Setblk::kTubeLayoutCode, 3},
+      {"SETCF6 tube layout code, 45", SETCF6, {{Inpval::kTubeLayoutAngle, 45}}, Setblk::kTubeLayoutCode, 4},
+      {"SETCF6 tube layout code, 15 kept", SETCF6, {{Inpval::kTubeLayoutAngle, 15}}, Setblk::kTubeLayoutCode, 15},
+      {"SETCF6 front end code, 390=1", SETCF6,
+       {{Inpval::kTubesheetEndType, 1}, {Inpval::kTubesheetEndSubtype, 2}}, Setblk::kFrontEndCode, 11},
+      {"SETCF6 front end code, 2/2", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 2}}, Setblk::kFrontEndCode, 28},
+      {"SETCF6 front end code, 2/3", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 3}}, Setblk::kFrontEndCode, 21},
+      {"SETCF6 front end code, 2/3/1", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 3}, {Inpval::kTubesheetEndFlag, 1}},
+       Setblk::kFrontEndCode, 23},
+      {"SETCF6 front end code, 2/4", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 4}}, Setblk::kFrontEndCode, 22},
+      {"SETCF6 front end code, 2/4/1", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 4}, {Inpval::kTubesheetEndFlag, 1}},
+       Setblk::kFrontEndCode, 24},
+      {"SETCF6 front end code, 2/5", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 5}, {Inpval::kTubesheetEndFlag, 1}},
+       Setblk::kFrontEndCode, 11},
+      {"SETCF6 front end code, 3", SETCF6,
+       {{Inpval::kTubesheetEndType, 3}, {Inpval::kTubesheetEndSubtype, 4}}, Setblk::kFrontEndCode, 32},
+      {"SETCF6 rear end code, 2/4/1", SETCF6,
+       {{Inpval::kTubesheetEndType, 2}, {Inpval::kTubesheetEndSubtype, 4}, {Inpval::kTubesheetEndFlag, 1}},
+       Setblk::kRearEndCode, 24},
       // Word 118 takes the larger design temperature only when item 377 is exactly zero.
-      {"SETCF6 word 118, zero", SETCF6, {{377, 0}, {5, 400}, {6, 500}}, 118, 500},
-      {"SETCF6 word 118, zero, side 2 hotter", SETCF6, {{377, 0}, {5, 650}, {6, 500}}, 118, 650},
-      {"SETCF6 word 118, -1", SETCF6, {{377, -1}, {5, 400}, {6, 500}}, 118, -1},
-      {"SETCF6 word 128", SETCF6, {{375, 300}, {376, 350}, {378, 0}}, 128, 0},
+      {"SETCF6 tubesheet design temperature, zero", SETCF6,
+       {{Inpval::kTubesheetDesignTemperature, 0},
+        {Inpval::kDesignTemperatureShellSide, 400},
+        {Inpval::kDesignTemperatureTubeSide, 500}},
+       Setblk::kTubesheetDesignTemperature, 500},
+      {"SETCF6 tubesheet design temperature, zero, side 2 hotter", SETCF6,
+       {{Inpval::kTubesheetDesignTemperature, 0},
+        {Inpval::kDesignTemperatureShellSide, 650},
+        {Inpval::kDesignTemperatureTubeSide, 500}},
+       Setblk::kTubesheetDesignTemperature, 650},
+      {"SETCF6 tubesheet design temperature, -1", SETCF6,
+       {{Inpval::kTubesheetDesignTemperature, -1},
+        {Inpval::kDesignTemperatureShellSide, 400},
+        {Inpval::kDesignTemperatureTubeSide, 500}},
+       Setblk::kTubesheetDesignTemperature, -1},
+      {"SETCF6 tubesheet mean temperature", SETCF6,
+       {{Inpval::kShellMetalTemperature, 300},
+        {Inpval::kTubeMetalTemperature, 350},
+        {Inpval::kTubesheetMeanTemperature, 0}},
+       Setblk::kTubesheetMeanTemperature, 0},
       // Local loads: -1 means "not given" for item 19.
-      {"SETCF10 word 240, -1", SETCF10, {{19, -1}}, 240, 0},
-      {"SETCF10 word 240, -2", SETCF10, {{19, -2}}, 240, -2},
-      {"SETCF11 word 240, -1", SETCF11, {{19, -1}}, 240, -1},
+      {"SETCF10 local shell corrosion allowance, -1", SETCF10,
+       {{Inpval::kCorrosionAllowance, -1}}, Setblk::kLocalShellCorrosionAllowance, 0},
+      {"SETCF10 local shell corrosion allowance, -2", SETCF10,
+       {{Inpval::kCorrosionAllowance, -2}}, Setblk::kLocalShellCorrosionAllowance, -2},
+      {"SETCF11 local shell corrosion allowance, -1", SETCF11,
+       {{Inpval::kCorrosionAllowance, -1}}, Setblk::kLocalShellCorrosionAllowance, -1},
       // Saddles: head codes and the 120-degree saddle angle.
-      {"SETCF17 word 137, 1", SETCF17, {{265, 1}}, 137, 0},
-      {"SETCF17 word 137, 2", SETCF17, {{265, 2}}, 137, 0},
-      {"SETCF17 word 137, 3", SETCF17, {{265, 3}}, 137, 1},
-      {"SETCF17 word 137, 4", SETCF17, {{265, 4}}, 137, 2},
-      {"SETCF17 word 137, 2.5 kept", SETCF17, {{265, 2.5f}}, 137, 2.5f},
-      {"SETCF17 word 138, 5 kept", SETCF17, {{266, 5}}, 138, 5},
-      {"SETCF17 word 311, 0", SETCF17, {{273, 0}}, 311, 120},
-      {"SETCF17 word 311, 150", SETCF17, {{273, 150}}, 311, 150},
+      {"SETCF17 front head code, 1", SETCF17, {{Inpval::kFrontHeadKind, 1}}, Setblk::kFrontHeadCode, 0},
+      {"SETCF17 front head code, 2", SETCF17, {{Inpval::kFrontHeadKind, 2}}, Setblk::kFrontHeadCode, 0},
+      {"SETCF17 front head code, 3", SETCF17, {{Inpval::kFrontHeadKind, 3}}, Setblk::kFrontHeadCode, 1},
+      {"SETCF17 front head code, 4", SETCF17, {{Inpval::kFrontHeadKind, 4}}, Setblk::kFrontHeadCode, 2},
+      {"SETCF17 front head code, 2.5 kept", SETCF17, {{Inpval::kFrontHeadKind, 2.5f}}, Setblk::kFrontHeadCode, 2.5f},
+      {"SETCF17 rear head code, 5 kept", SETCF17, {{Inpval::kRearHeadKind, 5}}, Setblk::kRearHeadCode, 5},
+      {"SETCF17 saddle contact angle, 0", SETCF17, {{Inpval::kSaddleAngle, 0}}, Setblk::kSaddleContactAngle, 120},
+      {"SETCF17 saddle contact angle, 150", SETCF17, {{Inpval::kSaddleAngle, 150}}, Setblk::kSaddleContactAngle, 150},
       // Second part's flange kind from item 90, item 266 standing in when item 90 is not given.
-      {"SETCF3 word 12, 4", SETCF3, {{90, 4}}, 12, 4},
-      {"SETCF3 word 12, 8", SETCF3, {{90, 8}}, 12, 4},
-      {"SETCF3 word 12, 5", SETCF3, {{90, 5}}, 12, 3},
-      {"SETCF3 word 12, 6", SETCF3, {{90, 6}}, 12, 3},
-      {"SETCF3 word 12, 7", SETCF3, {{90, 7}}, 12, 2},
-      {"SETCF3 word 12, 1", SETCF3, {{90, 1}}, 12, 2},
-      {"SETCF3 word 12, 1, word held 6", SETCF3, {{90, 1}}, 12, 6, {{12, 6}}},
-      {"SETCF3 word 12, from 266", SETCF3, {{90, 0}, {266, 5}}, 12, 3},
-      {"SETCF3 word 12, none", SETCF3, {{90, 0}, {266, 0}}, 12, 2},
+      {"SETCF3 pressure case code, 4", SETCF3, {{Inpval::kSecondPartKind, 4}}, Setblk::kPressureCaseCode, 4},
+      {"SETCF3 pressure case code, 8", SETCF3, {{Inpval::kSecondPartKind, 8}}, Setblk::kPressureCaseCode, 4},
+      {"SETCF3 pressure case code, 5", SETCF3, {{Inpval::kSecondPartKind, 5}}, Setblk::kPressureCaseCode, 3},
+      {"SETCF3 pressure case code, 6", SETCF3, {{Inpval::kSecondPartKind, 6}}, Setblk::kPressureCaseCode, 3},
+      {"SETCF3 pressure case code, 7", SETCF3, {{Inpval::kSecondPartKind, 7}}, Setblk::kPressureCaseCode, 2},
+      {"SETCF3 pressure case code, 1", SETCF3, {{Inpval::kSecondPartKind, 1}}, Setblk::kPressureCaseCode, 2},
+      {"SETCF3 pressure case code, 1, word held 6", SETCF3, {{Inpval::kSecondPartKind, 1}},
+       Setblk::kPressureCaseCode, 6, {{Setblk::kPressureCaseCode, 6}}},
+      {"SETCF3 pressure case code, from 266", SETCF3,
+       {{Inpval::kSecondPartKind, 0}, {Inpval::kRearHeadKind, 5}}, Setblk::kPressureCaseCode, 3},
+      {"SETCF3 pressure case code, none", SETCF3,
+       {{Inpval::kSecondPartKind, 0}, {Inpval::kRearHeadKind, 0}}, Setblk::kPressureCaseCode, 2},
   };
   for (const BranchCase& c : cases) {
     ScopedEngineState scoped;
@@ -467,42 +954,43 @@ TEST(SetupTypesTest, FallbacksTranslationsAndSelections) {
     for (const auto& [k, v] : c.items) st.inpval(k) = v;
     for (const auto& [w, v] : c.presetWords) st.setblk(w) = v;
     c.routine(c.factor);
-    EXPECT_FLOAT_EQ(st.setblk(static_cast<std::size_t>(c.word)), c.expected) << c.what;
+    EXPECT_FLOAT_EQ(st.setblk(c.word), c.expected) << c.what;
   }
 }
 
 TEST(SetupTypesTest, SecondPartKindWritesItem90Back) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.inpval(90) = -1.0f;
-  st.inpval(266) = 6.0f;
+  st.inpval(Inpval::kSecondPartKind) = -1.0f;
+  st.inpval(Inpval::kRearHeadKind) = 6.0f;
   SETCF3(1.0f);
-  EXPECT_EQ(st.inpval(90), 6.0f);
-  EXPECT_EQ(st.setblk(12), 3.0f);
+  EXPECT_EQ(st.inpval(Inpval::kSecondPartKind), 6.0f);
+  EXPECT_EQ(st.setblk(Setblk::kPressureCaseCode), 3.0f);
 }
 
 TEST(SetupTypesTest, TubesheetComponentTable) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.inpval(116) = 0.0f;
-  st.inpval(118) = 1103.0f;  // second-side material, through the fall-back of word 13
-  st.inpval(361) = 1107.0f;
-  st.inpval(364) = 1287.0f;
-  st.inpval(375) = 300.0f;
-  st.inpval(376) = 350.0f;
-  st.inpval(378) = 0.0f;
-  st.inpval(380) = 0.125f;
+  st.inpval(Inpval::kShellMaterial) = 0.0f;
+  st.inpval(Inpval::kMaterial) = 1103.0f;  // second-side material, through the fall-back of its word
+  st.inpval(Inpval::kTubesheetMaterial) = 1107.0f;
+  st.inpval(Inpval::kTubeMaterial) = 1287.0f;
+  st.inpval(Inpval::kShellMetalTemperature) = 300.0f;
+  st.inpval(Inpval::kTubeMetalTemperature) = 350.0f;
+  st.inpval(Inpval::kTubesheetMeanTemperature) = 0.0f;
+  st.inpval(Inpval::kTubesheetCorrosionTubeSide) = 0.125f;
   SETCF6(1.0f);
-  EXPECT_EQ(st.cmptab(1, ZMAT), 1103.0f);
-  EXPECT_EQ(st.cmptab(11, ZMAT), 1107.0f);
-  EXPECT_EQ(st.cmptab(38, ZMAT), 1287.0f);
-  EXPECT_EQ(st.cmptab(130, ZTYP), 350.0f);  // the larger of words 130 and 131
-  EXPECT_EQ(st.cmptab(130, ZDIMA), 0.125f);
+  EXPECT_EQ(st.cmptab(1, Cmptab::kMaterial), 1103.0f);
+  EXPECT_EQ(st.cmptab(11, Cmptab::kMaterial), 1107.0f);
+  EXPECT_EQ(st.cmptab(38, Cmptab::kMaterial), 1287.0f);
+  EXPECT_EQ(st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature),
+            350.0f);  // the larger of the shell and tube metal temperatures
+  EXPECT_EQ(st.cmptab(130, Cmptab::kSideCorrosionAllowance), 0.125f);
 
-  st.inpval(378) = 280.0f;
+  st.inpval(Inpval::kTubesheetMeanTemperature) = 280.0f;
   SETCF6(1.0f);
-  EXPECT_EQ(st.setblk(128), 280.0f);
-  EXPECT_EQ(st.cmptab(130, ZTYP), 280.0f);
+  EXPECT_EQ(st.setblk(Setblk::kTubesheetMeanTemperature), 280.0f);
+  EXPECT_EQ(st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature), 280.0f);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/setblk.hpp"
 #include "frame/run_control.hpp"
 #include "frame/setup.hpp"
 #include "frame/vocabulary.hpp"
@@ -46,18 +49,21 @@ struct UnitsRun {
 };
 
 struct UnitCase {
-  Real units;       // item 1 and SETBLK word 80
-  Real labelUnits;  // JOBCTL word 101 of the standard labels
-  // words 1, 2, 5, 14, 16, 19, 20, 21
+  Real units;       // item 1 and the SETBLK unit system
+  Real labelUnits;  // the standard labels' unit system
+  // the increments and standard dimensions, in the order of incWords below
   std::array<Real, 8> increments;
-  // words 95-100
+  // the unit system and factors from US customary units
   std::array<Real, 6> factors;
-  // words 31-36
+  // the standard-data factors
   std::array<Real, 6> standard;
 };
 
 constexpr std::array<Real, 8> kUsIncrements = {0.0625f, 0.125f, 0.03125f, 2, 0.5f, 0.1875f, 0.25f, 0.5f};
 constexpr std::array<Real, 8> kMetricIncrements = {1, 3, 1, 50, 10, 5, 6, 12};
+
+// A word of the standard labels that K_STSET does not set.
+constexpr std::size_t kSomeLabel = Jobctl::kStandardLabelsFirst + 149;
 
 TEST(SetupUnitsTest, UnitWordsByUnitSystem) {
   const UnitCase cases[] = {
@@ -92,26 +98,29 @@ TEST(SetupUnitsTest, UnitWordsByUnitSystem) {
     UnitsRun run;
     EngineState& st = run.st;
     Words<604> file;
-    file(101) = c.labelUnits;
-    file(4) = 2.0f;
+    file(Jobctl::kStandardLabelsUnitSystem) = c.labelUnits;
+    file(Jobctl::kRunPhase) = 2.0f;
     run.writeJobControl(file);
-    st.inpval(1) = c.units;
-    st.setblk(80) = c.units;
-    st.setblk(134) = 6.0f;
+    st.inpval(Inpval::kUnitSystem) = c.units;
+    st.setblk(Setblk::kUnitSystem) = c.units;
+    st.setblk(Setblk::kConfigCode) = 6.0f;
     K_STSET();
-    const std::size_t incWords[] = {1, 2, 5, 14, 16, 19, 20, 21};
+    const std::size_t incWords[] = {Jobctl::kThicknessIncrement, Jobctl::kDimensionIncrement,
+                                    Jobctl::kFineIncrement,      Jobctl::kTwoInchDimension,
+                                    Jobctl::kHalfInchDimension,  Jobctl::kSmallestBarWidth,
+                                    Jobctl::kConstructionIncrement, Jobctl::kDefaultStartThickness};
     for (std::size_t i = 0; i < 8; ++i) {
       EXPECT_EQ(st.jobctl(incWords[i]), c.increments[i]) << "units " << c.units << " word " << incWords[i];
     }
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_EQ(st.jobctl(95 + i), c.factors[i]) << "units " << c.units << " word " << 95 + i;
-      EXPECT_EQ(st.jobctl(31 + i), c.standard[i])
-          << "units " << c.units << " labels " << c.labelUnits << " word " << 31 + i;
+      EXPECT_EQ(st.jobctl(Jobctl::kUnitFactorsFirst + i), c.factors[i]) << "units " << c.units << " factor " << i;
+      EXPECT_EQ(st.jobctl(Jobctl::kStandardFactorsFirst + i), c.standard[i])
+          << "units " << c.units << " labels " << c.labelUnits << " factor " << i;
     }
-    EXPECT_EQ(st.jobctl(3), 0.0f);
-    EXPECT_EQ(st.jobctl(4), 2.0f);
-    EXPECT_EQ(st.jobctl(11), c.units);
-    EXPECT_EQ(st.jobctl(17), 6.0f);
+    EXPECT_EQ(st.jobctl(Jobctl::kSpareIncrement), 0.0f);
+    EXPECT_EQ(st.jobctl(Jobctl::kRunPhase), 2.0f);
+    EXPECT_EQ(st.jobctl(Jobctl::kUnitSystem), c.units);
+    EXPECT_EQ(st.jobctl(Jobctl::kConfigCode), 6.0f);
   }
 }
 
@@ -119,18 +128,18 @@ TEST(SetupUnitsTest, JobControlComesFromTheWorkingFile) {
   UnitsRun run;
   EngineState& st = run.st;
   Words<604> file;
-  file(101) = 1.0f;
-  file(250) = 7.5f;   // a standard label word
-  file(602) = 0.85f;  // a machining efficiency
-  file(31) = 99.0f;   // factors are set afresh whatever the file held
+  file(Jobctl::kStandardLabelsUnitSystem) = 1.0f;
+  file(kSomeLabel) = 7.5f;
+  file(Jobctl::kDrillingEfficiency) = 0.85f;     // a machining efficiency
+  file(Jobctl::kStandardLengthFactor) = 99.0f;  // factors are set afresh whatever the file held
   run.writeJobControl(file);
-  st.jobctl(250) = -1.0f;
-  st.inpval(1) = 1.0f;
-  st.setblk(80) = 1.0f;
+  st.jobctl(kSomeLabel) = -1.0f;
+  st.inpval(Inpval::kUnitSystem) = 1.0f;
+  st.setblk(Setblk::kUnitSystem) = 1.0f;
   K_STSET();
-  EXPECT_EQ(st.jobctl(250), 7.5f);
-  EXPECT_EQ(st.jobctl(602), 0.85f);
-  EXPECT_EQ(st.jobctl(31), 1.0f);
+  EXPECT_EQ(st.jobctl(kSomeLabel), 7.5f);
+  EXPECT_EQ(st.jobctl(Jobctl::kDrillingEfficiency), 0.85f);
+  EXPECT_EQ(st.jobctl(Jobctl::kStandardLengthFactor), 1.0f);
   // Run date, time and job name refreshed (the job name cut at 8 characters).
   EXPECT_EQ(st.runid.job, "PUMP.A.L");
   EXPECT_NE(st.runid.date, "        ");
@@ -141,14 +150,14 @@ TEST(SetupUnitsTest, EmptyWorkingFileKeepsJobControl) {
   UnitsRun run;
   EngineState& st = run.st;
   test::writeFile(run.fort69Path(), "");
-  st.jobctl(250) = 7.5f;
-  st.jobctl(101) = 2.0f;
-  st.inpval(1) = 2.0f;
-  st.setblk(80) = 2.0f;
+  st.jobctl(kSomeLabel) = 7.5f;
+  st.jobctl(Jobctl::kStandardLabelsUnitSystem) = 2.0f;
+  st.inpval(Inpval::kUnitSystem) = 2.0f;
+  st.setblk(Setblk::kUnitSystem) = 2.0f;
   K_STSET();
-  EXPECT_EQ(st.jobctl(250), 7.5f);
-  EXPECT_EQ(st.jobctl(31), 1.0f);  // SI job with SI labels kept from memory
-  EXPECT_EQ(st.jobctl(4), 2.0f);
+  EXPECT_EQ(st.jobctl(kSomeLabel), 7.5f);
+  EXPECT_EQ(st.jobctl(Jobctl::kStandardLengthFactor), 1.0f);  // SI job with SI labels kept from memory
+  EXPECT_EQ(st.jobctl(Jobctl::kRunPhase), 2.0f);
   EXPECT_TRUE(run.quiet.host.consoleLines.empty());
   EXPECT_FALSE(run.quiet.host.abortRequested);
 }
@@ -170,8 +179,31 @@ TEST(SetupUnitsTest, UnreadableWorkingFileStopsTheRun) {
 }
 
 TEST(SetupUnitsTest, ShortMaterialNumbersRaisedBy1000) {
-  const std::vector<std::size_t> materialWords = {1,   2,   8,   13,  14,  15,  24,  44,  62,  65,  75,  76, 103,
-                                                  109, 141, 175, 176, 177, 178, 181, 182, 211, 250, 283, 337};
+  const std::vector<std::size_t> materialWords = {Setblk::kMainMaterial,
+                                                  Setblk::kFlange1Material,
+                                                  Setblk::kGasketMaterial,
+                                                  Setblk::kSecondMaterial,
+                                                  Setblk::kFlange2Material,
+                                                  Setblk::kCoverMaterial,
+                                                  Setblk::kLooseRingMaterial,
+                                                  Setblk::kBoltMaterial,
+                                                  Setblk::kNozzleMaterial,
+                                                  Setblk::kPadMaterial,
+                                                  Setblk::kTubesheetMaterial,
+                                                  Setblk::kTubeMaterial,
+                                                  Setblk::kUnfilledMaterial,
+                                                  Setblk::kRearEndMaterial,
+                                                  Setblk::kJointMaterial,
+                                                  Setblk::kFloatingHeadFlangeMaterial,
+                                                  Setblk::kBackingRingMaterial,
+                                                  Setblk::kRearShellMaterial,
+                                                  Setblk::kRearHeadMaterial,
+                                                  Setblk::kFloatingHeadGasketMaterial,
+                                                  Setblk::kFloatingHeadBoltMaterial,
+                                                  Setblk::kFloatingCoverMaterial,
+                                                  Setblk::kLocalShellMaterial,
+                                                  Setblk::kExternalMaterial,
+                                                  Setblk::kJointOuterCylinderMaterial};
   struct Case {
     Real in, out;
   };
@@ -181,9 +213,9 @@ TEST(SetupUnitsTest, ShortMaterialNumbersRaisedBy1000) {
     UnitsRun run;
     EngineState& st = run.st;
     run.writeJobControl(Words<604>{});
-    for (std::size_t w = 1; w <= 358; ++w) st.setblk(w) = c.in;
+    for (std::size_t w = 1; w <= st.setblk.size(); ++w) st.setblk(w) = c.in;
     K_STSET();
-    for (std::size_t w = 1; w <= 358; ++w) {
+    for (std::size_t w = 1; w <= st.setblk.size(); ++w) {
       const bool material = std::find(materialWords.begin(), materialWords.end(), w) != materialWords.end();
       EXPECT_EQ(st.setblk(w), material ? c.out : c.in) << "value " << c.in << " word " << w;
     }

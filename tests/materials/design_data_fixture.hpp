@@ -1,6 +1,6 @@
 // A small material table answered through the PROP test seam, for the tests of the design-data
 // routines: header words by material number (code 1) and a notes text (code 15, answered
-// only while the host material library switch, CMPTAB column 30 element 8, is on, as PROP
+// only while the host material library switch of CMPTAB is on, as PROP
 // does). Every call is recorded with the routine tag current at the call.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
 #include "materials/prop.hpp"
 
 namespace durno::test {
@@ -40,7 +41,7 @@ class MaterialTable {
       calls.push_back({code, material, st.rtntag.str()});
       const auto found = materials.find(static_cast<int>(material));
       if (code == 15) {
-        if (!(st.cmptab(8, 30) > 0.0f)) return;  // library off: MATPROP is left as it was
+        if (!(st.cmptab(8, Cmptab::kMaterialLibrary) > 0.0f)) return;  // library off: MATPROP is left as it was
         st.matprop.value.clear();
         st.matprop.description.assign(found == materials.end() ? "" : found->second.notes);
         return;

@@ -6,6 +6,7 @@
 
 #include "design_data_fixture.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
 
 namespace durno {
@@ -28,37 +29,37 @@ class DesignDataTest : public ::testing::Test {
     mats[1500].word(4, 51).word(5, 25);
     us();
     // Standard group 1: breakpoints 0.5 and 2 in, US increments 1/16, 1/8, 1/4 in, SI and
-    // metric increments 1, 2, 5 mm, minimum plate 3/16 in. Column c of group g is JOBCTL
-    // word 300 + 20 (c - 1) + g.
-    setColumn(3, 1, 0.5f);
-    setColumn(4, 1, 2.0f);
-    setColumn(5, 1, 0.0625f);
-    setColumn(6, 1, 0.125f);
-    setColumn(7, 1, 0.25f);
-    setColumn(8, 1, 1.0f);
-    setColumn(9, 1, 2.0f);
-    setColumn(10, 1, 5.0f);
-    setColumn(11, 1, 0.1875f);
+    // metric increments 1, 2, 5 mm, minimum plate 3/16 in.
+    setColumn(Jobctl::kMaterialFirstBreakColumn, 1, 0.5f);
+    setColumn(Jobctl::kMaterialSecondBreakColumn, 1, 2.0f);
+    setColumn(Jobctl::kMaterialUsIncrementColumn, 1, 0.0625f);
+    setColumn(Jobctl::kMaterialUsIncrementColumn + 1, 1, 0.125f);
+    setColumn(Jobctl::kMaterialUsIncrementColumn + 2, 1, 0.25f);
+    setColumn(Jobctl::kMaterialSiIncrementColumn, 1, 1.0f);
+    setColumn(Jobctl::kMaterialSiIncrementColumn + 1, 1, 2.0f);
+    setColumn(Jobctl::kMaterialSiIncrementColumn + 2, 1, 5.0f);
+    setColumn(Jobctl::kMaterialMinimumColumn, 1, 0.1875f);
     // Group 2 has no increments of its own.
-    setColumn(3, 2, 0.5f);
-    setColumn(4, 2, 2.0f);
+    setColumn(Jobctl::kMaterialFirstBreakColumn, 2, 0.5f);
+    setColumn(Jobctl::kMaterialSecondBreakColumn, 2, 2.0f);
   }
-  void setColumn(int column, int group, Real v) {
-    st().jobctl(static_cast<std::size_t>(300 + 20 * (column - 1) + group)) = v;
+  // Column c of group g of the standard material table.
+  void setColumn(std::size_t column, std::size_t group, Real v) {
+    st().jobctl(Jobctl::kStandardMaterialsFirst + Jobctl::kStandardMaterialGroups * (column - 1) + group - 1) = v;
   }
   // US customary job with US standard data.
   void us() {
-    st().jobctl(1) = 0.0625f;
-    st().jobctl(31) = 1.0f;
-    st().jobctl(95) = 1.0f;
-    st().jobctl(100) = 1.0f;
+    st().jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
+    st().jobctl(Jobctl::kStandardLengthFactor) = 1.0f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
   }
   // SI job with US standard data: standard lengths times 25.4.
   void si() {
-    st().jobctl(1) = 1.0f;
-    st().jobctl(31) = 25.4f;
-    st().jobctl(95) = 2.0f;
-    st().jobctl(100) = 25.4f;
+    st().jobctl(Jobctl::kThicknessIncrement) = 1.0f;
+    st().jobctl(Jobctl::kStandardLengthFactor) = 25.4f;
+    st().jobctl(Jobctl::kFactorUnitSystem) = 2.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 25.4f;
   }
   EngineState& st() { return scoped.state(); }
   ScopedEngineState scoped;

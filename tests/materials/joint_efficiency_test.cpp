@@ -7,6 +7,9 @@
 
 #include "design_data_fixture.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/joint_efficiency.hpp"
 #include "report/messages.hpp"
 
@@ -30,25 +33,25 @@ class JointEfficiencyTest : public ::testing::Test {
     material(kTube, 25, 100, 1);
     material(kForging, 101, 100, 1);
     material(kPlainPlate, 51, 0, 0);
-    st().cmptab(123, 12) = 1.0f;  // rule-set option word
-    st().cmptab(124, ZTKS) = 1.0f; // US customary
-    st().jobctl(4) = 2.0f;
-    st().jobctl(31) = 1.0f;
-    st().jobctl(129) = 480.0f;     // largest seamless length, in
+    st().cmptab(123, Cmptab::kRuleSetOption) = 1.0f;  // rule-set option word
+    st().cmptab(124, Cmptab::kUnitSystem) = 1.0f; // US customary
+    st().jobctl(Jobctl::kRunPhase) = 2.0f;
+    st().jobctl(Jobctl::kStandardLengthFactor) = 1.0f;
+    st().jobctl(Jobctl::kLongestSeamlessLength) = 480.0f;     // largest seamless length, in
     st().jointEffLimits(1) = 480.0f;  // group 1 plate: 480 in along, 120 in around
     st().jointEffLimits(11) = 120.0f;
-    st().inpval(457) = 100.0f;     // shell length
+    st().inpval(Inpval::kShellLength) = 100.0f;     // shell length
   }
   void material(I64 number, Real productClass, Real pCode, Real pGroup, Real stdGroup = 1) {
     mats[static_cast<int>(number)].word(4, productClass).word(5, stdGroup).word(16, pCode).word(17, pGroup);
   }
   void si() {
-    st().cmptab(124, ZTKS) = 2.0f;
-    st().jobctl(31) = 25.4f;
+    st().cmptab(124, Cmptab::kUnitSystem) = 2.0f;
+    st().jobctl(Jobctl::kStandardLengthFactor) = 25.4f;
   }
   Outcome run(I64 mat, Real rt, I64 jointCode, I64 component, Real thickness = 0.25f, Real full = 0.0f,
               Real entered = 0.0f, I64 flagIn = 0) {
-    st().jobctl(10) = static_cast<Real>(component);
+    st().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(component);
     Outcome o{-1, rt, -1, flagIn};
     JNTE(mat, o.e, o.rt, jointCode, 0.0f, full, entered, component, thickness, o.e2, o.flag);
     return o;
@@ -103,15 +106,15 @@ TEST_F(JointEfficiencyTest, RoutineTagAndHeaderFetch) {
 TEST_F(JointEfficiencyTest, SeamlessTubeShellLongerThanTheProduct) {
   // SI job, standard data in inches: largest seamless length 59.0551 in = 1500 mm.
   si();
-  st().jobctl(129) = 59.0551f;
-  st().inpval(457) = 2000.0f;  // 2000 mm > 1500 mm: the tube shell needs a seam
+  st().jobctl(Jobctl::kLongestSeamlessLength) = 59.0551f;
+  st().inpval(Inpval::kShellLength) = 2000.0f;  // 2000 mm > 1500 mm: the tube shell needs a seam
   Outcome o = run(kTube, 1, 0, 1, 10.0f, 1.0f);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
   ASSERT_EQ(raisedMessages().size(), 1u);
   EXPECT_EQ(raisedMessages()[0].number, 924);
   EXPECT_EQ(raisedMessages()[0].kind, 4);
   EXPECT_EQ(raisedMessages()[0].component, 1);
-  st().inpval(457) = 1200.0f;  // fits: seamless, full efficiency
+  st().inpval(Inpval::kShellLength) = 1200.0f;  // fits: seamless, full efficiency
   o = run(kTube, 1, 0, 1, 10.0f, 1.0f);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_EQ(raisedMessages().size(), 1u);
@@ -120,38 +123,38 @@ TEST_F(JointEfficiencyTest, SeamlessTubeShellLongerThanTheProduct) {
 }
 
 TEST_F(JointEfficiencyTest, SeamlessTubeSideCylinders) {
-  st().cmptab(2, ZMAT) = kPipe;
+  st().cmptab(2, Cmptab::kMaterial) = kPipe;
   // Spot radiography: E = 1.0; E2 0.85 when the cylinder has a head material.
   Outcome o = run(kPipe, 2, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_FLOAT_EQ(o.e2, 1.0f);  // E2 left at 0 takes E
-  st().cmptab(5, ZMAT) = kPlate;
+  st().cmptab(5, Cmptab::kMaterial) = kPlate;
   o = run(kPipe, 2, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_FLOAT_EQ(o.e2, 0.85f);
-  st().cmptab(5, ZTYP) = 4;  // closed by a flat cover
+  st().cmptab(5, Cmptab::kPartType) = 4;  // closed by a flat cover
   o = run(kPipe, 2, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_FLOAT_EQ(o.e2, 1.0f);
-  st().cmptab(5, ZTYP) = 2;
+  st().cmptab(5, Cmptab::kPartType) = 2;
   // No radiography: E = 0.85; E2 0.70 for a cylinder of part type 21 (22 is not acted on).
-  st().cmptab(2, ZTYP) = 21;
+  st().cmptab(2, Cmptab::kPartType) = 21;
   o = run(kPipe, 1, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
   EXPECT_FLOAT_EQ(o.e2, 0.70f);
-  st().cmptab(2, ZTYP) = 22;
+  st().cmptab(2, Cmptab::kPartType) = 22;
   o = run(kPipe, 1, 0, 2);
   EXPECT_FLOAT_EQ(o.e2, 0.85f);
   // Component 4 with component 7: E2 0.70 without radiography.
-  st().cmptab(4, ZMAT) = kPipe;
-  st().cmptab(7, ZMAT) = kPlate;
+  st().cmptab(4, Cmptab::kMaterial) = kPipe;
+  st().cmptab(7, Cmptab::kMaterial) = kPlate;
   o = run(kPipe, 1, 0, 4);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
   EXPECT_FLOAT_EQ(o.e2, 0.70f);
 }
 
 TEST_F(JointEfficiencyTest, PipeShellOfTheKettleOrLayout5) {
-  st().inpval(202) = 7;
+  st().inpval(Inpval::kRearEndType) = 7;
   struct Case {
     Real rt, type7, e, e2;
   };
@@ -163,7 +166,7 @@ TEST_F(JointEfficiencyTest, PipeShellOfTheKettleOrLayout5) {
       {3, 0, 1.0f, 1.0f},
   };
   for (const Case& c : cases) {
-    st().cmptab(7, ZTYP) = c.type7;
+    st().cmptab(7, Cmptab::kPartType) = c.type7;
     const Outcome o = run(kPipe, c.rt, 0, 1);
     EXPECT_FLOAT_EQ(o.e, c.e) << "RT " << c.rt << " type 7 " << c.type7;
     EXPECT_FLOAT_EQ(o.e2, c.e2) << "RT " << c.rt << " type 7 " << c.type7;
@@ -172,49 +175,49 @@ TEST_F(JointEfficiencyTest, PipeShellOfTheKettleOrLayout5) {
 
 TEST_F(JointEfficiencyTest, SideRadiographyDesignation) {
   // Shell side designation 1 (item 299): E = 1.0, E2 = 0.85, written to CMPTAB(40, 22).
-  st().inpval(299) = 1;
+  st().inpval(Inpval::kRadiographyDesignationShellSide) = 1;
   Outcome o = run(kPlate, 1, 0, 1);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_FLOAT_EQ(o.e2, 0.85f);
-  EXPECT_EQ(st().cmptab(40, 22), 1.0f);
+  EXPECT_EQ(st().cmptab(40, Cmptab::kRadiographyDesignation), 1.0f);
   // Tube side designation 2 (item 300): 0.85 and 0.85, at CMPTAB(41, 22).
-  st().inpval(300) = 2;
+  st().inpval(Inpval::kRadiographyDesignationTubeSide) = 2;
   o = run(kPlate, 1, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
   EXPECT_FLOAT_EQ(o.e2, 0.85f);
-  EXPECT_EQ(st().cmptab(41, 22), 2.0f);
+  EXPECT_EQ(st().cmptab(41, Cmptab::kRadiographyDesignation), 2.0f);
   // Layout 5: the tube side takes the shell side's designation.
-  st().cmptab(125, ZTKS) = 5;
+  st().cmptab(125, Cmptab::kLayoutCode) = 5;
   o = run(kPlate, 1, 0, 2);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
-  st().cmptab(125, ZTKS) = 0;
+  st().cmptab(125, Cmptab::kLayoutCode) = 0;
   // The standard default (labels word 152) when the job gives none; formed heads (joint codes
   // 2, 3 and 5) without the full-efficiency flag take 0.85 under designation 2.
-  st().inpval(299) = 0;
-  st().inpval(300) = 0;
-  st().jobctl(252) = 2;
+  st().inpval(Inpval::kRadiographyDesignationShellSide) = 0;
+  st().inpval(Inpval::kRadiographyDesignationTubeSide) = 0;
+  st().jobctl(Jobctl::kDefaultRadiographyDesignation) = 2;
   o = run(kPlate, 1, 2, 5);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
-  EXPECT_EQ(st().cmptab(44, 22), 2.0f);
+  EXPECT_EQ(st().cmptab(44, Cmptab::kRadiographyDesignation), 2.0f);
   // A nozzle belongs to no side: no designation, nothing written.
   o = run(kPlate, 1, 0, 61);
   EXPECT_FLOAT_EQ(o.e, 0.70f);
-  EXPECT_EQ(st().cmptab(100, 22), 0.0f);
+  EXPECT_EQ(st().cmptab(100, Cmptab::kRadiographyDesignation), 0.0f);
 }
 
 TEST_F(JointEfficiencyTest, CladPartsAreSpotRadiographed) {
-  st().cmptab(1, 25) = 1123;  // clad material of component 1
-  st().cmptab(9, 25) = 1;     // clad plate specification
+  st().cmptab(1, Cmptab::kCladMaterial) = 1123;  // clad material of component 1
+  st().cmptab(9, Cmptab::kCladSpecification) = 1;     // clad plate specification
   Outcome o = run(kPlate, 1, 0, 1);
   EXPECT_FLOAT_EQ(o.e, 0.85f);
   EXPECT_EQ(o.rt, 2.0f);
   EXPECT_FLOAT_EQ(o.e2, 0.70f);  // E2 keeps the value of the unraised radiography
-  EXPECT_EQ(st().cmptab(124, 7), 2.0f);
+  EXPECT_EQ(st().cmptab(124, Cmptab::kSideRadiographyCode), 2.0f);
   ASSERT_EQ(numbers(), std::vector<I64>{683});
   EXPECT_EQ(raisedMessages()[0].kind, 4);
-  st().cmptab(2, 25) = 1123;
+  st().cmptab(2, Cmptab::kCladMaterial) = 1123;
   run(kPlate, 1, 0, 2);
-  EXPECT_EQ(st().cmptab(125, 7), 2.0f);
+  EXPECT_EQ(st().cmptab(125, Cmptab::kSideRadiographyCode), 2.0f);
 
   struct Case {
     const char* what;
@@ -223,13 +226,13 @@ TEST_F(JointEfficiencyTest, CladPartsAreSpotRadiographed) {
   const Case unchanged[] = {{"credit code 2", 1, 2, 1}, {"no plate specification", 0, 0, 1},
                             {"specification 4", 4, 0, 1}, {"already spot", 1, 0, 2}};
   for (const Case& c : unchanged) {
-    st().cmptab(9, 25) = c.spec;
-    st().cmptab(8, 25) = c.credit;
-    st().cmptab(3, 25) = 1123;
+    st().cmptab(9, Cmptab::kCladSpecification) = c.spec;
+    st().cmptab(8, Cmptab::kCladCredit) = c.credit;
+    st().cmptab(3, Cmptab::kCladMaterial) = 1123;
     o = run(kPlate, c.rt, 0, 3);
     EXPECT_EQ(o.rt, c.rt) << c.what;
     EXPECT_FLOAT_EQ(o.e, c.rt == 2 ? 0.85f : 0.70f) << c.what;
-    st().cmptab(3, 25) = 0;
+    st().cmptab(3, Cmptab::kCladMaterial) = 0;
   }
 }
 
@@ -277,23 +280,23 @@ TEST_F(JointEfficiencyTest, MandatoryFullRadiographyUsLimitsAndSpecialCases) {
   // thousands: 50100 is P-No. 5 (forced at any thickness); with the library off it is not.
   material(1601, 51, 50100, 1);
   EXPECT_EQ(run(1601, 1, 0, 3, 0.1f).flag, 0);
-  st().cmptab(8, 30) = 1;
+  st().cmptab(8, Cmptab::kMaterialLibrary) = 1;
   EXPECT_EQ(run(1601, 1, 0, 3, 0.1f).flag, 1);
 
   // Rule set 2: no mandatory full radiography.
-  st().cmptab(123, 12) = 2;
+  st().cmptab(123, Cmptab::kRuleSetOption) = 2;
   EXPECT_EQ(run(kPlate, 1, 0, 3, 2.0f).flag, 0);
 }
 
 TEST_F(JointEfficiencyTest, ForcedRadiographyIsRecordedForTheSide) {
   si();
-  st().inpval(299) = 2;
+  st().inpval(Inpval::kRadiographyDesignationShellSide) = 2;
   Outcome o = run(kPlate, 1, 0, 1, 35.0f);
   EXPECT_EQ(o.flag, 1);
-  EXPECT_EQ(st().cmptab(40, 22), 3.0f);  // the designation cell takes the raised code
-  EXPECT_EQ(st().cmptab(124, 7), 3.0f);
+  EXPECT_EQ(st().cmptab(40, Cmptab::kRadiographyDesignation), 3.0f);  // the designation cell takes the raised code
+  EXPECT_EQ(st().cmptab(124, Cmptab::kSideRadiographyCode), 3.0f);
   o = run(kPlate, 1, 0, 2, 35.0f);
-  EXPECT_EQ(st().cmptab(125, 7), 3.0f);
+  EXPECT_EQ(st().cmptab(125, Cmptab::kSideRadiographyCode), 3.0f);
 }
 
 TEST_F(JointEfficiencyTest, ForgedNozzleAndFlatCover) {
@@ -305,7 +308,7 @@ TEST_F(JointEfficiencyTest, ForgedNozzleAndFlatCover) {
   EXPECT_EQ(o.flag, 0);
   EXPECT_EQ(run(kForging, 1, 0, 65, 50.0f, 0.0f).flag, 1);
   // A flat cover (part type 4): E = 1.0 and no full-radiography flag, whatever came in.
-  st().cmptab(6, ZTYP) = 4;
+  st().cmptab(6, Cmptab::kPartType) = 4;
   o = run(kPlate, 1, 4, 6, 50.0f, 0.0f, 0.0f, 1);
   EXPECT_FLOAT_EQ(o.e, 1.0f);
   EXPECT_EQ(o.flag, 0);
@@ -323,11 +326,11 @@ TEST_F(JointEfficiencyTest, EnteredEfficiency) {
   EXPECT_EQ(raisedMessages()[1].kind, 0);
   EXPECT_EQ(raisedMessages()[0].component, 3);
   // An entered 1.0: only 847. While the setup prepares the job (phase 1) E2 stays.
-  st().jobctl(4) = 1;
+  st().jobctl(Jobctl::kRunPhase) = 1;
   o = run(kPlate, 1, 0, 4, 35.0f, 0.0f, 1.0f);
   EXPECT_EQ(numbers(), (std::vector<I64>{846, 847, 847}));
   EXPECT_FLOAT_EQ(o.e, 1.0f);
-  st().jobctl(4) = 2;
+  st().jobctl(Jobctl::kRunPhase) = 2;
   // Not forced: no message.
   o = run(kPlate, 1, 0, 127, 5.0f, 0.0f, 0.9f);
   EXPECT_FLOAT_EQ(o.e, 0.9f);
@@ -339,14 +342,14 @@ TEST_F(JointEfficiencyTest, EnteredEfficiency) {
 }
 
 TEST_F(JointEfficiencyTest, EnteredSecondEfficiency) {
-  st().cmptab(1, 29) = 0.8f;
-  st().cmptab(5, 29) = 0.8f;  // only components 1-4 and 127 have one
+  st().cmptab(1, Cmptab::kSecondJointEfficiency) = 0.8f;
+  st().cmptab(5, Cmptab::kSecondJointEfficiency) = 0.8f;  // only components 1-4 and 127 have one
   EXPECT_FLOAT_EQ(run(kPlate, 2, 0, 1).e2, 0.8f);
   EXPECT_FLOAT_EQ(run(kPlate, 2, 2, 5).e2, 0.85f);
 }
 
 TEST_F(JointEfficiencyTest, ShellOptionsOfLayout1) {
-  st().cmptab(125, ZTKS) = 1;
+  st().cmptab(125, Cmptab::kLayoutCode) = 1;
   struct Case {
     Real option, rt, designation, e, e2;
   };
@@ -355,8 +358,8 @@ TEST_F(JointEfficiencyTest, ShellOptionsOfLayout1) {
       {2, 2, 0, 0.85f, 0.85f}, {2, 1, 0, 0.70f, 0.70f},
   };
   for (const Case& c : cases) {
-    st().inpval(1016) = c.option;
-    st().inpval(299) = c.designation;
+    st().inpval(Inpval::kShellRadiographyOption) = c.option;
+    st().inpval(Inpval::kRadiographyDesignationShellSide) = c.designation;
     const Outcome o = run(kPlainPlate, c.rt, 0, 1);
     EXPECT_FLOAT_EQ(o.e, c.e) << "option " << c.option << " RT " << c.rt << " designation " << c.designation;
     EXPECT_FLOAT_EQ(o.e2, c.e2) << "option " << c.option << " RT " << c.rt << " designation " << c.designation;
@@ -364,25 +367,25 @@ TEST_F(JointEfficiencyTest, ShellOptionsOfLayout1) {
   // Option 1 or less: E2 = 1.0 when the shell is rolled from one plate of its group (kept
   // 480 x 120 in): OD 30, t 0.5: C = 3.1416 x 29.5 = 92.68 in, 92.68/120 + 0.99 = 1.76 -> 1
   // piece around; 100/480 + 0.99 = 1.2 -> 1 along.
-  st().inpval(1016) = 0;
-  st().inpval(299) = 0;
-  st().cmptab(1, ZOD) = 30;
-  st().cmptab(1, ZTKS) = 0.5f;
+  st().inpval(Inpval::kShellRadiographyOption) = 0;
+  st().inpval(Inpval::kRadiographyDesignationShellSide) = 0;
+  st().cmptab(1, Cmptab::kOutsideDiameter) = 30;
+  st().cmptab(1, Cmptab::kThickness) = 0.5f;
   material(1401, 51, 0, 0, 1);
   Outcome o = run(1401, 1, 0, 1);
   EXPECT_FLOAT_EQ(o.e, 0.70f);
   EXPECT_FLOAT_EQ(o.e2, 1.0f);
   // OD 60, t 1: C = 3.1416 x 59 = 185.35, 185.35/120 + 0.99 = 2.54 -> 2 pieces: a seam.
-  st().cmptab(1, ZOD) = 60;
-  st().cmptab(1, ZTKS) = 1;
+  st().cmptab(1, Cmptab::kOutsideDiameter) = 60;
+  st().cmptab(1, Cmptab::kThickness) = 1;
   o = run(1401, 1, 0, 1);
   EXPECT_FLOAT_EQ(o.e2, 0.70f);
   EXPECT_EQ(numbers(), std::vector<I64>{924});
   // The special shell (items 1376 = 2, 1377 = 1) never takes E2 = 1.0 from the seam check.
-  st().cmptab(1, ZOD) = 30;
-  st().cmptab(1, ZTKS) = 0.5f;
-  st().inpval(1376) = 2;
-  st().inpval(1377) = 1;
+  st().cmptab(1, Cmptab::kOutsideDiameter) = 30;
+  st().cmptab(1, Cmptab::kThickness) = 0.5f;
+  st().inpval(Inpval::kLimitAction) = 2;
+  st().inpval(Inpval::kExpansionJointKind) = 1;
   o = run(1401, 1, 0, 1);
   EXPECT_FLOAT_EQ(o.e2, 0.70f);
 }
@@ -418,14 +421,14 @@ TEST_F(JointEfficiencyTest, SeamCheck) {
       {"group without plate sizes", 2, 51, 60, 1, 0, 900, 0, 0, 0},
       {"group beyond the sizes", 11, 51, 60, 1, 0, 900, 0, 0, 0},
   };
-  st().jobctl(10) = 3;  // not the shell: no note
+  st().jobctl(Jobctl::kComponentNumber) = 3;  // not the shell: no note
   for (const SeamCase& c : cases) {
-    st().cmptab(1, ZOD) = c.od;
-    st().cmptab(1, ZTKS) = c.t;
-    st().cmptab(1, ZDIMH) = c.id;
-    st().inpval(457) = c.length457;
-    st().cmptab(1, ZDIMA) = c.length6;
-    st().cmptab(38, ZDIMB) = c.tubeLength38;
+    st().cmptab(1, Cmptab::kOutsideDiameter) = c.od;
+    st().cmptab(1, Cmptab::kThickness) = c.t;
+    st().cmptab(1, Cmptab::kInsideDiameter) = c.id;
+    st().inpval(Inpval::kShellLength) = c.length457;
+    st().cmptab(1, Cmptab::kShellLength) = c.length6;
+    st().cmptab(38, Cmptab::kTubeLength) = c.tubeLength38;
     I64 result = -1;
     JNTELIM(c.group, c.productClass, result);
     EXPECT_EQ(result, c.expected) << c.what;
@@ -439,10 +442,10 @@ TEST_F(JointEfficiencyTest, SeamCheckInSiJobsComparesLikeUnits) {
   // 0.99 = 1.91 -> 1 piece; 3000/12192 + 0.99 = 1.24 -> 1 piece. Unconverted, 2796/120 would
   // give 24 pieces.
   si();
-  st().jobctl(10) = 1;
-  st().cmptab(1, ZOD) = 900;
-  st().cmptab(1, ZTKS) = 10;
-  st().inpval(457) = 3000;
+  st().jobctl(Jobctl::kComponentNumber) = 1;
+  st().cmptab(1, Cmptab::kOutsideDiameter) = 900;
+  st().cmptab(1, Cmptab::kThickness) = 10;
+  st().inpval(Inpval::kShellLength) = 3000;
   I64 result = -1;
   JNTELIM(1, 51, result);
   EXPECT_EQ(result, 0);
@@ -450,7 +453,7 @@ TEST_F(JointEfficiencyTest, SeamCheckInSiJobsComparesLikeUnits) {
   JNTELIM(1, 1, result);
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(raisedMessages().empty());
-  st().cmptab(1, ZOD) = 1000;  // C = 3.1416 x 990 = 3110.2 > 3048: 2 pieces, note 924
+  st().cmptab(1, Cmptab::kOutsideDiameter) = 1000;  // C = 3.1416 x 990 = 3110.2 > 3048: 2 pieces, note 924
   JNTELIM(1, 51, result);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(numbers(), std::vector<I64>{924});

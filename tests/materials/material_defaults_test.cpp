@@ -1,6 +1,7 @@
 // Material defaults setup: family codes of the setup block and of the flange-factor
 // materials replaced by the material defaults table of the job's design code, and the table
 // of the program folder checked against the material files.
+#include "frame/layout/cmptab.hpp"
 #include "materials/material_defaults.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/setblk.hpp"
 #include "materials/material_fetch.hpp"
 #include "test_support.hpp"
 
@@ -49,8 +52,8 @@ class MaterialDefaults : public ::testing::Test {
     writeTable(job.file("N_MTLDEF.PDA"), numberedTable(10000));
     writeTable(job.file("N_MTLCDP.PDA"), numberedTable(20000));
     writeTable(job.file("N_MTLDIN.PDA"), numberedTable(30000));
-    st.inpval(1) = 1.0f;
-    st.inpval(2) = 1.0f;
+    st.inpval(Inpval::kUnitSystem) = 1.0f;
+    st.inpval(Inpval::kDesignCode) = 1.0f;
   }
   EngineState& st() { return state.state(); }
   Real& sb(std::size_t w) { return st().setblk(w); }
@@ -98,62 +101,67 @@ TEST_F(MaterialDefaults, ShellsTakePipeUpToTheDiameterLimitAndPlateAbove) {
   };
   for (const Case& c : cases) {
     st().setblk.clear();
-    st().inpval(1) = c.units;
-    sb(1) = 3.0f;
-    sb(13) = 3.0f;
-    sb(3) = c.od;
-    sb(4) = c.id;
+    st().inpval(Inpval::kUnitSystem) = c.units;
+    sb(Setblk::kMainMaterial) = 3.0f;
+    sb(Setblk::kSecondMaterial) = 3.0f;
+    sb(Setblk::kOutsideDiameter) = c.od;
+    sb(Setblk::kInsideDiameter) = c.id;
     MTLSETUP();
-    EXPECT_EQ(sb(1), c.expected) << c.what;
-    EXPECT_EQ(sb(13), c.expected) << c.what;
+    EXPECT_EQ(sb(Setblk::kMainMaterial), c.expected) << c.what;
+    EXPECT_EQ(sb(Setblk::kSecondMaterial), c.expected) << c.what;
   }
 }
 
 TEST_F(MaterialDefaults, ShellWordsWithTheirOwnDiameters) {
-  // Word 62 by words 63/64; word 250 by word 238, else 237.
-  sb(62) = 2.0f;
-  sb(63) = 30.0f;
-  sb(64) = 10.0f;
-  sb(250) = 2.0f;
-  sb(238) = 0.0f;
-  sb(237) = 30.0f;
+  // Word 62 by words 63/64; the local-load shell by its outside diameter, else its inside one.
+  sb(Setblk::kNozzleMaterial) = 2.0f;
+  sb(Setblk::kNozzleOutsideDiameter) = 30.0f;
+  sb(Setblk::kNozzleInsideDiameter) = 10.0f;
+  sb(Setblk::kLocalShellMaterial) = 2.0f;
+  sb(Setblk::kLocalShellOutsideDiameter) = 0.0f;
+  sb(Setblk::kLocalShellInsideDiameter) = 30.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(62), 10028.0f);   // family 2, column 3: word 28
-  EXPECT_EQ(sb(250), 10028.0f);
+  EXPECT_EQ(sb(Setblk::kNozzleMaterial), 10028.0f);   // family 2, column 3: word 28
+  EXPECT_EQ(sb(Setblk::kLocalShellMaterial), 10028.0f);
   st().setblk.clear();
-  sb(250) = 2.0f;
-  sb(238) = 10.0f;
-  sb(237) = 30.0f;
+  sb(Setblk::kLocalShellMaterial) = 2.0f;
+  sb(Setblk::kLocalShellOutsideDiameter) = 10.0f;
+  sb(Setblk::kLocalShellInsideDiameter) = 30.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(250), 10027.0f);  // word 238 decides: pipe
+  EXPECT_EQ(sb(Setblk::kLocalShellMaterial), 10027.0f);  // the outside diameter decides: pipe
 }
 
 TEST_F(MaterialDefaults, EachWordTakesTheColumnOfItsPartKind) {
   // Family 4: row words 76-100; the column of word w is result - 10075.
-  const std::size_t general[] = {2, 14, 15, 24, 65, 109, 175, 176, 177, 178, 211, 283};
+  const std::size_t general[] = {Setblk::kFlange1Material,       Setblk::kFlange2Material,
+                                 Setblk::kCoverMaterial,         Setblk::kLooseRingMaterial,
+                                 Setblk::kPadMaterial,           Setblk::kRearEndMaterial,
+                                 Setblk::kFloatingHeadFlangeMaterial, Setblk::kBackingRingMaterial,
+                                 Setblk::kRearShellMaterial,     Setblk::kRearHeadMaterial,
+                                 Setblk::kFloatingCoverMaterial, Setblk::kExternalMaterial};
   struct Expect {
     std::size_t word;
     I64 column;
   };
   std::vector<Expect> expected;
   for (std::size_t w : general) expected.push_back({w, 6});
-  for (std::size_t w : {8, 181}) expected.push_back({w, 7});
-  for (std::size_t w : {44, 182}) expected.push_back({w, 13});
-  for (std::size_t w : {141, 337}) expected.push_back({w, 14});
-  expected.push_back({75, 5});
-  expected.push_back({76, 8});
+  for (std::size_t w : {Setblk::kGasketMaterial, Setblk::kFloatingHeadGasketMaterial}) expected.push_back({w, 7});
+  for (std::size_t w : {Setblk::kBoltMaterial, Setblk::kFloatingHeadBoltMaterial}) expected.push_back({w, 13});
+  for (std::size_t w : {Setblk::kJointMaterial, Setblk::kJointOuterCylinderMaterial}) expected.push_back({w, 14});
+  expected.push_back({Setblk::kTubesheetMaterial, 5});
+  expected.push_back({Setblk::kTubeMaterial, 8});
   for (const Expect& e : expected) sb(e.word) = 4.0f;
   MTLSETUP();
   for (const Expect& e : expected) EXPECT_EQ(sb(e.word), 10075.0f + static_cast<Real>(e.column)) << "word " << e.word;
   // The tubesheet and tube materials also become the materials of components 11 and 38.
-  EXPECT_EQ(st().cmptab(11, ZMAT), 10080.0f);
-  EXPECT_EQ(st().cmptab(38, ZMAT), 10083.0f);
+  EXPECT_EQ(st().cmptab(11, Cmptab::kMaterial), 10080.0f);
+  EXPECT_EQ(st().cmptab(38, Cmptab::kMaterial), 10083.0f);
 }
 
 TEST_F(MaterialDefaults, ExchangerTypesFiveAndSixTakeColumn12) {
   struct Case {
     Real item101, item135, item134;
-    Real word2, word14;
+    Real flange1, flange2;
   };
   const Case cases[] = {
       {5, 0, 0, 10037, 10031},  // family 2: column 12 is word 37, column 6 word 31
@@ -164,14 +172,14 @@ TEST_F(MaterialDefaults, ExchangerTypesFiveAndSixTakeColumn12) {
   };
   for (const Case& c : cases) {
     st().setblk.clear();
-    st().inpval(101) = c.item101;
-    st().inpval(135) = c.item135;
-    st().inpval(134) = c.item134;
-    sb(2) = 2.0f;
-    sb(14) = 2.0f;
+    st().inpval(Inpval::kFlangeKind) = c.item101;
+    st().inpval(Inpval::kFlangeKindTubeSide) = c.item135;
+    st().inpval(Inpval::kFlangeKindShellSide) = c.item134;
+    sb(Setblk::kFlange1Material) = 2.0f;
+    sb(Setblk::kFlange2Material) = 2.0f;
     MTLSETUP();
-    EXPECT_EQ(sb(2), c.word2) << c.item101 << " " << c.item135;
-    EXPECT_EQ(sb(14), c.word14) << c.item134;
+    EXPECT_EQ(sb(Setblk::kFlange1Material), c.flange1) << c.item101 << " " << c.item135;
+    EXPECT_EQ(sb(Setblk::kFlange2Material), c.flange2) << c.item134;
   }
 }
 
@@ -179,83 +187,83 @@ TEST_F(MaterialDefaults, OnlyFamilyCodesChange) {
   const Real kept[] = {0.0f, -3.0f, 50.5f, 51.0f, 101.0f, 1001.0f, 1109.0f};
   for (Real v : kept) {
     st().setblk.clear();
-    sb(1) = v;
-    sb(3) = 20.0f;
-    sb(15) = v;
-    sb(75) = v;
-    st().cmptab(11, ZMAT) = 7.0f;
+    sb(Setblk::kMainMaterial) = v;
+    sb(Setblk::kOutsideDiameter) = 20.0f;
+    sb(Setblk::kCoverMaterial) = v;
+    sb(Setblk::kTubesheetMaterial) = v;
+    st().cmptab(11, Cmptab::kMaterial) = 7.0f;
     MTLSETUP();
-    EXPECT_EQ(sb(1), v);
-    EXPECT_EQ(sb(15), v);
-    EXPECT_EQ(sb(75), v);
-    EXPECT_EQ(st().cmptab(11, ZMAT), 7.0f) << "no replacement, no copy";
+    EXPECT_EQ(sb(Setblk::kMainMaterial), v);
+    EXPECT_EQ(sb(Setblk::kCoverMaterial), v);
+    EXPECT_EQ(sb(Setblk::kTubesheetMaterial), v);
+    EXPECT_EQ(st().cmptab(11, Cmptab::kMaterial), 7.0f) << "no replacement, no copy";
   }
   // 50 is the last family code, 0.5 names no row (left as it is, with a trace line).
   st().setblk.clear();
-  sb(15) = 50.0f;
-  sb(24) = 0.5f;
+  sb(Setblk::kCoverMaterial) = 50.0f;
+  sb(Setblk::kLooseRingMaterial) = 0.5f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 11231.0f);  // 25 x 49 + 6 = 1231
-  EXPECT_EQ(sb(24), 0.5f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 11231.0f);  // 25 x 49 + 6 = 1231
+  EXPECT_EQ(sb(Setblk::kLooseRingMaterial), 0.5f);
 }
 
 TEST_F(MaterialDefaults, FlangeFactorMaterialsAreReplacedInTheirCopies) {
-  st().inpval(123) = 1.0f;   // bolting: column 13
-  st().inpval(216) = 1.0f;   // gasket: column 7
-  st().inpval(132) = 1.0f;   // flange: column 12
-  st().inpval(118) = 1109.0f;  // a material number stays
+  st().inpval(Inpval::kBoltMaterial) = 1.0f;   // bolting: column 13
+  st().inpval(Inpval::kGasketMaterial) = 1.0f;   // gasket: column 7
+  st().inpval(Inpval::kFlangeMaterial) = 1.0f;   // flange: column 12
+  st().inpval(Inpval::kMaterial) = 1109.0f;  // a material number stays
   MTLSETUP();
   const FlangeFactorMaterials& ff = flangeFactorMaterials();
   EXPECT_EQ(ff.bolting(), 10013.0f);
   EXPECT_EQ(ff.gasket(), 10007.0f);
   EXPECT_EQ(ff.flange(), 10012.0f);
   EXPECT_EQ(ff.shell(), 1109.0f);
-  EXPECT_EQ(st().inpval(123), 1.0f);  // the input items themselves stay
+  EXPECT_EQ(st().inpval(Inpval::kBoltMaterial), 1.0f);  // the input items themselves stay
 }
 
 TEST_F(MaterialDefaults, DesignCodeChoosesTheFileAndAnotherCodeReadsAgain) {
-  sb(15) = 1.0f;
-  st().inpval(2) = 2.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
+  st().inpval(Inpval::kDesignCode) = 2.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 20006.0f);
-  sb(15) = 1.0f;
-  st().inpval(2) = 3.0f;
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 20006.0f);
+  sb(Setblk::kCoverMaterial) = 1.0f;
+  st().inpval(Inpval::kDesignCode) = 3.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 30006.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 30006.0f);
   // Back to design code 1, and once it is held the file is not read again.
-  sb(15) = 1.0f;
-  st().inpval(2) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
+  st().inpval(Inpval::kDesignCode) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 10006.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 10006.0f);
   std::filesystem::remove(job.file("N_MTLDEF.PDA"));
-  sb(15) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 10006.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 10006.0f);
   EXPECT_TRUE(quiet.host.openFailures.empty());
 }
 
 TEST_F(MaterialDefaults, MissingOrShortTableGivesNoMaterialAndIsTriedAgain) {
   std::filesystem::remove(job.file("N_MTLDEF.PDA"));
-  sb(15) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 0.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 0.0f);
   EXPECT_FALSE(quiet.host.openFailures.empty());
   // A file cut short is no table either.
   writeTable(job.file("N_MTLDEF.PDA"), numberedTable(10000), 5000);
-  sb(15) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 0.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 0.0f);
   // Once a whole file is there, the next call reads it.
   writeTable(job.file("N_MTLDEF.PDA"), numberedTable(10000));
-  sb(15) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 10006.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 10006.0f);
 }
 
 TEST_F(MaterialDefaults, FreshRunReadsTheTableOfItsOwnJob) {
-  sb(15) = 1.0f;
+  sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(sb(15), 10006.0f);
+  EXPECT_EQ(sb(Setblk::kCoverMaterial), 10006.0f);
   // The next run's job folder holds another table.
   test::TempDir nextJob;
   std::vector<Real> other = numberedTable(40000);
@@ -263,9 +271,9 @@ TEST_F(MaterialDefaults, FreshRunReadsTheTableOfItsOwnJob) {
   ScopedEngineState next;
   next.state().runenv.jobFolder.assign(nextJob.str());
   next.state().runenv.programFolder.assign(prog.str());
-  next.state().setblk(15) = 1.0f;
+  next.state().setblk(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
-  EXPECT_EQ(next.state().setblk(15), 40006.0f);
+  EXPECT_EQ(next.state().setblk(Setblk::kCoverMaterial), 40006.0f);
 }
 
 // The table of the program folder names materials that the material files hold, each of the

@@ -6,6 +6,8 @@
 
 #include "design_data_fixture.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/material_notes.hpp"
 
 namespace durno {
@@ -14,10 +16,10 @@ namespace {
 class MaterialNoteTest : public ::testing::Test {
  protected:
   MaterialNoteTest() {
-    st().cmptab(8, 30) = 1.0f;   // the host material library answers the notes
-    st().cmptab(123, 12) = 1.0f; // rule-set option word
-    st().jobctl(11) = 1.0f;      // US customary
-    st().jobctl(10) = 1.0f;
+    st().cmptab(8, Cmptab::kMaterialLibrary) = 1.0f;   // the host material library answers the notes
+    st().cmptab(123, Cmptab::kRuleSetOption) = 1.0f; // rule-set option word
+    st().jobctl(Jobctl::kUnitSystem) = 1.0f;      // US customary
+    st().jobctl(Jobctl::kComponentNumber) = 1.0f;
   }
   // A material of the note class with Sy/Su = yield/tensile and the notes text.
   void material(int number, Real noteClass, std::string notes, Real yield = 30, Real tensile = 60) {
@@ -70,7 +72,7 @@ TEST_F(MaterialNoteTest, NotesByClassInUsUnits) {
 }
 
 TEST_F(MaterialNoteTest, LimitInCelsiusForSiJobs) {
-  st().jobctl(11) = 2.0f;
+  st().jobctl(Jobctl::kUnitSystem) = 2.0f;
   material(1109, 2, "G14 T7");
   const Out o = check(1109, 0, 100);
   EXPECT_NEAR(o.limit, 315.5556f, 1e-3);  // (600 - 32) / 1.8
@@ -111,16 +113,16 @@ TEST_F(MaterialNoteTest, NoDoublingWithoutTensileStrength) {
 TEST_F(MaterialNoteTest, TubesheetsAboveTheLimitAreMarked) {
   material(1109, 3, "T5", 45, 60);  // limit 850 deg F, ratio 0.75: no doubling
   for (int component : {11, 12, 10}) {
-    st().jobctl(10) = static_cast<Real>(component);
+    st().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(component);
     check(1109, 10000, 900);
   }
-  EXPECT_EQ(st().cmptab(13, 28), 1.0f);  // component 11
-  EXPECT_EQ(st().cmptab(14, 28), 1.0f);  // component 12
-  EXPECT_EQ(st().cmptab(12, 28), 0.0f);  // component 10 is no tubesheet
-  st().cmptab(13, 28) = 0;
-  st().jobctl(10) = 11;
+  EXPECT_EQ(st().cmptab(13, Cmptab::kTubesheetNoteMark), 1.0f);  // component 11
+  EXPECT_EQ(st().cmptab(14, Cmptab::kTubesheetNoteMark), 1.0f);  // component 12
+  EXPECT_EQ(st().cmptab(12, Cmptab::kTubesheetNoteMark), 0.0f);  // component 10 is no tubesheet
+  st().cmptab(13, Cmptab::kTubesheetNoteMark) = 0;
+  st().jobctl(Jobctl::kComponentNumber) = 11;
   check(1109, 10000, 800);  // below the limit
-  EXPECT_EQ(st().cmptab(13, 28), 0.0f);
+  EXPECT_EQ(st().cmptab(13, Cmptab::kTubesheetNoteMark), 0.0f);
 }
 
 TEST_F(MaterialNoteTest, SkippedMaterialsWriteNothing) {
@@ -137,7 +139,7 @@ TEST_F(MaterialNoteTest, SkippedMaterialsWriteNothing) {
 }
 
 TEST_F(MaterialNoteTest, RuleSetTwoEvaluatesNoNote) {
-  st().cmptab(123, 12) = 2.0f;
+  st().cmptab(123, Cmptab::kRuleSetOption) = 2.0f;
   material(1109, 2, "G14 T7", 30, 60);
   const Out o = check(1109, 10000, 100);
   EXPECT_EQ(o.note.str(), "###");
@@ -161,7 +163,7 @@ TEST_F(MaterialNoteTest, LongNotesAreNotReadForTNotes) {
 TEST_F(MaterialNoteTest, PreviousDescriptionIsNeverReadAsNotes) {
   // With the host library off the notes are not answered; the description a previous call
   // left ("SA-516 Gr 70" holds a G and a T) must not be taken for them.
-  st().cmptab(8, 30) = 0.0f;
+  st().cmptab(8, Cmptab::kMaterialLibrary) = 0.0f;
   material(1109, 0, "");
   st().matprop.description.assign("SA-516 Gr 70 PLATE T5");
   const Out o = check(1109, 10000, 100);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/material_record.hpp"
 #include "platform/input_prompt.hpp"
@@ -171,11 +172,11 @@ class PropEnvironment {
     es.runenv.programFolder.assign(dir.str());
     es.runenv.jobFolder.assign(dir.str());
     es.runenv.tempFolder.assign(dir.str());
-    es.jobctl(11) = 1.0f;   // US customary
-    es.jobctl(24) = 1.0f;   // design code 1
-    es.jobctl(100) = 1.0f;  // lengths in inches
-    es.jobctl(102) = 1.0f;  // currency 1
-    es.jobctl(10) = 1.0f;   // component 1
+    es.jobctl(Jobctl::kUnitSystem) = 1.0f;   // US customary
+    es.jobctl(Jobctl::kDesignCode) = 1.0f;   // design code 1
+    es.jobctl(Jobctl::kLengthFactor) = 1.0f;  // lengths in inches
+    es.jobctl(Jobctl::kCurrencyCode) = 1.0f;  // currency 1
+    es.jobctl(Jobctl::kComponentNumber) = 1.0f;   // component 1
     loadVocabulary();
     platform::standardInputPrompt().reset();
     platform::setMaterialLibraries(&library);
@@ -193,8 +194,8 @@ class PropEnvironment {
 
   // SI job: the unit system and the length factor.
   void si() {
-    st().jobctl(11) = 2.0f;
-    st().jobctl(100) = 25.4f;
+    st().jobctl(Jobctl::kUnitSystem) = 2.0f;
+    st().jobctl(Jobctl::kLengthFactor) = 25.4f;
   }
 
   // Prepared answers of the input box: each "-1", "1" or "0 <text>".

@@ -10,6 +10,7 @@
 
 #include "frame/durno.h"
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/messages.hpp"
@@ -40,31 +41,31 @@ TEST(PropMessagesTest, NamedResultLinesWithTheCurrentComponent) {
   st.runenv.programFolder.assign(test::progDir());
   st.runenv.tempFolder.assign(dir.str());
   st.runenv.jobFolder.assign(dir.str());
-  st.jobctl(11) = 1.0f;
-  st.jobctl(24) = 1.0f;
-  st.jobctl(100) = 1.0f;
-  st.jobctl(102) = 1.0f;
+  st.jobctl(Jobctl::kUnitSystem) = 1.0f;
+  st.jobctl(Jobctl::kDesignCode) = 1.0f;
+  st.jobctl(Jobctl::kLengthFactor) = 1.0f;
+  st.jobctl(Jobctl::kCurrencyCode) = 1.0f;
   OpenResultsFile(dir.file("RESULTS.TXT").c_str());
 
   Real t = 300.0f;
-  st.jobctl(10) = 1.0f;
-  PROP(5, 1999.0f, t, 0.0f, 0.0f);  // in no material file
+  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+  PROP(PropertyCode::kAllowableStress, 1999.0f, t, 0.0f, 0.0f);  // in no material file
   // Declined: material 1107 (SA-516 Gr 65 data) at 300 F, 18.6 ksi.
   EXPECT_FLOAT_EQ(st.matprop.value(1), 18600.0f);
 
-  st.jobctl(10) = 3.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 3.0f;
   t = 1100.0f;
-  PROP(5, 1109.0f, t, 0.0f, 0.0f);  // above its table, which ends at 1000 F
+  PROP(PropertyCode::kAllowableStress, 1109.0f, t, 0.0f, 0.0f);  // above its table, which ends at 1000 F
   EXPECT_EQ(st.matprop.value(1), 0.0f);
 
-  st.jobctl(10) = 4.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 4.0f;
   t = 300.0f;
-  PROP(11, 1161.0f, t, 0.0f, 8.0f);  // B7 bolting over 4 to 7 in, no larger class
+  PROP(PropertyCode::kSizeReplacement, 1161.0f, t, 0.0f, 8.0f);  // B7 bolting over 4 to 7 in, no larger class
 
-  st.jobctl(10) = 117.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 117.0f;
   t = 250.0f;
   setEnteredYieldReader([](I64) { return 27000.0f; });
-  PROP(6, 1999.0f, t, 0.0f, 0.0f);
+  PROP(PropertyCode::kYieldStrength, 1999.0f, t, 0.0f, 0.0f);
   setEnteredYieldReader(nullptr);
   EXPECT_EQ(st.matprop.value(1), 27000.0f);
 

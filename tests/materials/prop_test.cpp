@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_boxes.hpp"
 #include "prop_fixture.hpp"
@@ -26,7 +29,7 @@ class PropTest : public ::testing::Test {
   const MaterialProperties& prop(I64 code, Real material, Real t = 300.0f, Real thickness = 0.0f,
                                  Real diameter = 0.0f) {
     temperature = t;
-    PROP(code, material, temperature, thickness, diameter);
+    PROP(static_cast<PropertyCode>(code), material, temperature, thickness, diameter);
     return env.st().matprop;
   }
   Real w(std::size_t k) { return env.st().matprop.value(k); }
@@ -61,8 +64,8 @@ TEST_F(PropTest, NoMaterialAnswersTheClassAndTheDefaultThicknessOnly) {
   };
   for (const Case& c : cases) {
     for (I64 code : {1, 3, 5, 6}) {
-      env.st().jobctl(11) = c.unitSystem;
-      env.st().jobctl(100) = c.lengthFactor;
+      env.st().jobctl(Jobctl::kUnitSystem) = c.unitSystem;
+      env.st().jobctl(Jobctl::kLengthFactor) = c.lengthFactor;
       soil();
       prop(code, c.material);
       for (std::size_t k = 1; k <= 30; ++k) {
@@ -150,7 +153,7 @@ TEST_F(PropTest, NotesTextOnlyWhileTheHostLibraryIsOn) {
   EXPECT_EQ(propTrace()[0].substr(0, 9), " EX PROP ");
 
   // Switched on: 80 characters from character 205 of the record text.
-  st.cmptab(8, 30) = 1.0f;
+  st.cmptab(8, Cmptab::kMaterialLibrary) = 1.0f;
   prop(15, 1109.0f);
   EXPECT_EQ(st.matprop.description.trimmed(), " G6");
   EXPECT_EQ(w(1), 0.0f);
@@ -158,7 +161,7 @@ TEST_F(PropTest, NotesTextOnlyWhileTheHostLibraryIsOn) {
 
 TEST_F(PropTest, RuleATakesAFractionOfTheRoomTemperatureYield) {
   EngineState& st = env.st();
-  st.inpval(1105) = 2.0f;
+  st.inpval(Inpval::kYieldBasedAllowable) = 2.0f;
   struct Case {
     Real percent;
     bool si;
@@ -179,17 +182,17 @@ TEST_F(PropTest, RuleATakesAFractionOfTheRoomTemperatureYield) {
       {80.0f, false, 1109, 103, 20000.0f, 70.0f},
   };
   for (const Case& c : cases) {
-    st.inpval(1106) = c.percent;
-    st.jobctl(10) = c.component;
-    st.jobctl(11) = c.si ? 2.0f : 1.0f;
+    st.inpval(Inpval::kYieldPercent) = c.percent;
+    st.jobctl(Jobctl::kComponentNumber) = c.component;
+    st.jobctl(Jobctl::kUnitSystem) = c.si ? 2.0f : 1.0f;
     prop(5, c.material, c.si ? 148.889f : 300.0f);
     EXPECT_NEAR(w(1), c.expected, 2e-3f) << "item 1106 " << c.percent << " material " << c.material;
     EXPECT_EQ(temperature, c.temperatureAfter);
   }
   // Under design code 2 item 1105 plays no part.
-  st.jobctl(11) = 1.0f;
-  st.jobctl(10) = 1.0f;
-  st.jobctl(24) = 2.0f;
+  st.jobctl(Jobctl::kUnitSystem) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+  st.jobctl(Jobctl::kDesignCode) = 2.0f;
   prop(5, 1109.0f, 300.0f);
   EXPECT_EQ(temperature, 300.0f);
 }
@@ -225,14 +228,14 @@ TEST_F(PropTest, RuleBByDesignCodeAndMaterialRange) {
       {3, 25000, 150, true, 210.0f},        // EN, design code 3: the yield at temperature
   };
   for (const Case& c : cases) {
-    st.jobctl(24) = c.designCode;
-    st.jobctl(11) = c.si ? 2.0f : 1.0f;
+    st.jobctl(Jobctl::kDesignCode) = c.designCode;
+    st.jobctl(Jobctl::kUnitSystem) = c.si ? 2.0f : 1.0f;
     prop(5, c.material, c.t);
     EXPECT_NEAR(w(1), c.expected, 2e-3f) << "design code " << c.designCode << " material " << c.material;
   }
   // Design code 2: words 2-5 follow with the header words of the strength routine.
-  st.jobctl(24) = 2.0f;
-  st.jobctl(11) = 1.0f;
+  st.jobctl(Jobctl::kDesignCode) = 2.0f;
+  st.jobctl(Jobctl::kUnitSystem) = 1.0f;
   prop(5, 1510.0f, 300.0f);
   EXPECT_EQ(std::vector<Real>(st.matprop.value.w.begin() + 1, st.matprop.value.w.begin() + 5),
             (std::vector<Real>{1, 1, 51, 1}));
@@ -240,7 +243,7 @@ TEST_F(PropTest, RuleBByDesignCodeAndMaterialRange) {
 
   // Design code 1 keeps the tabulated stress of 1510 even though it is 0: the strengths are
   // not used, and the missing value goes to the question (declined here: material 1107).
-  st.jobctl(24) = 1.0f;
+  st.jobctl(Jobctl::kDesignCode) = 1.0f;
   prop(5, 1510.0f, 300.0f);
   EXPECT_FLOAT_EQ(w(1), 18600.0f);
   EXPECT_EQ(env.shown().size(), 1u);
@@ -284,7 +287,7 @@ TEST_F(PropTest, ReplacementMaterialBySize) {
       {12, 1, 24500, 2.0f, 0, 24501, 300},
   };
   for (const Case& c : cases) {
-    st.jobctl(24) = c.designCode;
+    st.jobctl(Jobctl::kDesignCode) = c.designCode;
     prop(c.code, c.material, 300.0f, c.thickness, c.diameter);
     EXPECT_EQ(w(1), c.expected) << "code " << c.code << " material " << c.material << " t " << c.thickness;
     EXPECT_EQ(temperature, c.temperatureAfter);
@@ -311,9 +314,9 @@ TEST_F(PropTest, GraphiteHasBuiltInValuesAndNoMessage) {
       {16, 1, 1, 70.0f},       {16, 2, 1, 121.149f},     {16, 3, 1, 104.3f},      {10, 1, 1, 0.0f},
   };
   for (I64 dc : {1, 2}) {
-    st.jobctl(24) = static_cast<Real>(dc);
+    st.jobctl(Jobctl::kDesignCode) = static_cast<Real>(dc);
     for (const Case& c : cases) {
-      st.jobctl(11) = c.unitSystem;
+      st.jobctl(Jobctl::kUnitSystem) = c.unitSystem;
       prop(c.code, 1668.0f);
       EXPECT_FLOAT_EQ(w(c.word), c.expected) << "code " << c.code << " units " << c.unitSystem;
     }
@@ -399,7 +402,7 @@ TEST_F(PropTest, QuestionLinesByCodeAndComponent) {
   EngineState& st = env.st();
   env.si();
   RLUNIT(2);
-  st.jobctl(10) = 0.0f;  // no component: the name of component 127
+  st.jobctl(Jobctl::kComponentNumber) = 0.0f;  // no component: the name of component 127
   env.answers({"0 12", "0 5"});
   prop(7, 1500.0f, 150.0f);
   ASSERT_EQ(env.shown().size(), 1u);
@@ -409,7 +412,7 @@ TEST_F(PropTest, QuestionLinesByCodeAndComponent) {
   EXPECT_EQ(env.shown()[0][3], "Large shell cylinder");
   // The answer is taken as typed, in 10^-6 per degree.
   EXPECT_EQ(w(1), 12.0f);
-  st.jobctl(10) = 38.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 38.0f;
   prop(8, 1500.0f, 150.0f);
   EXPECT_EQ(env.shown()[1][2], "Please enter the value, in 10**+3N/mm2");
   EXPECT_EQ(env.shown()[1][3], "Tubes");
@@ -518,7 +521,7 @@ TEST_F(PropTest, MaterialNotFoundRaises108ThenAsks) {
   // Text codes give blanks, not the text the previous call left: after a chart text
   // ("CS-2 G6"), code 14 of a missing material blanks its 40 characters and keeps the rest;
   // codes 15 and 17 blank all 80.
-  env.st().cmptab(8, 30) = 1.0f;  // the notes text is answered only with the library on
+  env.st().cmptab(8, Cmptab::kMaterialLibrary) = 1.0f;  // the notes text is answered only with the library on
   for (I64 code : {14, 15, 17}) {
     env.st().matprop.description.assign(std::string("CS-2 G6") + std::string(33, ' ') + std::string(40, 'x'));
     prop(code, 1997.0f);
@@ -541,8 +544,8 @@ TEST_F(PropTest, BoltingBeyondItsLastSizeRaises778) {
 
 TEST_F(PropTest, EnteredYieldStrengthsStandInForAMissingOne) {
   EngineState& st = env.st();
-  st.cmptab(2, 30) = 45000.0f;
-  st.cmptab(38, 27) = 30000.0f;
+  st.cmptab(2, Cmptab::kEnteredYieldStrength) = 45000.0f;
+  st.cmptab(38, Cmptab::kTubeYieldStrength) = 30000.0f;
   setEnteredYieldReader([](I64 c) { return c == 5 || c == 117 ? 27000.0f : 0.0f; });
   struct Case {
     Real component;
@@ -551,15 +554,15 @@ TEST_F(PropTest, EnteredYieldStrengthsStandInForAMissingOne) {
     bool noted;
   };
   const Case cases[] = {
-      {2, 0, 45000.0f, false},   // CMPTAB column 30 of components 1-4
-      {38, 0, 30000.0f, false},  // CMPTAB column 27 of component 38
+      {2, 0, 45000.0f, false},   // CMPTAB: entered yield strength of components 1-4
+      {38, 0, 30000.0f, false},  // CMPTAB: entered yield strength of the tubes
       {38, 32000.0f, 32000.0f, false},  // item 1493 wins
       {5, 0, 27000.0f, false},   // the component's input record
       {117, 0, 27000.0f, true},  // ... noted for the listed components
   };
   for (const Case& c : cases) {
-    st.jobctl(10) = c.component;
-    st.inpval(1493) = c.item1493;
+    st.jobctl(Jobctl::kComponentNumber) = c.component;
+    st.inpval(Inpval::kTubeYieldOverride) = c.item1493;
     prop(6, 1500.0f, 250.0f);
     EXPECT_EQ(w(1), c.expected) << "component " << c.component;
   }
@@ -570,7 +573,7 @@ TEST_F(PropTest, EnteredYieldStrengthsStandInForAMissingOne) {
   EXPECT_EQ(env.raised(923)[0].first, 250.0f);
   EXPECT_TRUE(env.shown().empty());
   // The material's own yield strength comes first.
-  st.jobctl(10) = 2.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 2.0f;
   prop(6, 1109.0f, 200.0f);
   EXPECT_EQ(w(1), 34800.0f);
 }
@@ -591,7 +594,7 @@ TEST_F(PropTest, TraceLinesAndTheCallersTag) {
   st.trcwrd[0].assign("TRAC");
   st.trcwrd[3].assign("PROP");
   st.rtntag.assign("CYLX");
-  st.jobctl(10) = 2.0f;
+  st.jobctl(Jobctl::kComponentNumber) = 2.0f;
   prop(5, 1109.0f, 300.0f, 0.5f, 24.0f);
   EXPECT_EQ(st.rtntag.view(), "CYLX");
   std::vector<std::string> lines = propTrace();

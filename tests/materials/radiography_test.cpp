@@ -4,6 +4,8 @@
 
 #include "design_data_fixture.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/radiography.hpp"
 #include "report/messages.hpp"
 #include "report/results_file.hpp"
@@ -20,14 +22,14 @@ class RadiographyFlagTest : public ::testing::Test {
   RadiographyFlagTest() {
     mats[1200].word(4, 1);
     mats[1109].word(4, 51);
-    st().cmptab(123, 12) = 1.0f;
-    st().jobctl(10) = 1.0f;
+    st().cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
+    st().jobctl(Jobctl::kComponentNumber) = 1.0f;
   }
   void part(I64 c, Real type, Real material = 0) {
-    st().cmptab(c, ZTYP) = type;
-    st().cmptab(c, ZMAT) = material;
+    st().cmptab(c, Cmptab::kPartType) = type;
+    st().cmptab(c, Cmptab::kMaterial) = material;
   }
-  void layout(Real code) { st().cmptab(125, ZTKS) = code; }
+  void layout(Real code) { st().cmptab(125, Cmptab::kLayoutCode) = code; }
   Real flagOf(I64 c) {
     Real flag = -1;
     RADFLAG(c, flag);
@@ -61,8 +63,8 @@ TEST_F(RadiographyFlagTest, FullEfficiencyOnlyForTheShellPartUnderDivision1) {
       {2, 1, 1, 1, 0.0f}, {3, 1, 1, 1, 0.0f}, {4, 1, 1, 0, 0.0f}, {5, 1, 1, 0, 0.0f}, {6, 4, 1, 0, 0.0f},
   };
   for (const Case& c : cases) {
-    st().jobctl(17) = c.config;
-    st().jobctl(24) = c.designCode;
+    st().jobctl(Jobctl::kConfigCode) = c.config;
+    st().jobctl(Jobctl::kDesignCode) = c.designCode;
     Real flag = -1;
     FULLEFF(c.partCode, kPlate, c.type, flag);
     EXPECT_EQ(flag, c.expected) << "part " << c.partCode << " config " << c.config << " DC " << c.designCode
@@ -76,14 +78,14 @@ TEST_F(RadiographyFlagTest, RuleSetTwoAndExcludedComponentsHaveNoFlag) {
   part(1, 10, kPipe);
   part(65, 10, kPipe);
   EXPECT_EQ(flagOf(1), 1.0f);
-  EXPECT_EQ(st().jobctl(92), 1.0f);
+  EXPECT_EQ(st().jobctl(Jobctl::kShellRadiographyFlag), 1.0f);
   for (I64 c : {4, 115, 116, 117, 126, 127, 151, 160}) {
     part(c, 10, kPipe);
     EXPECT_EQ(flagOf(c), 0.0f) << c;
   }
-  st().cmptab(123, 12) = 2.0f;
+  st().cmptab(123, Cmptab::kRuleSetOption) = 2.0f;
   for (I64 c : {1, 2, 5, 65}) EXPECT_EQ(flagOf(c), 0.0f) << c;
-  EXPECT_EQ(st().jobctl(92), 0.0f);  // component 1 stores its flag
+  EXPECT_EQ(st().jobctl(Jobctl::kShellRadiographyFlag), 0.0f);  // component 1 stores its flag
   EXPECT_EQ(warnings66(), 0u);
 }
 
@@ -91,26 +93,26 @@ TEST_F(RadiographyFlagTest, MainShellLayout1) {
   layout(1);
   // Plate shell: no flag and no warning whatever the layout.
   part(1, 10, kPlate);
-  st().cmptab(1, ZDIMI) = 0.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 0.0f;
   EXPECT_EQ(flagOf(1), 0.0f);
   EXPECT_EQ(warnings66(), 0u);
   // Pipe shell: column 14 of 5.0 clears the flag and warns.
   part(1, 10, kPipe);
-  st().cmptab(1, ZDIMI) = 5.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 5.0f;
   EXPECT_EQ(flagOf(1), 0.0f);
   EXPECT_EQ(warnings66(), 1u);
   EXPECT_EQ(raisedMessages().back().component, 1);
   // Layouts that settle the shell's radiography: no flag and no warning.
-  st().jobctl(118) = 3.0f;
+  st().jobctl(Jobctl::kMainShellRadiographyOption) = 3.0f;
   EXPECT_EQ(flagOf(1), 0.0f);
-  st().jobctl(118) = 0.0f;
+  st().jobctl(Jobctl::kMainShellRadiographyOption) = 0.0f;
   part(116, 50);
   EXPECT_EQ(flagOf(1), 0.0f);
   part(116, 100);  // not strictly below 100: the shell test again
-  st().cmptab(1, ZDIMI) = 0.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 0.0f;
   EXPECT_EQ(flagOf(1), 1.0f);
   part(1, 60, kPipe);  // kettle shell
-  st().cmptab(1, ZDIMI) = 5.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 5.0f;
   EXPECT_EQ(flagOf(1), 0.0f);
   EXPECT_EQ(warnings66(), 1u);
 }
@@ -120,7 +122,7 @@ TEST_F(RadiographyFlagTest, WarningLineInTheResultsFile) {
   OpenResultsFile(dir.file("R.TXT").c_str());
   layout(1);
   part(1, 10, kPipe);
-  st().cmptab(1, ZDIMI) = 5.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 5.0f;
   flagOf(1);
   CloseResultsFile();
   EXPECT_EQ(test::readFile(dir.file("R.TXT")), "Message,Warning;  66; 1;0.000000; 0;0.000000; 0,0\r\n");
@@ -129,7 +131,7 @@ TEST_F(RadiographyFlagTest, WarningLineInTheResultsFile) {
 TEST_F(RadiographyFlagTest, MainShellLayout5) {
   layout(5);
   part(1, 10, kPipe);
-  st().cmptab(1, ZDIMI) = 0.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 0.0f;
   // Every part present and of no excluding type: the shell test gives the flag.
   for (I64 c : {2, 3, 19, 20, 21, 22}) part(c, 10, kPlate);
   EXPECT_EQ(flagOf(1), 1.0f);
@@ -143,7 +145,7 @@ TEST_F(RadiographyFlagTest, MainShellLayout5) {
       {"22 of type 54", 22, 54, kPlate}, {"2 without material", 2, 10, 0},
   };
   for (const Case& k : clearing) {
-    const Real oldType = st().cmptab(k.c, ZTYP), oldMat = st().cmptab(k.c, ZMAT);
+    const Real oldType = st().cmptab(k.c, Cmptab::kPartType), oldMat = st().cmptab(k.c, Cmptab::kMaterial);
     part(k.c, k.type, k.material);
     if (k.c == 2) part(19, 41, kPlate);  // 2 without material and 19 of type 41
     EXPECT_EQ(flagOf(1), 0.0f) << k.what;
@@ -159,7 +161,7 @@ TEST_F(RadiographyFlagTest, MainShellLayout5) {
 TEST_F(RadiographyFlagTest, MainShellOtherLayouts) {
   layout(2);
   part(1, 10, kPipe);
-  st().cmptab(1, ZDIMI) = 5.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 5.0f;
   // 22 without material and 7 not a flat cover: no flag, no warning.
   EXPECT_EQ(flagOf(1), 0.0f);
   EXPECT_EQ(warnings66(), 0u);
@@ -174,7 +176,7 @@ TEST_F(RadiographyFlagTest, MainShellOtherLayouts) {
   part(127, 0);
   // 21 with a material and an excluding type: no flag.
   part(22, 10, kPlate);
-  st().cmptab(1, ZDIMI) = 0.0f;
+  st().cmptab(1, Cmptab::kShellTestDimension) = 0.0f;
   EXPECT_EQ(flagOf(1), 1.0f);
   part(21, 42, kPlate);
   EXPECT_EQ(flagOf(1), 0.0f);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/messages.hpp"
@@ -23,16 +25,16 @@ class StarterSetProp : public ::testing::Test {
     st.runenv.programFolder.assign(test::progDir());
     st.runenv.tempFolder.assign(dir.str());
     st.runenv.jobFolder.assign(dir.str());
-    st.jobctl(10) = 1.0f;
-    st.jobctl(24) = 1.0f;
-    st.jobctl(102) = 1.0f;
+    st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;
+    st.jobctl(Jobctl::kCurrencyCode) = 1.0f;
   }
   void units(Real u) {
-    state.state().jobctl(11) = u;
-    state.state().jobctl(100) = u > 1.0f ? 25.4f : 1.0f;
+    state.state().jobctl(Jobctl::kUnitSystem) = u;
+    state.state().jobctl(Jobctl::kLengthFactor) = u > 1.0f ? 25.4f : 1.0f;
   }
   Real prop(I64 code, Real material, Real t, Real thickness = 0.0f, Real diameter = 0.0f, std::size_t word = 1) {
-    PROP(code, material, t, thickness, diameter);
+    PROP(static_cast<PropertyCode>(code), material, t, thickness, diameter);
     return engine().matprop.value(word);
   }
   std::vector<RaisedMessage> raised(I64 number) const {
@@ -110,8 +112,8 @@ TEST_F(StarterSetProp, AllowableFromTheRoomTemperatureYieldSparesTheBolting) {
   // Cl 1 14.9 ksi (Table 3).
   EngineState& st = state.state();
   units(1);
-  st.inpval(1105) = 2.0f;
-  st.inpval(1106) = 80.0f;
+  st.inpval(Inpval::kYieldBasedAllowable) = 2.0f;
+  st.inpval(Inpval::kYieldPercent) = 80.0f;
   EXPECT_FLOAT_EQ(prop(5, 1109.0f, 300.0f), 30400.0f);
   EXPECT_FLOAT_EQ(prop(5, 1159.0f, 300.0f), 25000.0f);
   EXPECT_FLOAT_EQ(prop(5, 1287.0f, 300.0f), 14900.0f);

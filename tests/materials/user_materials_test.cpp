@@ -1,6 +1,8 @@
 // User-entered materials 480-499: the form once per material, the value and second-block
 // questions, the scratch file FORT54, unit conversions of typed values, declined questions
 // and the fall-back material.
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/user_materials.hpp"
 
 #include <gtest/gtest.h>
@@ -40,11 +42,11 @@ class UserMaterials : public ::testing::Test {
     st.runenv.jobFolder.assign(dir.str());
     st.runenv.prefix.assign("UM");
     loadVocabulary();
-    st.jobctl(4) = 2.0f;
-    st.jobctl(10) = 3.0f;
-    st.jobctl(24) = 1.0f;
-    st.jobctl(100) = 1.0f;
-    st.jobctl(102) = 1.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;
+    st.jobctl(Jobctl::kComponentNumber) = 3.0f;
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;
+    st.jobctl(Jobctl::kLengthFactor) = 1.0f;
+    st.jobctl(Jobctl::kCurrencyCode) = 1.0f;
     units(1);
     // The fall-back material answers through a fixture: 17100 psi, 35000 psi, 6.5, 29.0,
     // 60000 psi and a conductivity of 30, with something in every other word and the text.
@@ -201,7 +203,7 @@ TEST_F(UserMaterials, Message12MarksEveryUseAfterTheSetup) {
   EXPECT_EQ(messages(12)[0].kind, 2);
   EXPECT_EQ(messages(12)[0].component, 3);
   EXPECT_EQ(messages(12)[0].first, 0.0f);
-  engine().jobctl(4) = 1.0f;  // while the setup prepares the job
+  engine().jobctl(Jobctl::kRunPhase) = 1.0f;  // while the setup prepares the job
   prop(1, 485);
   EXPECT_EQ(messages(12).size(), 1u);
 }
@@ -372,7 +374,7 @@ TEST_F(UserMaterials, SecondBlockSeatingStressInSi) {
 }
 
 TEST_F(UserMaterials, SecondBlockOfDesignCode3TakesSixValues) {
-  engine().jobctl(24) = 3.0f;
+  engine().jobctl(Jobctl::kDesignCode) = 3.0f;
   script("form 0 0 0 0 0 DC3\nprompt 0 1, 2, 3, 4, 5\nprompt 0 1, 2, 3, 4, 5, 6\n");
   Words<30>& mp = prop(2, 493);
   EXPECT_EQ(prompts(), 2u);
@@ -464,7 +466,7 @@ TEST_F(UserMaterials, KindsOfTheFormGiveProductClasses) {
   for (int k = 0; k <= 10; ++k) s += "form " + std::to_string(k) + " " + std::to_string(k) + " 0 0 0 K\n";
   script(s);
   units(2);
-  engine().jobctl(100) = 25.4f;
+  engine().jobctl(Jobctl::kLengthFactor) = 25.4f;
   for (int k = 0; k <= 10; ++k) {
     Words<30>& mp = prop(1, static_cast<Real>(480 + k));
     EXPECT_EQ(mp(4), classes[k]) << "kind " << k;
@@ -516,12 +518,12 @@ TEST_F(UserMaterials, PromptThatNeverAnswersIsDeclinedAfterItsBound) {
 TEST_F(UserMaterials, PredefinitionDefinesTheComponentMaterials) {
   prop(1, 485);
   EngineState& st = engine();
-  st.cmptab(1, ZMAT) = 481.0f;
-  st.cmptab(2, ZMAT) = 481.5f;   // the same slot
-  st.cmptab(5, ZMAT) = 490.0f;
-  st.cmptab(121, ZMAT) = 495.0f;  // components 121-125, 129 and 130 are not parts
-  st.cmptab(7, ZMAT) = 500.0f;
-  st.cmptab(8, ZMAT) = 479.9f;
+  st.cmptab(1, Cmptab::kMaterial) = 481.0f;
+  st.cmptab(2, Cmptab::kMaterial) = 481.5f;   // the same slot
+  st.cmptab(5, Cmptab::kMaterial) = 490.0f;
+  st.cmptab(121, Cmptab::kMaterial) = 495.0f;  // components 121-125, 129 and 130 are not parts
+  st.cmptab(7, Cmptab::kMaterial) = 500.0f;
+  st.cmptab(8, Cmptab::kMaterial) = 479.9f;
   st.matprop.value(1) = 42.0f;
   K_PROPDM(0, 0.0f, 0.0f, 1.0f);
   ASSERT_EQ(forms(), 3u);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "report/messages.hpp"
 #include "report/results_file.hpp"
 #include "test_support.hpp"
@@ -22,7 +23,7 @@ class RegisterFixture {
   std::string path() const { return dir.file("RESULTS.TXT"); }
   // Raises a message for a component, with first real 1.5 and second real 0.
   void raise(Real component, I64 number, I64 kind = 0) {
-    scoped.state().jobctl(10) = component;
+    scoped.state().jobctl(Jobctl::kComponentNumber) = component;
     MSGREG(number, kind, 9, 9, 9, 1.5f, 0.0f, 7.0f, 7.0f);
   }
   std::vector<std::string> lines() {
@@ -121,7 +122,7 @@ TEST(MessageRegisterTest, HeldWithoutAFileAndEmptyInEveryRun) {
   const std::string path = dir.file("R.TXT");
   {
     ScopedEngineState run;
-    run.state().jobctl(10) = 5;
+    run.state().jobctl(Jobctl::kComponentNumber) = 5;
     MSGREG(226, 0, 0, 0, 0, 1.5f, 0.0f, 0.0f, 0.0f);  // no file open: nothing written, pair held
     OpenResultsFile(path.c_str());
     MSGREG(226, 0, 0, 0, 0, 1.5f, 0.0f, 0.0f, 0.0f);
@@ -130,7 +131,7 @@ TEST(MessageRegisterTest, HeldWithoutAFileAndEmptyInEveryRun) {
   }
   // A new run starts with an empty register.
   ScopedEngineState run;
-  run.state().jobctl(10) = 5;
+  run.state().jobctl(Jobctl::kComponentNumber) = 5;
   OpenResultsFile(path.c_str());
   MSGREG(226, 0, 0, 0, 0, 1.5f, 0.0f, 0.0f, 0.0f);
   CloseResultsFile();

@@ -7,6 +7,7 @@
 
 #include "frame/file_units.hpp"
 #include "frame/language.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "report/composer.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
@@ -85,7 +86,7 @@ TEST(NotePagesTest, EighteenLinesAPageAtMostTwoPages) {
   for (const Case& c : cases) {
     ReportFixture fx;
     writeNotes(fx, c.count);
-    fx.state().jobctl(40) = static_cast<Real>(c.count);
+    fx.state().jobctl(Jobctl::kNoteLineCount) = static_cast<Real>(c.count);
     BlockCapture capture;
     K_NOTES(1, 0, "DO");
     ASSERT_EQ(capture.blocks.size(), c.pages.size()) << c.count;
@@ -101,7 +102,7 @@ TEST(NotePagesTest, BlankAndUnreadableNoteLines) {
   ReportFixture fx;
   // Note 2 is all blank; the count says 4 but the file holds 3 records.
   test::writeFile(fx.tmp.file("AB51.TMP"), note(1) + std::string(80, ' ') + note(3));
-  fx.state().jobctl(40) = 4.0f;
+  fx.state().jobctl(Jobctl::kNoteLineCount) = 4.0f;
   BlockCapture capture;
   K_NOTES(1, 0, "DO");
   ASSERT_EQ(capture.blocks.size(), 1u);
@@ -113,7 +114,7 @@ TEST(NotePagesTest, BlankAndUnreadableNoteLines) {
 
   // The note unit is closed again; a later call keeps the count when JOBCTL has none.
   EXPECT_FALSE(unitIsOpen(51));
-  fx.state().jobctl(40) = 0.0f;
+  fx.state().jobctl(Jobctl::kNoteLineCount) = 0.0f;
   K_NOTES(1, 0, "DO");
   ASSERT_EQ(capture.blocks.size(), 2u);
   EXPECT_EQ(capture.blocks[1].fields, expected);
@@ -123,7 +124,7 @@ TEST(NotePagesTest, BlankAndUnreadableNoteLines) {
 TEST(NotePagesTest, TheNotePageInTheReportFile) {
   ReportFixture fx("AB", test::progDir());
   writeNotes(fx, 2);
-  fx.state().jobctl(40) = 2.0f;
+  fx.state().jobctl(Jobctl::kNoteLineCount) = 2.0f;
   K_NOTES(1, 0, "DO");
   const auto lines = fx.qvoLines();
   ASSERT_EQ(lines.size(), 4u);
@@ -144,7 +145,7 @@ TEST(PageHeadingTest, InARunAHeadingIsAPageBreakAlone) {
     K_PAGEHD(number, selector);
     EXPECT_EQ(fx.qvoLines(), std::vector<std::string>{std::string(kPageBreakLine)}) << number;
     EXPECT_EQ(vl.trimmed(), "UNTOUCHED");
-    EXPECT_EQ(fx.state().jobctl(29), 0.0f);
+    EXPECT_EQ(fx.state().jobctl(Jobctl::kPageCounter), 0.0f);
     EXPECT_EQ(pageHeadingBlockId(), "");
   }
 }
@@ -176,9 +177,9 @@ TEST(PageHeadingTest, OutsideARunTheHeadingRecordIsComposed) {
     st.runid.job.assign("PUMP7");
     st.runid.date.assign("01/02/24");
     st.runid.time.assign("10:11:12");
-    st.jobctl(24) = c.designCode;
-    st.jobctl(29) = 10.0f;
-    st.jobctl(41) = 3.0f;  // the letter C
+    st.jobctl(Jobctl::kDesignCode) = c.designCode;
+    st.jobctl(Jobctl::kPageCounter) = 10.0f;
+    st.jobctl(Jobctl::kFirstPage) = 3.0f;  // the letter C
     const char* heading[5] = {"FIRST HEADING", "!!!! LEFT OUT", "THIRD", "", "FIFTH"};
     for (std::size_t k = 0; k < 5; ++k) {
       std::string line = heading[k];
@@ -198,7 +199,7 @@ TEST(PageHeadingTest, OutsideARunTheHeadingRecordIsComposed) {
     for (std::size_t e; (e = v.find(kFieldSeparator, at)) < v.find(kLineEnd); at = e + 1) fields.emplace_back(v.substr(at, e - at));
     EXPECT_EQ(fields, expected) << c.number << "," << c.selector;
     EXPECT_EQ(pageHeadingBlockId(), c.id) << c.number << "," << c.selector;
-    EXPECT_EQ(st.jobctl(29), c.pageCounter == 0 ? 10.0f : c.pageCounter);
+    EXPECT_EQ(st.jobctl(Jobctl::kPageCounter), c.pageCounter == 0 ? 10.0f : c.pageCounter);
     // The page break came first; no block is printed.
     EXPECT_EQ(fx.qvoLines(), std::vector<std::string>{std::string(kPageBreakLine)});
   }

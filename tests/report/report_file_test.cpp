@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/bridge.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
 #include "report/report_file.hpp"
@@ -236,7 +237,7 @@ TEST(FormattedReportTest, CallOrderOfAReportPass) {
   ReportFixture fx;
   test::writeFile(fx.prog.file("DAT/LAN/K_MA.RENG"), "template");
   test::writeFile(fx.tmp.file("AB51.TMP"), std::string(80, 'N'));
-  fx.state().jobctl(40) = 1.0f;
+  fx.state().jobctl(Jobctl::kNoteLineCount) = 1.0f;
   platform::RecordingFormattedReport lib;
   lib.laterAnswer = 1;
   platform::setFormattedReport(&lib);

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 #include "shells/shell_design.hpp"
@@ -21,6 +25,7 @@ namespace {
 using test::near;
 using test::ShellsJob;
 using test::Units;
+namespace neck = Calcwork::Neck;
 
 // A material as the fixture answers it: header words, stresses and texts.
 struct Material {
@@ -42,10 +47,10 @@ struct Material {
 class CylinderJob : public ShellsJob {
  public:
   explicit CylinderJob(Units units = Units::US) : ShellsJob(units) {
-    st.jobctl(4) = 2.0f;   // both passes
-    st.jobctl(24) = 1.0f;  // design code 1
-    st.inpval(1) = units == Units::SI ? 2.0f : 1.0f;
-    st.cmptab(124, ZTKS) = units == Units::SI ? 2.0f : 1.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;   // both passes
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;  // design code 1
+    st.inpval(Inpval::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
+    st.cmptab(124, Cmptab::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
     setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
       answer(code, material, temperature);
     });
@@ -78,7 +83,7 @@ class CylinderJob : public ShellsJob {
     const auto it = materials.find(static_cast<int>(material));
     if (it == materials.end()) {
       mp.value(4) = 100;  // no material
-      mp.value(24) = 1.25f * st.jobctl(100);
+      mp.value(24) = 1.25f * st.jobctl(Jobctl::kLengthFactor);
       return;
     }
     const Material& m = it->second;
@@ -135,51 +140,51 @@ TEST(CylinderDesign, ExampleAInsideDiameterUs) {
   const ComponentRecord& r = a.rec;
 
   // Corroded inside radius R = (36 + 2 x 0.125) / 2 = 18.125 in.
-  EXPECT_TRUE(near(r(1), 36.25));
+  EXPECT_TRUE(near(r(rec::kCorrodedInsideDiameter), 36.25));
   // UG-27(c)(1): t = P R / (S E - 0.6 P) + c = 150 x 18.125 / (17500 x 0.85 - 90) + 0.125
   //            = 2718.75 / 14785 + 0.125 = 0.183886 + 0.125 = 0.308886 in.
-  EXPECT_TRUE(near(r(16), 0.3088857));
-  EXPECT_TRUE(near(r(3), 0.3088857));   // plate: no under-tolerance
-  EXPECT_TRUE(near(r(24), 0.3088857));
-  EXPECT_EQ(r(21), 0.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 0.3088857));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.3088857));   // plate: no under-tolerance
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowancesAsDesigned), 0.3088857));
+  EXPECT_EQ(r(rec::kPipeUnderTolerance), 0.0f);
   // Rounded up to the 1/16 in increment: 0.3125 in; OD = 36 + 2 x 0.3125 = 36.625 in.
-  EXPECT_FLOAT_EQ(r(4), 0.3125f);
-  EXPECT_FLOAT_EQ(r(5), 36.625f);
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 36.625f);
   // With E2 = 1 and no allowance: 2718.75 / (17500 - 90) = 0.156160 in.
-  EXPECT_TRUE(near(r(10), 0.1561603));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.1561603));
   // UG-27(c)(2) on the corroded radius with the longitudinal E = 0.85 (the entered E):
   // 2718.75 / (2 x 17500 x 0.85 + 0.4 x 150) + 0.125 = 2718.75 / 29810 + 0.125 = 0.216203 in.
-  EXPECT_TRUE(near(r(30), 0.2162026));
-  EXPECT_FLOAT_EQ(r(31), 0.85f);
-  EXPECT_FLOAT_EQ(r(32), 17500.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredLongitudinal), 0.2162026));
+  EXPECT_FLOAT_EQ(r(rec::kJointEfficiencyLongitudinal), 0.85f);
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStressLongitudinal), 17500.0f);
   // MAWP hot and corroded, t - c = 0.1875 in on R = 18.125:
   // 17500 x 0.85 x 0.1875 / (18.125 + 0.6 x 0.1875) = 2789.0625 / 18.2375 = 152.930 psi.
-  EXPECT_TRUE(near(r(7), 152.93009));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 152.93009));
   // MAP new and cold on the uncorroded radius 18 in with Sa = 20,000 psi at 70 F:
   // 20000 x 0.85 x 0.3125 / (18 + 0.1875) = 5312.5 / 18.1875 = 292.096 psi.
-  EXPECT_TRUE(near(r(25), 292.09622));
-  EXPECT_FLOAT_EQ(r(41), 20000.0f);
-  EXPECT_FLOAT_EQ(r(2), 0.85f);
-  EXPECT_FLOAT_EQ(r(6), 17500.0f);
-  EXPECT_FLOAT_EQ(r(9), 17500.0f);
-  EXPECT_FLOAT_EQ(r(8), 1.0f);  // E2 of 0 on entry means 1
-  EXPECT_FLOAT_EQ(r(12), 2.0f);
-  EXPECT_FLOAT_EQ(r(13), 0.125f);
-  EXPECT_FLOAT_EQ(r(14), 1001.0f);
-  EXPECT_FLOAT_EQ(r(15), 0.0f);
-  EXPECT_FLOAT_EQ(r(17), 150.0f);
-  EXPECT_FLOAT_EQ(r(18), 300.0f);
-  EXPECT_FLOAT_EQ(r(23), 0.0f);  // TEMA class code 4
-  EXPECT_FLOAT_EQ(r(26), 0.3125f);
-  EXPECT_FLOAT_EQ(r(47), 2.0f);  // inside diameter given
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 292.09622));
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStressAmbient), 20000.0f);
+  EXPECT_FLOAT_EQ(r(rec::kJointEfficiency), 0.85f);
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStress), 17500.0f);
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStress2), 17500.0f);
+  EXPECT_FLOAT_EQ(r(rec::kSecondJointEfficiency), 1.0f);  // E2 of 0 on entry means 1
+  EXPECT_FLOAT_EQ(r(rec::kRadiographyCode), 2.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrosionAllowance), 0.125f);
+  EXPECT_FLOAT_EQ(r(rec::kMaterial), 1001.0f);
+  EXPECT_FLOAT_EQ(r(rec::kPartType), 0.0f);
+  EXPECT_FLOAT_EQ(r(rec::kDesignPressure), 150.0f);
+  EXPECT_FLOAT_EQ(r(rec::kDesignTemperature), 300.0f);
+  EXPECT_FLOAT_EQ(r(rec::kTemaMinimum), 0.0f);  // TEMA class code 4
+  EXPECT_FLOAT_EQ(r(rec::kEffectiveThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 2.0f);  // inside diameter given
   // UG-16(b): 1/16 + c = 0.1875 in.
-  EXPECT_FLOAT_EQ(job.st.calcwork(207), 0.1875f);
+  EXPECT_FLOAT_EQ(job.st.calcwork(neck::kUg16Minimum), 0.1875f);
 
-  EXPECT_FLOAT_EQ(job.st.jobctl(10), 2.0f);
-  EXPECT_TRUE(near(job.st.cmptab(2, 28), 0.3088857));
+  EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 2.0f);
+  EXPECT_TRUE(near(job.st.cmptab(2, Cmptab::kRequiredThickness), 0.3088857));
   // Forming elongation 50 t / Rf on the centreline radius Rf = 36.625 / 2 - 0.3125 / 2
   // = 18.15625 in: 50 x 0.3125 / 18.15625 = 0.860585 % (UCS-79; not 50 t / (OD/2) = 0.853242 %).
-  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 0.8605852));
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, Cmptab::kFormingStrain), 0.8605852));
   // The ambient stress is asked at 70 F.
   EXPECT_NE(std::find(job.stressTemperatures.begin(), job.stressTemperatures.end(), 70.0f),
             job.stressTemperatures.end());
@@ -208,20 +213,20 @@ TEST(CylinderDesign, ExampleAInSiUnits) {
   const ComponentRecord& r = a.rec;
 
   // R = (1000 + 2 x 3) / 2 = 503 mm; t = 1.0 x 503 / (138 - 0.6) + 3 = 3.660844 + 3 = 6.660844 mm.
-  EXPECT_TRUE(near(r(16), 6.6608443));
-  EXPECT_TRUE(near(r(10), 3.6608443));
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 6.6608443));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 3.6608443));
   // Rounded to the 1 mm increment: 7 mm; OD 1014 mm; corroded ID 1006 mm.
-  EXPECT_FLOAT_EQ(r(4), 7.0f);
-  EXPECT_FLOAT_EQ(r(5), 1014.0f);
-  EXPECT_FLOAT_EQ(r(1), 1006.0f);
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 7.0f);
+  EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 1014.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 1006.0f);
   // MAWP on t - c = 4 mm: 138 x 4 / (503 + 2.4) = 1.092204 N/mm2.
-  EXPECT_TRUE(near(r(7), 1.0922042));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 1.0922042));
   // MAP on 7 mm and the uncorroded radius 500 mm: 138 x 7 / (500 + 4.2) = 1.915906 N/mm2.
-  EXPECT_TRUE(near(r(25), 1.9159064));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 1.9159064));
   // UG-27(c)(2): 503 / (2 x 138 + 0.4) + 3 = 4.819826 mm.
-  EXPECT_TRUE(near(r(30), 4.8198263));
+  EXPECT_TRUE(near(r(rec::kRequiredLongitudinal), 4.8198263));
   // UG-16(b): 1/16 in = 1.5875 mm, + 3 mm.
-  EXPECT_TRUE(near(job.st.calcwork(207), 4.5875));
+  EXPECT_TRUE(near(job.st.calcwork(neck::kUg16Minimum), 4.5875));
   // The ambient stress is asked at 70 F in Celsius: (70 - 32) / 1.8 = 21.111 C.
   ASSERT_FALSE(job.stressTemperatures.empty());
   EXPECT_TRUE(near(job.stressTemperatures.back(), 21.111111));
@@ -240,7 +245,7 @@ TEST(CylinderDesign, AmbientTemperature) {
                         {Units::US, 1, 100, 100.0}};
   for (const Case& k : cases) {
     CylinderJob job(k.units);
-    job.st.jobctl(24) = k.designCode;
+    job.st.jobctl(Jobctl::kDesignCode) = k.designCode;
     job.materials[1001] = plate();
     Call a;
     a.ambient = k.entered;
@@ -253,7 +258,7 @@ TEST(CylinderDesign, AmbientTemperature) {
     // Design code 2 replaces a radiography code of 0 from the class (1 gives 3), and the
     // caller sees it; otherwise 0 means none.
     EXPECT_FLOAT_EQ(a.rt, k.designCode == 2 ? 3.0f : 0.0f);
-    EXPECT_FLOAT_EQ(a.rec(12), k.designCode == 2 ? 3.0f : 1.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRadiographyCode), k.designCode == 2 ? 3.0f : 1.0f);
   }
 }
 
@@ -272,9 +277,9 @@ TEST(CylinderDesign, TemaMinimumGovernsPlateShell) {
     Call a;
     a.tema = k.tema;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << "class " << k.tema;
-    EXPECT_FLOAT_EQ(a.rec(23), k.word23) << "class " << k.tema;
-    EXPECT_FLOAT_EQ(job.st.cmptab(2, 22), k.word23) << "class " << k.tema;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), k.thickness) << "class " << k.tema;
+    EXPECT_FLOAT_EQ(a.rec(rec::kTemaMinimum), k.word23) << "class " << k.tema;
+    EXPECT_FLOAT_EQ(job.st.cmptab(2, Cmptab::kTemaMinimumThickness), k.word23) << "class " << k.tema;
   }
 }
 
@@ -297,7 +302,7 @@ TEST(CylinderDesign, MetricTemaSizeOption) {
   for (const Case& k : cases) {
     CylinderJob job(Units::SI);
     job.materials[1001] = plate();
-    job.st.jobctl(260) = k.option;
+    job.st.jobctl(Jobctl::kMetricTemaSizeOption) = k.option;
     Call a;
     a.component = 1;
     a.S = 138;
@@ -307,8 +312,8 @@ TEST(CylinderDesign, MetricTemaSizeOption) {
     a.tema = 3;
     a.id = k.id;
     a.run();
-    EXPECT_TRUE(near(a.rec(23), k.governing)) << k.id << " option " << k.option;
-    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << k.id << " option " << k.option;
+    EXPECT_TRUE(near(a.rec(rec::kTemaMinimum), k.governing)) << k.id << " option " << k.option;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), k.thickness) << k.id << " option " << k.option;
   }
 }
 
@@ -324,27 +329,27 @@ TEST(CylinderDesign, ExampleBOutsideDiameter) {
   const ComponentRecord& r = a.rec;
   // t = P Ro / (S E + 0.4 P) + c = 150 x 12 / (17500 + 60) + 0.125 = 0.102506 + 0.125 = 0.227506;
   // rounded 0.25 in. Word 10 (E2 = 1, no allowance) = 0.102506 in.
-  EXPECT_TRUE(near(r(16), 0.2275057));
-  EXPECT_TRUE(near(r(10), 0.1025057));
-  EXPECT_FLOAT_EQ(r(4), 0.25f);
-  EXPECT_FLOAT_EQ(r(5), 24.0f);
-  EXPECT_FLOAT_EQ(r(47), 1.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 0.2275057));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.1025057));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.25f);
+  EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 24.0f);
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 1.0f);
   // Corroded ID = OD - 2t + 2c = 24 - 0.5 + 0.25 = 23.75 in.
-  EXPECT_FLOAT_EQ(r(1), 23.75f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 23.75f);
   // MAWP on t - c = 0.125 in, outside form: 17500 x 0.125 / (12 - 0.05) = 183.054 psi;
   // MAP on 0.25 in: 20000 x 0.25 / (12 - 0.1) = 420.168 psi.
-  EXPECT_TRUE(near(r(7), 183.05439));
-  EXPECT_TRUE(near(r(25), 420.16807));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 183.05439));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 420.16807));
   // UG-27(c)(2) on the final corroded radius 11.875 in:
   // 150 x 11.875 / (2 x 17500 + 60) + 0.125 = 1781.25 / 35060 + 0.125 = 0.175806 in.
-  EXPECT_TRUE(near(r(30), 0.1758058));
+  EXPECT_TRUE(near(r(rec::kRequiredLongitudinal), 0.1758058));
   // Elongation 50 x 0.25 / (12 - 0.125) = 1.052632 %.
-  EXPECT_TRUE(near(job.st.cmptab(2 + 107, 16), 1.0526316));
+  EXPECT_TRUE(near(job.st.cmptab(2 + 107, Cmptab::kFormingStrain), 1.0526316));
 }
 
 // The governing minimum: the TEMA minimum, or the caller's minimum (argument 17) when the TEMA
 // class code is 4 or the caller's is larger. Word 23 holds it, except that class code 4 leaves
-// 0 there for components up to 7. CMPTAB column 22 keeps the TEMA minimum itself.
+// 0 there for components up to 7. CMPTAB keeps the TEMA minimum itself.
 TEST(CylinderDesign, GoverningMinimum) {
   struct Case {
     I64 component;
@@ -372,14 +377,16 @@ TEST(CylinderDesign, GoverningMinimum) {
       a.id = 0;
     }
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), k.thickness) << k.component << " class " << k.tema << " min " << k.minimum;
-    EXPECT_FLOAT_EQ(a.rec(23), k.word23) << k.component << " class " << k.tema << " min " << k.minimum;
-    EXPECT_FLOAT_EQ(job.st.cmptab(k.component, 22), k.column22) << k.component << " class " << k.tema;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), k.thickness) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(a.rec(rec::kTemaMinimum), k.word23) << k.component << " class " << k.tema << " min " << k.minimum;
+    EXPECT_FLOAT_EQ(job.st.cmptab(k.component, Cmptab::kTemaMinimumThickness), k.column22)
+        << k.component << " class " << k.tema;
   }
 }
 
 // The thickness for the external design pressure of the part's side (UG-45(b)(2) of the nozzles
-// on it), in CMPTAB column 31: the internal formula at |JOBCTL word 74| (shell side) or word 75
+// on it), in CMPTAB: the internal formula at the magnitude of the external pressure of the shell
+// side or of the tube side, with E = 1:|JOBCTL word 74| (shell side) or word 75
 // (tube side) with E = 1: 15 x 18.125 / (17500 - 9) + 0.125 = 0.140544 in.
 TEST(CylinderDesign, ExternalPressureThickness) {
   struct Case {
@@ -392,12 +399,12 @@ TEST(CylinderDesign, ExternalPressureThickness) {
   for (const Case& k : cases) {
     CylinderJob job;
     job.materials[1001] = plate();
-    job.st.jobctl(74) = k.shellSide;
-    job.st.jobctl(75) = k.tubeSide;
+    job.st.jobctl(Jobctl::kExternalPressureShellSide) = k.shellSide;
+    job.st.jobctl(Jobctl::kExternalPressureTubeSide) = k.tubeSide;
     Call a;
     a.component = k.component;
     a.run();
-    EXPECT_TRUE(near(job.st.cmptab(k.component, 31), k.expected)) << k.component;
+    EXPECT_TRUE(near(job.st.cmptab(k.component, Cmptab::kExternalThickness), k.expected)) << k.component;
   }
 }
 
@@ -408,7 +415,7 @@ TEST(CylinderDesign, EnteredThicknessBelowRequired) {
     Call a;
     a.t = 0.3f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), 0.3f);  // an entered thickness is never changed
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3f);  // an entered thickness is never changed
     EXPECT_EQ(job.messageNumbers(), std::vector<I64>{203});
     const RaisedMessage* m = job.message(203);
     ASSERT_NE(m, nullptr);
@@ -423,8 +430,8 @@ TEST(CylinderDesign, EnteredThicknessBelowRequired) {
     Call a;
     a.t = 0.5f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), 0.5f);
-    EXPECT_TRUE(near(a.rec(16), 0.3088857));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+    EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.3088857));
     EXPECT_TRUE(job.messageNumbers().empty());
   }
   {
@@ -441,10 +448,10 @@ TEST(CylinderDesign, EnteredThicknessBelowRequired) {
     a.run();
     EXPECT_FALSE(job.raised(203));
     EXPECT_FLOAT_EQ(a.id, 36.025f);
-    EXPECT_FLOAT_EQ(a.rec(47), 2.0f);
-    EXPECT_TRUE(near(a.rec(16), 0.3088244, 1e-5));
-    EXPECT_FLOAT_EQ(a.rec(4), 0.3f);
-    EXPECT_FLOAT_EQ(a.rec(5), 36.625f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kDimensionBasis), 2.0f);
+    EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.3088244, 1e-5));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kOutsideDiameter), 36.625f);
   }
 }
 
@@ -466,29 +473,29 @@ TEST(CylinderDesign, PipeShellWithUnderTolerance) {
   const ComponentRecord& r = a.rec;
 
   // Appendix 1-1(a)(1): t = P Ro / (S E + 0.4 P) + c = 500 x 4.3125 / 17300 + 0.0625 = 0.187139 in.
-  EXPECT_TRUE(near(r(16), 0.1871387));
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 0.1871387));
   // The wall looked up is 0.187139 / 0.875 = 0.213873 in: schedule 20 of NPS 8, 0.250 in (the
   // carbon-steel minimum schedule; 10S is not used).
-  EXPECT_FLOAT_EQ(r(4), 0.25f);
-  EXPECT_FLOAT_EQ(r(21), 0.03125f);  // 0.125 x 0.25
-  EXPECT_FLOAT_EQ(r(43), 0.03125f);
-  EXPECT_TRUE(near(r(3), 0.1871387 + 0.03125));
-  EXPECT_FLOAT_EQ(r(5), 8.625f);
-  EXPECT_FLOAT_EQ(r(1), 8.25f);  // 8.625 - 0.5 + 0.125
-  EXPECT_FLOAT_EQ(r(47), 1.0f);
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.25f);
+  EXPECT_FLOAT_EQ(r(rec::kPipeUnderTolerance), 0.03125f);  // 0.125 x 0.25
+  EXPECT_FLOAT_EQ(r(rec::kToleranceOrExtraAllowance), 0.03125f);
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.1871387 + 0.03125));
+  EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 8.625f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 8.25f);  // 8.625 - 0.5 + 0.125
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 1.0f);
   // Hot rating on t - c - 12.5 % = 0.25 - 0.0625 - 0.03125 = 0.15625 in:
   // 17100 x 0.15625 / (4.3125 - 0.4 x 0.15625) = 2671.875 / 4.25 = 628.676 psi
   // (756.6 psi if the under-tolerance were not deducted).
-  EXPECT_TRUE(near(r(7), 628.67647));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 628.67647));
   // Cold rating new (no corrosion allowance) but short of the mill under-tolerance as well:
   // 0.25 - 0.03125 = 0.21875 in, 20000 x 0.21875 / (4.3125 - 0.0875) = 1035.503 psi
   // (1186.944 psi on the nominal wall).
-  EXPECT_TRUE(near(r(25), 1035.5030));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 1035.5030));
   // UG-27(c)(2) with the under-tolerance among the allowances, on R = 8.25 / 2:
   // 500 x 4.125 / (34200 + 200) + 0.0625 + 0.03125 = 0.153706 in.
-  EXPECT_TRUE(near(r(30), 0.1537064));
+  EXPECT_TRUE(near(r(rec::kRequiredLongitudinal), 0.1537064));
   // Forming elongation 50 t / Rf, Rf = 4.3125 - 0.125 = 4.1875 in: 50 x 0.25 / 4.1875 = 2.985075 %.
-  EXPECT_TRUE(near(job.st.cmptab(1 + 107, 16), 2.9850746));
+  EXPECT_TRUE(near(job.st.cmptab(1 + 107, Cmptab::kFormingStrain), 2.9850746));
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
@@ -512,11 +519,11 @@ TEST(CylinderDesign, NoScheduleThickEnoughTakesTheAlternativeMaterial) {
   EXPECT_TRUE(job.raised(4));
   EXPECT_FALSE(job.raised(201));
   EXPECT_FLOAT_EQ(a.material, 1002.0f);
-  EXPECT_FLOAT_EQ(a.rec(14), 1002.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kMaterial), 1002.0f);
   // As plate: 0.692308 rounded up to 0.75 in, no under-tolerance.
-  EXPECT_TRUE(near(a.rec(16), 0.6923077));
-  EXPECT_FLOAT_EQ(a.rec(4), 0.75f);
-  EXPECT_FLOAT_EQ(a.rec(21), 0.0f);
+  EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.6923077));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.75f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kPipeUnderTolerance), 0.0f);
 }
 
 TEST(CylinderDesign, RestartsAreBounded) {
@@ -538,7 +545,7 @@ TEST(CylinderDesign, RestartsAreBounded) {
     EXPECT_TRUE(job.raised(4));
     EXPECT_TRUE(job.raised(201));
     EXPECT_TRUE(job.traced("changed its material"));
-    EXPECT_TRUE(near(a.rec(4), 0.7912088));
+    EXPECT_TRUE(near(a.rec(rec::kThickness), 0.7912088));
   }
   {
     // Size-limit replacements that lead back to the first material.
@@ -554,7 +561,7 @@ TEST(CylinderDesign, RestartsAreBounded) {
     a.material = 1010;
     a.run();
     EXPECT_TRUE(job.traced("changed its material"));
-    EXPECT_FLOAT_EQ(a.rec(4), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
   }
   {
     // Division 2 without any diameter: no radius to restart on; the call ends with finite words.
@@ -565,7 +572,7 @@ TEST(CylinderDesign, RestartsAreBounded) {
     a.id = 0;
     a.run();
     EXPECT_TRUE(job.traced("no inside radius"));
-    for (std::size_t w = 1; w <= 50; ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << "word " << w;
+    for (std::size_t w = 1; w <= ComponentRecord::size(); ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << "word " << w;
   }
 }
 
@@ -583,10 +590,10 @@ TEST(CylinderDesign, RadiographyStepUp) {
   // No radiography: E = 0.70, t = 2718.75 / (12250 - 90) + 0.125 = 0.348581, 0.375 > 0.3;
   // spot: E = 0.85, t = 0.308886, 0.3125 > 0.3; full: E = 1.0, t = 2718.75 / 17410 + 0.125
   // = 0.281160 in, 0.3125 in at the top code.
-  EXPECT_FLOAT_EQ(a.rec(12), 3.0f);
-  EXPECT_FLOAT_EQ(a.rec(2), 1.0f);
-  EXPECT_TRUE(near(a.rec(16), 0.2811603));
-  EXPECT_FLOAT_EQ(a.rec(4), 0.3125f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kRadiographyCode), 3.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kJointEfficiency), 1.0f);
+  EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.2811603));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
   EXPECT_FLOAT_EQ(a.E, 0.0f);  // the caller's efficiency is cleared for the rules to decide
   EXPECT_FALSE(job.raised(5));
 }
@@ -596,7 +603,7 @@ TEST(CylinderDesign, SteamBoilerMinimum) {
   {
     CylinderJob job;
     job.materials[1001] = plate();
-    job.st.inpval(1204) = 1;
+    job.st.inpval(Inpval::kServiceCodeShellSide) = 1;
     Call a;
     a.component = 1;
     a.P = 50;
@@ -605,27 +612,27 @@ TEST(CylinderDesign, SteamBoilerMinimum) {
     a.run();
     // t = 50 x 18.125 / (17500 - 30) + 0.125 = 0.176875, rounded 0.1875 in; the minimum is
     // 1/4 + c = 0.375 in (t + ut + x = 0.1875 is below 1/4 in, so nothing more is added).
-    EXPECT_TRUE(near(a.rec(16), 0.1768746));
-    EXPECT_FLOAT_EQ(job.st.calcwork(207), 0.375f);
-    EXPECT_FLOAT_EQ(a.rec(4), 0.375f);
+    EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.1768746));
+    EXPECT_FLOAT_EQ(job.st.calcwork(neck::kUg16Minimum), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.375f);
     // The diameters and ratings follow the raised wall: OD 36.75 in, MAWP on 0.25 in:
     // 17500 x 0.25 / (18.125 + 0.15) = 239.398 psi.
-    EXPECT_FLOAT_EQ(a.rec(5), 36.75f);
-    EXPECT_TRUE(near(a.rec(7), 239.39808));
-    EXPECT_FLOAT_EQ(a.rec(26), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kOutsideDiameter), 36.75f);
+    EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 239.39808));
+    EXPECT_FLOAT_EQ(a.rec(rec::kEffectiveThickness), 0.375f);
     EXPECT_TRUE(job.messageNumbers().empty());
   }
   {
     CylinderJob job;
     job.materials[1001] = plate();
-    job.st.inpval(1204) = 1;
+    job.st.inpval(Inpval::kServiceCodeShellSide) = 1;
     Call a;
     a.component = 1;
     a.P = 50;
     a.E = 1;
     a.t = 0.2f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), 0.2f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.2f);
     EXPECT_EQ(job.messageNumbers(), std::vector<I64>{804});
     const RaisedMessage* m = job.message(804);
     ASSERT_NE(m, nullptr);
@@ -640,7 +647,7 @@ TEST(CylinderDesign, SteamBoilerMinimum) {
 TEST(CylinderDesign, NozzleNeckUg45) {
   CylinderJob job;
   job.materials[1001] = pipe();
-  job.st.jobctl(10) = 40.0f;  // the driver's component word stays
+  job.st.jobctl(Jobctl::kComponentNumber) = 40.0f;  // the driver's component word stays
   Call a;
   a.component = 0;
   a.S = 17100;
@@ -655,43 +662,43 @@ TEST(CylinderDesign, NozzleNeckUg45) {
   // ta: 150 x 2.25 / (17100 + 60) + 0.125 = 0.144668 in; looked up 0.144668 / 0.875 = 0.165335:
   // STD 0.237 in (ut 0.029625). Pass 1: 202 = 0.15616 + 0.125 + 0.029625 = 0.310785 > 0.237, so
   // XS/80, 0.337 in (ut = 0.042125). Pass 2, every term with c + ut = 0.167125:
-  EXPECT_TRUE(near(cw(201), 0.1561603));
-  EXPECT_TRUE(near(cw(202), 0.3232853));                    // UG-45(b)(1)
-  EXPECT_TRUE(near(cw(203), 0.237 * 0.875 + 0.167125));     // UG-45(b)(4): 0.3745
-  EXPECT_TRUE(near(cw(204), 0.1446678 + 0.042125));         // ta + ut
-  EXPECT_TRUE(near(cw(205), 0.3232853));                    // max(204, 209, 206) <= 0.337
-  EXPECT_EQ(cw(206), 0.0f);
-  EXPECT_TRUE(near(cw(207), 0.0625 + 0.167125));            // UG-16: 0.229625
-  EXPECT_EQ(cw(208), 0.0f);                                 // no parent part
-  EXPECT_TRUE(near(cw(209), 0.3232853));                    // min(210, 203)
-  EXPECT_TRUE(near(cw(210), 0.3232853));                    // max(202, 208, 207)
-  EXPECT_TRUE(near(cw(238), 0.28116));                      // max(239, 240)
-  EXPECT_TRUE(near(cw(239), 0.1446678));                    // max(246, 247)
-  EXPECT_TRUE(near(cw(240), 0.28116));                      // min(243, 244)
-  EXPECT_TRUE(near(cw(241), 0.28116));                      // 0.15616 + 0.125
-  EXPECT_EQ(cw(242), 0.0f);
-  EXPECT_TRUE(near(cw(243), 0.28116));
-  EXPECT_TRUE(near(cw(244), 0.207 + 0.167125));             // table wall of OD 4.5 by size
-  EXPECT_FLOAT_EQ(cw(245), 0.207f);
-  EXPECT_TRUE(near(cw(246), 0.1446678));
-  EXPECT_EQ(cw(247), 0.0f);
+  EXPECT_TRUE(near(cw(neck::kNeckValue), 0.1561603));
+  EXPECT_TRUE(near(cw(neck::kUg45b1), 0.3232853));                             // UG-45(b)(1)
+  EXPECT_TRUE(near(cw(neck::kUg45b4), 0.237 * 0.875 + 0.167125));              // UG-45(b)(4): 0.3745
+  EXPECT_TRUE(near(cw(neck::kUg45Ta), 0.1446678 + 0.042125));                  // ta + ut
+  EXPECT_TRUE(near(cw(neck::kGoverning), 0.3232853));                          // max(204, 209, 206) <= 0.337
+  EXPECT_EQ(cw(neck::kOtherLoadingsWithAllowances), 0.0f);
+  EXPECT_TRUE(near(cw(neck::kUg16Minimum), 0.0625 + 0.167125));                // UG-16: 0.229625
+  EXPECT_EQ(cw(neck::kUg45b2), 0.0f);                                          // no parent part
+  EXPECT_TRUE(near(cw(neck::kUg45Tb), 0.3232853));                             // min(210, 203)
+  EXPECT_TRUE(near(cw(neck::kLargestB), 0.3232853));                           // max(202, 208, 207)
+  EXPECT_TRUE(near(cw(neck::kLargerOfCheckAndStandard), 0.28116));             // max(239, 240)
+  EXPECT_TRUE(near(cw(neck::kLargerOfRequiredAndOther), 0.1446678));           // max(246, 247)
+  EXPECT_TRUE(near(cw(neck::kSmallerOfShellAndStandard), 0.28116));            // min(243, 244)
+  EXPECT_TRUE(near(cw(neck::kNeckValuePlusCorrosion), 0.28116));               // 0.15616 + 0.125
+  EXPECT_EQ(cw(neck::kParentExternalThickness), 0.0f);
+  EXPECT_TRUE(near(cw(neck::kLargerOfShellValues), 0.28116));
+  EXPECT_TRUE(near(cw(neck::kStandardWallPlusAllowances), 0.207 + 0.167125));  // table wall of OD 4.5 by size
+  EXPECT_FLOAT_EQ(cw(neck::kStandardWallTable), 0.207f);
+  EXPECT_TRUE(near(cw(neck::kRequiredNeckThickness), 0.1446678));
+  EXPECT_EQ(cw(neck::kOtherLoadingsPlusCorrosion), 0.0f);
 
-  EXPECT_FLOAT_EQ(r(4), 0.337f);
-  EXPECT_TRUE(near(r(23), 0.3232853));
-  EXPECT_TRUE(near(r(11), 0.3745));
-  EXPECT_TRUE(near(r(21), 0.042125));
-  EXPECT_TRUE(near(r(3), 0.1446678 + 0.042125));
-  EXPECT_TRUE(near(r(10), 0.0196678));  // E2 = 1, no allowance
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.337f);
+  EXPECT_TRUE(near(r(rec::kTemaMinimum), 0.3232853));
+  EXPECT_TRUE(near(r(rec::kUg45StandardWallMinimum), 0.3745));
+  EXPECT_TRUE(near(r(rec::kPipeUnderTolerance), 0.042125));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.1446678 + 0.042125));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.0196678));  // E2 = 1, no allowance
   // Hot rating on 0.337 - 0.125 - 0.042125 = 0.169875 in, outside radius 2.25:
   // 17100 x 0.169875 / (2.25 - 0.06795) = 1331.254 psi.
-  EXPECT_TRUE(near(r(7), 1331.2539));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 1331.2539));
   // Corroded ID 4.5 - 0.674 + 0.25 = 4.076 in.
-  EXPECT_TRUE(near(r(1), 4.076));
+  EXPECT_TRUE(near(r(rec::kCorrodedInsideDiameter), 4.076));
 
   // Component 0: the driver's component word stays and no CMPTAB entry is written.
-  EXPECT_FLOAT_EQ(job.st.jobctl(10), 40.0f);
+  EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 40.0f);
   ComponentTable expected;
-  expected(124, ZTKS) = 1.0f;
+  expected(124, Cmptab::kUnitSystem) = 1.0f;
   EXPECT_TRUE(job.st.cmptab.data == expected.data);
   EXPECT_EQ(job.host.host.progressLines.at(0).substr(0, 53),
             "2  K_BCYLX - Cylinder calculations - component:   40.");
@@ -702,9 +709,9 @@ TEST(CylinderDesign, NozzleNeckUg45) {
 TEST(CylinderDesign, NozzleNeckOnTheShell) {
   CylinderJob job;
   job.materials[1001] = pipe();
-  job.st.cmptab(61, ZDIMF) = 1;
-  job.st.cmptab(1, 31) = 0.3f;
-  job.st.inpval(1204) = 2;
+  job.st.cmptab(61, Cmptab::kParentPart) = 1;
+  job.st.cmptab(1, Cmptab::kExternalThickness) = 0.3f;
+  job.st.inpval(Inpval::kServiceCodeShellSide) = 2;
   Call a;
   a.component = 61;
   a.S = 17100;
@@ -716,18 +723,18 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
   const Words<600>& cw = job.st.calcwork;
   // Pass 2 (XS 0.337 in, ut 0.042125): 208 = 0.3 + 0.042125 = 0.342125 > 0.337, so schedule 120,
   // 0.438 in (ut 0.05475). Pass 3 with c + ut = 0.17975:
-  EXPECT_FLOAT_EQ(a.rec(4), 0.438f);
-  EXPECT_TRUE(near(cw(208), 0.35475));                     // 0.3 + 0.05475
-  EXPECT_TRUE(near(cw(207), 0.09375 + 0.17975));           // 3/32 + c + ut
-  EXPECT_TRUE(near(cw(202), 0.1561603 + 0.17975));
-  EXPECT_TRUE(near(cw(210), 0.35475));
-  EXPECT_TRUE(near(cw(203), 0.237 * 0.875 + 0.17975));
-  EXPECT_TRUE(near(cw(209), 0.35475));
-  EXPECT_TRUE(near(cw(205), 0.35475));
-  EXPECT_FLOAT_EQ(cw(242), 0.3f);
-  EXPECT_TRUE(near(cw(240), 0.3));                          // min(max(0.28116, 0.3), 0.38675)
-  EXPECT_TRUE(near(cw(238), 0.3));
-  EXPECT_FLOAT_EQ(job.st.jobctl(10), 61.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.438f);
+  EXPECT_TRUE(near(cw(neck::kUg45b2), 0.35475));                  // 0.3 + 0.05475
+  EXPECT_TRUE(near(cw(neck::kUg16Minimum), 0.09375 + 0.17975));   // 3/32 + c + ut
+  EXPECT_TRUE(near(cw(neck::kUg45b1), 0.1561603 + 0.17975));
+  EXPECT_TRUE(near(cw(neck::kLargestB), 0.35475));
+  EXPECT_TRUE(near(cw(neck::kUg45b4), 0.237 * 0.875 + 0.17975));
+  EXPECT_TRUE(near(cw(neck::kUg45Tb), 0.35475));
+  EXPECT_TRUE(near(cw(neck::kGoverning), 0.35475));
+  EXPECT_FLOAT_EQ(cw(neck::kParentExternalThickness), 0.3f);
+  EXPECT_TRUE(near(cw(neck::kSmallerOfShellAndStandard), 0.3));   // min(max(0.28116, 0.3), 0.38675)
+  EXPECT_TRUE(near(cw(neck::kLargerOfCheckAndStandard), 0.3));
+  EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 61.0f);
 }
 
 // A nozzle rated on its own entered wall and outside diameter (items 605 and 615 of nozzle 61):
@@ -735,9 +742,9 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
 TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
   CylinderJob job;
   job.materials[1001] = pipe();
-  job.st.cmptab(61, ZDIMF) = 1;
-  job.st.inpval(605) = 0.5f;  // rating wall
-  job.st.inpval(615) = 4.4f;  // rating outside diameter, below the 4.5 in of the design
+  job.st.cmptab(61, Cmptab::kParentPart) = 1;
+  job.st.inpval(Inpval::kNozzleRatingThicknessFirst) = 0.5f;  // rating wall
+  job.st.inpval(Inpval::kNozzleRatingDiameterFirst) = 4.4f;  // rating outside diameter, below the 4.5 in of the design
   Call a;
   a.component = 61;
   a.S = 17100;
@@ -750,10 +757,10 @@ TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {
   // c = 0.125 and 12.5 % of 0.5 in = 0.0625: 0.3125 in on Ro = 2.2 in (Appendix 1-1(a)(1)):
   // 17100 x 0.3125 / (2.2 - 0.4 x 0.3125) = 5343.75 / 2.075 = 2575.301 psi
   // (2754.0 psi with 12.5 % of the designed 0.337 in deducted instead).
-  EXPECT_FLOAT_EQ(a.rec(4), 0.337f);
-  EXPECT_TRUE(near(a.rec(7), 2575.3012));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.337f);
+  EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 2575.3012));
   // New and cold on 0.5 in less its 12.5 %, 0.4375 in: 20000 x 0.4375 / (2.2 - 0.175) = 4320.988 psi.
-  EXPECT_TRUE(near(a.rec(25), 4320.9877));
+  EXPECT_TRUE(near(a.rec(rec::kMapNewCold), 4320.9877));
 }
 
 // A clad shell (component 1) whose cladding is credited by the ratio of the stresses: the clad
@@ -764,33 +771,33 @@ TEST(CylinderDesign, CladShellCreditsTheCladding) {
   Material clad = plate();
   clad.designStress = 15000;
   job.materials[1050] = clad;
-  job.st.cmptab(9, 25) = 1;        // clad plate specification (cladding on)
-  job.st.cmptab(1, 25) = 1050;     // clad material
-  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  job.st.cmptab(9, Cmptab::kCladSpecification) = 1;        // clad plate specification (cladding on)
+  job.st.cmptab(1, Cmptab::kCladMaterial) = 1050;     // clad material
+  job.st.cmptab(1, Cmptab::kCladThickness) = 0.125f;   // clad thickness
   Call a;
   a.component = 1;
   a.run();
   const ComponentRecord& r = a.rec;
   // c = 0; R = 36 / 2 = 18 in; ratio Sc / Sb = 15000 / 17500 = 0.857143;
   // t = 150 x 18 / (14875 - 90) + 0.125 x (1 - 0.857143) = 0.182618 + 0.017857 = 0.200475 in.
-  EXPECT_TRUE(near(job.st.cmptab(1 + 23, 23), 0.8571429));
-  EXPECT_TRUE(near(r(16), 0.2004747));
-  EXPECT_FLOAT_EQ(r(4), 0.25f);
-  EXPECT_FLOAT_EQ(r(1), 36.0f);
-  EXPECT_FLOAT_EQ(r(13), 0.0f);
+  EXPECT_TRUE(near(job.st.cmptab(1 + 23, Cmptab::kCladRatio), 0.8571429));
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 0.2004747));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.25f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 36.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrosionAllowance), 0.0f);
   // With E2 = 1: 2700 / 17410 + 0.017857 = 0.172940 in.
-  EXPECT_TRUE(near(r(10), 0.1729404));
-  EXPECT_FLOAT_EQ(r(22), 0.125f);  // thickness less cladding
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.1729404));
+  EXPECT_FLOAT_EQ(r(rec::kThicknessLessClad), 0.125f);  // thickness less cladding
   // Effective thickness t - tc + tc x ratio = 0.25 - 0.125 + 0.107143 = 0.232143 in.
-  EXPECT_TRUE(near(r(26), 0.2321429));
-  EXPECT_FLOAT_EQ(job.st.calcwork(211), 15000.0f);
-  EXPECT_FLOAT_EQ(job.st.cmptab(1, 26), 15000.0f);
+  EXPECT_TRUE(near(r(rec::kEffectiveThickness), 0.2321429));
+  EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::kCladAllowableStress), 15000.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(1, Cmptab::kCladAllowableStress), 15000.0f);
   // The ratings count only the credited part of the cladding (UCL-23(c)): on the effective
   // 0.232143 in and the corroded (here bare) radius 18 in,
   // MAWP = 17500 x 0.85 x 0.232143 / (18 + 0.6 x 0.232143) = 3453.125 / 18.139286 = 190.367 psi
   // (204.890 psi on the whole 0.25 in), MAP = 20000 x 0.85 x 0.232143 / 18.139286 = 217.563 psi.
-  EXPECT_TRUE(near(r(7), 190.36720));
-  EXPECT_TRUE(near(r(25), 217.56251));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 190.36720));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 217.56251));
 }
 
 // Cladding kind 2: the cladding is not credited but taken as the corrosion allowance. The
@@ -803,26 +810,26 @@ TEST(CylinderDesign, CladdingInThePlaceOfTheCorrosionAllowance) {
   Material clad = plate();
   clad.designStress = 15000;
   job.materials[1050] = clad;
-  job.st.cmptab(9, 25) = 1;        // cladding on
-  job.st.cmptab(10, 25) = 2;       // cladding kind of components 1 and 127
-  job.st.cmptab(1, 25) = 1050;     // clad material
-  job.st.cmptab(1, 27) = 0.125f;   // clad thickness
+  job.st.cmptab(9, Cmptab::kCladSpecification) = 1;        // cladding on
+  job.st.cmptab(10, Cmptab::kShellSideCladCredit) = 2;       // cladding kind of components 1 and 127
+  job.st.cmptab(1, Cmptab::kCladMaterial) = 1050;     // clad material
+  job.st.cmptab(1, Cmptab::kCladThickness) = 0.125f;   // clad thickness
   Call a;
   a.component = 1;
   a.run();
   const ComponentRecord& r = a.rec;
   // Corroded ID 36 + 2 x 0.125 = 36.25 in; t = 150 x 18.125 / (14875 - 90) + 0.125 = 0.308886 in
   // (the clad ratio is 1 for this kind: no clad correction); 0.3125 in.
-  EXPECT_FLOAT_EQ(job.st.cmptab(1 + 23, 23), 1.0f);
-  EXPECT_TRUE(near(r(16), 0.3088857));
-  EXPECT_FLOAT_EQ(r(4), 0.3125f);
-  EXPECT_FLOAT_EQ(r(1), 36.25f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(1 + 23, Cmptab::kCladRatio), 1.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredThickness), 0.3088857));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 36.25f);
   // MAWP on 0.3125 - 0.125 = 0.1875 in: 14875 x 0.1875 / (18.125 + 0.1125) = 152.930 psi
   // (253.840 psi if the cladding were left in the hot wall); MAP new and cold on the wall less
   // the uncredited cladding and the uncorroded radius 18 in: 20000 x 0.85 x 0.1875 / (18 + 0.6
   // x 0.1875) = 3187.5 / 18.1125 = 175.983 psi (292.096 psi if the cladding counted as wall).
-  EXPECT_TRUE(near(r(7), 152.93009));
-  EXPECT_TRUE(near(r(25), 175.98344));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 152.93009));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 175.98344));
 }
 
 // A tabulated stress is used as it stands (the cylinder applies no 20,000 psi rule), and a
@@ -838,12 +845,12 @@ TEST(CylinderDesign, StressFromTheMaterial) {
   Call a;
   a.S = 0;
   a.run();
-  EXPECT_FLOAT_EQ(a.rec(6), 13800.0f);
-  EXPECT_FLOAT_EQ(a.rec(41), 15000.0f);
-  EXPECT_TRUE(near(a.rec(32), 13800.0 / 0.85));
+  EXPECT_FLOAT_EQ(a.rec(rec::kAllowableStress), 13800.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kAllowableStressAmbient), 15000.0f);
+  EXPECT_TRUE(near(a.rec(rec::kAllowableStressLongitudinal), 13800.0 / 0.85));
   // UG-27(c)(2) with S / 0.85 = 16235.29: 2718.75 / (2 x 16235.29 x 0.85 + 60) + 0.125
   // = 2718.75 / 27660 + 0.125 = 0.223292 in.
-  EXPECT_TRUE(near(a.rec(30), 0.2232917, 1e-5));
+  EXPECT_TRUE(near(a.rec(rec::kRequiredLongitudinal), 0.2232917, 1e-5));
 }
 
 // Messages each under its condition.
@@ -869,7 +876,7 @@ TEST(CylinderDesign, MessagesUnderTheirConditions) {
       {"entered pipe wall with the under-tolerance option", 671,
        [](CylinderJob& j, Call& a) {
          j.materials[1001] = pipe();
-         j.st.jobctl(91) = 1;
+         j.st.jobctl(Jobctl::kPipeUnderToleranceOption) = 1;
          a.id = 0;
          a.od = 8.625f;
          a.t = 0.5f;
@@ -905,12 +912,14 @@ TEST(CylinderDesign, MessagesUnderTheirConditions) {
     CylinderJob job;
     job.materials[1001] = plate();
     Call a;
-    a.rec(40) = 123.0f;  // a head word the design never writes
+    a.rec(rec::head::kUg16Minimum) = 123.0f;  // a head word the design never writes
     k.setup(job, a);
     a.run();
     EXPECT_TRUE(job.raised(k.number)) << k.what;
-    EXPECT_FLOAT_EQ(a.rec(40), 123.0f) << k.what;
-    for (std::size_t w = 1; w <= 50; ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << k.what << " word " << w;
+    EXPECT_FLOAT_EQ(a.rec(rec::head::kUg16Minimum), 123.0f) << k.what;
+    for (std::size_t w = 1; w <= ComponentRecord::size(); ++w) {
+      EXPECT_TRUE(std::isfinite(a.rec(w))) << k.what << " word " << w;
+    }
   }
 }
 
@@ -921,10 +930,10 @@ TEST(CylinderDesign, DetailsOfTheMessageCases) {
     Call a;
     a.S = 0;
     a.material = 0;
-    a.rec(4) = 9.0f;
+    a.rec(rec::kThickness) = 9.0f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(4), 9.0f);
-    EXPECT_FLOAT_EQ(a.rec(16), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 9.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
   }
   {
     // Full radiography forced at 1.6875 in (E 0.70: 18125 / 11650 + 0.125 = 1.680794 in); the
@@ -936,10 +945,10 @@ TEST(CylinderDesign, DetailsOfTheMessageCases) {
     a.rt = 1;
     a.E = 0;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(12), 3.0f);
-    EXPECT_FLOAT_EQ(a.rec(2), 1.0f);
-    EXPECT_TRUE(near(a.rec(16), 1.1974852));
-    EXPECT_FLOAT_EQ(a.rec(4), 1.25f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRadiographyCode), 3.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kJointEfficiency), 1.0f);
+    EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 1.1974852));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 1.25f);
   }
 }
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 #include "shells/head_record.hpp"
@@ -43,10 +47,10 @@ struct Material {
 class HeadJob : public ShellsJob {
  public:
   explicit HeadJob(Units units = Units::US) : ShellsJob(units) {
-    st.jobctl(4) = 2.0f;   // both passes
-    st.jobctl(24) = 1.0f;  // design code 1
-    st.inpval(1) = units == Units::SI ? 2.0f : 1.0f;
-    st.cmptab(124, ZTKS) = units == Units::SI ? 2.0f : 1.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;   // both passes
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;  // design code 1
+    st.inpval(Inpval::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
+    st.cmptab(124, Cmptab::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
     materials[1001] = Material{};
     setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
       answer(code, material, temperature);
@@ -83,7 +87,7 @@ class HeadJob : public ShellsJob {
     const auto it = materials.find(static_cast<int>(material));
     if (it == materials.end()) {
       mp.value(4) = 100;
-      mp.value(24) = 1.25f * st.jobctl(100);
+      mp.value(24) = 1.25f * st.jobctl(Jobctl::kLengthFactor);
       return;
     }
     const Material& m = it->second;
@@ -141,53 +145,53 @@ TEST(HeadDesign, EllipsoidalHeadInsideDiameter) {
   const Words<600>& cw = job.st.calcwork;
 
   // D/2h = 2: K = (2 + 4)/6 = 1, no 20,000 psi rule. Corroded D = 36 + 2 x 0.125 = 36.25.
-  EXPECT_FLOAT_EQ(r(headrec::kFactorK), 1.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 36.25f);
+  EXPECT_FLOAT_EQ(r(rec::head::kFactorK), 1.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 36.25f);
   // App 1-4(c): t = P D K / (2 S E - 0.2 P) + c = 5437.5 / 34970 + 0.125 = 0.280490 in.
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.28049042));
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness2), 0.28049042));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.28049042));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowancesAsDesigned), 0.28049042));
   // Rounded from max(Tm = 1.1 c = 0.1375, 0.280490) to the 1/16 in plate increment.
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.3125f);
-  EXPECT_FLOAT_EQ(r(headrec::kOutsideDiameter), 36.625f);  // 36 + 2 x 0.3125
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 36.625f);  // 36 + 2 x 0.3125
   // E = 1: the same thickness less c, 0.155490.
-  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.15549042));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.15549042));
   // UG-33.1: K1 = 0.90, a sphere of radius 0.9 x 36.25 = 32.625 with E = 1 (UG-27(d)):
   // 150 x 32.625 / 34970 + 0.125 = 0.264941.
-  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.26494138));
+  EXPECT_TRUE(near(r(rec::head::kSphereThickness), 0.26494138));
   // MAWP on t - c = 0.1875: 2 S E t / (K D + 0.2 t) = 6562.5 / 36.2875 = 180.847 psi.
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 180.8474));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 180.8474));
   // MAP new and cold on the uncorroded 36 in, Sa = 20,000: 12500 / 36.0625 = 346.620 psi.
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 346.62045));
-  EXPECT_FLOAT_EQ(r(headrec::kAllowableStressAmbient), 20000.0f);
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 346.62045));
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStressAmbient), 20000.0f);
   // UG-16: 1/16 + c = 0.1875.
-  EXPECT_FLOAT_EQ(r(headrec::kUg16Minimum), 0.1875f);
-  EXPECT_FLOAT_EQ(cw(headwork::kUg16Minimum), 0.1875f);
-  EXPECT_FLOAT_EQ(r(headrec::kJointEfficiency), 1.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kSecondJointEfficiency), 1.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kAllowableStress), 17500.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kRadiographyCode), 2.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kCorrosionAllowance), 0.125f);
-  EXPECT_FLOAT_EQ(r(headrec::kPartType), 2.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kShapeValue), 2.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kTemaMinimum), 0.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kDesignPressure), 150.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kDesignTemperature), 300.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 2.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kCorrodedCrownRadius), 0.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kCladCreditedThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(r(rec::head::kUg16Minimum), 0.1875f);
+  EXPECT_FLOAT_EQ(cw(Calcwork::Head::kUg16Minimum), 0.1875f);
+  EXPECT_FLOAT_EQ(r(rec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(r(rec::kSecondJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(r(rec::kAllowableStress), 17500.0f);
+  EXPECT_FLOAT_EQ(r(rec::kRadiographyCode), 2.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrosionAllowance), 0.125f);
+  EXPECT_FLOAT_EQ(r(rec::kPartType), 2.0f);
+  EXPECT_FLOAT_EQ(r(rec::head::kShapeValue), 2.0f);
+  EXPECT_FLOAT_EQ(r(rec::kTemaMinimum), 0.0f);
+  EXPECT_FLOAT_EQ(r(rec::head::kDesignPressure), 150.0f);
+  EXPECT_FLOAT_EQ(r(rec::head::kDesignTemperature), 300.0f);
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 2.0f);
+  EXPECT_FLOAT_EQ(r(rec::head::kCorrodedCrownRadius), 0.0f);
+  EXPECT_FLOAT_EQ(r(rec::kEffectiveThickness), 0.3125f);
   // Knuckle basis L = K1 D = 32.625; net thickness 0.3125 - 0.125 = 0.1875; t/L = 0.005747.
-  EXPECT_FLOAT_EQ(cw(headwork::kCheckCrownRadius), 32.625f);
-  EXPECT_FLOAT_EQ(cw(headwork::kNetThickness), 0.1875f);
-  EXPECT_TRUE(near(cw(headwork::kThicknessRatio), 0.1875 / 32.625));
-  EXPECT_TRUE(near(cw(headwork::kCheckThickness), 0.15549042));
+  EXPECT_FLOAT_EQ(cw(Calcwork::Head::kCheckCrownRadius), 32.625f);
+  EXPECT_FLOAT_EQ(cw(Calcwork::Head::kNetThickness), 0.1875f);
+  EXPECT_TRUE(near(cw(Calcwork::Head::kThicknessRatio), 0.1875 / 32.625));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kCheckThickness), 0.15549042));
   // The head input record: L - c = 32.5, r - c = 0.17 x 36.25 - 0.125 = 6.0375, OD - 2t = 36.
   EXPECT_FLOAT_EQ(job.st.headinp[0](headinp::kCrownRadius), 32.5f);
   EXPECT_TRUE(near(job.st.headinp[0](headinp::kKnuckleRadius), 6.0375));
   EXPECT_FLOAT_EQ(job.st.headinp[0](headinp::kInsideDiameter), 36.0f);
   // Forming strain 75 t / (r + t/2) = 23.4375 / 6.19375 = 3.784057 %.
-  EXPECT_TRUE(near(job.st.cmptab(5 + 107, 16), 3.7840565));
+  EXPECT_TRUE(near(job.st.cmptab(5 + 107, Cmptab::kFormingStrain), 3.7840565));
   EXPECT_FLOAT_EQ(a.designCode, 1.0f);
-  EXPECT_FLOAT_EQ(job.st.jobctl(10), 5.0f);
+  EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 5.0f);
   EXPECT_TRUE(job.messageNumbers().empty());
 
   // The progress line: kind 1, the component as a whole number in 5 columns, 80 characters.
@@ -204,25 +208,26 @@ TEST(HeadDesign, FormingAllowanceIsThatOfTheDesignThickness) {
   // (0.3125). The thinner side thicknesses (equivalent sphere 0.264941, the ambient stress
   // 20,000 psi: 5437.5 / 39970 + 0.125 = 0.261040) must not lower it to 0.026104.
   HeadJob job;
-  job.st.jobctl(173) = 10.0f;
-  job.st.jobctl(75) = -15.0f;  // the tube side's external design pressure, as a magnitude
+  job.st.jobctl(Jobctl::kFormingPercent) = 10.0f;
+  job.st.jobctl(Jobctl::kExternalPressureTubeSide) =
+      -15.0f;  // the tube side's external design pressure, as a magnitude
   Call a = ellipsoidal();
   a.run();
   const ComponentRecord& r = a.rec;
-  EXPECT_TRUE(near(r(headrec::kFormingAllowance), 0.028049042));
+  EXPECT_TRUE(near(r(rec::head::kFormingAllowance), 0.028049042));
   // The thickness for the external pressure is taken at the design stress too:
   // 15 x 36.25 / (35000 - 3) + 0.125 = 0.140537 (at 20,000 psi it would be 0.138595).
-  EXPECT_TRUE(near(job.st.cmptab(5, 31), 0.14053705));
-  EXPECT_TRUE(near(job.st.cmptab(5, 24), 0.028049042));
+  EXPECT_TRUE(near(job.st.cmptab(5, Cmptab::kExternalThickness), 0.14053705));
+  EXPECT_TRUE(near(job.st.cmptab(5, Cmptab::kFormingAllowance), 0.028049042));
   // Word 3 = tr + FA = 0.308539; UG-16 1/16 + c + FA = 0.215549.
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.30853946));
-  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 0.21554904));
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.3125f);
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.30853946));
+  EXPECT_TRUE(near(r(rec::head::kUg16Minimum), 0.21554904));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.3125f);
   // Net thickness 0.3125 - 0.125 - 0.028049 = 0.159451; MAWP 2 x 17500 x 0.159451 /
   // (36.25 + 0.2 x 0.159451) = 153.817 psi; MAP 40000 x 0.284451 / (36 + 0.2 x 0.284451) = 315.558 psi.
-  EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), 0.15945096));
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 153.81733));
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 315.55795));
+  EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kNetThickness), 0.15945096));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 153.81733));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 315.55795));
 }
 
 TEST(HeadDesign, FormingStrainOfHeadsWithoutAKnuckle) {
@@ -248,8 +253,8 @@ TEST(HeadDesign, FormingStrainOfHeadsWithoutAKnuckle) {
     a.shape = 0;
     a.c = 0.0625f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), c.td) << c.what;
-    EXPECT_TRUE(near(job.st.cmptab(5 + 107, 16), c.strain)) << c.what;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(job.st.cmptab(5 + 107, Cmptab::kFormingStrain), c.strain)) << c.what;
   }
 }
 
@@ -267,14 +272,14 @@ TEST(HeadDesign, EllipsoidalHeadInSiUnits) {
   a.run();
   const ComponentRecord& r = a.rec;
   // D = 1006 mm: t = 1.0 x 1006 / (276 - 0.2) + 3 = 6.647571 mm, rounded to 7 mm.
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 6.6475707));
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 7.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 6.6475707));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 7.0f);
   // MAWP on 4 mm: 2 x 138 x 4 / (1006 + 0.8) = 1.096544 N/mm2; MAP on 7 mm and 1000 mm with
   // Sa at 21.1 C: 1932 / 1001.4 = 1.929299 N/mm2.
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 1.0965435));
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1.929299));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 1.0965435));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 1.929299));
   // UG-16: 1/16 in = 1.5875 mm + 3 mm.
-  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 4.5875));
+  EXPECT_TRUE(near(r(rec::head::kUg16Minimum), 4.5875));
 }
 
 TEST(HeadDesign, TorisphericalHeadSearchByTemaClass) {
@@ -308,24 +313,24 @@ TEST(HeadDesign, TorisphericalHeadSearchByTemaClass) {
     a.tema = c.tema;
     a.run();
     const ComponentRecord& r = a.rec;
-    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kSphereThickness), c.crown)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kNetThicknessE1), c.seamless - 0.125)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kRequiredThickness), c.required)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kCrownRadius), c.L)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kKnuckleRadius), c.ru)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kFactorM), c.M)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kCorrodedCrownRadius), c.L + 0.125)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kCorrodedKnuckleRadius), c.ru + 0.125)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kOuterCrownRadius), c.Lt)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp, 1e-5)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map, 1e-5)) << c.tema;
-    EXPECT_TRUE(near(r(headrec::kTemaMinimum), c.temaMinimum)) << c.tema;
-    EXPECT_FLOAT_EQ(r(headrec::kJointEfficiency), 1.0f) << c.tema;
+    EXPECT_FLOAT_EQ(r(rec::kThickness), c.td) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kSphereThickness), c.crown)) << c.tema;
+    EXPECT_TRUE(near(r(rec::kRequiredWithE2), c.seamless - 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), c.required)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kCrownRadius), c.L)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kKnuckleRadius), c.ru)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kFactorM), c.M)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kCorrodedCrownRadius), c.L + 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kCorrodedKnuckleRadius), c.ru + 0.125)) << c.tema;
+    EXPECT_TRUE(near(r(rec::head::kOuterCrownRadius), c.Lt)) << c.tema;
+    EXPECT_TRUE(near(r(rec::kMawpHotCorroded), c.mawp, 1e-5)) << c.tema;
+    EXPECT_TRUE(near(r(rec::kMapNewCold), c.map, 1e-5)) << c.tema;
+    EXPECT_TRUE(near(r(rec::kTemaMinimum), c.temaMinimum)) << c.tema;
+    EXPECT_FLOAT_EQ(r(rec::kJointEfficiency), 1.0f) << c.tema;
     EXPECT_TRUE(job.messageNumbers().empty()) << c.tema;
     // The check values: L + c and r + c; net 236 = td - c.
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckCrownRadius), c.L + 0.125)) << c.tema;
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), c.td - 0.125)) << c.tema;
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckCrownRadius), c.L + 0.125)) << c.tema;
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kNetThickness), c.td - 0.125)) << c.tema;
   }
 }
 
@@ -341,22 +346,22 @@ TEST(HeadDesign, TorisphericalHeadOnItsOutsideDiameter) {
   a.od = 36.625f;
   a.run();
   const ComponentRecord& r = a.rec;
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.5f);
-  EXPECT_TRUE(near(r(headrec::kFactorM), 1.7334151));
-  EXPECT_TRUE(near(r(headrec::kCorrodedCrownRadius), 36.75));
-  EXPECT_TRUE(near(r(headrec::kCorrodedKnuckleRadius), 2.375));
-  EXPECT_TRUE(near(r(headrec::kOuterCrownRadius), 37.125));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.5f);
+  EXPECT_TRUE(near(r(rec::head::kFactorM), 1.7334151));
+  EXPECT_TRUE(near(r(rec::head::kCorrodedCrownRadius), 36.75));
+  EXPECT_TRUE(near(r(rec::head::kCorrodedKnuckleRadius), 2.375));
+  EXPECT_TRUE(near(r(rec::head::kOuterCrownRadius), 37.125));
   // t = P Lo M / (2 S E + P (M - 0.2)) + c = 150 x 37.125 x 1.733415 / (35000 + 230.01) + c
   // = 0.398998 (Lo with the rounded 0.5).
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.39899807));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.39899807));
   // E = 1 (phase 2, t = 0.45, Lo = 37.075): 9640.97 / 35230.01 = 0.273629 net.
-  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.27362905));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.27362905));
   // MAWP on 0.375: 13125 / (1.733415 x 37.125 - 0.375 x 1.533415) = 205.792 psi; MAP on 0.5
   // with M' = (3 + sqrt(36.625/2.25))/4 = 1.758643: 20000 / (1.758643 x 37.125 - 0.5 x 1.558643)
   // = 310.028 psi.
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 205.79195, 1e-5));
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 310.02798, 1e-5));
-  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 1.0f);
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 205.79195, 1e-5));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 310.02798, 1e-5));
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 1.0f);
 }
 
 TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
@@ -368,9 +373,9 @@ TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
   Call a = torispherical();
   a.E = 0.85f;
   a.run();
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 0.85f);
-  EXPECT_TRUE(near(a.rec(headrec::kMawpHotCorroded), 172.66039, 1e-5));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kJointEfficiency), 0.85f);
+  EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 172.66039, 1e-5));
 }
 
 TEST(HeadDesign, HemisphericalHeadAndConeBothBases) {
@@ -404,17 +409,17 @@ TEST(HeadDesign, HemisphericalHeadAndConeBothBases) {
     a.od = c.od;
     a.run();
     const ComponentRecord& r = a.rec;
-    EXPECT_TRUE(near(r(headrec::kRequiredThickness), c.required)) << c.what;
-    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), c.required)) << c.what;
+    EXPECT_FLOAT_EQ(r(rec::kThickness), c.td) << c.what;
     if (c.mawp > 0) {
-      EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp)) << c.what;
+      EXPECT_TRUE(near(r(rec::kMawpHotCorroded), c.mawp)) << c.what;
     }
     if (c.map > 0) {
-      EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map)) << c.what;
+      EXPECT_TRUE(near(r(rec::kMapNewCold), c.map)) << c.what;
     }
-    EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), c.id > 0 ? 2.0f : 1.0f) << c.what;
-    EXPECT_FLOAT_EQ(r(headrec::kPartType), c.type) << c.what;
-    EXPECT_FLOAT_EQ(job.st.jobctl(10), 7.0f) << c.what;
+    EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), c.id > 0 ? 2.0f : 1.0f) << c.what;
+    EXPECT_FLOAT_EQ(r(rec::kPartType), c.type) << c.what;
+    EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 7.0f) << c.what;
     EXPECT_TRUE(job.messageNumbers().empty()) << c.what;
   }
   // Outside basis of the hemisphere: corroded ID = 36.5 - 2 x 0.25 + 2 x 0.125 = 36.25.
@@ -424,21 +429,21 @@ TEST(HeadDesign, HemisphericalHeadAndConeBothBases) {
   a.id = 0;
   a.od = 36.5f;
   a.run();
-  EXPECT_FLOAT_EQ(a.rec(headrec::kCorrodedInsideDiameter), 36.25f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.5f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kCorrodedInsideDiameter), 36.25f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kOutsideDiameter), 36.5f);
 }
 
 TEST(HeadDesign, ConeAboveThirtyDegreesAndItsSmallEnd) {
   HeadJob job;
-  job.st.inpval(278) = 12.75f;  // small-end outside diameter of a cone at component 5
+  job.st.inpval(Inpval::kConeSmallEndOdHead5) = 12.75f;  // small-end outside diameter of a cone at component 5
   Call a = ellipsoidal();
   a.type = 6;
   a.shape = 45;
   a.run();
   // Design code 1: designed at 30 deg with warning 64 (the thickness of 30 deg, 0.305318).
   EXPECT_TRUE(job.raised(64));
-  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 0.30531833));
-  EXPECT_FLOAT_EQ(a.rec(headrec::kShapeValue), 30.0f);
+  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.30531833));
+  EXPECT_FLOAT_EQ(a.rec(rec::head::kShapeValue), 30.0f);
   // Small end on its outside diameter (App 1-4(e)): 150 x 12.75 / (2 cos30 x 17560) + 0.125 = 0.187881.
   EXPECT_TRUE(near(job.st.conejn(conejn::kSmallEndThickness), 0.18788055));
 }
@@ -461,12 +466,12 @@ TEST(HeadDesign, FlatHeadsAreDesigned) {
     a.id = 24;
     a.run();
     const ComponentRecord& r = a.rec;
-    EXPECT_TRUE(near(r(headrec::kRequiredThickness), 1.4147197)) << c.productClass;
-    EXPECT_FLOAT_EQ(r(headrec::kThickness), 1.4375f) << c.productClass;
-    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 155.3457)) << c.productClass;
-    EXPECT_TRUE(near(r(headrec::kMapNewCold), 217.4249)) << c.productClass;
-    EXPECT_FLOAT_EQ(r(headrec::kOutsideDiameter), 24.25f) << c.productClass;  // the span used
-    EXPECT_FLOAT_EQ(r(headrec::kTemaMinimum), 0.0f) << c.productClass;
+    EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 1.4147197)) << c.productClass;
+    EXPECT_FLOAT_EQ(r(rec::kThickness), 1.4375f) << c.productClass;
+    EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 155.3457)) << c.productClass;
+    EXPECT_TRUE(near(r(rec::kMapNewCold), 217.4249)) << c.productClass;
+    EXPECT_FLOAT_EQ(r(rec::kOutsideDiameter), 24.25f) << c.productClass;  // the span used
+    EXPECT_FLOAT_EQ(r(rec::kTemaMinimum), 0.0f) << c.productClass;
     EXPECT_EQ(job.raised(281), c.warning281) << c.productClass;
     EXPECT_FALSE(job.raised(203)) << c.productClass;
   }
@@ -484,23 +489,23 @@ TEST(HeadDesign, PipeCapCarriesTheMillUndertolerance) {
   a.od = 6.625f;
   a.run();
   const ComponentRecord& r = a.rec;
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.28f);
-  EXPECT_TRUE(near(r(headrec::kUndertoleranceOrGraphite), 0.035));
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.15317550 + 0.035));
-  EXPECT_FLOAT_EQ(job.st.cmptab(5, 23), 14.0f);
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.28f);
+  EXPECT_TRUE(near(r(rec::kToleranceOrExtraAllowance), 0.035));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.15317550 + 0.035));
+  EXPECT_FLOAT_EQ(job.st.cmptab(5, Cmptab::kPipeHeadMark), 14.0f);
   // The hot rating deducts c and U: t = 0.280 - 0.125 - 0.035 = 0.120,
   // 2 S t / (K Do - 2 t (K - 0.1)) = 4200 / (6.625 - 0.216) = 655.328 psi.
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 655.32844));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 655.32844));
   // New and cold: no corrosion, but a new pipe is short of its nominal wall by U too:
   // t = 0.280 - 0.035 = 0.245, 2 x 20000 x 0.245 / (6.625 - 2 x 0.245 x 0.9) = 9800 / 6.184
   // = 1584.735 psi (on the whole wall it would be 11200 / 6.121 = 1829.77, 15 % high).
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 1584.7348));
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 1584.7348));
   // Equivalent sphere of Do 2 x 0.9 x 6.625 (App 1-1(a)(2)): 894.375 / 35120 + 0.125 = 0.150466.
-  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.15046626));
+  EXPECT_TRUE(near(r(rec::head::kSphereThickness), 0.15046626));
   // Corroded ID = 6.625 - 2 x 0.28 + 2 x 0.125 = 6.315; UG-16 1/16 + c + U = 0.2225.
-  EXPECT_TRUE(near(r(headrec::kCorrodedInsideDiameter), 6.315));
-  EXPECT_TRUE(near(r(headrec::kUg16Minimum), 0.2225));
-  EXPECT_TRUE(near(job.st.calcwork(headwork::kNetThickness), 0.12));
+  EXPECT_TRUE(near(r(rec::kCorrodedInsideDiameter), 6.315));
+  EXPECT_TRUE(near(r(rec::head::kUg16Minimum), 0.2225));
+  EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kNetThickness), 0.12));
 }
 
 TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
@@ -527,14 +532,14 @@ TEST(HeadDesign, TwentyThousandPsiRuleIsACap) {
         a.shape = 2.5f;
       } else {
         a.shape = 0.0f;
-        job.st.jobctl(164) = 2.5f;
+        job.st.jobctl(Jobctl::kDefaultHeadRatio) = 2.5f;
       }
       a.run();
       SCOPED_TRACE(entered ? "entered D/2h" : "default D/2h");
-      EXPECT_TRUE(near(a.rec(headrec::kAllowableStress), c.S)) << c.room;
-      EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), c.required)) << c.room;
-      EXPECT_FLOAT_EQ(a.rec(headrec::kFactorK), 1.375f) << c.room;
-      EXPECT_FLOAT_EQ(a.rec(headrec::kShapeValue), 2.5f) << c.room;
+      EXPECT_TRUE(near(a.rec(rec::kAllowableStress), c.S)) << c.room;
+      EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), c.required)) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(rec::head::kFactorK), 1.375f) << c.room;
+      EXPECT_FLOAT_EQ(a.rec(rec::head::kShapeValue), 2.5f) << c.room;
       EXPECT_EQ(job.raised(89), c.note89) << c.room;
       if (c.note89) {
         ASSERT_NE(job.message(89), nullptr);
@@ -556,7 +561,7 @@ TEST(HeadDesign, TwentyThousandPsiRuleOfHighTensileTorisphericalHeads) {
     Call a = torispherical();
     a.S = entered ? 17500.0f : 0.0f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStress), entered ? 17500.0f : 14000.0f) << entered;
+    EXPECT_FLOAT_EQ(a.rec(rec::kAllowableStress), entered ? 17500.0f : 14000.0f) << entered;
     EXPECT_EQ(job.raised(89), !entered) << entered;
   }
 }
@@ -572,8 +577,8 @@ TEST(HeadDesign, MaterialReplacedBySizeLimits) {
     a.S = 0;
     a.run();
     EXPECT_FLOAT_EQ(a.material, 1002.0f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kMaterial), 1002.0f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kMaterial), 1002.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
   }
   {
     // Replacements that lead back to each other end after five with a trace line.
@@ -585,7 +590,7 @@ TEST(HeadDesign, MaterialReplacedBySizeLimits) {
     a.S = 0;
     a.run();
     EXPECT_TRUE(job.traced("refused after 5 replacements"));
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
     EXPECT_FLOAT_EQ(a.material, 1001.0f);  // code 11 does not write argument 8
   }
 }
@@ -597,7 +602,7 @@ TEST(HeadDesign, DesignCodeTwoEllipsoidalHead) {
   // diameters, the outside form winning:
   // 150 x 36.625 / (35000 + 270) + 0.125 = 0.280763.
   HeadJob job;
-  job.st.jobctl(24) = 2.0f;
+  job.st.jobctl(Jobctl::kDesignCode) = 2.0f;
   job.materials[1001].ambientTemperature = 20;
   Call a = ellipsoidal();
   a.rt = 0;
@@ -607,13 +612,13 @@ TEST(HeadDesign, DesignCodeTwoEllipsoidalHead) {
   EXPECT_FLOAT_EQ(a.rt, 3.0f);
   EXPECT_FLOAT_EQ(a.E, 1.0f);
   EXPECT_FLOAT_EQ(a.designCode, 2.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 1.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
-  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 0.28076269));
-  EXPECT_FLOAT_EQ(a.rec(headrec::kSphereThickness), 0.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kNetThicknessE1), 0.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kCladCreditedThickness), 0.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kAllowableStressAmbient), 20000.0f);  // asked at 20
+  EXPECT_FLOAT_EQ(a.rec(rec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
+  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.28076269));
+  EXPECT_FLOAT_EQ(a.rec(rec::head::kSphereThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kRequiredWithE2), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kEffectiveThickness), 0.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kAllowableStressAmbient), 20000.0f);  // asked at 20
 }
 
 TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
@@ -624,21 +629,21 @@ TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
   HeadJob job;
   job.materials[1002] = Material{};
   job.materials[1002].designStress = 8750;
-  job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
-  job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
-  job.st.cmptab(5, 27) = 0.1f;     // clad thickness
+  job.st.cmptab(9, Cmptab::kCladSpecification) = 1.0f;     // clad plate specification
+  job.st.cmptab(5, Cmptab::kCladMaterial) = 1002.0f;  // clad material of head 5
+  job.st.cmptab(5, Cmptab::kCladThickness) = 0.1f;     // clad thickness
   Call a = ellipsoidal();
   a.run();
   const ComponentRecord& r = a.rec;
-  EXPECT_FLOAT_EQ(r(headrec::kCorrosionAllowance), 0.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 36.0f);
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.15441807 + 0.05));
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.25f);
-  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.13897627 + 0.05));
-  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.15441807 + 0.05));
-  EXPECT_TRUE(near(r(headrec::kCladCreditedThickness), 0.2));
-  EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCladStress), 8750.0f);
-  EXPECT_FLOAT_EQ(job.st.cmptab(5, 26), 8750.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrosionAllowance), 0.0f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 36.0f);
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.15441807 + 0.05));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.25f);
+  EXPECT_TRUE(near(r(rec::head::kSphereThickness), 0.13897627 + 0.05));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.15441807 + 0.05));
+  EXPECT_TRUE(near(r(rec::kEffectiveThickness), 0.2));
+  EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::kCladAllowableStress), 8750.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(5, Cmptab::kCladAllowableStress), 8750.0f);
 }
 
 TEST(HeadDesign, CladHeadRatingsCountOnlyTheLoadCarryingCladding) {
@@ -665,34 +670,34 @@ TEST(HeadDesign, CladHeadRatingsCountOnlyTheLoadCarryingCladding) {
     HeadJob job;
     job.materials[1002] = Material{};
     job.materials[1002].designStress = 8750;
-    job.st.cmptab(9, 25) = 1.0f;     // clad plate specification
-    job.st.cmptab(5, 25) = 1002.0f;  // clad material of head 5
-    job.st.cmptab(5, 27) = 0.1f;     // clad thickness
-    job.st.cmptab(10, 24) = c.creditCode;
+    job.st.cmptab(9, Cmptab::kCladSpecification) = 1.0f;     // clad plate specification
+    job.st.cmptab(5, Cmptab::kCladMaterial) = 1002.0f;  // clad material of head 5
+    job.st.cmptab(5, Cmptab::kCladThickness) = 0.1f;     // clad thickness
+    job.st.cmptab(10, Cmptab::kTubeSideCladCredit) = c.creditCode;
     Call a = ellipsoidal();
     a.run();
     const ComponentRecord& r = a.rec;
-    EXPECT_FLOAT_EQ(r(headrec::kThickness), c.td) << c.what;
-    EXPECT_TRUE(near(r(headrec::kCorrodedInsideDiameter), c.corrodedId)) << c.what;
-    EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), c.mawp)) << c.what;
-    EXPECT_TRUE(near(r(headrec::kMapNewCold), c.map)) << c.what;
+    EXPECT_FLOAT_EQ(r(rec::kThickness), c.td) << c.what;
+    EXPECT_TRUE(near(r(rec::kCorrodedInsideDiameter), c.corrodedId)) << c.what;
+    EXPECT_TRUE(near(r(rec::kMawpHotCorroded), c.mawp)) << c.what;
+    EXPECT_TRUE(near(r(rec::kMapNewCold), c.map)) << c.what;
   }
 }
 
 TEST(HeadDesign, RunStopWithAnEnteredThicknessGoesStraightToTheClosing) {
-  // JOBCTL word 12 = 1 and a thickness entered: the ratings and the record words of the design
+  // The JOBCTL stop flag at 1 and a thickness entered: the ratings and the record words of the design
   // are left as they were; the closing steps still write the external-pressure cell.
   HeadJob job;
-  job.st.jobctl(12) = 1.0f;
+  job.st.jobctl(Jobctl::kStopFlag) = 1.0f;
   Call a = ellipsoidal();
   a.t = 0.5f;
-  a.rec(headrec::kMawpHotCorroded) = 99.0f;
-  a.rec(headrec::kThickness) = 0.77f;
-  job.st.cmptab(5, 31) = -1.0f;
+  a.rec(rec::kMawpHotCorroded) = 99.0f;
+  a.rec(rec::kThickness) = 0.77f;
+  job.st.cmptab(5, Cmptab::kExternalThickness) = -1.0f;
   a.run();
-  EXPECT_FLOAT_EQ(a.rec(headrec::kMawpHotCorroded), 99.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.77f);
-  EXPECT_NE(job.st.cmptab(5, 31), -1.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kMawpHotCorroded), 99.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.77f);
+  EXPECT_NE(job.st.cmptab(5, Cmptab::kExternalThickness), -1.0f);
 }
 
 TEST(HeadDesign, NeckLimitRaisesTheThicknessAboveIt) {
@@ -703,9 +708,9 @@ TEST(HeadDesign, NeckLimitRaisesTheThicknessAboveIt) {
   Call a = ellipsoidal();
   a.neck = 0.5f;
   a.run();
-  EXPECT_FLOAT_EQ(a.rec(headrec::kNeckMinimum), 0.453125f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
-  EXPECT_TRUE(near(a.rec(headrec::kTemaMinimum), 0.1375));  // Tm when the neck limit is used
+  EXPECT_FLOAT_EQ(a.rec(rec::kUg45StandardWallMinimum), 0.453125f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+  EXPECT_TRUE(near(a.rec(rec::kTemaMinimum), 0.1375));  // Tm when the neck limit is used
 }
 
 TEST(HeadDesign, KnucklePercentagesBelowTheDefaultOrThreeThicknesses) {
@@ -729,7 +734,7 @@ TEST(HeadDesign, KnucklePercentagesBelowTheDefaultOrThreeThicknesses) {
     ASSERT_NE(job.message(205), nullptr);
     EXPECT_GT(job.message(205)->first, 0.37f);
     // The knuckle radius used is three times the design thickness.
-    EXPECT_TRUE(near(a.rec(headrec::kKnuckleRadius), 3.0 * a.rec(headrec::kThickness)));
+    EXPECT_TRUE(near(a.rec(rec::head::kKnuckleRadius), 3.0 * a.rec(rec::kThickness)));
   }
 }
 
@@ -744,8 +749,8 @@ TEST(HeadDesign, EveryThicknessSearchEnds) {
   ASSERT_NE(job.message(202), nullptr);
   EXPECT_EQ(job.message(202)->kind, 1);
   EXPECT_TRUE(job.traced("stopped after 192 steps"));
-  for (std::size_t k = 1; k <= 50; ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
-  EXPECT_GT(a.rec(headrec::kThickness), 10.0f);
+  for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
+  EXPECT_GT(a.rec(rec::kThickness), 10.0f);
 }
 
 TEST(HeadDesign, MandatoryFullRadiographyGivesOneMoreDesignCycle) {
@@ -761,10 +766,10 @@ TEST(HeadDesign, MandatoryFullRadiographyGivesOneMoreDesignCycle) {
   a.E = 0;
   a.run();
   EXPECT_EQ(job.count(542), 1);
-  EXPECT_TRUE(near(a.rec(headrec::kRequiredThickness), 1.1666667));
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 1.1875f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kJointEfficiency), 1.0f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kRadiographyCode), 3.0f);
+  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 1.1666667));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 1.1875f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kRadiographyCode), 3.0f);
   EXPECT_FLOAT_EQ(a.E, 1.0f);  // argument 7 of 0 takes the efficiency used
 
   // The next head of the run is checked on its own thickness again.
@@ -788,8 +793,8 @@ TEST(HeadDesign, EnteredThicknessBelowTheMinimums) {
     ASSERT_NE(job.message(708), nullptr);
     EXPECT_FLOAT_EQ(job.message(708)->first, 0.3125f);
     EXPECT_FLOAT_EQ(job.message(708)->second, 0.375f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kTemaMinimum), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kTemaMinimum), 0.375f);
     EXPECT_FALSE(job.raised(203));
   }
   {
@@ -804,8 +809,8 @@ TEST(HeadDesign, EnteredThicknessBelowTheMinimums) {
     EXPECT_FLOAT_EQ(job.message(804)->second, 0.15f);
     ASSERT_NE(job.message(203), nullptr);
     EXPECT_TRUE(near(job.message(203)->first, 0.28049042));
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.15f);
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kNetThickness), 0.0625f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.15f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kNetThickness), 0.0625f);
     // Under Division 2 rules no 203.
     HeadJob div2;
     div2.divisionTwo();
@@ -827,10 +832,10 @@ TEST(HeadDesign, FixedThicknessFailsTheKnuckleCheck) {
   a.t = 0.325f;
   a.run();
   EXPECT_TRUE(job.raised(706));
-  EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.325f);
-  EXPECT_FLOAT_EQ(a.rec(headrec::kKnuckleThickness), 0.0f);
-  EXPECT_GT(job.st.calcwork(headwork::kKnucklePa), 0.0f);
-  EXPECT_LT(job.st.calcwork(headwork::kKnucklePa), 40.0f);
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.325f);
+  EXPECT_FLOAT_EQ(a.rec(rec::head::kKnuckleThickness), 0.0f);
+  EXPECT_GT(job.st.calcwork(Calcwork::Head::kKnucklePa), 0.0f);
+  EXPECT_LT(job.st.calcwork(Calcwork::Head::kKnucklePa), 40.0f);
 }
 
 TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
@@ -846,7 +851,7 @@ TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
     a.t = 0.35f;
     a.further = 0.025f;
     a.run();
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 0.2));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.2));
     EXPECT_TRUE(job.raised(706));
   }
   {
@@ -859,9 +864,9 @@ TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
     a.further = 0.025f;
     a.run();
     const Words<600>& cw = job.st.calcwork;
-    ASSERT_GT(cw(headwork::kKnuckleThickness), 0.0f);
-    EXPECT_TRUE(near(cw(headwork::kKnuckleThickness), cw(headwork::kCheckThickness) + 0.15));
-    EXPECT_FLOAT_EQ(a.rec(headrec::kKnuckleThickness), cw(headwork::kKnuckleThickness));
+    ASSERT_GT(cw(Calcwork::Head::kKnuckleThickness), 0.0f);
+    EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleThickness), cw(Calcwork::Head::kCheckThickness) + 0.15));
+    EXPECT_FLOAT_EQ(a.rec(rec::head::kKnuckleThickness), cw(Calcwork::Head::kKnuckleThickness));
   }
   {
     // Division 2: 0.3125 entered with a further allowance of 0.0625 is checked on
@@ -876,8 +881,8 @@ TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
     a.t = 0.3125f;
     a.further = 0.0625f;
     a.run();
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kDiv2t), 0.125f);
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.125f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kDiv2t), 0.125f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.125f);
     EXPECT_TRUE(job.raised(901));
   }
 }
@@ -892,11 +897,11 @@ TEST(HeadDesign, DesignedThinHeadGoesThroughTheKnuckleCheck) {
   a.id = 120;
   a.run();
   const Words<600>& cw = job.st.calcwork;
-  EXPECT_GT(cw(headwork::kKnucklePa), 0.0f);
-  EXPECT_GE(cw(headwork::kKnucklePa), 20.0f);  // the check ended on a passing thickness
-  const Real t27 = a.rec(headrec::kKnuckleThickness);
-  EXPECT_GE(a.rec(headrec::kRequiredThickness), t27);
-  EXPECT_GE(a.rec(headrec::kThickness), 0.3125f);
+  EXPECT_GT(cw(Calcwork::Head::kKnucklePa), 0.0f);
+  EXPECT_GE(cw(Calcwork::Head::kKnucklePa), 20.0f);  // the check ended on a passing thickness
+  const Real t27 = a.rec(rec::head::kKnuckleThickness);
+  EXPECT_GE(a.rec(rec::kRequiredWithAllowances), t27);
+  EXPECT_GE(a.rec(rec::kThickness), 0.3125f);
   EXPECT_FALSE(job.raised(706));
 }
 
@@ -918,7 +923,7 @@ TEST(HeadDesign, DivisionTwoCheck) {
     ASSERT_NE(job.message(901), nullptr);
     EXPECT_FLOAT_EQ(job.message(901)->first, 150.0f);
     EXPECT_LT(job.message(901)->second, 150.0f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
     EXPECT_FALSE(job.raised(203));
   }
   {
@@ -933,12 +938,12 @@ TEST(HeadDesign, DivisionTwoCheck) {
     Call a = torispherical();
     a.run();
     EXPECT_FALSE(job.raised(901));
-    EXPECT_GE(job.st.calcwork(headwork::kDiv2Pa), 150.0f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.375f);
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.25f);
-    EXPECT_TRUE(near(a.rec(headrec::kMawpHotCorroded), 135.47233, 1e-5));
-    EXPECT_TRUE(near(a.rec(headrec::kMapNewCold), 229.58468, 1e-5));
-    EXPECT_FLOAT_EQ(a.rec(headrec::kOutsideDiameter), 36.75f);
+    EXPECT_GE(job.st.calcwork(Calcwork::Head::kDiv2Pa), 150.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.375f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.25f);
+    EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 135.47233, 1e-5));
+    EXPECT_TRUE(near(a.rec(rec::kMapNewCold), 229.58468, 1e-5));
+    EXPECT_FLOAT_EQ(a.rec(rec::kOutsideDiameter), 36.75f);
   }
   {
     // At 100 psi the 4.3.6 search passes at a net 0.1875 (0.3125 in), but the head serves an
@@ -946,13 +951,13 @@ TEST(HeadDesign, DivisionTwoCheck) {
     // which the head keeps; the fixed check then judges 0.375 - 0.125 = 0.25.
     HeadJob job;
     div2Job(job);
-    job.st.inpval(1205) = 1.0f;
+    job.st.inpval(Inpval::kServiceCodeTubeSide) = 1.0f;
     Call a = torispherical();
     a.P = 100;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(headrec::kUg16Minimum), 0.375f);
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.375f);
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckThickness), 0.25f);
+    EXPECT_FLOAT_EQ(a.rec(rec::head::kUg16Minimum), 0.375f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.375f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.25f);
     EXPECT_FALSE(job.raised(901));
   }
   {
@@ -963,10 +968,10 @@ TEST(HeadDesign, DivisionTwoCheck) {
     Call a = ellipsoidal();
     a.component = 0;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.3125f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
     // The ellipsoidal head is checked as a 2:1 torispherical one: Dc = 36,
     // r = 0.17 x 36 + 0.125 = 6.245, L = 0.9 x 36 + 0.125 = 32.525.
-    EXPECT_FLOAT_EQ(job.st.calcwork(headwork::kCheckCrownRadius), 32.525f);
+    EXPECT_FLOAT_EQ(job.st.calcwork(Calcwork::Head::kCheckCrownRadius), 32.525f);
     EXPECT_FALSE(job.raised(901));
   }
 }
@@ -978,10 +983,10 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     Call a = ellipsoidal();
     a.id = 0;
     a.od = 0;
-    a.rec(headrec::kThickness) = 0.5f;
+    a.rec(rec::kThickness) = 0.5f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(headrec::kThickness), 0.5f);
-    for (std::size_t k = 1; k <= 50; ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
     EXPECT_TRUE(job.traced("neither an inside nor an outside diameter"));
     for (std::size_t k = 211; k <= 284; ++k) EXPECT_TRUE(std::isfinite(job.st.calcwork(k))) << "word " << k;
   }
@@ -995,7 +1000,7 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.shape = 0.33f;
     a.id = 0;
     a.run();
-    for (std::size_t k = 1; k <= 50; ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
     EXPECT_TRUE(job.traced("flat head has no span"));
   }
   {
@@ -1007,7 +1012,7 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.material = 0;
     a.run();
     EXPECT_TRUE(job.raised(234));
-    for (std::size_t k = 1; k <= 50; ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
   }
 }
 
@@ -1019,13 +1024,13 @@ TEST(HeadDesign, HeadDefaultsAndFractions) {
   };
   for (const Case c : {Case{0, 0, 100, 6}, Case{1, 0.06f, 100, 6}, Case{90, 1, 90, 1}}) {
     HeadJob job;
-    job.st.jobctl(165) = c.crown;
-    job.st.jobctl(166) = c.knuckle;
+    job.st.jobctl(Jobctl::kDefaultCrownPercent) = c.crown;
+    job.st.jobctl(Jobctl::kDefaultKnucklePercent) = c.knuckle;
     Call a = ellipsoidal();
     a.run();
-    EXPECT_FLOAT_EQ(job.st.jobctl(164), 2.0f);
-    EXPECT_FLOAT_EQ(job.st.jobctl(165), c.expectCrown);
-    EXPECT_FLOAT_EQ(job.st.jobctl(166), c.expectKnuckle);
+    EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kDefaultHeadRatio), 2.0f);
+    EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kDefaultCrownPercent), c.expectCrown);
+    EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kDefaultKnucklePercent), c.expectKnuckle);
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "shells/head_thickness.hpp"
 #include "shells_test_job.hpp"
 
@@ -220,11 +223,11 @@ TEST(FlatHead, HeadComponentData) {
   for (const auto& c : cases) {
     ShellsJob job;
     job.component(c.component);
-    job.st.cmptab(5, 29) = c.z5;
-    job.st.cmptab(8, 20) = c.h8;
-    job.st.cmptab(5, ZOD) = c.zod5;
-    job.st.cmptab(3, ZDIMH) = c.zdimh3;
-    job.st.cmptab(2, ZDIMH) = c.zdimh2;
+    job.st.cmptab(5, Cmptab::kFlatHeadFactor) = c.z5;
+    job.st.cmptab(8, Cmptab::kFlatHeadMultiplier) = c.h8;
+    job.st.cmptab(5, Cmptab::kOutsideDiameter) = c.zod5;
+    job.st.cmptab(3, Cmptab::kInsideDiameter) = c.zdimh3;
+    job.st.cmptab(2, Cmptab::kInsideDiameter) = c.zdimh2;
     Head h = head(4);
     h.D = c.D;
     h.shape = 0.33f;
@@ -257,7 +260,8 @@ TEST(HeadThickness, TraceLinesAndRoutineTag) {
   EXPECT_EQ(job.traceLog(), expected);
 }
 
-// Forming allowance: N_STDLAB words 73 (percentage) and 72 (floor) are JOBCTL words 173 and 172.
+// Forming allowance: the general percentage and the floor of the standard labels (N_STDLAB words
+// 73 and 72).
 TEST(FormingAllowance, GeneralPercentageAndFloor) {
   struct Case {
     const char* what;
@@ -274,8 +278,8 @@ TEST(FormingAllowance, GeneralPercentageAndFloor) {
   for (const auto& c : cases) {
     ShellsJob job;
     job.component(0);
-    job.st.jobctl(173) = c.percent;
-    job.st.jobctl(172) = c.floor;
+    job.st.jobctl(Jobctl::kFormingPercent) = c.percent;
+    job.st.jobctl(Jobctl::kMinimumFormingAllowance) = c.floor;
     Real fa = kUnset;
     THINALW(c.t, fa);
     EXPECT_TRUE(near(fa, c.fa)) << c.what;
@@ -285,7 +289,7 @@ TEST(FormingAllowance, GeneralPercentageAndFloor) {
 TEST(FormingAllowance, FloorInTheStandardDataUnit) {
   ShellsJob job(Units::SI);
   job.component(0);
-  job.st.jobctl(172) = 0.125f;  // inches in the standard data; word 31 = 25.4
+  job.st.jobctl(Jobctl::kMinimumFormingAllowance) = 0.125f;  // inches in the standard data; word 31 = 25.4
   Real fa = 0;
   THINALW(10, fa);
   EXPECT_TRUE(near(fa, 3.175));
@@ -311,33 +315,34 @@ TEST(FormingAllowance, HeadComponentsOwnValues) {
   for (const auto& c : cases) {
     ShellsJob job;
     job.component(c.component);
-    job.st.jobctl(173) = 10;
+    job.st.jobctl(Jobctl::kFormingPercent) = 10;
     const I64 n = static_cast<I64>(c.component);
-    job.st.cmptab(n, ZTYP) = c.type;
-    job.st.inpval(static_cast<std::size_t>(1780 + (n - 5))) = c.thinning;
-    job.st.inpval(static_cast<std::size_t>(273 + 50 * (n - 5))) = c.entered;
+    job.st.cmptab(n, Cmptab::kPartType) = c.type;
+    const std::size_t head = static_cast<std::size_t>(n - 5);
+    job.st.inpval(Inpval::kThinningPercentHead5 + head) = c.thinning;
+    job.st.inpval(Inpval::kFormingAllowanceHead5 + Inpval::kHeadItemStride * head) = c.entered;
     Real fa = kUnset;
     THINALW(c.t, fa);
     EXPECT_TRUE(near(fa, c.fa)) << c.what;
-    EXPECT_EQ(job.st.cmptab(n, 24), fa) << c.what;  // recorded for the head
+    EXPECT_EQ(job.st.cmptab(n, Cmptab::kFormingAllowance), fa) << c.what;  // recorded for the head
   }
 }
 
 TEST(FormingAllowance, OtherComponentsAndRefusedPercentage) {
   ShellsJob job;
-  job.st.jobctl(173) = 10;
+  job.st.jobctl(Jobctl::kFormingPercent) = 10;
   // Component 2 with the head items set: only the general rule, nothing recorded.
   job.component(2);
-  job.st.cmptab(2, ZTYP) = 2;
-  job.st.inpval(1780) = 50;
+  job.st.cmptab(2, Cmptab::kPartType) = 2;
+  job.st.inpval(Inpval::kThinningPercentHead5) = 50;
   Real fa = 0;
   THINALW(1, fa);
   EXPECT_TRUE(near(fa, 0.1));
-  EXPECT_EQ(job.st.cmptab(2, 24), 0.0f);
+  EXPECT_EQ(job.st.cmptab(2, Cmptab::kFormingAllowance), 0.0f);
   // A thinning of 100 % or more is refused with a trace line; the general rule stands.
   job.component(5);
-  job.st.cmptab(5, ZTYP) = 2;
-  job.st.inpval(1780) = 100;
+  job.st.cmptab(5, Cmptab::kPartType) = 2;
+  job.st.inpval(Inpval::kThinningPercentHead5) = 100;
   THINALW(1, fa);
   EXPECT_TRUE(near(fa, 0.1));
   ASSERT_EQ(job.traceLog().size(), 1u);
@@ -347,8 +352,8 @@ TEST(FormingAllowance, OtherComponentsAndRefusedPercentage) {
 TEST(FormingAllowance, FormedHeadsGetItFromTheThicknessService) {
   ShellsJob job;
   job.component(5);
-  job.st.cmptab(5, ZTYP) = 2;
-  job.st.jobctl(173) = 10;
+  job.st.cmptab(5, Cmptab::kPartType) = 2;
+  job.st.jobctl(Jobctl::kFormingPercent) = 10;
   Head h = head(2);
   h.D = 36.25f;
   h.shape = 2;
@@ -356,7 +361,7 @@ TEST(FormingAllowance, FormedHeadsGetItFromTheThicknessService) {
   // FA = 10 % of the required thickness 0.280490, which itself carries no allowance for forming.
   EXPECT_TRUE(near(h.t, 0.28049042));
   EXPECT_TRUE(near(h.FA, 0.028049042));
-  EXPECT_EQ(job.st.cmptab(5, 24), h.FA);
+  EXPECT_EQ(job.st.cmptab(5, Cmptab::kFormingAllowance), h.FA);
   for (Real type : {3.0f, 5.0f, 7.0f}) {
     Head f = head(type);
     f.D = 36.25f;

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
 #include "ip_report_support.hpp"
+#include "shells/component_record.hpp"
 #include "shells/ip_report_fields.hpp"
 
 namespace durno {
@@ -27,17 +31,17 @@ Fields slice(const Fields& f, std::size_t from, std::size_t count) {
 // no radiography (item 20), c = 0.125 in, UG-16 minimum 1/16 + 0.125 = 0.1875 in.
 void loadHeadCommon(EngineState& st, Real partType) {
   auto& pr = st.prtrec;
-  pr(2) = 1.0f;
-  pr(6) = 17500.0f;
-  pr(8) = 1.0f;
-  pr(12) = 1.0f;
-  pr(13) = 0.125f;
-  pr(14) = kBaseMaterial;
-  pr(15) = partType;
-  pr(40) = 0.1875f;
-  pr(45) = 150.0f;
-  pr(46) = 300.0f;
-  pr(47) = 2.0f;
+  pr(rec::kJointEfficiency) = 1.0f;
+  pr(rec::kAllowableStress) = 17500.0f;
+  pr(rec::kSecondJointEfficiency) = 1.0f;
+  pr(rec::kRadiographyCode) = 1.0f;
+  pr(rec::kCorrosionAllowance) = 0.125f;
+  pr(rec::kMaterial) = kBaseMaterial;
+  pr(rec::kPartType) = partType;
+  pr(rec::head::kUg16Minimum) = 0.1875f;
+  pr(rec::head::kDesignPressure) = 150.0f;
+  pr(rec::head::kDesignTemperature) = 300.0f;
+  pr(rec::kDimensionBasis) = 2.0f;
 }
 
 // The 2:1 ellipsoidal head of the worked example, inside basis, ID 36 in. By hand:
@@ -49,20 +53,20 @@ void loadHeadCommon(EngineState& st, Real partType) {
 void loadEllipsoidal(EngineState& st) {
   loadHeadCommon(st, 2.0f);
   auto& pr = st.prtrec;
-  pr(1) = 36.25f;
-  pr(3) = 0.280490f;
-  pr(4) = 0.3125f;
-  pr(5) = 36.625f;
-  pr(10) = 0.155490f;
-  pr(16) = 0.264941f;
-  pr(17) = 1.0f;
-  pr(21) = 2.0f;
-  pr(24) = 0.280490f;
-  pr(212) = 32.625f;
-  pr(214) = 0.155490f;
-  pr(219) = 0.005747f;
-  pr(236) = 0.1875f;
-  st.cmptab(128, 22) = 0.1875f;  // the head's UG-16 minimum that the driver keeps (word 237)
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kRequiredWithAllowances) = 0.280490f;
+  pr(rec::kThickness) = 0.3125f;
+  pr(rec::kOutsideDiameter) = 36.625f;
+  pr(rec::kRequiredWithE2) = 0.155490f;
+  pr(rec::head::kSphereThickness) = 0.264941f;
+  pr(rec::head::kFactorK) = 1.0f;
+  pr(rec::head::kShapeValue) = 2.0f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.280490f;
+  pr(Calcwork::Head::kCheckCrownRadius) = 32.625f;
+  pr(Calcwork::Head::kCheckThickness) = 0.155490f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.005747f;
+  pr(Calcwork::Head::kNetThickness) = 0.1875f;
+  st.cmptab(128, Cmptab::kUg16MinimumHead) = 0.1875f;  // the head's UG-16 minimum that the driver keeps (word 237)
 }
 
 const std::string kSlot9 = "t = (P*ID*K / (2*S*E-0.2*P))+cai+cao+tol";
@@ -78,14 +82,14 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
                        "36.625 in", "ID",              "36.25 in",  kSlot9,      "0.2805 in", "0.3125 in", " ",
                        " ",         "1",               "0.1555 in", "0.1399 in"};
   EXPECT_EQ(job.blocks[0].fields, want);
-  EXPECT_EQ(job.st.prtrec(237), 0.1875f);
+  EXPECT_EQ(job.st.prtrec(Calcwork::Head::kUg16Minimum), 0.1875f);
 
   // Outside basis: "OD", the outside diameter and slot 3; under the formatted report the
   // formula field carries the slot's id.
   IpReportJob od;
   od.st.rtfsw = 1;
   loadEllipsoidal(od.st);
-  od.st.prtrec(47) = 1.0f;
+  od.st.prtrec(rec::kDimensionBasis) = 1.0f;
   od.report();
   EXPECT_EQ(slice(od.only().fields, 22, 3), (Fields{"OD", "36.625 in", "EQUATION00003"}));
   IpReportJob id;
@@ -101,31 +105,33 @@ TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
   IpReportJob job;
   loadEllipsoidal(job.st);
   auto& pr = job.st.prtrec;
-  pr(212) = 0.0f;
-  pr(219) = 0.0f;
-  pr(236) = -1.0f;
-  job.st.cmptab(128, 22) = 0.0f;
+  pr(Calcwork::Head::kCheckCrownRadius) = 0.0f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.0f;
+  pr(Calcwork::Head::kNetThickness) = -1.0f;
+  job.st.cmptab(128, Cmptab::kUg16MinimumHead) = 0.0f;
   auto& cj = job.st.conejn;
   cj(201) = 0.5f;      // 214: the record's 0.15549 stays
   cj(202) = 100.0f;    // 212
   cj(203) = 0.0015f;   // 219: thin enough for the Appendix 1-4(f) blocks
   cj(204) = 0.15f;     // 236
   cj(205) = 0.1875f;   // 237
-  job.st.cmptab(125, 4) = 3.0f;
+  job.st.cmptab(125, Cmptab::kLayoutCode) = 3.0f;
   job.report(6);
   EXPECT_EQ(job.ids(), (Ids{"K_AC0003", "K_AC0116", "K_AC0117"}));
-  EXPECT_EQ((std::vector<Real>{pr(214), pr(212), pr(219), pr(236), pr(237)}),
+  using namespace Calcwork::Head;
+  EXPECT_EQ((std::vector<Real>{pr(kCheckThickness), pr(kCheckCrownRadius), pr(kThicknessRatio), pr(kNetThickness),
+                               pr(kUg16Minimum)}),
             (std::vector<Real>{0.155490f, 100.0f, 0.0015f, 0.15f, 0.1875f}));
 
   // Another layout, or another component, leaves the record as it is.
   IpReportJob other;
   loadEllipsoidal(other.st);
-  other.st.prtrec(219) = 0.0f;
+  other.st.prtrec(Calcwork::Head::kThicknessRatio) = 0.0f;
   other.st.conejn(203) = 0.0015f;
-  other.st.cmptab(125, 4) = 3.0f;
+  other.st.cmptab(125, Cmptab::kLayoutCode) = 3.0f;
   other.report(5);
   EXPECT_EQ(other.ids(), Ids{"K_AC0003"});
-  EXPECT_EQ(other.st.prtrec(219), 0.0f);
+  EXPECT_EQ(other.st.prtrec(Calcwork::Head::kThicknessRatio), 0.0f);
 }
 
 TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
@@ -145,11 +151,11 @@ TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
     IpReportJob job;
     loadEllipsoidal(job.st);
     auto& pr = job.st.prtrec;
-    pr(4) = c.w4;
-    pr(24) = c.w24;
-    pr(23) = c.w23;
-    job.st.cmptab(128, 22) = c.w237;
-    job.st.cmptab(123, 2) = c.suppression;
+    pr(rec::kThickness) = c.w4;
+    pr(rec::kRequiredWithAllowancesAsDesigned) = c.w24;
+    pr(rec::kTemaMinimum) = c.w23;
+    job.st.cmptab(128, Cmptab::kUg16MinimumHead) = c.w237;
+    job.st.cmptab(123, Cmptab::kTemaClassCode) = c.suppression;
     job.report();
     const Fields& f = job.only().fields;
     ASSERT_EQ(f.size(), 30u + c.marks.size());
@@ -164,33 +170,33 @@ TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
 // Pac = 2(20,000)/(144 + 0.5) = 276.817 psi, Pa = min(Pak, Pac) = 178.852 psi.
 void loadDiv2Check(EngineState& st) {
   auto& pr = st.prtrec;
-  pr(260) = 36.0f;
-  pr(262) = 2.16f;
-  pr(264) = 1.0f;
-  pr(265) = 0.06f;
-  pr(266) = 144.0f;
-  pr(268) = 1.083674f;
-  pr(269) = 1.388889f;
-  pr(270) = 18.0f;
-  pr(271) = 0.4726f;
-  pr(272) = 1.25f;
-  pr(273) = 38000.0f;
-  pr(274) = 5431.52f;
-  pr(275) = 133.333f;
-  pr(276) = 40.736f;
-  pr(279) = 268.278f;
-  pr(280) = 178.852f;
-  pr(281) = 276.817f;
-  pr(282) = 178.852f;
-  pr(284) = 28.3e6f;
+  pr(Calcwork::Head::kDiv2D) = 36.0f;
+  pr(Calcwork::Head::kDiv2r) = 2.16f;
+  pr(Calcwork::Head::kDiv2LoverD) = 1.0f;
+  pr(Calcwork::Head::kDiv2RoverD) = 0.06f;
+  pr(Calcwork::Head::kDiv2LoverT) = 144.0f;
+  pr(Calcwork::Head::kDiv2Beta) = 1.083674f;
+  pr(Calcwork::Head::kDiv2Phi) = 1.388889f;
+  pr(Calcwork::Head::kDiv2Re) = 18.0f;
+  pr(Calcwork::Head::kDiv2C1) = 0.4726f;
+  pr(Calcwork::Head::kDiv2C2) = 1.25f;
+  pr(Calcwork::Head::kDiv2Sy) = 38000.0f;
+  pr(Calcwork::Head::kDiv2Pe) = 5431.52f;
+  pr(Calcwork::Head::kDiv2Py) = 133.333f;
+  pr(Calcwork::Head::kDiv2G) = 40.736f;
+  pr(Calcwork::Head::kDiv2Pck) = 268.278f;
+  pr(Calcwork::Head::kDiv2Pak) = 178.852f;
+  pr(Calcwork::Head::kDiv2Pac) = 276.817f;
+  pr(Calcwork::Head::kDiv2Pa) = 178.852f;
+  pr(Calcwork::Head::kDiv2Ey) = 28.3e6f;
 }
 
 TEST(IpReportHeadTest, EllipsoidalHeadUnderDivisionTwoAddsTheHeadBlocks) {
   IpReportJob job;
   loadEllipsoidal(job.st);
   loadDiv2Check(job.st);
-  job.st.inpval(1109) = 2.0f;
-  job.st.inpval(1998) = 2.0f;
+  job.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  job.st.inpval(Inpval::kDivision2Edition) = 2.0f;
   job.report();
   ASSERT_EQ(job.ids(), (Ids{"K_NP0042", "K_NP0038", "K_NP0039", "K_NP0040", "K_NP0041"}));
   const Fields& f = job.blocks[0].fields;
@@ -207,9 +213,9 @@ TEST(IpReportHeadTest, EllipsoidalHeadUnderDivisionTwoAddsTheHeadBlocks) {
   IpReportJob low;
   loadEllipsoidal(low.st);
   loadDiv2Check(low.st);
-  low.st.inpval(1109) = 2.0f;
-  low.st.inpval(1998) = 2.0f;
-  low.st.prtrec(45) = 200.0f;
+  low.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  low.st.inpval(Inpval::kDivision2Edition) = 2.0f;
+  low.st.prtrec(rec::head::kDesignPressure) = 200.0f;
   low.report();
   ASSERT_EQ(low.blocks.size(), 5u);
   EXPECT_EQ(low.blocks[4].fields[2], "LINE54");
@@ -223,23 +229,23 @@ TEST(IpReportHeadTest, EllipsoidalHeadUnderDivisionTwoAddsTheHeadBlocks) {
 void loadTorispherical(EngineState& st) {
   loadHeadCommon(st, 3.0f);
   auto& pr = st.prtrec;
-  pr(1) = 36.25f;
-  pr(3) = 0.401832f;
-  pr(4) = 0.5f;
-  pr(5) = 37.0f;
-  pr(10) = 0.275875f;
-  pr(16) = 0.282742f;
-  pr(18) = 37.0f;
-  pr(19) = 2.25f;
-  pr(20) = 1.73842f;
-  pr(24) = 0.401832f;
-  pr(34) = 37.125f;
-  pr(35) = 2.375f;
-  pr(42) = 37.5f;
-  pr(212) = 37.125f;
-  pr(214) = 0.276832f;
-  pr(219) = 0.010101f;
-  pr(236) = 0.375f;
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kRequiredWithAllowances) = 0.401832f;
+  pr(rec::kThickness) = 0.5f;
+  pr(rec::kOutsideDiameter) = 37.0f;
+  pr(rec::kRequiredWithE2) = 0.275875f;
+  pr(rec::head::kSphereThickness) = 0.282742f;
+  pr(rec::head::kCrownRadius) = 37.0f;
+  pr(rec::head::kKnuckleRadius) = 2.25f;
+  pr(rec::head::kFactorM) = 1.73842f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.401832f;
+  pr(rec::head::kCorrodedCrownRadius) = 37.125f;
+  pr(rec::head::kCorrodedKnuckleRadius) = 2.375f;
+  pr(rec::head::kOuterCrownRadius) = 37.5f;
+  pr(Calcwork::Head::kCheckCrownRadius) = 37.125f;
+  pr(Calcwork::Head::kCheckThickness) = 0.276832f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.010101f;
+  pr(Calcwork::Head::kNetThickness) = 0.375f;
 }
 
 TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
@@ -258,8 +264,8 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   // Outside basis: slot 15. A record without a knuckle radius prints no ratio.
   IpReportJob od;
   loadTorispherical(od.st);
-  od.st.prtrec(47) = 1.0f;
-  od.st.prtrec(35) = 0.0f;
+  od.st.prtrec(rec::kDimensionBasis) = 1.0f;
+  od.st.prtrec(rec::head::kCorrodedKnuckleRadius) = 0.0f;
   od.report();
   ASSERT_EQ(od.only().fields.size(), 30u);
   EXPECT_EQ(od.only().fields[22], "0.0");
@@ -269,8 +275,8 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   IpReportJob div2;
   loadTorispherical(div2.st);
   loadDiv2Check(div2.st);
-  div2.st.inpval(1109) = 2.0f;
-  div2.st.inpval(1998) = 4.0f;
+  div2.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  div2.st.inpval(Inpval::kDivision2Edition) = 4.0f;
   div2.report();
   ASSERT_EQ(div2.ids(), (Ids{"K_NP0037", "K_NP0038", "K_NP0039", "K_NP0040", "K_NP0041"}));
   const Fields& f = div2.blocks[0].fields;
@@ -284,12 +290,12 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
 void loadCone(EngineState& st, Real partType) {
   loadHeadCommon(st, partType);
   auto& pr = st.prtrec;
-  pr(1) = 36.25f;
-  pr(3) = 0.305318f;
-  pr(4) = 0.3125f;
-  pr(5) = 36.625f;
-  pr(21) = 30.0f;
-  pr(24) = 0.305318f;
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kRequiredWithAllowances) = 0.305318f;
+  pr(rec::kThickness) = 0.3125f;
+  pr(rec::kOutsideDiameter) = 36.625f;
+  pr(rec::head::kShapeValue) = 30.0f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.305318f;
 }
 
 TEST(IpReportHeadTest, ConesOfBothCodesPrintAlike) {
@@ -315,11 +321,11 @@ TEST(IpReportHeadTest, ConeUnderDivisionTwoKeepsBothMarksAndDropsTheFormula) {
     SCOPED_TRACE(suppression);
     IpReportJob job;
     loadCone(job.st, 6.0f);
-    job.st.inpval(1109) = 2.0f;
-    job.st.inpval(1998) = 3.0f;
-    job.st.prtrec(4) = 0.25f;   // below the required thickness
-    job.st.prtrec(23) = 0.375f; // and below the TEMA minimum
-    job.st.cmptab(123, 2) = suppression;
+    job.st.inpval(Inpval::kDivisionRules) = 2.0f;
+    job.st.inpval(Inpval::kDivision2Edition) = 3.0f;
+    job.st.prtrec(rec::kThickness) = 0.25f;   // below the required thickness
+    job.st.prtrec(rec::kTemaMinimum) = 0.375f; // and below the TEMA minimum
+    job.st.cmptab(123, Cmptab::kTemaClassCode) = suppression;
     job.report();
     ASSERT_EQ(job.ids(), Ids{"K_NP0046"});
     const Fields& f = job.blocks[0].fields;
@@ -336,12 +342,12 @@ TEST(IpReportHeadTest, HemisphericalHeadEndsWithThePartCounterAndCount) {
   IpReportJob job;
   loadHeadCommon(job.st, 7.0f);
   auto& pr = job.st.prtrec;
-  pr(1) = 36.25f;
-  pr(4) = 0.25f;
-  pr(5) = 36.5f;
-  pr(10) = 0.077947f;
-  pr(24) = 0.202947f;
-  pr(47) = 1.0f;
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kThickness) = 0.25f;
+  pr(rec::kOutsideDiameter) = 36.5f;
+  pr(rec::kRequiredWithE2) = 0.077947f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.202947f;
+  pr(rec::kDimensionBasis) = 1.0f;
   job.report(0, 3, 3);
   ASSERT_EQ(job.ids(), Ids{"K_AC0010"});
   const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",  "300 F",   "NONE",      "1",       "17500 psi",
@@ -353,11 +359,11 @@ TEST(IpReportHeadTest, HemisphericalHeadEndsWithThePartCounterAndCount) {
   // Inside basis under Division 2: "IR", half the corroded ID, then 2 x 18.125, word 24, word 4.
   IpReportJob div2;
   loadHeadCommon(div2.st, 7.0f);
-  div2.st.prtrec(1) = 36.25f;
-  div2.st.prtrec(4) = 0.25f;
-  div2.st.prtrec(24) = 0.202745f;
-  div2.st.inpval(1109) = 2.0f;
-  div2.st.inpval(1998) = 2.0f;
+  div2.st.prtrec(rec::kCorrodedInsideDiameter) = 36.25f;
+  div2.st.prtrec(rec::kThickness) = 0.25f;
+  div2.st.prtrec(rec::kRequiredWithAllowancesAsDesigned) = 0.202745f;
+  div2.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  div2.st.inpval(Inpval::kDivision2Edition) = 2.0f;
   div2.report();
   ASSERT_EQ(div2.ids(), Ids{"K_NP0045"});
   const Fields& f = div2.blocks[0].fields;
@@ -370,11 +376,11 @@ TEST(IpReportHeadTest, HemisphericalHeadEndsWithThePartCounterAndCount) {
 void loadDishedCover(EngineState& st) {
   loadHeadCommon(st, 5.0f);
   auto& pr = st.prtrec;
-  pr(4) = 0.4375f;
-  pr(5) = 36.875f;
-  pr(16) = 0.382143f;
-  pr(22) = 36.125f;
-  pr(24) = 0.382143f;
+  pr(rec::kThickness) = 0.4375f;
+  pr(rec::kOutsideDiameter) = 36.875f;
+  pr(rec::head::kSphereThickness) = 0.382143f;
+  pr(rec::head::kDishedCrownRadius) = 36.125f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.382143f;
 }
 
 TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
@@ -394,10 +400,10 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
   // second mark prints blank.
   IpReportJob other;
   loadDishedCover(other.st);
-  other.st.prtrec(2) = 0.0f;
-  other.st.prtrec(4) = 0.375f;
-  other.st.inpval(101) = 2.0f;
-  other.st.cmptab(123, 2) = 9.0f;
+  other.st.prtrec(rec::kJointEfficiency) = 0.0f;
+  other.st.prtrec(rec::kThickness) = 0.375f;
+  other.st.inpval(Inpval::kDifferentialPressureOption) = 2.0f;
+  other.st.cmptab(123, Cmptab::kTemaClassCode) = 9.0f;
   other.report();
   const Fields& f = other.only().fields;
   ASSERT_EQ(f.size(), 25u);
@@ -407,8 +413,8 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
 
   IpReportJob div2;
   loadDishedCover(div2.st);
-  div2.st.inpval(1109) = 2.0f;
-  div2.st.inpval(1998) = 2.0f;
+  div2.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  div2.st.inpval(Inpval::kDivision2Edition) = 2.0f;
   div2.report();
   ASSERT_EQ(div2.ids(), Ids{"K_NP0095"});  // and no Division 2 head blocks
   EXPECT_EQ(slice(div2.blocks[0].fields, 18, 3), (Fields{"36.125 in", "0.3821 in", "0.4375 in"}));
@@ -420,17 +426,17 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
 void loadFlatHead(EngineState& st) {
   loadHeadCommon(st, 4.0f);
   auto& pr = st.prtrec;
-  pr(3) = 1.414720f;
-  pr(4) = 1.4375f;
-  pr(5) = 24.25f;
-  pr(21) = 0.33f;
-  pr(24) = 1.414720f;
+  pr(rec::kRequiredWithAllowances) = 1.414720f;
+  pr(rec::kThickness) = 1.4375f;
+  pr(rec::kOutsideDiameter) = 24.25f;
+  pr(rec::head::kShapeValue) = 0.33f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 1.414720f;
 }
 
 TEST(IpReportHeadTest, FlatHeadStandardBlock) {
   IpReportJob job;
   loadFlatHead(job.st);
-  job.st.prtrec(12) = 3.0f;  // the standard block names item 20 whatever the code
+  job.st.prtrec(rec::kRadiographyCode) = 3.0f;  // the standard block names item 20 whatever the code
   job.report();
   ASSERT_EQ(job.ids(), Ids{"K_AC0009"});
   const Fields want = {"TEST PART", "e",         "SA-516 70 plate", "150 psi",  "300 F",  "0 psi",  "0 psi",
@@ -448,7 +454,7 @@ TEST(IpReportHeadTest, FlatHeadStandardBlock) {
     SCOPED_TRACE(s.word123);
     IpReportJob sketch;
     loadFlatHead(sketch.st);
-    sketch.st.prtrec(123) = s.word123;
+    sketch.st.prtrec(Calcwork::Head::kFlatHeadSketch) = s.word123;
     sketch.report();
     EXPECT_EQ(sketch.only().fields[1], s.letter);
   }
@@ -458,15 +464,15 @@ TEST(IpReportHeadTest, FlatHeadOfAHeadComponent) {
   // Component 5: the UG-39 factor of CMPTAB (8, 20), the column-29 block and the sketch block.
   IpReportJob job;
   loadFlatHead(job.st);
-  job.st.cmptab(8, 20) = 0.7071f;
+  job.st.cmptab(8, Cmptab::kFlatHeadMultiplier) = 0.7071f;
   job.report(5);
   ASSERT_EQ(job.ids(), Ids{"K_AC0009"});
   EXPECT_EQ(slice(job.blocks[0].fields, 19, 2), (Fields{"UG-39(e)(2) h = SQRT(0.5/e) =", "0.7071"}));
 
   IpReportJob col29;
   loadFlatHead(col29.st);
-  col29.st.cmptab(5, 29) = 0.2f;
-  col29.st.prtrec(13) = 0.125f;
+  col29.st.cmptab(5, Cmptab::kFlatHeadFactor) = 0.2f;
+  col29.st.prtrec(rec::kCorrosionAllowance) = 0.125f;
   col29.report(5);
   ASSERT_EQ(col29.ids(), Ids{"K_AC0114"});
   const Fields& f = col29.blocks[0].fields;
@@ -492,9 +498,9 @@ TEST(IpReportHeadTest, FlatHeadOfAHeadComponent) {
     SCOPED_TRACE(testing::Message() << c.itemA << " " << c.itemB << " " << c.sketchCode);
     IpReportJob sk;
     loadFlatHead(sk.st);
-    sk.st.inpval(251) = c.itemA;
-    sk.st.inpval(265) = c.itemB;
-    sk.st.inpval(1110) = c.sketchCode;
+    sk.st.inpval(Inpval::kFlatHeadSketchChoiceHead5) = c.itemA;
+    sk.st.inpval(Inpval::kFrontHeadKind) = c.itemB;
+    sk.st.inpval(Inpval::kFlatHeadSketchCodeHead5) = c.sketchCode;
     sk.report(5);
     ASSERT_EQ(sk.ids(), c.ids);
     if (c.text) {
@@ -528,12 +534,12 @@ TEST(IpReportHeadTest, CladBlocksOfTheHeadKinds) {
     SCOPED_TRACE(testing::Message() << c.partType << " credit " << c.creditCode);
     IpReportJob job;
     loadEllipsoidal(job.st);
-    job.st.prtrec(15) = c.partType;
+    job.st.prtrec(rec::kPartType) = c.partType;
     auto& ct = job.st.cmptab;
-    ct(5, 25) = kCladMaterial;
-    ct(5, 26) = 16700.0f;
-    ct(5, 27) = 0.125f;
-    ct(10, 24) = c.creditCode;
+    ct(5, Cmptab::kCladMaterial) = kCladMaterial;
+    ct(5, Cmptab::kCladAllowableStress) = 16700.0f;
+    ct(5, Cmptab::kCladThickness) = 0.125f;
+    ct(10, Cmptab::kTubeSideCladCredit) = c.creditCode;
     job.report(5);
     ASSERT_EQ(job.ids(), Ids{c.id});
     const Fields& f = job.blocks[0].fields;
@@ -541,13 +547,13 @@ TEST(IpReportHeadTest, CladBlocksOfTheHeadKinds) {
     EXPECT_EQ(f[c.cladDescriptionAt], "SA-240 304L cladding");
     EXPECT_EQ(f[c.formulaAt], c.formula);
     EXPECT_EQ(f[c.creditAt], c.creditCode == 2.0f ? "ADD" : "CRD");
-    EXPECT_EQ(job.st.prtrec(211), 16700.0f);
+    EXPECT_EQ(job.st.prtrec(Calcwork::kCladAllowableStress), 16700.0f);
   }
   // The hemispherical head has no clad block.
   IpReportJob hemi;
   loadEllipsoidal(hemi.st);
-  hemi.st.prtrec(15) = 7.0f;
-  hemi.st.cmptab(5, 25) = kCladMaterial;
+  hemi.st.prtrec(rec::kPartType) = 7.0f;
+  hemi.st.cmptab(5, Cmptab::kCladMaterial) = kCladMaterial;
   hemi.report(5);
   EXPECT_EQ(hemi.ids(), Ids{"K_AC0010"});
 }

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
+#include "shells/component_record.hpp"
 #include "shells/ip_report.hpp"
 #include "test_support.hpp"
 #include "tests/report/report_fixture.hpp"
@@ -22,27 +27,27 @@ namespace {
 // c = 0.125 in, t = 0.5 in on an ID of 36 in.
 void loadPart(EngineState& st, Real partType) {
   auto& pr = st.prtrec;
-  pr(1) = 36.25f;
-  pr(2) = 1.0f;
-  pr(4) = 0.5f;
-  pr(5) = 37.0f;
-  pr(6) = 17500.0f;
-  pr(8) = 1.0f;
-  pr(12) = 3.0f;
-  pr(13) = 0.125f;
-  pr(14) = 1109.0f;
-  pr(15) = partType;
-  pr(16) = 0.31f;
-  pr(17) = 150.0f;
-  pr(18) = 300.0f;
-  pr(21) = partType == 6.0f ? 30.0f : 2.0f;
-  pr(24) = 0.31f;
-  pr(40) = 0.1875f;
-  pr(45) = 150.0f;
-  pr(46) = 300.0f;
-  pr(47) = 2.0f;
-  pr(212) = 32.625f;
-  pr(219) = 0.0115f;
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kJointEfficiency) = 1.0f;
+  pr(rec::kThickness) = 0.5f;
+  pr(rec::kOutsideDiameter) = 37.0f;
+  pr(rec::kAllowableStress) = 17500.0f;
+  pr(rec::kSecondJointEfficiency) = 1.0f;
+  pr(rec::kRadiographyCode) = 3.0f;
+  pr(rec::kCorrosionAllowance) = 0.125f;
+  pr(rec::kMaterial) = 1109.0f;
+  pr(rec::kPartType) = partType;
+  pr(rec::kRequiredThickness) = 0.31f;
+  pr(rec::kDesignPressure) = 150.0f;
+  pr(rec::kDesignTemperature) = 300.0f;
+  pr(rec::head::kShapeValue) = partType == 6.0f ? 30.0f : 2.0f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.31f;
+  pr(rec::head::kUg16Minimum) = 0.1875f;
+  pr(rec::head::kDesignPressure) = 150.0f;
+  pr(rec::head::kDesignTemperature) = 300.0f;
+  pr(rec::kDimensionBasis) = 2.0f;
+  pr(Calcwork::Head::kCheckCrownRadius) = 32.625f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.0115f;
 }
 
 struct Scenario {
@@ -54,19 +59,19 @@ struct Scenario {
 };
 
 void div2(EngineState& st) {
-  st.inpval(1109) = 2.0f;
-  st.inpval(1998) = 2.0f;
+  st.inpval(Inpval::kDivisionRules) = 2.0f;
+  st.inpval(Inpval::kDivision2Edition) = 2.0f;
 }
 void clad(EngineState& st) {
-  st.cmptab(5, 25) = 1301.0f;
-  st.cmptab(5, 26) = 16700.0f;
-  st.cmptab(5, 27) = 0.125f;
+  st.cmptab(5, Cmptab::kCladMaterial) = 1301.0f;
+  st.cmptab(5, Cmptab::kCladAllowableStress) = 16700.0f;
+  st.cmptab(5, Cmptab::kCladThickness) = 0.125f;
 }
 void thin(EngineState& st) {
   auto& pr = st.prtrec;
-  pr(219) = 0.0015f;
-  pr(220) = 0.06f;
-  pr(233) = 10.0f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.0015f;
+  pr(Calcwork::Head::kKnuckleRoverD) = 0.06f;
+  pr(Calcwork::Head::kKnuckleG) = 10.0f;
 }
 void nothing(EngineState&) {}
 
@@ -74,28 +79,45 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
   const std::vector<Scenario> scenarios = {
       {"cylinder", 0, 0, nothing, {"CYLINDRICAL SHELL (ASME VIII DIV. 1, UG-27)", "UG-27(c)(2)"}},
       {"cylinder of a head component", 0, 6, nothing, {"CYLINDRICAL HEAD SHELL"}},
-      {"cylinder, Division 2", 0, 0, div2, {"CYLINDRICAL SHELL (DIVISION 2 RULES)", "ASME VIII Div. 2, edition code 2"}},
-      {"nozzle neck below UG-45", 0, 0,
+      {"cylinder, Division 2",
+       0,
+       0,
+       div2,
+       {"CYLINDRICAL SHELL (DIVISION 2 RULES)", "ASME VIII Div. 2, edition code 2"}},
+      {"nozzle neck below UG-45",
+       0,
+       0,
        [](EngineState& st) {
          auto& pr = st.prtrec;
-         pr(201) = 0.15616f;
-         pr(205) = 0.6f;
-         pr(207) = 0.25f;
+         pr(Calcwork::Neck::kNeckValue) = 0.15616f;
+         pr(Calcwork::Neck::kGoverning) = 0.6f;
+         pr(Calcwork::Neck::kUg16Minimum) = 0.25f;
        },
-       {"NOZZLE NECK", "Thickness required by UG-45", "Nominal thickness:", "treq =",
-        "<-- Thickness below the required thickness"}},
-      {"clad cylinder", 0, 1,
+       {"NOZZLE NECK", "Thickness required by UG-45",
+        "Nominal thickness:", "treq =", "<-- Thickness below the required thickness"}},
+      {"clad cylinder",
+       0,
+       1,
        [](EngineState& st) {
-         st.cmptab(1, 25) = 1301.0f;
-         st.cmptab(1, 27) = 0.125f;
+         st.cmptab(1, Cmptab::kCladMaterial) = 1301.0f;
+         st.cmptab(1, Cmptab::kCladThickness) = 0.125f;
        },
        {"CLAD CYLINDRICAL SHELL"}},
-      {"component 38", 0, 38,
-       [](EngineState& st) { st.inpval(202) = 7.0f; },
+      {"component 38",
+       0,
+       38,
+       [](EngineState& st) { st.inpval(Inpval::kRearEndType) = 7.0f; },
        {"CYLINDRICAL SHELL (ASME VIII DIV. 1", "PIPE SHELL - THICKNESS SUMMARY"}},
       {"ellipsoidal head", 2, 0, nothing, {"ELLIPSOIDAL HEAD (ASME VIII DIV. 1"}},
-      {"thin ellipsoidal head", 2, 0, thin, {"ELLIPSOIDAL HEAD (ASME VIII DIV. 1", "APPENDIX 1-4(f)", "Elastic buckling Pe"}},
-      {"ellipsoidal head, Division 2", 2, 0, div2,
+      {"thin ellipsoidal head",
+       2,
+       0,
+       thin,
+       {"ELLIPSOIDAL HEAD (ASME VIII DIV. 1", "APPENDIX 1-4(f)", "Elastic buckling Pe"}},
+      {"ellipsoidal head, Division 2",
+       2,
+       0,
+       div2,
        {"ELLIPSOIDAL HEAD (DIVISION 2 RULES)", "TORISPHERICAL HEAD CHECK", "Coefficient C1", "G = P eth / P y",
         "Allowable of the crown P ac"}},
       {"clad ellipsoidal head", 2, 5, clad, {"CLAD ELLIPSOIDAL HEAD"}},
@@ -103,13 +125,18 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
       {"torispherical head, Division 2", 3, 0, div2, {"TORISPHERICAL HEAD (DIVISION 2 RULES)", "Coefficient C1"}},
       {"clad torispherical head", 3, 5, clad, {"CLAD TORISPHERICAL HEAD"}},
       {"flat head", 4, 0, nothing, {"FLAT HEAD OR COVER"}},
-      {"flat head with a second efficiency", 4, 5, [](EngineState& st) { st.cmptab(5, 29) = 0.85f; },
+      {"flat head with a second efficiency",
+       4,
+       5,
+       [](EngineState& st) { st.cmptab(5, Cmptab::kFlatHeadFactor) = 0.85f; },
        {"Factor Z (non-circular)"}},
-      {"flat head with its attachment sketch", 4, 5,
+      {"flat head with its attachment sketch",
+       4,
+       5,
        [](EngineState& st) {
-         st.inpval(251) = 2.0f;
-         st.inpval(265) = 3.0f;
-         st.inpval(1110) = 5.0f;
+         st.inpval(Inpval::kFlatHeadSketchChoiceHead5) = 2.0f;
+         st.inpval(Inpval::kFrontHeadKind) = 3.0f;
+         st.inpval(Inpval::kFlatHeadSketchCodeHead5) = 5.0f;
        },
        {"FLAT HEAD OR COVER", "Attachment sketch UG-34 e-1)"}},
       {"clad flat head", 4, 5, clad, {"CLAD FLAT HEAD OR COVER"}},
@@ -126,7 +153,7 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
     SCOPED_TRACE(s.name);
     test::ReportFixture fx("AB", test::progDir());
     EngineState& st = fx.state();
-    st.jobctl(4) = 2.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;
     setPropFixture([&st](I64, Real, Real&, Real, Real) {
       st.matprop.value.clear();
       st.matprop.description.assign("SA-516 70 plate");
@@ -171,45 +198,69 @@ TEST(IpReportPagesTest, LabelsNameTheValuesBesideThem) {
   const std::vector<Case> cases = {
       // Words 31 and 32 are the efficiency and the stress for the longitudinal stress (the
       // circumferential seams), not of the longitudinal seams.
-      {"cylinder", 0, 0,
+      {"cylinder",
+       0,
+       0,
        [](EngineState& st) {
-         st.prtrec(31) = 0.85f;
-         st.prtrec(32) = 20588.0f;
+         st.prtrec(rec::kJointEfficiencyLongitudinal) = 0.85f;
+         st.prtrec(rec::kAllowableStressLongitudinal) = 20588.0f;
        },
-       "Longitudinal stress: E", {"0.85", "20588 psi"}},
+       "Longitudinal stress: E",
+       {"0.85", "20588 psi"}},
       // Word 10 is the thickness with E2 net of the corrosion allowance.
-      {"cylinder E2", 0, 0, [](EngineState& st) { st.prtrec(10) = 0.1562f; }, "Req. t with E2, net", {"0.1562 in"}},
+      {"cylinder E2",
+       0,
+       0,
+       [](EngineState& st) { st.prtrec(rec::kRequiredWithE2) = 0.1562f; },
+       "Req. t with E2, net",
+       {"0.1562 in"}},
       // The frame's net required thickness of a head is that of word 16: the equivalent
       // sphere of an ellipsoidal head (0.31 - 0.125 = 0.185), the crown of a torispherical one.
       {"ellipsoidal head", 2, 0, nothing, "Equiv. sphere t, E=1, net", {"0.185 in"}},
       {"torispherical head", 3, 0, nothing, "Crown t, M=1 E=1, net", {"0.185 in"}},
       // The dished cover's crown radius in word 22 is L + c.
-      {"dished cover", 5, 0, [](EngineState& st) { st.prtrec(22) = 36.125f; }, "Crown radius L+c", {"36.125 in"}},
+      {"dished cover",
+       5,
+       0,
+       [](EngineState& st) { st.prtrec(rec::kThicknessLessClad) = 36.125f; },
+       "Crown radius L+c",
+       {"36.125 in"}},
       // The column-29 flat head prints the UG-34 factor Z.
-      {"flat head with Z", 4, 5, [](EngineState& st) { st.cmptab(5, 29) = 1.6f; }, "Factor Z (non-circular)", {"1.6"}},
+      {"flat head with Z",
+       4,
+       5,
+       [](EngineState& st) { st.cmptab(5, Cmptab::kFlatHeadFactor) = 1.6f; },
+       "Factor Z (non-circular)",
+       {"1.6"}},
       // The neck's own thickness is the user's, the designed one the program's.
-      {"nozzle neck below UG-45", 0, 0,
+      {"nozzle neck below UG-45",
+       0,
+       0,
        [](EngineState& st) {
          auto& pr = st.prtrec;
-         pr(201) = 0.15616f;
-         pr(205) = 0.6f;
-         pr(207) = 0.25f;
+         pr(Calcwork::Neck::kNeckValue) = 0.15616f;
+         pr(Calcwork::Neck::kGoverning) = 0.6f;
+         pr(Calcwork::Neck::kUg16Minimum) = 0.25f;
        },
-       "Thickness of the neck (user)", {"0.5 in"}},
-      {"nozzle neck below UG-45, designed", 0, 0,
+       "Thickness of the neck (user)",
+       {"0.5 in"}},
+      {"nozzle neck below UG-45, designed",
+       0,
+       0,
        [](EngineState& st) {
          auto& pr = st.prtrec;
-         pr(201) = 0.15616f;
-         pr(205) = 0.6f;
-         pr(207) = 0.25f;
+         pr(Calcwork::Neck::kNeckValue) = 0.15616f;
+         pr(Calcwork::Neck::kGoverning) = 0.6f;
+         pr(Calcwork::Neck::kUg16Minimum) = 0.25f;
        },
-       "(program)", {"Nominal thickness:", "tnom =", "0.5 in"}},
+       "(program)",
+       {"Nominal thickness:", "tnom =", "0.5 in"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ReportFixture fx("AB", test::progDir());
     EngineState& st = fx.state();
-    st.jobctl(4) = 2.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;
     setPropFixture([&st](I64, Real, Real&, Real, Real) {
       st.matprop.value.clear();
       st.matprop.description.assign("SA-516 70 plate");

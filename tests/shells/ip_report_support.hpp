@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/report_blocks.hpp"
@@ -49,8 +50,8 @@ inline constexpr Real kCladMaterial = 1301.0f;
 class IpReportJob {
  public:
   IpReportJob() : st(folders.state()) {
-    st.jobctl(4) = 2.0f;  // both passes of a run
-    st.jobctl(24) = 1.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;  // both passes of a run
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;
     setBlockWriterFixture([this](const char* mode, const char* id, std::span<const char> values,
                                  std::span<const char>, std::span<char>) {
       blocks.push_back({mode, id, valueLineFields(values), pageBreaks()});

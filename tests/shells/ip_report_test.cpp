@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "ip_report_support.hpp"
+#include "shells/component_record.hpp"
 #include "shells/ip_report_fields.hpp"
 
 namespace durno {
@@ -35,27 +40,27 @@ const std::string kSlot4 = "t=(P*IR/(S*E-0.6*P))+cai+cao+tol";
 //   UG-16 minimum 1/16 + 0.125 = 0.1875 in, kept by the driver in CMPTAB (128, 20).
 void loadExampleA(EngineState& st) {
   auto& pr = st.prtrec;
-  pr(1) = 36.25f;
-  pr(2) = 0.85f;
-  pr(3) = 0.308886f;
-  pr(4) = 0.3125f;
-  pr(5) = 36.625f;
-  pr(6) = 17500.0f;
-  pr(8) = 1.0f;
-  pr(10) = 0.156160f;
-  pr(12) = 2.0f;
-  pr(13) = 0.125f;
-  pr(14) = kBaseMaterial;
-  pr(15) = 0.0f;
-  pr(16) = 0.308886f;
-  pr(17) = 150.0f;
-  pr(18) = 300.0f;
-  pr(24) = 0.308886f;
-  pr(30) = 0.216203f;
-  pr(31) = 0.85f;
-  pr(32) = 17500.0f;
-  pr(47) = 2.0f;
-  st.cmptab(128, 20) = 0.1875f;
+  pr(rec::kCorrodedInsideDiameter) = 36.25f;
+  pr(rec::kJointEfficiency) = 0.85f;
+  pr(rec::kRequiredWithAllowances) = 0.308886f;
+  pr(rec::kThickness) = 0.3125f;
+  pr(rec::kOutsideDiameter) = 36.625f;
+  pr(rec::kAllowableStress) = 17500.0f;
+  pr(rec::kSecondJointEfficiency) = 1.0f;
+  pr(rec::kRequiredWithE2) = 0.156160f;
+  pr(rec::kRadiographyCode) = 2.0f;
+  pr(rec::kCorrosionAllowance) = 0.125f;
+  pr(rec::kMaterial) = kBaseMaterial;
+  pr(rec::kPartType) = 0.0f;
+  pr(rec::kRequiredThickness) = 0.308886f;
+  pr(rec::kDesignPressure) = 150.0f;
+  pr(rec::kDesignTemperature) = 300.0f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.308886f;
+  pr(rec::kRequiredLongitudinal) = 0.216203f;
+  pr(rec::kJointEfficiencyLongitudinal) = 0.85f;
+  pr(rec::kAllowableStressLongitudinal) = 17500.0f;
+  pr(rec::kDimensionBasis) = 2.0f;
+  st.cmptab(128, Cmptab::kUg16MinimumCylinder) = 0.1875f;
 }
 
 // The fields of example A in a Division 1 report, as the report prints them.
@@ -80,7 +85,7 @@ TEST(IpReportCylinderTest, WorkedExampleFillsItsBlockFieldByField) {
   EXPECT_EQ(b.pageBreaksBefore, 1);
   EXPECT_EQ(job.pageBreaks(), 1);
   EXPECT_EQ(job.propCalls, (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}}));
-  EXPECT_EQ(job.st.prtrec(207), 0.1875f);
+  EXPECT_EQ(job.st.prtrec(Calcwork::Neck::kUg16Minimum), 0.1875f);
 }
 
 TEST(IpReportCylinderTest, FormattedReportPrintsEquationIds) {
@@ -115,7 +120,7 @@ TEST(IpReportCylinderTest, DimensionBasisChoosesRadiusFormulaAndParagraph) {
     SCOPED_TRACE(c.basis);
     IpReportJob job;
     loadExampleA(job.st);
-    job.st.prtrec(47) = c.basis;
+    job.st.prtrec(rec::kDimensionBasis) = c.basis;
     job.report();
     const Fields& f = job.only().fields;
     ASSERT_EQ(f.size(), 32u);
@@ -150,12 +155,12 @@ TEST(IpReportCylinderTest, ThicknessMarks) {
     IpReportJob job;
     loadExampleA(job.st);
     auto& pr = job.st.prtrec;
-    pr(4) = c.w4;
-    pr(24) = c.w24;
-    pr(30) = c.w30;
-    pr(23) = c.w23;
-    job.st.cmptab(128, 20) = c.w207;
-    job.st.cmptab(123, 2) = c.suppression;
+    pr(rec::kThickness) = c.w4;
+    pr(rec::kRequiredWithAllowancesAsDesigned) = c.w24;
+    pr(rec::kRequiredLongitudinal) = c.w30;
+    pr(rec::kTemaMinimum) = c.w23;
+    job.st.cmptab(128, Cmptab::kUg16MinimumCylinder) = c.w207;
+    job.st.cmptab(123, Cmptab::kTemaClassCode) = c.suppression;
     job.report();
     const Fields& f = job.only().fields;
     ASSERT_EQ(f.size(), 30u + c.marks.size());
@@ -166,10 +171,10 @@ TEST(IpReportCylinderTest, ThicknessMarks) {
 TEST(IpReportCylinderTest, DivisionTwoEndsWithItsOwnBlockAndNoNeckValues) {
   IpReportJob job;
   loadExampleA(job.st);
-  job.st.inpval(1109) = 2.0f;
-  job.st.inpval(1998) = 2.5f;  // rounds half away from zero to 3: vocabulary line 119
-  job.st.prtrec(201) = 0.156160f;  // a neck value that Division 2 does not report
-  job.st.prtrec(4) = 0.3f;         // below word 24: the thickness mark
+  job.st.inpval(Inpval::kDivisionRules) = 2.0f;
+  job.st.inpval(Inpval::kDivision2Edition) = 2.5f;  // rounds half away from zero to 3: vocabulary line 119
+  job.st.prtrec(Calcwork::Neck::kNeckValue) = 0.156160f;  // a neck value that Division 2 does not report
+  job.st.prtrec(rec::kThickness) = 0.3f;         // below word 24: the thickness mark
   job.report();
   const test::CapturedBlock& b = job.only();
   EXPECT_EQ(b.id, "K_NP0033");
@@ -180,7 +185,7 @@ TEST(IpReportCylinderTest, DivisionTwoEndsWithItsOwnBlockAndNoNeckValues) {
                        "0.125 in",  "0.0 in",    "0.0 in",    "0.0 in",          "36.625 in", "IR",        "18.125 in",
                        "36.25 in",  "0.3089 in", "0.3 in",    "LINE32",          " "};
   EXPECT_EQ(b.fields, want);
-  EXPECT_EQ(job.st.prtrec(201), 0.0f);
+  EXPECT_EQ(job.st.prtrec(Calcwork::Neck::kNeckValue), 0.0f);
 }
 
 TEST(IpReportCylinderTest, RadiographyItemNamesTheSideDesignation) {
@@ -201,8 +206,8 @@ TEST(IpReportCylinderTest, RadiographyItemNamesTheSideDesignation) {
     SCOPED_TRACE(testing::Message() << c.component << " " << c.item299);
     IpReportJob job;
     loadExampleA(job.st);
-    job.st.prtrec(12) = c.code;
-    job.st.inpval(299) = c.item299;
+    job.st.prtrec(rec::kRadiographyCode) = c.code;
+    job.st.inpval(Inpval::kRadiographyDesignationShellSide) = c.item299;
     job.report(c.component);
     const Fields& f = job.only().fields;
     ASSERT_GT(f.size(), 8u);
@@ -212,23 +217,23 @@ TEST(IpReportCylinderTest, RadiographyItemNamesTheSideDesignation) {
   // the component replaces it.
   IpReportJob job;
   loadExampleA(job.st);
-  job.st.jobctl(252) = 1.0f;
-  job.st.cmptab(41, 22) = 2.0f;  // element 39 + component 2
+  job.st.jobctl(Jobctl::kDefaultRadiographyDesignation) = 1.0f;
+  job.st.cmptab(41, Cmptab::kRadiographyDesignation) = 2.0f;  // element 39 + component 2
   job.report(2);
   EXPECT_EQ(job.only().fields[8], "DESIG 2");
-  EXPECT_EQ(job.st.prtrec(12), -7.0f);
+  EXPECT_EQ(job.st.prtrec(rec::kRadiographyCode), -7.0f);
 }
 
 TEST(IpReportCylinderTest, SidePressuresFollowThePartsSide) {
   IpReportJob job;
   loadExampleA(job.st);
-  job.st.cmptab(41, 19) = 150.0f;  // shell side
-  job.st.cmptab(41, 17) = 15.0f;
-  job.st.cmptab(42, 19) = 300.0f;  // tube side
-  job.st.cmptab(42, 17) = 30.0f;
+  job.st.cmptab(41, Cmptab::kSidePressureA) = 150.0f;  // shell side
+  job.st.cmptab(41, Cmptab::kSidePressureB) = 15.0f;
+  job.st.cmptab(42, Cmptab::kSidePressureA) = 300.0f;  // tube side
+  job.st.cmptab(42, Cmptab::kSidePressureB) = 30.0f;
   job.report(1);
   job.report(2);
-  job.st.cmptab(125, 4) = 5.0f;  // layout 5: the tube-side parts take the shell side's values
+  job.st.cmptab(125, Cmptab::kLayoutCode) = 5.0f;  // layout 5: the tube-side parts take the shell side's values
   job.report(2);
   ASSERT_EQ(job.blocks.size(), 3u);
   EXPECT_EQ(Fields(job.blocks[0].fields.begin() + 6, job.blocks[0].fields.begin() + 8), (Fields{"150 psi", "15 psi"}));
@@ -240,17 +245,17 @@ TEST(IpReportCylinderTest, UgSixteenMinimumIsThePartsOwnUnlessTheDriverKeptOne) 
   // A nozzle-neck driver keeps no cylinder minimum: the part's own word 207 stands.
   IpReportJob job;
   loadExampleA(job.st);
-  job.st.cmptab(128, 20) = 0.0f;
-  job.st.prtrec(207) = 0.2296f;
-  job.st.prtrec(237) = 0.25f;
+  job.st.cmptab(128, Cmptab::kUg16MinimumCylinder) = 0.0f;
+  job.st.prtrec(Calcwork::Neck::kUg16Minimum) = 0.2296f;
+  job.st.prtrec(Calcwork::Head::kUg16Minimum) = 0.25f;
   job.report();
   EXPECT_EQ(job.only().fields[13], "0.2296 in");
-  EXPECT_EQ(job.st.prtrec(237), 0.25f);
+  EXPECT_EQ(job.st.prtrec(Calcwork::Head::kUg16Minimum), 0.25f);
   // Outside the passes (phase word 1) even a kept cell is not taken.
   IpReportJob setup;
   loadExampleA(setup.st);
-  setup.st.jobctl(4) = 1.0f;
-  setup.st.prtrec(207) = 0.2296f;
+  setup.st.jobctl(Jobctl::kRunPhase) = 1.0f;
+  setup.st.prtrec(Calcwork::Neck::kUg16Minimum) = 0.2296f;
   setup.report();
   EXPECT_EQ(setup.only().fields[13], "0.2296 in");
 }
@@ -269,7 +274,7 @@ TEST(IpReportCylinderTest, PageBreakOnOddPartCountersAndPartTypeOneWritesNothing
     SCOPED_TRACE(type);
     IpReportJob job;
     loadExampleA(job.st);
-    job.st.prtrec(15) = type;
+    job.st.prtrec(rec::kPartType) = type;
     job.report(0, 1);
     EXPECT_TRUE(job.blocks.empty());
     EXPECT_EQ(job.pageBreaks(), 1);
@@ -281,12 +286,12 @@ TEST(IpReportCylinderTest, CladCylinderPrintsItsCladBlock) {
   IpReportJob job;
   loadExampleA(job.st);
   auto& ct = job.st.cmptab;
-  ct(1, 25) = kCladMaterial;
-  ct(1, 26) = 16700.0f;   // allowable stress of the cladding
-  ct(1, 27) = 0.125f;     // clad thickness
-  ct(9, 25) = 2.0f;       // clad plate specification SA-264
-  ct(10, 25) = 2.0f;      // shell side: cladding added in full
-  job.st.prtrec(26) = 0.3125f;
+  ct(1, Cmptab::kCladMaterial) = kCladMaterial;
+  ct(1, Cmptab::kCladAllowableStress) = 16700.0f;   // allowable stress of the cladding
+  ct(1, Cmptab::kCladThickness) = 0.125f;     // clad thickness
+  ct(9, Cmptab::kCladSpecification) = 2.0f;       // clad plate specification SA-264
+  ct(10, Cmptab::kShellSideCladCredit) = 2.0f;      // shell side: cladding added in full
+  job.st.prtrec(rec::kEffectiveThickness) = 0.3125f;
   job.report(1);
   const test::CapturedBlock& b = job.only();
   EXPECT_EQ(b.id, "K_AC0101");
@@ -298,14 +303,14 @@ TEST(IpReportCylinderTest, CladCylinderPrintsItsCladBlock) {
                        "IR",        "18.125 in",       "t=(P*IR/(S*E-0.6*P))+cai+cao+tol+tc", "0.3089 in",
                        "UG-27(c)(1)", "0.3125 in",     "0.3125 in",            "ADD",     "1",         "0.1562 in"};
   EXPECT_EQ(b.fields, want);
-  EXPECT_EQ(job.st.prtrec(211), 16700.0f);
+  EXPECT_EQ(job.st.prtrec(Calcwork::kCladAllowableStress), 16700.0f);
   EXPECT_EQ(job.propCalls, (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}, {3, kCladMaterial}}));
 
   // With component number 0, as every driver passes it, the clad columns are not read.
   IpReportJob driver;
   loadExampleA(driver.st);
-  driver.st.cmptab(1, 25) = kCladMaterial;
-  driver.st.cmptab(0, 25) = kCladMaterial;  // outside the table: ignored
+  driver.st.cmptab(1, Cmptab::kCladMaterial) = kCladMaterial;
+  driver.st.cmptab(0, Cmptab::kCladMaterial) = kCladMaterial;  // outside the table: ignored
   driver.report(0);
   EXPECT_EQ(driver.only().id, "K_AC0001");
   EXPECT_EQ(driver.only().fields[21], kSlot4);
@@ -315,12 +320,12 @@ TEST(IpReportCylinderTest, CladSpecificationTextIsKeptForAnUnknownCode) {
   IpReportJob job;
   loadExampleA(job.st);
   auto& ct = job.st.cmptab;
-  ct(1, 25) = kCladMaterial;
-  ct(9, 25) = 3.0f;
+  ct(1, Cmptab::kCladMaterial) = kCladMaterial;
+  ct(9, Cmptab::kCladSpecification) = 3.0f;
   job.report(1);
-  ct(9, 25) = 7.0f;  // no such specification: the text of the call before
+  ct(9, Cmptab::kCladSpecification) = 7.0f;  // no such specification: the text of the call before
   job.report(1);
-  ct(9, 25) = 4.0f;
+  ct(9, Cmptab::kCladSpecification) = 4.0f;
   job.report(1);
   ASSERT_EQ(job.blocks.size(), 3u);
   EXPECT_EQ(job.blocks[0].fields[8], "ASME SA-265");
@@ -339,15 +344,15 @@ TEST(IpReportCylinderTest, CylinderOfAHeadComponentAndComponent38) {
   IpReportJob c38;
   loadExampleA(c38.st);
   auto& ct = c38.st.cmptab;
-  c38.st.inpval(101) = 2.0f;
-  c38.st.inpval(202) = 7.0f;
-  ct(38, 1) = 2.0f;
-  ct(38, 3) = 24.0f;
-  ct(38, 21) = 0.5f;
-  ct(38, 22) = 0.375f;
-  ct(38, 23) = 0.25f;
-  ct(38, 24) = 0.4375f;
-  ct(43, 16) = 0.0625f;
+  c38.st.inpval(Inpval::kDifferentialPressureOption) = 2.0f;
+  c38.st.inpval(Inpval::kRearEndType) = 7.0f;
+  ct(38, Cmptab::kPartType) = 2.0f;
+  ct(38, Cmptab::kOutsideDiameter) = 24.0f;
+  ct(38, Cmptab::kPipeShellFirstRequired) = 0.5f;
+  ct(38, Cmptab::kPipeShellSecondRequired) = 0.375f;
+  ct(38, Cmptab::kPipeShellWall) = 0.25f;
+  ct(38, Cmptab::kPipeShellMinimumWall) = 0.4375f;
+  ct(43, Cmptab::kPipeShellExtraAllowance) = 0.0625f;
   c38.report(38);
   c38.report(38);
   ASSERT_EQ(c38.ids(), (std::vector<std::string>{"K_AC0001", "K_AC0113", "K_AC0001", "K_AC0113"}));
@@ -375,30 +380,30 @@ TEST(IpReportCylinderTest, CylinderOfAHeadComponentAndComponent38) {
 //   209 = min(210, 203) = 0.323285; 205 = max(204, 209, 206) = 0.323285 (also word 23).
 void loadNeck(EngineState& st, Real thickness) {
   auto& pr = st.prtrec;
-  pr(1) = 4.5f - 2.0f * thickness + 0.25f;
-  pr(2) = 1.0f;
-  pr(4) = thickness;
-  pr(5) = 4.5f;
-  pr(6) = 17100.0f;
-  pr(8) = 1.0f;
-  pr(12) = 1.0f;
-  pr(13) = 0.125f;
-  pr(14) = kBaseMaterial;
-  pr(16) = 0.144668f;
-  pr(17) = 150.0f;
-  pr(18) = 300.0f;
-  pr(23) = 0.323285f;
-  pr(24) = 0.186793f;
-  pr(43) = 0.042125f;
-  pr(47) = 1.0f;
-  pr(201) = 0.156160f;
-  pr(202) = 0.323285f;
-  pr(203) = 0.3745f;
-  pr(204) = 0.186793f;
-  pr(205) = 0.323285f;
-  pr(207) = 0.229625f;
-  pr(209) = 0.323285f;
-  pr(210) = 0.323285f;
+  pr(rec::kCorrodedInsideDiameter) = 4.5f - 2.0f * thickness + 0.25f;
+  pr(rec::kJointEfficiency) = 1.0f;
+  pr(rec::kThickness) = thickness;
+  pr(rec::kOutsideDiameter) = 4.5f;
+  pr(rec::kAllowableStress) = 17100.0f;
+  pr(rec::kSecondJointEfficiency) = 1.0f;
+  pr(rec::kRadiographyCode) = 1.0f;
+  pr(rec::kCorrosionAllowance) = 0.125f;
+  pr(rec::kMaterial) = kBaseMaterial;
+  pr(rec::kRequiredThickness) = 0.144668f;
+  pr(rec::kDesignPressure) = 150.0f;
+  pr(rec::kDesignTemperature) = 300.0f;
+  pr(rec::kTemaMinimum) = 0.323285f;
+  pr(rec::kRequiredWithAllowancesAsDesigned) = 0.186793f;
+  pr(rec::kToleranceOrExtraAllowance) = 0.042125f;
+  pr(rec::kDimensionBasis) = 1.0f;
+  pr(Calcwork::Neck::kNeckValue) = 0.156160f;
+  pr(Calcwork::Neck::kUg45b1) = 0.323285f;
+  pr(Calcwork::Neck::kUg45b4) = 0.3745f;
+  pr(Calcwork::Neck::kUg45Ta) = 0.186793f;
+  pr(Calcwork::Neck::kGoverning) = 0.323285f;
+  pr(Calcwork::Neck::kUg16Minimum) = 0.229625f;
+  pr(Calcwork::Neck::kUg45Tb) = 0.323285f;
+  pr(Calcwork::Neck::kLargestB) = 0.323285f;
 }
 
 TEST(IpReportNeckTest, NeckBlocksOfTheWorkedNozzle) {
@@ -422,7 +427,7 @@ TEST(IpReportNeckTest, EnteredNeckBelowTheUg45ThicknessIsMarked) {
     IpReportJob job;
     job.st.rtfsw = rtf ? 1 : 0;
     loadNeck(job.st, 0.237f);
-    job.st.cmptab(10, 26) = 9.9f;  // a foreign cell: element 10 is no neck of component 0
+    job.st.cmptab(10, Cmptab::kDesignedNeckThickness) = 9.9f;  // a foreign cell: element 10 is no neck of component 0
     job.report();
     ASSERT_EQ(job.blocks.size(), 2u);
     const Fields want = {"0.3233 in", "(user)",
@@ -435,8 +440,8 @@ TEST(IpReportNeckTest, EnteredNeckBelowTheUg45ThicknessIsMarked) {
   // A nozzle whose neck the cylinder design raised in this run prints that designed thickness.
   IpReportJob nozzle;
   loadNeck(nozzle.st, 0.237f);
-  nozzle.st.cmptab(71, 26) = 0.337f;  // nozzle 61 + 10
-  nozzle.st.cmptab(61, 8) = 6.0f;     // nozzle type 6
+  nozzle.st.cmptab(71, Cmptab::kDesignedNeckThickness) = 0.337f;  // nozzle 61 + 10
+  nozzle.st.cmptab(61, Cmptab::kNozzleType) = 6.0f;     // nozzle type 6
   nozzle.report(61);
   ASSERT_EQ(nozzle.blocks.size(), 2u);
   EXPECT_EQ(nozzle.blocks[0].fields[27], "LINE140");
@@ -453,44 +458,44 @@ TEST(IpReportNeckTest, EnteredNeckBelowTheUg45ThicknessIsMarked) {
 // Py = 26.9935 psi, G = Pe/Py = 10.0186, Pck = 2Py = 53.987 psi, Pa = Pck/1.5 = 35.991 psi.
 void loadKnuckleHead(EngineState& st) {
   auto& pr = st.prtrec;
-  pr(2) = 1.0f;
-  pr(4) = 0.375f;
-  pr(5) = 120.75f;
-  pr(6) = 17500.0f;
-  pr(8) = 1.0f;
-  pr(12) = 1.0f;
-  pr(13) = 0.125f;
-  pr(14) = kBaseMaterial;
-  pr(15) = 3.0f;
-  pr(20) = 1.77f;
-  pr(34) = 120.125f;
-  pr(35) = 7.325f;
-  pr(45) = 30.0f;
-  pr(46) = 300.0f;
-  pr(47) = 2.0f;
-  pr(212) = 120.0f;
-  pr(213) = 7.2f;
-  pr(214) = 0.2f;
-  pr(215) = 120.0f;
-  pr(216) = 30.0f;
-  pr(217) = 38000.0f;
-  pr(218) = 29.0e6f;
-  pr(219) = 0.2f / 120.0f;  // 0.0016667
-  pr(220) = 0.06f;
-  pr(221) = 0.4726f;
-  pr(222) = 1.25f;
-  pr(223) = 380705.6f;
-  pr(224) = 52.8f;
-  pr(225) = 112.8f;
-  pr(226) = 57.40462f;
-  pr(227) = 1.083674f;
-  pr(228) = 0.680414f;
-  pr(229) = 64.60462f;
-  pr(231) = 270.436f;
-  pr(232) = 26.9935f;
-  pr(233) = 10.0186f;
-  pr(234) = 53.987f;
-  pr(235) = 35.991f;
+  pr(rec::kJointEfficiency) = 1.0f;
+  pr(rec::kThickness) = 0.375f;
+  pr(rec::kOutsideDiameter) = 120.75f;
+  pr(rec::kAllowableStress) = 17500.0f;
+  pr(rec::kSecondJointEfficiency) = 1.0f;
+  pr(rec::kRadiographyCode) = 1.0f;
+  pr(rec::kCorrosionAllowance) = 0.125f;
+  pr(rec::kMaterial) = kBaseMaterial;
+  pr(rec::kPartType) = 3.0f;
+  pr(rec::head::kFactorM) = 1.77f;
+  pr(rec::head::kCorrodedCrownRadius) = 120.125f;
+  pr(rec::head::kCorrodedKnuckleRadius) = 7.325f;
+  pr(rec::head::kDesignPressure) = 30.0f;
+  pr(rec::head::kDesignTemperature) = 300.0f;
+  pr(rec::kDimensionBasis) = 2.0f;
+  pr(Calcwork::Head::kCheckCrownRadius) = 120.0f;
+  pr(Calcwork::Head::kKnuckleRadius) = 7.2f;
+  pr(Calcwork::Head::kCheckThickness) = 0.2f;
+  pr(Calcwork::Head::kKnuckleDiameter) = 120.0f;
+  pr(Calcwork::Head::kKnucklePressure) = 30.0f;
+  pr(Calcwork::Head::kKnuckleYield) = 38000.0f;
+  pr(Calcwork::Head::kKnuckleModulus) = 29.0e6f;
+  pr(Calcwork::Head::kThicknessRatio) = 0.2f / 120.0f;  // 0.0016667
+  pr(Calcwork::Head::kKnuckleRoverD) = 0.06f;
+  pr(Calcwork::Head::kKnuckleC1) = 0.4726f;
+  pr(Calcwork::Head::kKnuckleC2) = 1.25f;
+  pr(Calcwork::Head::kKnuckleSe) = 380705.6f;
+  pr(Calcwork::Head::kKnuckleA) = 52.8f;
+  pr(Calcwork::Head::kKnuckleB) = 112.8f;
+  pr(Calcwork::Head::kKnuckleC) = 57.40462f;
+  pr(Calcwork::Head::kKnuckleBeta) = 1.083674f;
+  pr(Calcwork::Head::kKnucklePhi) = 0.680414f;
+  pr(Calcwork::Head::kKnuckleRe) = 64.60462f;
+  pr(Calcwork::Head::kKnucklePe) = 270.436f;
+  pr(Calcwork::Head::kKnucklePy) = 26.9935f;
+  pr(Calcwork::Head::kKnuckleG) = 10.0186f;
+  pr(Calcwork::Head::kKnucklePck) = 53.987f;
+  pr(Calcwork::Head::kKnucklePa) = 35.991f;
 }
 
 TEST(IpReportClosingTest, KnuckleBlocksOfAThinTorisphericalHead) {
@@ -524,9 +529,9 @@ TEST(IpReportClosingTest, KnuckleBlocksOnlyStrictlyBelowTheRatioLimit) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.ratio << " " << c.ruleSet);
     IpReportJob job;
     loadKnuckleHead(job.st);
-    job.st.prtrec(15) = c.type;
-    job.st.prtrec(219) = c.ratio;
-    job.st.cmptab(123, 12) = c.ruleSet;
+    job.st.prtrec(rec::kPartType) = c.type;
+    job.st.prtrec(Calcwork::Head::kThicknessRatio) = c.ratio;
+    job.st.cmptab(123, Cmptab::kRuleSetOption) = c.ruleSet;
     job.report();
     EXPECT_EQ(job.blocks.size(), c.blocks ? 3u : 1u);
   }
@@ -556,10 +561,10 @@ TEST(IpReportClosingTest, KnuckleFormulaTextsAndTheirIds) {
       job.st.rtfsw = rtf ? 1 : 0;
       loadKnuckleHead(job.st);
       auto& pr = job.st.prtrec;
-      pr(220) = c.rOverD;
-      pr(228) = c.phi;
-      pr(227) = c.beta;
-      pr(233) = c.ratio;
+      pr(Calcwork::Head::kKnuckleRoverD) = c.rOverD;
+      pr(Calcwork::Head::kKnucklePhi) = c.phi;
+      pr(Calcwork::Head::kKnuckleBeta) = c.beta;
+      pr(Calcwork::Head::kKnuckleG) = c.ratio;
       job.report();
       ASSERT_EQ(job.blocks.size(), 3u);
       const Fields& k = job.blocks[1].fields;

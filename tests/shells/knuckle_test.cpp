@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/calcwork.hpp"
 #include "shells/head_record.hpp"
 #include "shells/knuckle.hpp"
 #include "shells_test_job.hpp"
@@ -49,29 +50,29 @@ TEST(Knuckle, PassesAtOnceWithTheWorkingValuesOfTheCheck) {
   EXPECT_FALSE(raised(job, 706));
   const Words<600>& cw = job.st.calcwork;
   // r/D = 0.06 <= 0.08: C1 = 9.31 * 0.06 - 0.086 = 0.4726, C2 = 1.25
-  EXPECT_TRUE(near(cw(headwork::kKnuckleC1), 0.4726));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleC2), 1.25));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleC1), 0.4726));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleC2), 1.25));
   // Se = C1 E t / r = 0.4726 * 29e6 * 0.2 / 7.2 = 380,705.56
-  EXPECT_TRUE(near(cw(headwork::kKnuckleSe), 380705.56));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleSe), 380705.56));
   // a = D/2 - r = 52.8; b = L - r = 112.8; beta = acos(52.8/112.8) = 1.083674
-  EXPECT_TRUE(near(cw(headwork::kKnuckleA), 52.8));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleB), 112.8));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleBeta), 1.0836737));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleA), 52.8));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleB), 112.8));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleBeta), 1.0836737));
   // phi = sqrt(L t)/r = sqrt(24)/7.2 = 0.680414 < beta: c = a / cos(beta - phi) = 57.404618
-  EXPECT_TRUE(near(cw(headwork::kKnucklePhi), 0.6804138));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleC), 57.404618));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleRe), 64.604618));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnucklePhi), 0.6804138));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleC), 57.404618));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleRe), 64.604618));
   // Pe = Se t / (C2 Re (Re/2r - 1)) = 76141.11 / (1.25 * 64.604618 * 3.486432) = 270.43597
   // Py = Sy t / (same) = 7600 / 281.5467 = 26.993478; G = 10.018567 > 8.29: Pck = 2 Py
-  EXPECT_TRUE(near(cw(headwork::kKnucklePe), 270.43597, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kKnucklePy), 26.993478, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kKnuckleG), 10.018567, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kKnucklePck), 53.986956, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnucklePe), 270.43597, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnucklePy), 26.993478, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleG), 10.018567, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnucklePck), 53.986956, 1e-5));
   // Pa = Pck / 1.5 = 35.991304 >= 30
-  EXPECT_TRUE(near(cw(headwork::kKnucklePa), 35.991304, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kCheckThickness), 0.2));
-  EXPECT_TRUE(near(cw(headwork::kThicknessRatio), 0.2 / 120));
-  EXPECT_EQ(cw(headwork::kKnuckleThickness), 0.0f);
+  EXPECT_TRUE(near(cw(Calcwork::Head::kKnucklePa), 35.991304, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kCheckThickness), 0.2));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kThicknessRatio), 0.2 / 120));
+  EXPECT_EQ(cw(Calcwork::Head::kKnuckleThickness), 0.0f);
 }
 
 TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
@@ -86,9 +87,9 @@ TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
     k.run();
     EXPECT_TRUE(near(k.t1, 0.345));
     EXPECT_TRUE(near(k.t2, 0.375));
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 0.22));
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kKnucklePa), 40.693638, 1e-5));
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kKnuckleThickness), 0.345));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.22));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnucklePa), 40.693638, 1e-5));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnuckleThickness), 0.345));
     EXPECT_FALSE(raised(job, 706));
   }
   {
@@ -107,7 +108,7 @@ TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
     k.run();
     EXPECT_TRUE(near(k.t1, 8.755, 1e-5));
     EXPECT_TRUE(near(k.t2, 9.0));
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 5.58, 1e-5));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 5.58, 1e-5));
   }
 }
 
@@ -125,7 +126,7 @@ TEST(Knuckle, FailuresThatEndTheCheck) {
     EXPECT_TRUE(raised(job, 706));
     EXPECT_TRUE(near(k.t1, 0.335));
     EXPECT_TRUE(near(k.t2, 0.375));
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kCheckThickness), 0.2));
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.2));
   }
   {
     // No modulus: Pe = 0 and Pck = 0.6 Pe = 0 whatever the thickness; the search ends at once
@@ -149,7 +150,7 @@ TEST(Knuckle, FailuresThatEndTheCheck) {
     EXPECT_TRUE(raised(job, 706));
     EXPECT_EQ(k.t1, 0.0f);
     EXPECT_EQ(k.t2, 0.0f);
-    EXPECT_EQ(job.st.calcwork(headwork::kKnuckleC1), 0.0f);
+    EXPECT_EQ(job.st.calcwork(Calcwork::Head::kKnuckleC1), 0.0f);
   }
 }
 
@@ -168,8 +169,8 @@ TEST(Knuckle, KnuckleFactorsAtTheirBreakpoint) {
     k.r = c.r;
     k.P = 1;
     k.run();
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kKnuckleC1), c.c1)) << c.r;
-    EXPECT_TRUE(near(job.st.calcwork(headwork::kKnuckleC2), c.c2)) << c.r;
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnuckleC1), c.c1)) << c.r;
+    EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnuckleC2), c.c2)) << c.r;
   }
 }
 
@@ -193,22 +194,22 @@ TEST(Toridv2, FixedThicknessPasses) {
   const Words<600>& cw = job.st.calcwork;
   // L/D = 1, r/D = 0.06, L/t = 144; beta = acos(15.84/33.84) = 1.083674;
   // phi = sqrt(9)/2.16 = 1.388889 >= beta, so Re = D/2 = 18.
-  EXPECT_TRUE(near(cw(headwork::kDiv2LoverT), 144));
-  EXPECT_TRUE(near(cw(headwork::kDiv2Phi), 1.3888889));
-  EXPECT_TRUE(near(cw(headwork::kDiv2Re), 18));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2LoverT), 144));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Phi), 1.3888889));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Re), 18));
   // Pe = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 0.4726*28.3e6*0.0625 / (1.25*18*6.84) = 5431.5146
   // Py = Sy t / (C2 Re (Re/(2r) - 1)) = 9500 / 71.25 = 133.33333; G = 40.736360
-  EXPECT_TRUE(near(cw(headwork::kDiv2Pe), 5431.5146, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kDiv2Py), 133.33333, 1e-5));
-  EXPECT_TRUE(near(cw(headwork::kDiv2G), 40.73636, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Pe), 5431.5146, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Py), 133.33333, 1e-5));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2G), 40.73636, 1e-5));
   // Pck = Py (0.77508G - 0.20354G^2 + 0.019274G^3) / (1 + 0.19014G - 0.089534G^2 + 0.0093965G^3)
   //     = 133.33333 * 996.716 / 495.362 = 268.278; Pak = 178.852
-  EXPECT_TRUE(near(cw(headwork::kDiv2Pck), 268.278, 1e-4));
-  EXPECT_TRUE(near(cw(headwork::kDiv2Pak), 178.852, 1e-4));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Pck), 268.278, 1e-4));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Pak), 178.852, 1e-4));
   // Pac = 2 S E / (L/t + 0.5) = 40,000 / 144.5 = 276.81661; Pa = min = 178.852 >= 150
-  EXPECT_TRUE(near(cw(headwork::kDiv2Pac), 276.81661));
-  EXPECT_TRUE(near(cw(headwork::kDiv2Pa), 178.852, 1e-4));
-  EXPECT_TRUE(near(cw(headwork::kTestPressureDiv2), 150));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Pac), 276.81661));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2Pa), 178.852, 1e-4));
+  EXPECT_TRUE(near(cw(Calcwork::Head::kDiv2DesignPressure), 150));
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
@@ -252,8 +253,8 @@ TEST(Toridv2, OnlyTheHeadComponentsAreChecked) {
   Real t = 0.0f;
   TORIDV2(8, 3, 36, 36, 2.16f, t, 1.0f, 0);
   EXPECT_EQ(t, 0.0f);  // not even the first step
-  EXPECT_EQ(job.st.calcwork(headwork::kDiv2D), 0.0f);
-  EXPECT_EQ(job.st.calcwork(headwork::kTestPressureDiv2), 0.0f);
+  EXPECT_EQ(job.st.calcwork(Calcwork::Head::kDiv2D), 0.0f);
+  EXPECT_EQ(job.st.calcwork(Calcwork::Head::kDiv2DesignPressure), 0.0f);
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
@@ -268,7 +269,7 @@ TEST(Toridv2, ThePaFallBackNeverTakesAnotherHeadsValue) {
   in(headinp::kModulus) = 28.3e6f;
   t = 0.1875f;
   TORIDV2(6, 3, 36, 36, 2.16f, t, 1.0f, 1);
-  EXPECT_TRUE(near(job.st.calcwork(headwork::kDiv2Pa), 133.66, 1e-3));
+  EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kDiv2Pa), 133.66, 1e-3));
 }
 
 // The UG-33.1 K1 table as the head design loads it.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "shells/pipe_tables.hpp"
 #include "shells_test_job.hpp"
 
@@ -198,8 +200,8 @@ TEST(PipeSchedule, ChoiceCases) {
   };
   for (const auto& c : cases) {
     ShellsJob job;
-    job.st.jobctl(180) = c.carbonOption;
-    job.st.jobctl(169) = c.alloyOption;
+    job.st.jobctl(Jobctl::kCarbonMinimumSchedule) = c.carbonOption;
+    job.st.jobctl(Jobctl::kAlloyMinimumSchedule) = c.alloyOption;
     Real atk = -1;
     K_PIPSC(c.kind, c.size, c.forced, c.thk, atk);
     EXPECT_TRUE(near(atk, c.atk)) << c.what;
@@ -270,9 +272,9 @@ TEST(PipeSchedule, NozzleComponentsFollowTheirSetting) {
   for (const auto& c : cases) {
     ShellsJob job(c.units);
     job.component(c.component);
-    job.st.cmptab(30, 18) = c.own;
-    job.st.cmptab(28, 18) = c.first;
-    job.st.cmptab(29, 18) = c.second;
+    job.st.cmptab(30, Cmptab::kPipeWallSetting) = c.own;
+    job.st.cmptab(28, Cmptab::kPipeWallSetting) = c.first;
+    job.st.cmptab(29, Cmptab::kPipeWallSetting) = c.second;
     // 0.5 in on NPS 2 (row 9) is beyond every schedule.
     const Real thk = c.units == Units::SI ? 12.7f : 0.5f;
     Real atk = -1;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "frame/layout/jobctl.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells_test_job.hpp"
 
@@ -69,7 +70,7 @@ TEST(CylinderThickness, DivisionTwoSearchStepsByTheJobIncrement) {
 TEST(CylinderThickness, SearchWithoutAStepEndsWithATraceLine) {
   ShellsJob job;
   job.divisionTwo();
-  job.st.jobctl(1) = 0.0f;  // no thickness step: the search cannot advance
+  job.st.jobctl(Jobctl::kThicknessIncrement) = 0.0f;  // no thickness step: the search cannot advance
   const Real t = CYLTHK(100, 10, 0, 20000, 1, 0, 0);
   // It ends at its bound with the pass on the full outside radius: 10 * 0.00501252.
   EXPECT_TRUE(near(t, 0.05012521));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 
@@ -20,18 +22,18 @@ class ShellsJob {
  public:
   explicit ShellsJob(Units units = Units::US) : st(scope.state()) {
     const bool si = units == Units::SI;
-    st.jobctl(1) = si ? 1.0f : 0.0625f;          // thickness step
-    st.jobctl(10) = -1.0f;                       // outside a component
-    st.jobctl(11) = si ? 2.0f : 1.0f;            // unit system
-    st.jobctl(31) = si ? 25.4f : 1.0f;           // standard-data length to the job's
-    st.jobctl(95) = si ? 2.0f : 1.0f;            // copy of the unit system
-    st.jobctl(99) = si ? 0.006894757f : 1.0f;    // psi to the job's stress unit
-    st.jobctl(100) = si ? 25.4f : 1.0f;          // inch to the job's length unit
+    st.jobctl(Jobctl::kThicknessIncrement) = si ? 1.0f : 0.0625f;          // thickness step
+    st.jobctl(Jobctl::kComponentNumber) = -1.0f;                       // outside a component
+    st.jobctl(Jobctl::kUnitSystem) = si ? 2.0f : 1.0f;            // unit system
+    st.jobctl(Jobctl::kStandardLengthFactor) = si ? 25.4f : 1.0f;           // standard-data length to the job's
+    st.jobctl(Jobctl::kFactorUnitSystem) = si ? 2.0f : 1.0f;            // copy of the unit system
+    st.jobctl(Jobctl::kPressureFactor) = si ? 0.006894757f : 1.0f;    // psi to the job's stress unit
+    st.jobctl(Jobctl::kLengthFactor) = si ? 25.4f : 1.0f;          // inch to the job's length unit
   }
   ~ShellsJob() { setPropFixture(nullptr); }
 
-  void component(Real n) { st.jobctl(10) = n; }
-  void divisionTwo() { st.inpval(1109) = 2.0f; }
+  void component(Real n) { st.jobctl(Jobctl::kComponentNumber) = n; }
+  void divisionTwo() { st.inpval(Inpval::kDivisionRules) = 2.0f; }
   // Tracing on ("TRAC" in word 1) with the tag in the given words (1-based).
   void trace(const std::string& tag, std::initializer_list<int> words) {
     st.trcwrd[0].assign("TRAC");

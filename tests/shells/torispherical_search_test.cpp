@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
-#include "shells/head_record.hpp"
+#include "shells/component_record.hpp"
 #include "shells/shell_design.hpp"
 #include "shells_test_job.hpp"
 #include "test_support.hpp"
@@ -24,10 +27,10 @@ using test::ShellsJob;
 class SearchJob : public ShellsJob {
  public:
   SearchJob() {
-    st.jobctl(4) = 2.0f;
-    st.jobctl(24) = 1.0f;
-    st.inpval(1) = 1.0f;
-    st.cmptab(124, ZTKS) = 1.0f;
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;
+    st.inpval(Inpval::kUnitSystem) = 1.0f;
+    st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
     setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
       MaterialProperties& mp = st.matprop;
       if (code != 15) mp.value.clear();
@@ -81,26 +84,26 @@ TEST(TorisphericalSearch, OutsideDiameterKeepsTheRadiiOfTheOutsideDiameter) {
   h.od = 36.5f;
   h.run();
   const ComponentRecord& r = h.rec;
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.5f);
-  EXPECT_FLOAT_EQ(r(headrec::kCrownRadius), 36.5f);
-  EXPECT_FLOAT_EQ(r(headrec::kKnuckleRadius), 2.25f);
-  EXPECT_TRUE(near(r(headrec::kFactorM), 1.7317412));
-  EXPECT_FLOAT_EQ(r(headrec::kCorrodedCrownRadius), 36.625f);
-  EXPECT_FLOAT_EQ(r(headrec::kOuterCrownRadius), 37.0f);
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.5f);
+  EXPECT_FLOAT_EQ(r(rec::head::kCrownRadius), 36.5f);
+  EXPECT_FLOAT_EQ(r(rec::head::kKnuckleRadius), 2.25f);
+  EXPECT_TRUE(near(r(rec::head::kFactorM), 1.7317412));
+  EXPECT_FLOAT_EQ(r(rec::head::kCorrodedCrownRadius), 36.625f);
+  EXPECT_FLOAT_EQ(r(rec::head::kOuterCrownRadius), 37.0f);
   // Phase 1 (M = 1) stops at 0.325: t = P Lo / (2 S E + 0.8 P) + c = 150 x 36.825 / 35120 + c.
-  EXPECT_TRUE(near(r(headrec::kSphereThickness), 0.28228218));
+  EXPECT_TRUE(near(r(rec::head::kSphereThickness), 0.28228218));
   // Phase 2 ends at 0.45: t = P Lo M / (2 S E + P (M - 0.2)) + c = 150 x 36.95 x 1.731741 /
   // 35229.76 + c = 0.397445; phase 4 at 0.5 (Lo = 37): 0.397814.
-  EXPECT_TRUE(near(r(headrec::kNetThicknessE1), 0.39744509 - 0.125));
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.39781376));
+  EXPECT_TRUE(near(r(rec::kRequiredWithE2), 0.39744509 - 0.125));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.39781376));
   // MAWP on 0.375: 13125 / (1.731741 x 37 - 0.375 x 1.531741) = 206.693 psi.
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 206.69284));
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 206.69284));
   // New and cold: M' = (3 + sqrt(36.5/2.25))/4 = 1.756920,
   // 2 x 20000 x 0.5 / (1.756920 x 37 - 0.5 x 1.556920) = 311.393 psi.
-  EXPECT_TRUE(near(r(headrec::kMapNewCold), 311.39262));
-  EXPECT_FLOAT_EQ(r(headrec::kDimensionBasis), 1.0f);
+  EXPECT_TRUE(near(r(rec::kMapNewCold), 311.39262));
+  EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 1.0f);
   // Corroded ID from the outside diameter: 36.5 - 2 x 0.5 + 2 x 0.125 = 35.75.
-  EXPECT_FLOAT_EQ(r(headrec::kCorrodedInsideDiameter), 35.75f);
+  EXPECT_FLOAT_EQ(r(rec::kCorrodedInsideDiameter), 35.75f);
   EXPECT_TRUE(job.messageNumbers().empty());
 }
 
@@ -110,15 +113,15 @@ TEST(TorisphericalSearch, EnteredCrownAndKnuckleRadii) {
   // M = (3 + sqrt(30.125/2.25))/4 = 1.664771. Phase 3 reaches 0.3875, phase 4 rounds to 0.4375:
   // tr = 150 x 30.125 x 1.664771 / 34970 + 0.125 = 0.340118.
   SearchJob job;
-  job.st.cmptab(28, 17) = 30.0f;
-  job.st.cmptab(28, 16) = 2.1f;
+  job.st.cmptab(28, Cmptab::kEnteredCrownRadius) = 30.0f;
+  job.st.cmptab(28, Cmptab::kEnteredKnuckleRadius) = 2.1f;
   Head h;
   h.run();
-  EXPECT_FLOAT_EQ(h.rec(headrec::kCrownRadius), 30.0f);
-  EXPECT_FLOAT_EQ(h.rec(headrec::kKnuckleRadius), 2.125f);
-  EXPECT_TRUE(near(h.rec(headrec::kFactorM), 1.6647708));
-  EXPECT_FLOAT_EQ(h.rec(headrec::kThickness), 0.4375f);
-  EXPECT_TRUE(near(h.rec(headrec::kRequiredThickness), 0.34011818));
+  EXPECT_FLOAT_EQ(h.rec(rec::head::kCrownRadius), 30.0f);
+  EXPECT_FLOAT_EQ(h.rec(rec::head::kKnuckleRadius), 2.125f);
+  EXPECT_TRUE(near(h.rec(rec::head::kFactorM), 1.6647708));
+  EXPECT_FLOAT_EQ(h.rec(rec::kThickness), 0.4375f);
+  EXPECT_TRUE(near(h.rec(rec::kRequiredWithAllowances), 0.34011818));
   EXPECT_FALSE(job.raised(204));
   EXPECT_FALSE(job.raised(205));
 }
@@ -132,9 +135,9 @@ TEST(TorisphericalSearch, PhasesEndAtOnceWhenTheMinimumCarriesThePressure) {
   Head h;
   h.P = 5;
   h.run();
-  EXPECT_TRUE(near(h.rec(headrec::kSphereThickness), 0.13020015));
-  EXPECT_TRUE(near(h.rec(headrec::kNetThicknessE1), 0.13405792 - 0.125));
-  EXPECT_FLOAT_EQ(h.rec(headrec::kThickness), 0.1875f);
+  EXPECT_TRUE(near(h.rec(rec::head::kSphereThickness), 0.13020015));
+  EXPECT_TRUE(near(h.rec(rec::kRequiredWithE2), 0.13405792 - 0.125));
+  EXPECT_FLOAT_EQ(h.rec(rec::kThickness), 0.1875f);
 }
 
 TEST(TorisphericalSearch, RadiographyGradeCrossedInTheSearch) {
@@ -151,12 +154,12 @@ TEST(TorisphericalSearch, RadiographyGradeCrossedInTheSearch) {
   h.E = 0;
   h.run(2);
   const ComponentRecord& r = h.rec;
-  EXPECT_FLOAT_EQ(r(headrec::kThickness), 0.5f);
-  EXPECT_FLOAT_EQ(r(headrec::kRadiographyCode), 3.0f);
-  EXPECT_FLOAT_EQ(r(headrec::kJointEfficiency), 1.0f);
-  EXPECT_TRUE(near(r(headrec::kMawpHotCorroded), 203.12987, 1e-5));
+  EXPECT_FLOAT_EQ(r(rec::kThickness), 0.5f);
+  EXPECT_FLOAT_EQ(r(rec::kRadiographyCode), 3.0f);
+  EXPECT_FLOAT_EQ(r(rec::kJointEfficiency), 1.0f);
+  EXPECT_TRUE(near(r(rec::kMawpHotCorroded), 203.12987, 1e-5));
   // tr = 150 x 37.125 x 1.738420 / 34970 + 0.125 = 0.401832.
-  EXPECT_TRUE(near(r(headrec::kRequiredThickness), 0.40183229));
+  EXPECT_TRUE(near(r(rec::kRequiredWithAllowances), 0.40183229));
   EXPECT_FALSE(job.raised(203));
   EXPECT_FALSE(job.raised(5));
 }
@@ -171,7 +174,7 @@ TEST(TorisphericalSearch, GradeRaisedWithoutAMaterialWarns) {
   h.run();
   EXPECT_TRUE(job.raised(5));
   EXPECT_FALSE(job.raised(234));  // the stress is entered
-  EXPECT_GT(h.rec(headrec::kThickness), 1.25f);
+  EXPECT_GT(h.rec(rec::kThickness), 1.25f);
 }
 
 }  // namespace

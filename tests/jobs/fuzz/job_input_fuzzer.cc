@@ -16,6 +16,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/job_input.hpp"
+#include "frame/layout/inpval.hpp"
 #include "platform/host_services.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   I64 flag = -1;
   readJobInput(source, "KOVAL", flag);
   if (flag != 0 && flag != 1) std::abort();
-  for (std::size_t k = 1; k <= 25000; ++k)
+  for (std::size_t k = Inpval::kFirstItem; k <= Inpval::kItemCount; ++k)
     if (!std::isfinite(scoped.state().inpval(k))) std::abort();
   for (const auto& line : host.consoleLines)
     if (line.size() > 80) std::abort();

@@ -1,0 +1,212 @@
+// CMPTAB, the component master array: 31 columns of 200 reals indexed by component number.
+//
+// The only place where a word number of this record is written: engine code and tests name
+// the word. A word that holds different things for different components or configurations
+// has one name for each meaning, with the number repeated.
+//
+// Read as cmptab(component, column). A column is a 64-bit integer, as the table takes it.
+// Most columns hold a value of each component; some elements carry job-level or per-side
+// values instead (elements 123-125, 128-131 and the offsets c + 3, c + 10, c + 23, c + 39,
+// c + 43 and c + 107 of component c), and those meanings have names of their own. Sides:
+// the shell side serves components 1, 4, 7, 126 and 127, the tube side 2, 3, 5 and 6.
+#pragma once
+
+#include <cstdint>
+
+namespace durno::Cmptab {
+
+// Column 1.
+inline constexpr std::int64_t kPartType = 1;                  // type code of each component (PartType of heads;
+                                                              // 60 at component 1 a kettle shell)
+inline constexpr std::int64_t kHostModeMark = 1;              // elements 134 (host mode 1) and 1 (host mode 2):
+                                                              // 1.0 set by the job loading
+inline constexpr std::int64_t kDefaultMeanMetalTemperature = 1;  // element 130, fixed tubesheets: the entered
+                                                                 // mean metal temperature, else the larger of
+                                                                 // the two sides' temperatures
+inline constexpr std::int64_t kDc2JointCoefficient = 1;       // elements 39, 112, 200 (side 1) and 30, 108, 73
+                                                              // (side 2): design-code-2 joint coefficient
+
+// Column 2.
+inline constexpr std::int64_t kMaterial = 2;                  // material number of each component
+inline constexpr std::int64_t kTemaClassCode = 2;             // element 123: TEMA class code (9 also suppresses
+                                                              // the second thickness mark of the report)
+inline constexpr std::int64_t kDc2WeldCategory = 2;           // elements 32 (side 1) and 95 (side 2):
+                                                              // design-code-2 weld category
+
+// Column 3.
+inline constexpr std::int64_t kOutsideDiameter = 3;           // outside diameter of each component
+
+// Column 4.
+inline constexpr std::int64_t kThickness = 4;                 // thickness of each component (tubes: the wall)
+inline constexpr std::int64_t kUnitSystem = 4;                // element 124: the job's unit system (1 US customary)
+inline constexpr std::int64_t kLayoutCode = 4;                // element 125: layout code of the job (5: the tube
+                                                              // side takes the shell side's service data)
+
+// Column 5.
+inline constexpr std::int64_t kCount = 5;                     // a count: number of rings, of tubes (38)
+inline constexpr std::int64_t kNozzleLocation = 5;            // nozzles 61-70: the part the nozzle sits on
+inline constexpr std::int64_t kSideDesignTemperature = 5;     // element 124: shell-side design temperature
+inline constexpr std::int64_t kJointCylinderCorrosionAllowance = 5;  // element 130, fixed tubesheets: corrosion
+                                                                    // allowance of the joint's outer cylinder
+
+// Column 6.
+inline constexpr std::int64_t kShellLength = 6;               // component 1: length of the shell
+inline constexpr std::int64_t kTubePitch = 6;                 // component 38: tube pitch
+inline constexpr std::int64_t kSideCorrosionAllowance = 6;    // elements 124 (shell side) and 130 (tube side);
+                                                              // 129 and 130 the fixed-tubesheet allowances
+
+// Column 7.
+inline constexpr std::int64_t kTubeLength = 7;                // component 38: tube length
+inline constexpr std::int64_t kNozzleOrientation = 7;         // nozzles 61-70: 360 for a nozzle that closes a
+                                                              // cone's small end
+inline constexpr std::int64_t kSideRadiographyCode = 7;       // elements 124 (shell side) and 125 (tube side; 130
+                                                              // as the setup writes it): weld joint and
+                                                              // radiography code 1-3
+
+// Column 8.
+inline constexpr std::int64_t kNozzleType = 8;                // nozzles: nozzle type code
+inline constexpr std::int64_t kConeSmallEndInsideDiameter = 8;  // components 5 and 6: entered small-end inside
+                                                                // diameter of a cone
+inline constexpr std::int64_t kTubesheetGrooveDepth = 8;      // component 11: groove depth of the tubesheet
+
+// Column 9.
+inline constexpr std::int64_t kSideMetalTemperature = 9;      // elements 124 (shell) and 125 (tubes), fixed
+                                                              // tubesheets: mean metal temperature
+
+// Column 10.
+inline constexpr std::int64_t kConeCorrosionAllowance = 10;   // element 126: corrosion allowance of the cone
+
+// Column 11.
+inline constexpr std::int64_t kParentPart = 11;               // nozzles 61-70 and parts 71-79: the part they
+                                                              // belong to
+
+// Column 12.
+inline constexpr std::int64_t kRuleSetOption = 12;            // element 123: rule-set option word (1 unless a
+                                                              // configuration sets it)
+
+// Column 13.
+inline constexpr std::int64_t kInsideDiameter = 13;           // components 1-4: inside diameter
+
+// Column 14.
+inline constexpr std::int64_t kShellTestDimension = 14;       // component 1: a further shell dimension; 0 sets
+                                                              // the shell's radiography flag
+inline constexpr std::int64_t kFloatingHeadFlangeThickness = 14;  // component 18: floating-head flange
+                                                                  // thickness plus its allowance
+inline constexpr std::int64_t kTubesheetConstruction = 14;    // element 126: TubesheetConstruction
+inline constexpr std::int64_t kDc2SideCategory = 14;          // elements 129 (side 1) and 130 (side 2):
+                                                              // design-code-2 weld category
+
+// Column 15.
+inline constexpr std::int64_t kDc2SideCoefficient = 15;       // elements 129 (side 1) and 130 (side 2):
+                                                              // design-code-2 joint coefficient
+
+// Column 16.
+inline constexpr std::int64_t kFormingStrain = 16;            // element c + 107, components 1-7: forming strain
+                                                              // (elongation) in percent
+inline constexpr std::int64_t kEnteredKnuckleRadius = 16;     // element n + 23, heads 5-7
+inline constexpr std::int64_t kKettleConeAllowance = 16;      // element 120: corrosion allowance of a cone on a
+                                                              // kettle shell
+inline constexpr std::int64_t kPipeShellExtraAllowance = 16;  // element 43: extra allowance of the tubes that the
+                                                              // pipe-shell summary prints
+
+// Column 17.
+inline constexpr std::int64_t kNozzleInsideDiameter = 17;     // nozzles: inside diameter
+inline constexpr std::int64_t kNozzleFormingStrain = 17;      // element c + 10, nozzles of product class 51
+inline constexpr std::int64_t kEnteredCrownRadius = 17;       // element n + 23, heads 5-7
+inline constexpr std::int64_t kTubeExtraThickness = 17;       // element 43: extra thickness of the tubes (38)
+inline constexpr std::int64_t kSidePressureB = 17;            // elements 41 (shell side) and 42 (tube side):
+                                                              // the report's SidePressureB
+
+// Column 18.
+inline constexpr std::int64_t kComponent3Thickness = 18;      // element 27: thickness of component 3 of part
+                                                              // type 41-49
+inline constexpr std::int64_t kPipeWallSetting = 18;          // elements 28-30: pipe-wall setting of the nozzle
+                                                              // reinforcement
+inline constexpr std::int64_t kLaneWidthBase = 18;            // element 44: pass-lane width less the tube
+                                                              // diameter, as entered
+
+// Column 19.
+inline constexpr std::int64_t kMadeFromPipe = 19;             // element c + 43: 1 keeps the component's results
+                                                              // apart and marks a head 5-7 made from pipe
+inline constexpr std::int64_t kSidePressureA = 19;            // elements 41 (shell side) and 42 (tube side):
+                                                              // the report's SidePressureA
+inline constexpr std::int64_t kPartCrownRadius = 19;          // parts 71-79: crown radius less c
+
+// Column 20.
+inline constexpr std::int64_t kUg16MinimumCylinder = 20;      // element 128: UG-16 minimum plus allowances of
+                                                              // the last cylinder
+inline constexpr std::int64_t kFlatHeadMultiplier = 20;       // element n + 3, heads 5-7: multiplier of the
+                                                              // flat-head thickness
+inline constexpr std::int64_t kTemaTubesheetThickness = 20;   // elements 11-14: tubesheet thicknesses of the
+                                                              // TEMA calculation
+inline constexpr std::int64_t kPartKnuckleRadius = 20;        // parts 71-79: knuckle radius less c
+
+// Column 21.
+inline constexpr std::int64_t kPipeShellFirstRequired = 21;   // element 38: first required thickness of the
+                                                              // pipe-shell summary
+
+// Column 22.
+inline constexpr std::int64_t kUg16MinimumHead = 22;          // element 128: UG-16 minimum plus allowances of
+                                                              // the last head
+inline constexpr std::int64_t kTemaMinimumThickness = 22;     // TEMA minimum thickness of the component
+inline constexpr std::int64_t kNozzleJointEfficiency = 22;    // nozzles: entered joint efficiency
+inline constexpr std::int64_t kRadiographyDesignation = 22;   // element c + 39, components 1-7
+inline constexpr std::int64_t kPipeShellSecondRequired = 22;  // element 38: second required thickness of the
+                                                              // pipe-shell summary
+
+// Column 23.
+inline constexpr std::int64_t kCladRatio = 23;                // element c + 23, components 1-4 and 127
+inline constexpr std::int64_t kPipeHeadMark = 23;             // heads 5-7: 14 for a head of a pipe product
+inline constexpr std::int64_t kDiameterBasis = 23;            // element n + 3, heads 5-7: diameter on which
+                                                              // entered crown and knuckle percentages are taken
+inline constexpr std::int64_t kPipeShellWall = 23;            // element 38: wall thickness of the pipe-shell
+                                                              // summary
+
+// Column 24.
+inline constexpr std::int64_t kFormingAllowance = 24;         // heads 5-7: forming allowance
+inline constexpr std::int64_t kFinalThickness = 24;           // heads 5-7 under DesignCode 2, ellipsoidal:
+                                                              // final thickness
+inline constexpr std::int64_t kTubeSideCladCredit = 24;       // element 10: clad credit code of the tube side
+inline constexpr std::int64_t kShellBandMaterial = 24;        // element 124: material of the shell band
+inline constexpr std::int64_t kPipeShellMinimumWall = 24;     // element 38: minimum wall thickness of the
+                                                              // pipe-shell summary
+
+// Column 25.
+inline constexpr std::int64_t kCladMaterial = 25;             // clad material of the component
+inline constexpr std::int64_t kCladCredit = 25;               // element 8: clad credit code
+inline constexpr std::int64_t kCladSpecification = 25;        // element 9: clad plate specification (0 none)
+inline constexpr std::int64_t kShellSideCladCredit = 25;      // element 10: clad credit code of the shell side
+inline constexpr std::int64_t kNozzleCorrosionAllowance = 25; // elements 124 (shell side) and 125 (tube side)
+inline constexpr std::int64_t kPipeHeadEfficiency = 25;       // element c + 43, heads 5-7 made from pipe: joint
+                                                              // efficiency
+inline constexpr std::int64_t kTubeBucklingFactor = 25;       // element 38: end factor k of the tube span
+
+// Column 26.
+inline constexpr std::int64_t kCladAllowableStress = 26;      // allowable stress of the clad material
+inline constexpr std::int64_t kDesignedNeckThickness = 26;    // element c + 10, nozzles
+inline constexpr std::int64_t kTubeBucklingLength = 26;       // element 38: k times the tube span
+
+// Column 27.
+inline constexpr std::int64_t kCladThickness = 27;            // clad thickness of the component
+inline constexpr std::int64_t kTubeYieldStrength = 27;        // element 38: entered yield strength of the tubes
+
+// Column 28.
+inline constexpr std::int64_t kRequiredThickness = 28;        // required thickness of the component
+inline constexpr std::int64_t kTubesheetNoteMark = 28;        // elements 13 and 14 (tubesheets 11 and 12): 1 when
+                                                              // the design temperature passes the "T" note limit
+
+// Column 29.
+inline constexpr std::int64_t kSecondJointEfficiency = 29;    // components 1-4 and 127: entered E2
+inline constexpr std::int64_t kFlatHeadFactor = 29;           // heads 5-7: factor Z of a non-circular flat head
+
+// Column 30.
+inline constexpr std::int64_t kEnteredYieldStrength = 30;     // components 1-4: entered yield strength
+inline constexpr std::int64_t kMaterialLibrary = 30;          // element 8: the host's material-library switch
+inline constexpr std::int64_t kFixedForKnuckle = 30;          // heads: the design thickness is fixed for the
+                                                              // knuckle check
+
+// Column 31.
+inline constexpr std::int64_t kExternalThickness = 31;        // thickness for the external design pressure
+inline constexpr std::int64_t kTubeSpan = 31;                 // element 38: unsupported tube span
+
+}  // namespace durno::Cmptab

@@ -1,0 +1,41 @@
+// The unit factors, written once: inches to millimetres and psi to the stress and pressure
+// units of SI and metric jobs, and the job's own factors that K_STSET leaves in JOBCTL.
+//
+// A code rule written in inches or psi (UG-16's 1/16 in, a 300 psi gasket limit) is turned
+// into the job's unit by inches() or psi(). Each helper keeps the precision of its argument:
+// a float constant is multiplied in float, a double constant in double, as x times the
+// factor, so a rule gives the same bits as the plain product it replaces.
+#pragma once
+
+#include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/records.hpp"
+
+namespace durno::units {
+
+// Millimetres per inch.
+inline constexpr double kMillimetresPerInch = 25.4;
+// N/mm2 (MPa) per psi: SI stresses and pressures.
+inline constexpr double kMegapascalsPerPsi = 0.006894757;
+// kgf/mm2 per psi: metric stresses and pressures.
+inline constexpr double kKgfPerSquareMillimetrePerPsi = 0.00070307;
+
+// The same factors as a real word holds them.
+inline constexpr Real kMillimetresPerInchReal = static_cast<Real>(kMillimetresPerInch);
+inline constexpr Real kMegapascalsPerPsiReal = static_cast<Real>(kMegapascalsPerPsi);
+inline constexpr Real kKgfPerSquareMillimetrePerPsiReal = static_cast<Real>(kKgfPerSquareMillimetrePerPsi);
+
+// The job's factors (1 in US customary jobs).
+inline Real lengthFactor() { return engine().jobctl(Jobctl::kLengthFactor); }
+inline Real pressureFactor() { return engine().jobctl(Jobctl::kPressureFactor); }
+
+// A length of the code rules given in inches, in the job's length unit.
+inline Real inches(Real x) { return x * lengthFactor(); }
+inline double inches(double x) { return x * static_cast<double>(lengthFactor()); }
+
+// A pressure or stress of the code rules given in psi, in the job's unit. K_STSET sets the
+// pressure and stress factors alike in every unit system; the rules take the pressure factor.
+inline Real psi(Real x) { return x * pressureFactor(); }
+inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
+
+}  // namespace durno::units

@@ -1,0 +1,93 @@
+// The catalogue of numbered messages: every message the engine raises, with the kind it is
+// raised with and the condition it stands for. The texts belong to the host's language files;
+// the engine hands over only the number, the kind, the component and two values.
+//
+// Engine code names its messages from here, never by a bare number:
+//   MSGREG(msg::kBelowUg16, 0, 0, 0, minimum, entered, 0.0f, 0.0f);
+// Entries are sorted by number, one entry a number. Every message here is raised with one
+// kind only; a message raised with different kinds would say so in its condition and be
+// raised through MSGREG(number, kind, ...) with its number taken from its entry.
+#pragma once
+
+#include "frame/records.hpp"
+#include "report/messages.hpp"
+
+namespace durno {
+
+// A numbered message: its number, the kind it is raised with (kWarning, kLimit, kError,
+// kSuggestion, kNote) and the condition it stands for, in one line.
+struct Message {
+  I64 number;
+  I64 kind;
+  const char* condition;
+};
+
+// Raises a catalogued message with its own number and kind.
+inline void MSGREG(const Message& message, I64 i1, I64 i2, I64 i3, Real first, Real second, Real r3, Real r4) {
+  MSGREG(message.number, message.kind, i1, i2, i3, first, second, r3, r4);
+}
+
+namespace msg {
+
+inline constexpr Message kRunStart{0, kWarning, "start of a run: remembers the pair of number 0 for the current component and writes no line"};
+inline constexpr Message kAlternativeMaterial{4, kNote, "no pipe schedule is thick enough; the design restarts with the alternative material"};
+inline constexpr Message kRaisedNoMaterial{5, kWarning, "the radiography grade is raised while the part has no material (number 0 or less)"};
+inline constexpr Message kUserMaterialUsed{12, kError, "a component uses a user-entered material (480-499) after the job preparation"};
+inline constexpr Message kNozzleNoSchedule{54, kWarning, "no schedule wall fits a nozzle pipe whose schedule setting is 2"};
+inline constexpr Message kConeAngleCapped{64, kWarning, "a cone half-angle above 30 degrees under design code 1 or 3; the design uses 30 degrees"};
+inline constexpr Message kShellNotRadiographed{66, kWarning, "the main shell's radiography flag is left at 0 by the shell test"};
+inline constexpr Message kDiv2Category1or4Efficiency{70, kError, "a Division 2 joint of category 1 or 4 with an efficiency above 0 and not above 0.999"};
+inline constexpr Message kDiv2Category2Efficiency{72, kError, "a Division 2 joint of category 2 with an efficiency other than 1.0 or 0.85"};
+inline constexpr Message kDiv2Category3Efficiency{74, kError, "a Division 2 joint of category 3 with an efficiency other than 0.7 or 0.85"};
+inline constexpr Message kStressLimited{89, kNote, "the 20,000 psi rule (App 1-4) changed the allowable stress of a formed head"};
+inline constexpr Message kMaterialNotFound{108, kError, "the material is in no material file or library"};
+inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
+inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness is below the TEMA thickness"};
+inline constexpr Message kNoScheduleFits{201, kWarning, "no schedule wall fits the pipe; the thickness is kept"};
+inline constexpr Message kTooManySteps{202, kLimit, "more than 192 thickness steps in one search"};
+inline constexpr Message kBelowRequired{203, kWarning, "an entered (or designed) thickness is below a required or minimum thickness, outside Division 2"};
+inline constexpr Message kKnuckleBelowDefault{204, kWarning, "an entered knuckle percentage is below the default knuckle percentage"};
+inline constexpr Message kKnuckleBelowThreeT{205, kWarning, "with a knuckle percentage given, the knuckle radius is below three times the thickness"};
+inline constexpr Message kNeckBelowDesigned{208, kWarning, "a nozzle neck's entered thickness is below the designed neck thickness by more than the tolerance"};
+inline constexpr Message kBothDiameters{226, kError, "both the inside and the outside diameter are entered"};
+inline constexpr Message kRatioAboveThird{228, kError, "a flange ratio (hub slope) above 1/3"};
+inline constexpr Message kGasketValuesIncomplete{231, kWarning, "no gasket material, and of the two gasket values one is given and the other 0"};
+inline constexpr Message kShellNoStressNoMaterial{233, kWarning, "a cylinder or nozzle with neither an entered allowable stress nor a material"};
+inline constexpr Message kHeadNoStressNoMaterial{234, kWarning, "a head, cone or cover with neither an entered allowable stress nor a material"};
+inline constexpr Message kFlangedThicknessMissing{241, kError, "a flanged configuration above 3 without an entered thickness of the main part"};
+inline constexpr Message kBundleDiameter{242, kWarning, "the entered bundle diameter is above the largest the ends allow"};
+inline constexpr Message kGasketMaterialMissing{243, kError, "a flanged joint without a gasket material and without both gasket values"};
+inline constexpr Message kPipeOver42{246, kLimit, "a pipe's outside diameter is above 42 in"};
+inline constexpr Message kDesignPressureMissing{248, kError, "a design pressure the configuration needs is not positive"};
+inline constexpr Message kHeadRatioOutOfRange{249, kError, "a head ratio is above 3, or above 0 and below 1"};
+inline constexpr Message kFlangeBaseIncomplete{251, kWarning, "a flange's base or ratio is missing (kind 6), or its base and ratio pair is incomplete"};
+inline constexpr Message kTubeWallTooThick{252, kError, "the tube outside diameter is not above twice the tube wall thickness"};
+inline constexpr Message kPipeWithoutOd{255, kNote, "a pipe material has no outside diameter"};
+inline constexpr Message kRearShellDiameter{268, kWarning, "the rear shell inside diameter leaves less than 1/4 in around the floating head"};
+inline constexpr Message kPipeSizeNotFound{278, kWarning, "no pipe or tube size row matches the outside diameter"};
+inline constexpr Message kFlatHeadNotPlate{281, kWarning, "a flat head of a material whose product class is below 50 (not a plate)"};
+inline constexpr Message kPairIncomplete{282, kError, "configuration 1: only one of a pair of inputs that come together is given"};
+inline constexpr Message kShellKind{291, kError, "the nozzle's shell kind is outside 1-4"};
+inline constexpr Message kPadMaterial{292, kError, "the pad material is no material (number not above 100) and the reinforcement input gives none"};
+inline constexpr Message kShellThickness{293, kError, "a given (not designed) shell has no thickness"};
+inline constexpr Message kRequiredThickness{294, kError, "a given (not designed) shell has no required thickness"};
+inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
+inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
+inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
+inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
+inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
+inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is below the TEMA minimum (TEMA classes 1-3)"};
+inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
+inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
+inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
+inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
+inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
+inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};
+inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
+inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
+inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
+
+}  // namespace msg
+
+}  // namespace durno
