@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/drivers.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/component_records.hpp"
-#include "frame/drivers.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"

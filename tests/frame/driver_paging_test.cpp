@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/driver_paging.hpp"
+#include "frame/run/driver_paging.hpp"
 #include "frame/engine_state.hpp"
 
 namespace durno {

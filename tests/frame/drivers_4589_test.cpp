@@ -19,9 +19,9 @@
 
 #include "extpressure/ext_pressure.hpp"
 #include "floatinghead/floating_head.hpp"
-#include "frame/driver_paging.hpp"
-#include "frame/driver_support.hpp"
-#include "frame/drivers.hpp"
+#include "frame/run/driver_paging.hpp"
+#include "frame/run/driver_support.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/drivers.hpp"
-#include "frame/drivers_misc.hpp"
+#include "frame/run/drivers.hpp"
+#include "frame/run/drivers_misc.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/inpval.hpp"

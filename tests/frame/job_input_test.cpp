@@ -1,6 +1,6 @@
 // The job input file: the free-form list reader, the job reader over its sections and keys,
 // the trace option, and the reader's behaviour on hostile files.
-#include "frame/job_input.hpp"
+#include "frame/run/job_input.hpp"
 #include "frame/layout/inpval.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Job loading: presence marks, input repairs, the sufficiency test, the standard data files
 // and the working files written for the host.
-#include "frame/job_loading.hpp"
+#include "frame/run/job_loading.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 

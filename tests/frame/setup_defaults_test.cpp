@@ -11,7 +11,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "materials/prop.hpp"
 #include "report/messages.hpp"
 #include "report/results_file.hpp"

@@ -11,7 +11,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "materials/material_defaults.hpp"
 #include "report/composer.hpp"
 #include "test_support.hpp"

@@ -11,7 +11,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/setblk.hpp"
-#include "frame/setup_types.hpp"
+#include "frame/run/setup_types.hpp"
 
 namespace durno {
 namespace {

@@ -12,7 +12,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run_control.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "frame/vocabulary.hpp"
 #include "test_support.hpp"
 

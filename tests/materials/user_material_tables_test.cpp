@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
-#include "frame/job_input.hpp"
+#include "frame/run/job_input.hpp"
 
 namespace durno {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
-#include "frame/job_input.hpp"
+#include "frame/run/job_input.hpp"
 #include "frame/layout/inpval.hpp"
 #include "platform/host_services.hpp"
 

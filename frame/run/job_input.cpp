@@ -1,4 +1,4 @@
-#include "frame/job_input.hpp"
+#include "frame/run/job_input.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "frame/trace.hpp"
 #include "report/message_catalogue.hpp"
 

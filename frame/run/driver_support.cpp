@@ -1,4 +1,4 @@
-#include "frame/driver_support.hpp"
+#include "frame/run/driver_support.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/drivers.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/records.hpp"
 
 namespace durno {

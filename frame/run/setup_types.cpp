@@ -22,7 +22,7 @@
 //
 // A routine that clears first sets the array words of the block (Setblk::kArrayFirst on) to 0;
 // the single values before them keep what they held unless a row assigns them.
-#include "frame/setup_types.hpp"
+#include "frame/run/setup_types.hpp"
 
 #include <algorithm>
 #include <array>

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "extpressure/ext_pressure.hpp"
-#include "frame/driver_paging.hpp"
-#include "frame/driver_support.hpp"
-#include "frame/drivers.hpp"
-#include "frame/drivers_misc.hpp"
+#include "frame/run/driver_paging.hpp"
+#include "frame/run/driver_support.hpp"
+#include "frame/run/drivers.hpp"
+#include "frame/run/drivers_misc.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/layout/calcwork.hpp"

@@ -1,4 +1,4 @@
-#include "frame/job_loading.hpp"
+#include "frame/run/job_loading.hpp"
 
 #include <array>
 #include <cmath>
@@ -11,12 +11,12 @@
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
-#include "frame/job_input.hpp"
+#include "frame/run/job_input.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
-#include "frame/thermal_defaults.hpp"
+#include "frame/run/thermal_defaults.hpp"
 
 namespace durno {
 

@@ -1,11 +1,11 @@
-#include "frame/engmain.hpp"
+#include "frame/run/engmain.hpp"
 
 #include <cmath>
 
 #include "flanges/flange_services.hpp"
 #include "frame/bolt_tables.hpp"
 #include "frame/bridge.hpp"
-#include "frame/drivers.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -14,9 +14,9 @@
 #include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/host_interface.hpp"
-#include "frame/job_loading.hpp"
+#include "frame/run/job_loading.hpp"
 #include "frame/run_environment.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "frame/text_utils.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"

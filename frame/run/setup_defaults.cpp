@@ -9,7 +9,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
-#include "frame/setup.hpp"
+#include "frame/run/setup.hpp"
 #include "frame/units.hpp"
 #include "materials/fallback_materials.hpp"
 #include "materials/prop.hpp"

@@ -1,4 +1,4 @@
-#include "frame/driver_paging.hpp"
+#include "frame/run/driver_paging.hpp"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 
 #include "frame/durno.h"
 #include "frame/engine_state.hpp"
-#include "frame/engmain.hpp"
+#include "frame/run/engmain.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/native_path.hpp"

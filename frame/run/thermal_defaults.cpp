@@ -1,4 +1,4 @@
-#include "frame/thermal_defaults.hpp"
+#include "frame/run/thermal_defaults.hpp"
 
 #include "frame/call_log.hpp"
 

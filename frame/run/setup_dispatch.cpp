@@ -6,8 +6,8 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
-#include "frame/setup.hpp"
-#include "frame/setup_types.hpp"
+#include "frame/run/setup.hpp"
+#include "frame/run/setup_types.hpp"
 #include "materials/material_defaults.hpp"
 #include "report/composer.hpp"
 

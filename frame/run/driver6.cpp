@@ -10,8 +10,8 @@
 
 #include "expjoints/expansion_joints.hpp"
 #include "frame/component_records.hpp"
-#include "frame/driver_support.hpp"
-#include "frame/drivers.hpp"
+#include "frame/run/driver_support.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"

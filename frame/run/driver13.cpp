@@ -9,8 +9,8 @@
 
 #include "flangereport/flange_report.hpp"
 #include "flanges/flange_services.hpp"
-#include "frame/driver_support.hpp"
-#include "frame/drivers.hpp"
+#include "frame/run/driver_support.hpp"
+#include "frame/run/drivers.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/vocabulary.hpp"
 #include "frame/engine_state.hpp"
