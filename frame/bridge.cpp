@@ -11,7 +11,6 @@
 #include "frame/host_interface.hpp"
 #include "frame/language.hpp"
 #include "frame/trace.hpp"
-#include "report/report_blocks.hpp"
 
 namespace durno {
 
@@ -23,13 +22,16 @@ constexpr std::size_t kNameWidth = 80;  // drawing and metafile names
 // The process clock counts from the moment the library was loaded.
 const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
 
-ProcessClockFixture& clockFixture() {
-  static ProcessClockFixture f;
-  return f;
-}
+// The test seam lives in the run's state, so that it never outlives the run (or the test)
+// that installed it.
+struct ClockSeam {
+  ProcessClockFixture fixture;
+};
+
+ProcessClockFixture& clockFixture() { return engine().kept<ClockSeam>().fixture; }
 
 std::int64_t processClockMilliseconds() {
-  if (clockFixture()) return clockFixture()();
+  if (const ProcessClockFixture& f = clockFixture()) return f();
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
 }
 
@@ -71,40 +73,8 @@ void HOSTLN(std::string_view line) {
 
 void SendConsoleLine(const char* line) { HostConsoleLine(line ? line : ""); }
 
-void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
-            std::span<const char> textLine, std::span<char> status) {
-  // Mode: 3 characters and a zero; block id: 8 and a zero; status: 5 blanks and a zero.
-  std::array<char, 4> modeBuf;
-  std::array<char, 9> idBuf;
-  std::array<char, 6> statusBuf;
-  modeBuf.fill(' ');
-  idBuf.fill(' ');
-  statusBuf.fill(' ');
-  assignText(std::span<char>(modeBuf.data(), 3), mode);
-  modeBuf[3] = '\0';
-  assignText(std::span<char>(idBuf.data(), 8), blockId);
-  idBuf[8] = '\0';
-  statusBuf[5] = '\0';
-
-  WriteReportBlock(modeBuf.data(), idBuf.data(), valueLine, textLine, statusBuf);
-
-  // The caller's status: the first characters of the writer's status, the rest blank.
-  const std::size_t n = std::min<std::size_t>(status.size(), 5);
-  for (std::size_t i = 0; i < status.size(); ++i) {
-    const char c = i < n ? statusBuf[i] : ' ';
-    status[i] = c == '\0' ? ' ' : c;
-  }
-}
-
 void PAGHOOK() {
   // The screen layer's page-break hook is empty: a console page eject needs nothing more.
-}
-
-void RTFQRY(I64& flag) {
-  std::int32_t on = 0;
-  QueryRTFEnabled(on);
-  const std::uint64_t high = static_cast<std::uint64_t>(flag) & 0xFFFFFFFF00000000ULL;
-  flag = static_cast<I64>(high | static_cast<std::uint32_t>(on));
 }
 
 std::int32_t GetDateTimeStrings(std::span<char> date, std::span<char> time, std::int32_t& elapsed) {

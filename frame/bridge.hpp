@@ -1,5 +1,6 @@
-// The engine's bridge to the system layer: console lines, report blocks, the formatted-report
-// query, date and time, the report language, drawings and program start.
+// The engine's bridge to the system layer: console lines, date and time, the report
+// language, drawings and program start. (Report blocks and the formatted-report query go
+// through the block writer, report/report_blocks.hpp.)
 //
 // The calculation side hands blank-padded texts with their lengths; the system layer takes
 // zero-terminated texts. Each routine here makes the terminated copy and calls one service.
@@ -19,18 +20,8 @@ void HOSTLN(std::string_view line);
 // Passes a zero-terminated line to the host's console.
 void SendConsoleLine(const char* line);
 
-// Hands one report block to the block writer: the mode as 3 characters (such as "DO "), the
-// block id as 8. The status receives the writer's status ("S" after a mode-S call, blanks
-// otherwise), blank-filled to its length.
-void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
-            std::span<const char> textLine, std::span<char> status);
-
 // The console's page hook (the screen layer's page-break hook, which does nothing).
 void PAGHOOK();
-
-// Flag out: 1 when the report goes to the formatted-report library, else 0. Only the low
-// 32 bits of the flag are written; the high half stays as it was.
-void RTFQRY(I64& flag);
 
 // The run's local date "%m/%d/%y" and time "%H:%M:%S", blank-filled to the callers' lengths;
 // elapsed whole seconds of the process clock since the previous call (0 at the first).
@@ -41,7 +32,8 @@ void DATTIM(std::span<char> date, std::span<char> time, I64& elapsed);
 std::int32_t GetDateTimeStrings(std::span<char> date, std::span<char> time, std::int32_t& elapsed);
 
 // Test seam: while set, the process clock reads its milliseconds from the fixture instead of
-// the steady clock measured from library load. Null removes it.
+// the steady clock measured from library load. Null removes it. The fixture belongs to the
+// current engine state: every fresh state starts without one.
 using ProcessClockFixture = std::function<std::int64_t()>;
 void setProcessClockFixture(ProcessClockFixture fixture);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frame/platform_link.hpp"
+
 namespace durno {
 
 void recordBoundsFailure(const char* what, std::size_t index, std::size_t size) {
@@ -34,6 +36,7 @@ EngineState& engine() {
     // A routine called outside a run or test gets a state of its own rather than a crash.
     g_run = std::make_unique<EngineState>();
     g_current = g_run.get();
+    linkPlatformToEngine();
   }
   return *g_current;
 }
@@ -42,6 +45,7 @@ bool hasEngine() { return g_current != nullptr; }
 
 ScopedEngineState::ScopedEngineState() : state_(std::make_unique<EngineState>()), previous_(g_current) {
   g_current = state_.get();
+  linkPlatformToEngine();
 }
 
 ScopedEngineState::~ScopedEngineState() { g_current = previous_; }
@@ -51,6 +55,7 @@ EngineState& beginFreshRun() {
   if (g_current == g_run.get()) g_current = nullptr;
   g_run = std::move(fresh);
   g_current = g_run.get();
+  linkPlatformToEngine();
   return *g_current;
 }
 

@@ -9,9 +9,9 @@
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/line_io.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
-#include "report/line_io.hpp"
 
 namespace durno {
 

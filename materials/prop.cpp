@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/free_reader.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -23,6 +22,7 @@
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/report_blocks.hpp"
 
 namespace durno {
 
@@ -32,19 +32,18 @@ void K_PROPDM(I64 code, Real material, Real temperature, Real unitSystem);
 
 namespace {
 
-PropFixture& fixture() {
-  static PropFixture f;
-  return f;
-}
+// The test seam and the entered-yield reader belong to the run's state, so that neither
+// outlives the run (or the test) that installed it.
+struct PropSeams {
+  PropFixture fixture;
+  EnteredYieldReader enteredYieldReader;
+};
 
-EnteredYieldReader& enteredYieldReader() {
-  static EnteredYieldReader r;
-  return r;
-}
+PropSeams& seams() { return engine().kept<PropSeams>(); }
 
 // The yield strength entered in the component's own input record; no reader, no value.
 Real enteredYield(I64 component) {
-  const EnteredYieldReader& r = enteredYieldReader();
+  const EnteredYieldReader& r = seams().enteredYieldReader;
   return r ? r(component) : 0.0f;
 }
 
@@ -620,14 +619,14 @@ void Call::missingValue() {
 
 }  // namespace
 
-void setPropFixture(PropFixture f) { fixture() = std::move(f); }
+void setPropFixture(PropFixture f) { seams().fixture = std::move(f); }
 
-void setEnteredYieldReader(EnteredYieldReader reader) { enteredYieldReader() = std::move(reader); }
+void setEnteredYieldReader(EnteredYieldReader reader) { seams().enteredYieldReader = std::move(reader); }
 
 void PROP(PropertyCode code, Real material, Real& temperature, Real thickness, Real diameter) {
   const I64 number = static_cast<I64>(code);
-  if (fixture()) {
-    fixture()(number, material, temperature, thickness, diameter);
+  if (const PropFixture& fixture = seams().fixture) {
+    fixture(number, material, temperature, thickness, diameter);
     return;
   }
   EngineState& st = engine();

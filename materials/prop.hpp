@@ -44,13 +44,15 @@ void PROP(PropertyCode code, Real material, Real& temperature, Real thickness, R
 
 // Test seam: while a fixture is set, PROP answers through it (filling engine().matprop)
 // instead of the material data, so the calculation routines can be tested with fixed
-// material values. The fixture receives the code's number. Null removes it.
+// material values. The fixture receives the code's number. Null removes it. The fixture
+// belongs to the current engine state: every fresh state starts without one.
 using PropFixture = std::function<void(I64 code, Real material, Real& temperature, Real thickness, Real diameter)>;
 void setPropFixture(PropFixture fixture);
 
 // The yield strength entered in a component's own input record (0 when none): the last
 // source PROP takes a missing yield strength from. The part input records belong to the
-// input side; it installs their reader here. Null restores the reader that finds none.
+// input side; it installs their reader here, in the current engine state (every fresh state
+// starts with the reader that finds none). Null restores that reader.
 using EnteredYieldReader = std::function<Real(I64 component)>;
 void setEnteredYieldReader(EnteredYieldReader reader);
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "frame/trace.hpp"
+#include "platform/engine_link.hpp"
 
 namespace durno::platform {
 
@@ -129,14 +129,14 @@ namespace durno {
 std::int64_t GrenloPrompt(std::span<const char> lines, std::int64_t lineLength, std::int64_t& lineCount,
                           std::span<char> answer, std::int64_t answerLength) {
   if (lineLength <= 0 || lineCount <= 0) {
-    traceLine(" GrenloPrompt: a question without lines is not shown; it counts as cancelled");
+    platform::traceToEngine(" GrenloPrompt: a question without lines is not shown; it counts as cancelled");
     return -1;
   }
   std::int64_t count = lineCount;
   const std::int64_t held = static_cast<std::int64_t>(lines.size()) / lineLength;
   if (count > held) {
-    traceLine(" GrenloPrompt: " + std::to_string(count) + " question lines asked, " + std::to_string(held) +
-              " given; the question is cut");
+    platform::traceToEngine(" GrenloPrompt: " + std::to_string(count) + " question lines asked, " +
+                            std::to_string(held) + " given; the question is cut");
     count = held;
     if (count == 0) return -1;
   }

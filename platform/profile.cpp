@@ -9,9 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "frame/engine_state.hpp"
-#include "frame/native_path.hpp"
-#include "frame/trace.hpp"
+#include "platform/engine_link.hpp"
 
 namespace durno::platform {
 
@@ -61,13 +59,11 @@ std::vector<Line> splitLines(const std::string& content) {
       lines.push_back({content.substr(pos), ""});
       break;
     }
-    std::size_t textEnd = lf;
-    std::string end = "\n";
-    if (textEnd > pos && content[textEnd - 1] == '\r') {
-      --textEnd;
-      end = "\r\n";
-    }
-    lines.push_back({content.substr(pos, textEnd - pos), end});
+    // The line end goes straight into the line from its literal: a local string assigned
+    // one of two literals and then copied in made GCC 12 at -O3 warn of an uninitialised read.
+    const bool crlf = lf > pos && content[lf - 1] == '\r';
+    const std::size_t textEnd = crlf ? lf - 1 : lf;
+    lines.push_back({content.substr(pos, textEnd - pos), crlf ? "\r\n" : "\n"});
     pos = lf + 1;
   }
   return lines;
@@ -112,14 +108,11 @@ const std::string& profileFolderSetting() { return folderSetting(); }
 
 std::string profilePath(std::string_view fileName) {
   std::string folder = folderSetting();
-  if (folder.empty()) {
-    if (!hasEngine()) return {};
-    folder = nativePath(engine().startup.programFolder);
-  }
+  if (folder.empty()) folder = runProgramFolder();
   if (folder.empty()) return {};
   if (folder.back() != '/') folder += '/';
   const std::string path = folder + std::string(fileName);
-  const std::string found = existingFile(path);
+  const std::string found = findExistingFile(path);
   return found.empty() ? path : found;
 }
 
@@ -154,18 +147,18 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
   if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
       section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
       trimBlanks(section).empty() || trimBlanks(key).empty()) {
-    traceLine("writeProfileString: refused a section, key or value that would break the file's lines");
+    traceToEngine("writeProfileString: refused a section, key or value that would break the file's lines");
     return false;
   }
   const std::string path = profilePath(fileName);
   if (path.empty()) {
-    traceLine("writeProfileString: no profile folder is known");
+    traceToEngine("writeProfileString: no profile folder is known");
     return false;
   }
   std::string content;
   const bool existed = readWhole(path, content);
   if (!existed && pathExists(path)) {
-    traceLine("writeProfileString: cannot read " + path);
+    traceToEngine("writeProfileString: cannot read " + path);
     return false;
   }
   std::vector<Line> lines = splitLines(content);
@@ -217,7 +210,7 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
     if (!o || !o.write(out.data(), static_cast<std::streamsize>(out.size())) || !o.flush()) {
       std::error_code ec;
       std::filesystem::remove(temp, ec);
-      traceLine("writeProfileString: cannot write " + path);
+      traceToEngine("writeProfileString: cannot write " + path);
       return false;
     }
   }
@@ -225,7 +218,7 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
-    traceLine("writeProfileString: cannot replace " + path);
+    traceToEngine("writeProfileString: cannot replace " + path);
     return false;
   }
   return true;

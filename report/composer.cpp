@@ -9,10 +9,10 @@
 #include <string>
 
 #include "frame/engine_state.hpp"
+#include "frame/line_io.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "report/field_codes.hpp"
-#include "report/line_io.hpp"
 
 namespace durno {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/trace.hpp"
 #include "report/composer.hpp"
+#include "report/report_blocks.hpp"
 #include "report/report_file.hpp"
 
 namespace durno {

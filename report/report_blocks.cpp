@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -28,10 +29,13 @@ constexpr std::string_view kLanFolder = "DAT\\LAN\\";
 constexpr std::string_view kPdaFolder = "DAT\\PDA\\";
 constexpr std::string_view kEnglish = "ENG";
 
-BlockWriterFixture& fixture() {
-  static BlockWriterFixture f;
-  return f;
-}
+// The test seam lives in the run's state, so that it never outlives the run (or the test)
+// that installed it.
+struct BlockWriterSeam {
+  BlockWriterFixture fixture;
+};
+
+BlockWriterFixture& fixture() { return engine().kept<BlockWriterSeam>().fixture; }
 
 // The index entries of one block file, with that file's 8-character name.
 struct BlockIndex {
@@ -213,6 +217,13 @@ void GetPdaFolder(std::string& buffer) { buffer = std::string(GetProgramFolder()
 std::int32_t GetScreenLanguage() { return screenRecord().screenLanguage; }
 
 void QueryRTFEnabled(std::int32_t& out) { out = platform::formattedReport().IsRTFEnabled() != 0 ? 1 : 0; }
+
+void RTFQRY(std::int64_t& flag) {
+  std::int32_t on = 0;
+  QueryRTFEnabled(on);
+  const std::uint64_t high = static_cast<std::uint64_t>(flag) & 0xFFFFFFFF00000000ULL;
+  flag = static_cast<std::int64_t>(high | static_cast<std::uint32_t>(on));
+}
 
 std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
   std::fill(buffer.begin(), buffer.end(), ' ');
@@ -539,8 +550,8 @@ std::int32_t ParseBlockRTF(std::string_view templateFileName, std::string_view b
 
 void WriteReportBlock(const char* mode, const char* blockId, std::span<const char> valueLine,
                       std::span<const char> textLine, std::span<char> status) {
-  if (fixture()) {
-    fixture()(mode, blockId, valueLine, textLine, status);
+  if (const BlockWriterFixture& f = fixture()) {
+    f(mode, blockId, valueLine, textLine, status);
     return;
   }
   NoOpHook();
@@ -632,6 +643,31 @@ void WriteReportBlock(const char* mode, const char* blockId, std::span<const cha
   MergeBlockValues(page, pageTemplate, valueLine);
   AppendReportPage(page, pageTemplate);
   FreeLoadedDrawings();
+}
+
+void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
+            std::span<const char> textLine, std::span<char> status) {
+  // Mode: 3 characters and a zero; block id: 8 and a zero; status: 5 blanks and a zero.
+  std::array<char, 4> modeBuf;
+  std::array<char, 9> idBuf;
+  std::array<char, 6> statusBuf;
+  modeBuf.fill(' ');
+  idBuf.fill(' ');
+  statusBuf.fill(' ');
+  assignText(std::span<char>(modeBuf.data(), 3), mode);
+  modeBuf[3] = '\0';
+  assignText(std::span<char>(idBuf.data(), 8), blockId);
+  idBuf[8] = '\0';
+  statusBuf[5] = '\0';
+
+  WriteReportBlock(modeBuf.data(), idBuf.data(), valueLine, textLine, statusBuf);
+
+  // The caller's status: the first characters of the writer's status, the rest blank.
+  const std::size_t n = std::min<std::size_t>(status.size(), 5);
+  for (std::size_t i = 0; i < status.size(); ++i) {
+    const char c = i < n ? statusBuf[i] : ' ';
+    status[i] = c == '\0' ? ' ' : c;
+  }
 }
 
 }  // namespace durno

@@ -62,6 +62,12 @@ inline constexpr std::size_t kLastLineEndPosition = 1998;
 void WriteReportBlock(const char* mode, const char* blockId, std::span<const char> valueLine,
                       std::span<const char> textLine, std::span<char> status);
 
+// Hands one report block to the block writer: the mode as 3 characters (such as "DO "), the
+// block id as 8. The status receives the writer's status ("S" after a mode-S call, blanks
+// otherwise), blank-filled to its length.
+void REPBLK(std::string_view mode, std::string_view blockId, std::span<const char> valueLine,
+            std::span<const char> textLine, std::span<char> status);
+
 // Results of ReadBlockText.
 inline constexpr std::int32_t kBlockRead = 0;
 inline constexpr std::int32_t kNoIndexFile = -1;
@@ -112,6 +118,9 @@ std::int32_t ParseBlockRTF(std::string_view templateFileName, std::string_view b
 
 // out: 1 when the formatted-report library is on, else 0.
 void QueryRTFEnabled(std::int32_t& out);
+// Flag out: 1 when the report goes to the formatted-report library, else 0. Only the low
+// 32 bits of the flag are written; the high half stays as it was.
+void RTFQRY(std::int64_t& flag);
 
 // The program folder followed by "DAT\LAN\" or "DAT\PDA\" (engine texts).
 void GetLanFolder(std::string& buffer);
@@ -139,7 +148,8 @@ struct ScreenRecord {
 ScreenRecord& screenRecord();
 
 // Test seam: while set, WriteReportBlock hands its arguments to the fixture instead of
-// writing the block. Null removes it.
+// writing the block. Null removes it. The fixture belongs to the current engine state:
+// every fresh state starts without one.
 using BlockWriterFixture = std::function<void(const char* mode, const char* blockId, std::span<const char> valueLine,
                                               std::span<const char> textLine, std::span<char> status)>;
 void setBlockWriterFixture(BlockWriterFixture fixture);

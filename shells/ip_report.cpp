@@ -13,7 +13,6 @@
 #include <cmath>
 #include <string>
 
-#include "frame/bridge.hpp"
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
@@ -24,6 +23,7 @@
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
+#include "report/report_blocks.hpp"
 #include "report/report_file.hpp"
 #include "shells/component_record.hpp"
 #include "shells/head_record.hpp"

@@ -4,7 +4,6 @@
 
 #include "flanges/flange_services.hpp"
 #include "frame/bolt_tables.hpp"
-#include "frame/bridge.hpp"
 #include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
@@ -20,6 +19,7 @@
 #include "frame/text_utils.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"
+#include "report/report_blocks.hpp"
 #include "report/report_file.hpp"
 
 namespace durno {

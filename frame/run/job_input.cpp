@@ -161,7 +161,7 @@ Io ListDirectedReader::readValue(ListValue& v, std::size_t& linesInList) {
     case ListValue::Kind::Integer:
       if (!parseInteger(token, v.integer)) return fail("a whole number was expected");
       break;
-    case ListValue::Kind::Real:
+    case ListValue::Kind::RealNumber:
       if (!parseReal(token, v.real)) return fail("a number was expected");
       break;
   }

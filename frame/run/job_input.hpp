@@ -20,7 +20,7 @@ using LineSource = std::function<Io(std::string& line)>;
 
 // One value of a list read in free form.
 struct ListValue {
-  enum class Kind { Text, Integer, Real };
+  enum class Kind { Text, Integer, RealNumber };
   Kind kind = Kind::Text;
   std::size_t length = 80;  // texts: the target's length; a longer text keeps its first characters
   bool given = false;       // false: the value was empty or came after a slash
@@ -30,7 +30,7 @@ struct ListValue {
 
   static ListValue textOf(std::size_t length) { return of(Kind::Text, length); }
   static ListValue integerValue() { return of(Kind::Integer, 0); }
-  static ListValue realValue() { return of(Kind::Real, 0); }
+  static ListValue realValue() { return of(Kind::RealNumber, 0); }
   static ListValue of(Kind kind, std::size_t length) {
     ListValue v;
     v.kind = kind;

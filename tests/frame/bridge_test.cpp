@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/bridge.hpp"
@@ -163,24 +164,19 @@ TEST(BridgeTest, ElapsedSecondsOfTheProcessClock) {
     }
   }
 
-  // Every run starts with a first call again.
-  ClockFixture clock;
-  clock.milliseconds = 20000;
-  {
-    ScopedEngineState first;
+  // Every run starts with a first call again (the clock fixture, like the clock's state,
+  // belongs to the run): the first call of one run at 20 s and of the next at 26 s.
+  const std::pair<std::int64_t, std::int32_t> runs[] = {{20000, 20}, {26000, 26}};
+  for (const auto& [milliseconds, seconds] : runs) {
+    ScopedEngineState run;
+    ClockFixture clock;
+    clock.milliseconds = milliseconds;
     std::int32_t e = -1;
     char d[8];
     char t[8];
-    EXPECT_EQ(GetDateTimeStrings(d, t, e), 20);
+    EXPECT_EQ(GetDateTimeStrings(d, t, e), seconds);
     EXPECT_EQ(e, 0);
   }
-  ScopedEngineState second;
-  clock.milliseconds = 26000;
-  std::int32_t e = -1;
-  char d[8];
-  char t[8];
-  EXPECT_EQ(GetDateTimeStrings(d, t, e), 26);
-  EXPECT_EQ(e, 0);
 }
 
 // "dd?dd?dd" with the separator at columns 3 and 6: the three two-digit numbers.

@@ -14,6 +14,7 @@
 #include "frame/layout/calcwork.hpp"
 #include "frame/run_control.hpp"
 #include "test_support.hpp"
+#include "working_files.hpp"
 
 namespace durno {
 namespace {
@@ -50,13 +51,10 @@ struct RecordFileFixture {
   static void number(Words<600>& w, Real base) {
     for (std::size_t k = 1; k <= kWords; ++k) w(k) = base + static_cast<Real>(k);
   }
-  // The 100 reals of record n as they lie in the file.
+  // The 100 reals of record n as they lie in the file (all -1 when the file ends before it).
   std::vector<Real> record(I64 n) const {
-    const std::string bytes = test::readFile(path());
-    std::vector<Real> r(100, -1.0f);
-    const std::size_t at = static_cast<std::size_t>(n - 1) * 400;
-    if (bytes.size() >= at + 400) std::memcpy(r.data(), bytes.data() + at, 400);
-    return r;
+    const std::string r = test::directRecord(path(), static_cast<std::size_t>(n), 400);
+    return r.empty() ? std::vector<Real>(100, -1.0f) : test::wordsOf(r);
   }
   std::uintmax_t fileBytes() const { return fs::file_size(path()); }
 

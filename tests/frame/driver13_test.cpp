@@ -6,6 +6,7 @@
 // number during each call) and stand in for the routines' results in the probe's "after" call.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,45 +20,25 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
-#include "materials/prop.hpp"
 #include "report/report_blocks.hpp"
 #include "shells/component_record.hpp"
 #include "test_support.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "driver_fixture.hpp"
+#include "material_fake.hpp"
 
 namespace durno {
 namespace {
 
-using Log = std::vector<std::string>;
+using test::Log;
+using test::numbered;
 
-// A routine and the JOBCTL component number as the routine found it.
-std::string event(std::string_view routine, Real jc10) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(jc10));
-  return std::string(routine) + buf;
-}
-
-struct DriverFixture {
-  test::ReportFixture report;  // quiet host, fresh state and folders of its own (the report file)
-  Log events;  // routine@JC10, before each call
-  std::map<std::string, std::function<void()>, std::less<>> after;  // results of a routine
-
+// Events "routine@JC10" before each call. Part titles "TITLE n" in section 3 of the vocabulary
+// area; the internal-pressure report's blocks noted in the call log.
+struct DriverFixture : test::DriverFixture {
   DriverFixture() {
-    // Part titles "TITLE n" in section 3 of the vocabulary area.
-    std::span<char> area = partTitleVocabulary();
-    for (I64 n = 1; n <= kPartTitles; ++n) {
-      const auto at = static_cast<std::size_t>(kPartTitleSectionStart - 1 + (n - 1) * kPartTitleLength);
-      assignText(area.subspan(at, static_cast<std::size_t>(kPartTitleLength)), "TITLE " + std::to_string(n));
-    }
+    numberPartTitles();
     // The word before section 3 and the one after it, so a title taken from the wrong place shows.
-    assignText(area.subspan(static_cast<std::size_t>(kPartTitleSectionStart - 2), 1), "X");
-    setDriverProbe([this](std::string_view routine, ProbePoint point) {
-      if (point == ProbePoint::kBefore) {
-        events.push_back(event(routine, st().jobctl(Jobctl::kComponentNumber)));
-      } else if (auto it = after.find(routine); it != after.end()) {
-        it->second();
-      }
-    });
+    assignText(partTitleVocabulary().subspan(static_cast<std::size_t>(kPartTitleSectionStart - 2), 1), "X");
     // The internal-pressure report shows in the log as its blocks, each with its first field
     // (the part's title for the first block of a part).
     setBlockWriterFixture([](const char*, const char* id, std::span<const char> values, std::span<const char>,
@@ -66,23 +47,14 @@ struct DriverFixture {
       const std::string_view first = v.substr(0, std::min(v.find('\x03'), v.find('\x19')));
       logCall(std::string("BLOCK ") + id + " '" + std::string(first) + "'");
     });
-    st().jobctl(Jobctl::kDesignCode) = 1.0f;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
     // Entered ambient allowables: no material lookups unless a test asks.
     sb(Setblk::kMainEnteredStressAmbient) = 15000.0f;
     sb(Setblk::kSecondEnteredStressAmbient) = 15000.0f;
   }
-  ~DriverFixture() { setBlockWriterFixture(nullptr); }
-  DriverFixture(const DriverFixture&) = delete;
-  DriverFixture& operator=(const DriverFixture&) = delete;
-  EngineState& st() { return report.state(); }
-  Real& sb(std::size_t k) { return st().setblk(k); }
-  Real& cw(std::size_t k) { return st().calcwork(k); }
-  Real& cr(std::size_t k) { return st().cmprec(k); }
 
   // Both passes, with the JOBCTL component number set to -7 between them (the engine leaves it
   // alone there) so that the report pass shows where the driver sets it.
-  void runBoth(Log& calc, Log& report) {
+  void runBoth(Log& calc, Log& reportLog) {
     DRIVER13(1);
     // The material lookups of the shell design are its own business; the driver's calls are
     // what this log checks (the probe events check the order of the design calls).
@@ -91,7 +63,7 @@ struct DriverFixture {
     st().callLog.clear();
     st().jobctl(Jobctl::kComponentNumber) = -7.0f;
     DRIVER13(2);
-    report = st().callLog;
+    reportLog = st().callLog;
   }
 };
 
@@ -165,7 +137,7 @@ TEST(Driver13Test, JointRecordsLaidOutInCmprec) {
   // Every SETBLK word k holds k, except the words that steer the driver: code 3 (so both
   // gasket records are filled), no front part, flange kinds 14 (side 1) and 11.
   DriverFixture f;
-  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.numberSetblk();
   f.sb(Setblk::kConfigCode) = 3.0f;
   f.sb(Setblk::kMainPartKind) = 0.0f;
   f.sb(Setblk::kFlange1Kind) = 14.0f;
@@ -174,7 +146,6 @@ TEST(Driver13Test, JointRecordsLaidOutInCmprec) {
   for (std::size_t k = 1; k <= 170; ++k) f.cr(k) = -9.0f;  // the driver clears words 1-170
   DRIVER13(1);
 
-  const auto numbered = [](std::size_t word) { return static_cast<Real>(word); };  // what SETBLK word holds
   const std::map<std::size_t, Real> expected = {
       // joint record
       {1, numbered(Setblk::kSecondDesignPressure)}, {2, numbered(Setblk::kMainDesignPressure)},
@@ -345,26 +316,26 @@ TEST(Driver13Test, AmbientAllowableStresses) {
     // The materials as the shell routines leave them in the two component records.
     f.cr(joint13::kRecord1 + rec::kMaterial) = 185.0f;
     f.cr(joint13::kRecord2 + rec::kMaterial) = 186.0f;
-    // Material 185 allows 17500 at ambient; 186 allows 20000 and has the weld-factor note.
+    // Material 185 allows 17500 at ambient; 186 (and any other) allows 20000, and 186 has the
+    // weld-factor note. All are of note class 1.
     std::vector<std::string> lookups;
-    setPropFixture([&](I64 code, Real material, Real& temperature, Real, Real) {
-      EngineState& st = engine();
-      st.matprop.value.clear();
-      st.matprop.description.blank();
-      if (code == 5) {
+    {
+      test::MaterialFake materials;
+      test::FakeMaterial& any = materials.others.emplace();
+      any.noteClass = 1;
+      any.designStress = 20000.0f;
+      materials[185] = any;
+      materials[185].designStress = 17500.0f;
+      materials[186] = any;
+      materials[186].notes = "G24";
+      DRIVER13(1);
+      for (const test::PropCall& l : materials.callsOf(5)) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%g@%.4f@%g", static_cast<double>(material), static_cast<double>(temperature),
-                      static_cast<double>(st.jobctl(Jobctl::kComponentNumber)));
+        std::snprintf(buf, sizeof buf, "%g@%.4f@%g", static_cast<double>(l.material), static_cast<double>(l.temperature),
+                      static_cast<double>(l.component));
         lookups.push_back(buf);
-        st.matprop.value(1) = material == 185.0f ? 17500.0f : 20000.0f;
-      } else if (code == 1) {
-        st.matprop.value(29) = 1.0f;  // note class 1
-      } else if (code == 15 && material == 186.0f) {
-        st.matprop.description.assign("G24");
       }
-    });
-    DRIVER13(1);
-    setPropFixture(nullptr);
+    }
 
     char t[16];
     std::snprintf(t, sizeof t, "%.4f", static_cast<double>(c.ambient));

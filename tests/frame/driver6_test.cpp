@@ -23,16 +23,17 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "driver_fixture.hpp"
 #include "uhx/uhx_analysis.hpp"
 
 namespace durno {
 namespace {
 
-using Log = std::vector<std::string>;
+using test::Log;
+using test::numbered;
 namespace tema = Calcwork::TemaTubesheet;  // the TEMA results the driver reads
 
 // A value as the call log writes it.
@@ -42,61 +43,17 @@ std::string shortForm(Real v) {
   return buf;
 }
 
-struct Driver6Fixture {
-  test::ReportFixture fx;  // quiet host, fresh state, folders of its own (report file, slots)
-  Log events;  // the routines called, in order: their call-log entries, or "NAME()" for the
-               // routines that log nothing (the component breaks)
-  std::size_t logMark = 0;
-  std::map<std::string, std::function<void()>, std::less<>> before, after;
-  std::map<Real, Real> groups;  // material number -> standard group (1 when not named)
+// The events are the routines called, in order: their call-log entries, or "NAME()" for the
+// routines that log nothing (the component breaks). Every material is of standard group 1
+// unless a test names its group.
+struct Driver6Fixture : test::DriverFixture {
+  test::MaterialFake materials;
   Real pressureFactor = 1.0f;
 
-  Driver6Fixture() {
-    st().jobctl(Jobctl::kDesignCode) = 1.0f;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
-    setDriverProbe([this](std::string_view routine, ProbePoint point) {
-      if (point == ProbePoint::kBefore) {
-        logMark = st().callLog.size();
-        if (auto it = before.find(routine); it != before.end()) it->second();
-        return;
-      }
-      bool logged = false;
-      for (std::size_t k = logMark; k < st().callLog.size(); ++k) {
-        if (st().callLog[k].rfind("PROP(", 0) == 0) continue;
-        events.push_back(st().callLog[k]);
-        logged = true;
-      }
-      if (!logged) events.push_back(std::string(routine) + "()");
-      if (auto it = after.find(routine); it != after.end()) it->second();
-      logMark = st().callLog.size();
-    });
-    setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
-      st().matprop.value.clear();
-      if (code == 1) {
-        const auto it = groups.find(material);
-        st().matprop.value(5) = it == groups.end() ? 1.0f : it->second;
-      }
-    });
-  }
-  ~Driver6Fixture() { setPropFixture(nullptr); }
-
-  EngineState& st() { return fx.state(); }
-  Real& sb(std::size_t k) { return st().setblk(k); }
-  Real& cw(std::size_t k) { return st().calcwork(k); }
-  Real& cr(std::size_t k) { return st().cmprec(k); }
-  Real& item(std::size_t k) { return st().inpval(k); }
+  Driver6Fixture() { materials.others.emplace().group = 1; }
 
   void calc() { DRIVER6(1, pressureFactor); }
   void report() { DRIVER6(2, pressureFactor); }
-
-  // The call log without the material lookups.
-  Log calls() {
-    Log out;
-    for (const std::string& e : st().callLog)
-      if (e.rfind("PROP(", 0) != 0) out.push_back(e);
-    return out;
-  }
 
   // A routine's save of a result slot: CALCWORK word 1 holds the marker.
   void saveSlot(I64 slot, Real marker) {
@@ -106,16 +63,13 @@ struct Driver6Fixture {
   }
 
   // The arguments of the last K_UHXTS call, 1-based.
-  std::vector<std::string> uhxArguments() {
-    const Log log = calls();
-    for (auto it = log.rbegin(); it != log.rend(); ++it) {
-      if (it->rfind("K_UHXTS(", 0) != 0) continue;
-      std::vector<std::string> args{""};
-      std::stringstream in(it->substr(8, it->size() - 9));
-      for (std::string a; std::getline(in, a, ',');) args.push_back(a);
-      return args;
-    }
-    return {};
+  std::vector<std::string> uhxArguments() { return test::lastArguments(calls(), "K_UHXTS"); }
+
+ protected:
+  void calling(std::string_view) override {}
+  void called(std::string_view routine) override {
+    const bool logged = eventsFromLog([](const std::string& e) { return e.rfind("PROP(", 0) != 0; });
+    if (!logged) events.push_back(std::string(routine) + "()");
   }
 };
 
@@ -124,7 +78,7 @@ Real numberedItem(std::size_t k) { return 1000.0f + static_cast<Real>(k); }
 
 // SETBLK word k = k, and the input items the block takes, so every word shows where it came from.
 void numberInputs(Driver6Fixture& f) {
-  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.numberSetblk();
   for (const std::size_t k : {Inpval::kTubeJointCode, Inpval::kCompressiveShellThickness, Inpval::kConvolutionPitch,
                               Inpval::kDifferentialExpansion, Inpval::kSideTwoShellThickness, Inpval::kShellBandLength,
                               Inpval::kTubeDesignTemperature, Inpval::kAdditionalSaddleLoad,
@@ -141,8 +95,6 @@ void numberInputs(Driver6Fixture& f) {
   f.st().cmptab(124, Cmptab::kShellBandMaterial) = 2424.0f;
 }
 
-// The value that numberInputs leaves in SETBLK word w.
-Real numbered(std::size_t w) { return static_cast<Real>(w); }
 
 TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   Driver6Fixture f;
@@ -363,7 +315,7 @@ TEST(Driver6Test, CorrosionAllowancesOfTheTubesheets) {
     f.sb(Setblk::kTubesheetMaterial) = 1101.0f;  // tubesheet
     f.sb(Setblk::kJointMaterial) = 1102.0f;  // word 70's material
     f.sb(Setblk::kJointOuterCylinderMaterial) = 1103.0f;  // word 71's material
-    for (const Real m : {1101.0f, 1102.0f, 1103.0f}) f.groups[m] = c.group;
+    for (const Real m : {1101.0f, 1102.0f, 1103.0f}) f.materials[m].group = c.group;
     for (const std::size_t w : {Setblk::kTubesheetCorrosionShellSide, Setblk::kTubesheetCorrosionTubeSide,
                                 Setblk::kJointCorrosionAllowance, Setblk::kJointOuterCylinderCorrosionAllowance}) {
       f.sb(w) = c.entered;
@@ -419,9 +371,9 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
     Driver6Fixture g;
     g.item(Inpval::kTubesheetConstruction) = construction;
     g.calc();
-    const Log log = g.calls();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), construction == 4.5f ? "K_TSFIXM(2)" : "K_TSFIX()") << construction;
+    const Log otherCalls = g.calls();
+    ASSERT_FALSE(otherCalls.empty());
+    EXPECT_EQ(otherCalls.front(), construction == 4.5f ? "K_TSFIXM(2)" : "K_TSFIX()") << construction;
   }
 }
 

@@ -29,16 +29,17 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/vocabulary.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 #include "shells/shell_design.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "driver_fixture.hpp"
 
 namespace durno {
 namespace {
 
-using Log = std::vector<std::string>;
+using test::Log;
+using test::numbered;
 using Outputs = std::span<const std::span<Real>>;
 
 // The print-record areas the drivers fill, first and last words.
@@ -60,29 +61,17 @@ bool isReportWriter(std::string_view routine) {
   return routine == "K_IPREP" || routine == "K_EPREP" || routine == "K_FLOUT" || routine == "K_REINFR";
 }
 
-// The arguments of a stand-in's call log entry "NAME(a,b,...)", numbered from 1 (texts keep
-// their quotes).
-std::vector<std::string> arguments(const std::string& entry) {
-  std::vector<std::string> args{""};
-  const std::size_t open = entry.find('(');
-  std::stringstream in(entry.substr(open + 1, entry.size() - open - 2));
-  for (std::string a; std::getline(in, a, ',');) args.push_back(a);
-  return args;
-}
-
-struct Fixture {
-  test::ReportFixture report;  // quiet host, fresh state, folders of its own for the report file
-  Log events;  // before each call: "routine@JC10", report writers with the title they get
-  std::map<std::string, std::function<void()>, std::less<>> before, after;
+// The events: before each call "routine@JC10", report writers with the title they get. Part
+// titles "TITLE n", short labels "LABEL n", component titles "COMP n". Every material answers
+// with the header words 4 and 7 and the stress a test gives it.
+struct Fixture : test::DriverFixture {
   // Stand-ins for results the driver holds itself: (call number of the routine, outputs).
   std::map<std::string, std::function<void(int, Outputs)>, std::less<>> outputs, outputsBefore;
-  std::map<std::string, int, std::less<>> calls;
-  std::vector<std::string> lookups;  // PROP code:material@temperature@JC10
-  Real headerWord4 = 0.0f, headerWord7 = 0.0f, stress = 17500.0f;
+  std::map<std::string, int, std::less<>> outputCalls;  // calls so far, by routine
+  test::MaterialFake materials;
 
   Fixture() {
     setPartDesignCallNotes(true);  // the shell and head designs note what the driver hands them
-    // Part titles "TITLE n", short labels "LABEL n", component titles "COMP n".
     const VocabularyEntry& kvos = kVocabularyTable[kKvosEntry];
     std::span<char> area = vocabularyAreas().kvos.span();
     auto put = [&](int section, int line, const std::string& text) {
@@ -93,61 +82,33 @@ struct Fixture {
     for (int n = 1; n <= 60; ++n) put(4, n, "LABEL " + std::to_string(n));
     for (int n = 1; n <= 210; ++n) put(6, n, "COMP " + std::to_string(n));
 
-    setDriverProbe([this](std::string_view routine, ProbePoint point) {
-      const std::string name(routine);
-      if (point == ProbePoint::kBefore) {
-        std::string e = name + "@" + num(st().jobctl(Jobctl::kComponentNumber));
-        if (isReportWriter(routine)) e += " " + std::string(trimRight(st().rptblock.scratchLine.sub(1, 24)));
-        events.push_back(e);
-        if (auto it = before.find(routine); it != before.end()) it->second();
-      } else if (auto it = after.find(routine); it != after.end()) {
-        it->second();
-      }
-    });
     setDriverOutputProbe([this](std::string_view routine, ProbePoint point, Outputs out) {
       const std::string name(routine);
       if (point == ProbePoint::kBefore) {
-        ++calls[name];
-        if (auto it = outputsBefore.find(routine); it != outputsBefore.end()) it->second(calls[name], out);
+        ++outputCalls[name];
+        if (auto it = outputsBefore.find(routine); it != outputsBefore.end()) it->second(outputCalls[name], out);
       } else if (auto it = outputs.find(routine); it != outputs.end()) {
-        it->second(calls[name], out);
+        it->second(outputCalls[name], out);
       }
     });
-    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
-      EngineState& s = engine();
-      s.matprop.value.clear();
-      s.matprop.description.blank();
-      lookups.push_back(std::to_string(code) + ":" + num(material) + "@" + num(temperature) + "@" +
-                        num(s.jobctl(Jobctl::kComponentNumber)));
-      if (code == 1) {
-        s.matprop.value(4) = headerWord4;
-        s.matprop.value(7) = headerWord7;
-      } else if (code == 5) {
-        s.matprop.value(1) = stress;
-      }
-      temperature = -999.0f;  // a lookup that changes its temperature must not reach SETBLK
-    });
+    materials.others.emplace().designStress = 17500.0f;
+    // A lookup that changes its temperature must not reach SETBLK.
+    materials.onCall = [](const test::PropCall&, Real& temperature) { temperature = -999.0f; };
     st().jobctl(Jobctl::kComponentNumber) = -1.0f;
-    st().jobctl(Jobctl::kDesignCode) = 1.0f;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
     st().inpval(Inpval::kDesignCode) = 1.0f;
   }
-  ~Fixture() { setPropFixture(nullptr); }
 
-  EngineState& st() { return report.state(); }
-  Real& sb(std::size_t k) { return st().setblk(k); }
-  Real& cw(std::size_t k) { return st().calcwork(k); }
-  Real& cr(std::size_t k) { return st().cmprec(k); }
-  Real& pr(std::size_t k) { return st().prtrec(k); }
-
-  // The call log without the material lookups (the fixture records those itself).
-  Log log() {
+  test::FakeMaterial& material() { return *materials.others; }
+  // The material lookups: "code:material@temperature@JC10".
+  Log lookups() const {
     Log out;
-    for (const std::string& e : report.state().callLog)
-      if (e.rfind("PROP(", 0) != 0) out.push_back(e);
+    for (const test::PropCall& c : materials.calls)
+      out.push_back(std::to_string(c.code) + ":" + num(c.material) + "@" + num(c.temperature) + "@" + num(c.component));
     return out;
   }
+
+  // The call log without the material lookups (the fixture records those itself).
+  Log log() { return DriverFixture::calls(); }
   Log entries(std::string_view routine) {
     Log out;
     for (const std::string& e : log())
@@ -156,12 +117,12 @@ struct Fixture {
   }
   std::vector<std::string> args(std::string_view routine, std::size_t n = 0) {
     const Log e = entries(routine);
-    return n < e.size() ? arguments(e[n]) : std::vector<std::string>{};
+    return n < e.size() ? test::callArguments(e[n]) : std::vector<std::string>{};
   }
   void clearLogs() {
     st().callLog.clear();
     events.clear();
-    lookups.clear();
+    materials.calls.clear();
   }
   // The driver's messages, as "number/kind/component/value".
   Log messages() const {
@@ -172,6 +133,13 @@ struct Fixture {
         out.push_back(std::to_string(m.number) + "/" + std::to_string(m.kind) + "/" + std::to_string(m.component) +
                       "/" + num(m.first));
     return out;
+  }
+
+ protected:
+  void calling(std::string_view routine) override {
+    std::string e = test::calledAt(routine, st().jobctl(Jobctl::kComponentNumber));
+    if (isReportWriter(routine)) e += " " + std::string(trimRight(st().rptblock.scratchLine.sub(1, 24)));
+    events.push_back(e);
   }
 };
 
@@ -350,7 +318,7 @@ TEST(Driver4Test, ReportOfTheBundleAndTheParts) {
 
 TEST(Driver59Test, FloatingHeadInputRecord) {
   Fixture f;
-  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.numberSetblk();
   f.sb(Setblk::kConfigCode) = 5.0f;
   f.sb(Setblk::kGasketFacingColumn) = 0.0f;  // the gasket defaults go into the record
   f.sb(Setblk::kGasketFacingSketch) = -1.0f;
@@ -369,7 +337,6 @@ TEST(Driver59Test, FloatingHeadInputRecord) {
   DRIVER59(1);
   ASSERT_EQ(record.size(), 90u);
 
-  const auto numbered = [](std::size_t word) { return static_cast<Real>(word); };  // what SETBLK word holds
   const std::map<std::size_t, Real> expected = {
       {1, numbered(Setblk::kSecondDesignPressure)}, {2, numbered(Setblk::kMainDesignPressure)},
       {3, numbered(Setblk::kSecondDesignTemperature)}, {4, numbered(Setblk::kMainDesignTemperature)},
@@ -434,7 +401,7 @@ TEST(Driver59Test, AmbientAllowableOfTheFlange) {
     f.before["K_SIFHF"] = [&f, &word60] { word60 = f.cr(60); };
     DRIVER59(1);
     std::vector<std::string> flangeLookups;
-    for (const std::string& l : f.lookups)
+    for (const std::string& l : f.lookups())
       if (l.find(":1175@") != std::string::npos) flangeLookups.push_back(l);
     EXPECT_EQ(flangeLookups, c.lookups) << c.unitSystem << " " << c.designCode;
     EXPECT_EQ(word60, c.word60);
@@ -650,12 +617,12 @@ TEST(Driver8Test, PadMaterialAndItsMessage) {
     f.sb(Setblk::kMainDesignTemperature) = 300.0f;
     f.sb(Setblk::kPadMaterial) = c.entered;
     f.sb(Setblk::kPadEnteredStress) = c.padStress;
-    f.headerWord4 = c.headerClass;
-    f.headerWord7 = c.headerWord7;
+    f.material().productClass = c.headerClass;
+    f.material().alternative = c.headerWord7;
     DRIVER8(1);
     EXPECT_EQ(f.args("K_REINF")[10], num(c.pad)) << c.name;
     Log shellLookups;
-    for (const std::string& l : f.lookups)
+    for (const std::string& l : f.lookups())
       if (l.find(":1185@") != std::string::npos) shellLookups.push_back(l);
     EXPECT_EQ(shellLookups, c.lookups) << c.name;
     EXPECT_EQ(f.messages(), c.messages) << c.name;
@@ -738,7 +705,7 @@ TEST(Driver8Test, GivenShellRecord) {
     EXPECT_EQ(f.messages(), c.messages) << c.name;
     if (c.entered <= 0.0f) {
       Log stressLookups;
-      for (const std::string& l : f.lookups)
+      for (const std::string& l : f.lookups())
         if (l.rfind("5:1185@", 0) == 0) stressLookups.push_back(l);
       EXPECT_EQ(stressLookups, (Log{"5:1185@300@-1"})) << c.name;
     }

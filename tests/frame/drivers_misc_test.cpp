@@ -21,103 +21,56 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
+#include "message_checks.hpp"
 #include "report/messages.hpp"
 #include "shells/component_record.hpp"
 #include "shells/shell_design.hpp"
 #include "test_support.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "driver_fixture.hpp"
 
 namespace durno {
 namespace {
 
-using Log = std::vector<std::string>;
+using test::Log;
+using test::numbered;
 
 // The last word of the stiffening-ring values, the end of what configuration 12 prints.
 constexpr std::size_t kRingAreaLast = Calcwork::kRingAreaFirst + Calcwork::kRingAreaWords - 1;
 
-struct DriversFixture {
-  test::ReportFixture fx;  // quiet host, fresh state, folders of its own (the report file)
-  // The calls in order: each routine's call-log entries, or "NAME@JC10" for a routine that
-  // logs nothing; what the routines call in turn left out.
-  Log events;
-  std::size_t logMark = 0;
-  std::map<std::string, std::function<void()>, std::less<>> before, after;
-  std::map<Real, Real> groups;  // material -> standard group (1 when not named)
+// The events are the calls in order: each routine's call-log entries, or "NAME@JC10" for a
+// routine that logs nothing; what the routines call in turn left out. Part titles are
+// "TITLE n"; every material is of standard group 1 unless a test names its group.
+struct DriversFixture : test::DriverFixture {
+  test::MaterialFake materials;
 
   DriversFixture() {
-    std::span<char> area = partTitleVocabulary();
-    for (I64 n = 1; n <= kPartTitles; ++n) {
-      const auto at = static_cast<std::size_t>(kPartTitleSectionStart - 1 + (n - 1) * kPartTitleLength);
-      assignText(area.subspan(at, static_cast<std::size_t>(kPartTitleLength)), "TITLE " + std::to_string(n));
-    }
-    st().jobctl(Jobctl::kDesignCode) = 1.0f;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-    st().jobctl(Jobctl::kLengthFactor) = 1.0f;
+    numberPartTitles();
     setPartDesignCallNotes(true);  // the shell and head designs and their report note their calls
-    setDriverProbe([this](std::string_view routine, ProbePoint point) {
-      if (point == ProbePoint::kBefore) {
-        logMark = st().callLog.size();
-        if (auto it = before.find(routine); it != before.end()) it->second();
-        return;
-      }
-      bool logged = false;
-      for (std::size_t k = logMark; k < st().callLog.size(); ++k) {
-        const std::string& e = st().callLog[k];
-        if (e.rfind(routine, 0) != 0) continue;  // what the routine itself calls
-        events.push_back(e);
-        logged = true;
-      }
-      if (!logged) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "@%g", static_cast<double>(st().jobctl(Jobctl::kComponentNumber)));
-        events.push_back(std::string(routine) + buf);
-      }
-      if (auto it = after.find(routine); it != after.end()) it->second();
-      logMark = st().callLog.size();
-    });
-    setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
-      st().matprop.value.clear();
-      if (code == 1) {
-        const auto it = groups.find(material);
-        st().matprop.value(5) = it == groups.end() ? 1.0f : it->second;
-      }
-    });
+    materials.others.emplace().group = 1;
   }
-  ~DriversFixture() { setPropFixture(nullptr); }
-
-  EngineState& st() { return fx.state(); }
-  Real& sb(std::size_t k) { return st().setblk(k); }
-  Real& cw(std::size_t k) { return st().calcwork(k); }
-  Real& pr(std::size_t k) { return st().prtrec(k); }
-  Real& cr(std::size_t k) { return st().cmprec(k); }
-  Real& item(std::size_t k) { return st().inpval(k); }
 
   // The arguments of the last logged call of a routine, 1-based.
-  std::vector<std::string> arguments(const std::string& routine) {
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-      if (it->rfind(routine + "(", 0) != 0) continue;
-      std::vector<std::string> args{""};
-      std::stringstream in(it->substr(routine.size() + 1, it->size() - routine.size() - 2));
-      for (std::string a; std::getline(in, a, ',');) args.push_back(a);
-      return args;
-    }
-    return {};
-  }
+  std::vector<std::string> arguments(const std::string& routine) { return test::lastArguments(events, routine); }
   std::size_t count(const std::string& routine) const {
     std::size_t n = 0;
     for (const std::string& e : events) n += e.rfind(routine, 0) == 0 ? 1 : 0;
     return n;
   }
+
+ protected:
+  void calling(std::string_view) override {}
+  void called(std::string_view routine) override {
+    // What the routine itself logs; what it calls in turn is left out.
+    const bool logged = eventsFromLog([routine](const std::string& e) { return e.rfind(routine, 0) == 0; });
+    if (!logged) events.push_back(test::calledAt(routine, st().jobctl(Jobctl::kComponentNumber)));
+  }
 };
 
-// The value that SETBLK word w holds when every word k holds k.
-Real numbered(std::size_t w) { return static_cast<Real>(w); }
-
+// The kinds of the messages of a number raised so far.
 std::vector<I64> messages(I64 number) {
   std::vector<I64> out;
-  for (const RaisedMessage& m : raisedMessages())
-    if (m.number == number) out.push_back(m.kind);
+  for (const RaisedMessage& m : test::raisedOf(number)) out.push_back(m.kind);
   return out;
 }
 
@@ -126,7 +79,7 @@ std::vector<I64> messages(I64 number) {
 
 TEST(Driver1011Test, LocalStressCallArguments) {
   DriversFixture f;
-  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.numberSetblk();
   f.sb(Setblk::kUnitSystem) = 1.0f;
   f.sb(Setblk::kConfigCode) = 10.0f;
   DRIVER1011(1);
@@ -177,7 +130,7 @@ TEST(Driver1011Test, ShellCorrosionAllowanceDefault) {
       f.sb(Setblk::kLocalShellCorrosionAllowance) = c.entered;
       f.sb(Setblk::kTemaClass) = c.temaClass;
       f.sb(Setblk::kLocalShellMaterial) = 1101.0f;
-      f.groups[1101.0f] = c.group;
+      f.materials[1101.0f].group = c.group;
       DRIVER1011(1);
       if (code == 10.0f) {
         EXPECT_EQ(f.arguments("K_WRC107")[8], c.allowance) << c.entered << " " << c.temaClass;
@@ -251,7 +204,7 @@ TEST(Driver1011Test, LocalLoadPagingPasses) {
 
 TEST(Driver1011Test, NozzleLoadInputRecord) {
   DriversFixture f;
-  for (std::size_t k = 1; k <= f.st().setblk.size(); ++k) f.sb(k) = static_cast<Real>(k);
+  f.numberSetblk();
   f.sb(Setblk::kConfigCode) = 11.0f;
   for (std::size_t k = 1; k <= 30; ++k) f.cr(k) = -9.0f;
   std::vector<Real> input;

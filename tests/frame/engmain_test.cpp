@@ -16,7 +16,7 @@
 #include "frame/run/job_loading.hpp"
 #include "frame/layout/inpval.hpp"
 #include "report/report_file.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "report_fixture.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 

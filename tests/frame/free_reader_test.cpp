@@ -17,21 +17,7 @@
 namespace durno {
 namespace {
 
-// Captures what the reader writes to the standard output (unit 6).
-class StdoutCapture {
- public:
-  StdoutCapture() : old_(std::cout.rdbuf(buf_.rdbuf())) {}
-  ~StdoutCapture() { std::cout.rdbuf(old_); }
-  std::string take() {
-    std::string t = buf_.str();
-    buf_.str("");
-    return t;
-  }
-
- private:
-  std::ostringstream buf_;
-  std::streambuf* old_;
-};
+using test::StdoutCapture;
 
 std::string pad80(std::string_view s) {
   std::string l(80, ' ');

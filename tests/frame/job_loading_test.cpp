@@ -18,6 +18,7 @@
 #include "frame/run_control.hpp"
 #include "frame/startup.hpp"
 #include "test_support.hpp"
+#include "working_files.hpp"
 
 namespace durno {
 namespace {
@@ -49,26 +50,8 @@ void writeNumberedRecord(const std::string& path, int words) {
   test::writeFile(path, bytes);
 }
 
-// The unformatted sequential records of a working file (4-byte length markers around each).
-std::vector<std::string> sequentialRecords(const std::string& path) {
-  const std::string b = test::readFile(path);
-  std::vector<std::string> records;
-  std::size_t at = 0;
-  while (at + 4 <= b.size()) {
-    std::uint32_t n = 0;
-    std::memcpy(&n, &b[at], 4);
-    if (at + 8 + n > b.size()) break;
-    records.push_back(b.substr(at + 4, n));
-    at += 8 + n;
-  }
-  return records;
-}
-
-float wordOf(const std::string& record, std::size_t k) {
-  float v = 0;
-  std::memcpy(&v, &record[(k - 1) * 4], 4);
-  return v;
-}
+using test::sequentialRecords;
+using test::wordOf;
 
 // A job folder with its temporary folder, and the run environment of a run started by the
 // host (run code 4). The standard data come from the built program folder unless a test

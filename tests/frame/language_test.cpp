@@ -218,5 +218,19 @@ TEST(ProfileFileTest, RefusesTextsThatWouldBreakItsLines) {
   platform::setProfileFolder("");
 }
 
+TEST(ProfileFileTest, KeepsEachLineEndAsItStood) {
+  test::TempDir dir;
+  ScopedEngineState scoped;
+  platform::setProfileFolder(dir.path().string());
+  // Mixed LF and CR LF ends, empty lines of both kinds, and a last line with no end.
+  test::writeFile(dir.file("M.INI"), "[A]\nk=1\r\n\r\n\n[B]\r\nz=3");
+  EXPECT_TRUE(platform::writeProfileString("M.INI", "A", "k", "2"));
+  EXPECT_EQ(test::readFile(dir.file("M.INI")), "[A]\nk=2\r\n\r\n\n[B]\r\nz=3");
+  // A key added after the unended last line: both take the first line's end.
+  EXPECT_TRUE(platform::writeProfileString("M.INI", "B", "y", "4"));
+  EXPECT_EQ(test::readFile(dir.file("M.INI")), "[A]\nk=2\r\n\r\n\n[B]\r\nz=3\ny=4\n");
+  platform::setProfileFolder("");
+}
+
 }  // namespace
 }  // namespace durno

@@ -15,6 +15,7 @@
 #include "frame/run/setup.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
+#include "working_files.hpp"
 
 namespace durno {
 namespace {
@@ -181,17 +182,12 @@ TEST(SetDc2Test, CoefficientChecksInTheCheckPhase) {
   EXPECT_EQ(f.st().cmptab(124, Cmptab::kSideRadiographyCode), 1.0f);
 }
 
-// FORT67 as the host reads it: one unformatted record, a 4-byte length before and after.
+// FORT67 as the host reads it: one unformatted record of the 40 words, a 4-byte length
+// before and after, nothing more.
 std::vector<float> readFort67(const std::string& path) {
-  const std::string bytes = test::readFile(path);
-  if (bytes.size() != 168) return {};
-  std::uint32_t head = 0, tail = 0;
-  std::memcpy(&head, bytes.data(), 4);
-  std::memcpy(&tail, bytes.data() + 164, 4);
-  if (head != 160 || tail != 160) return {};
-  std::vector<float> words(40);
-  std::memcpy(words.data(), bytes.data() + 4, 160);
-  return words;
+  const std::vector<std::string> records = test::sequentialRecords(path);
+  if (records.size() != 1 || records[0].size() != 160 || test::readFile(path).size() != 168) return {};
+  return test::wordsOf(records[0]);
 }
 
 TEST(SetDc2Test, Fort67HoldsTheFilledBlock) {

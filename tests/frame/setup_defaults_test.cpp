@@ -12,7 +12,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run/setup.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "report/results_file.hpp"
 #include "test_support.hpp"
@@ -30,6 +30,7 @@ constexpr Real kAlloy = 1287.0f;
 // answering material groups.
 struct Setdef {
   ScopedEngineState scoped;
+  test::MaterialFake materials;
   std::vector<Real> propMaterials;
 
   explicit Setdef(Real config = 1.0f, Real lengthFactor = 1.0f, Real pressureFactor = 1.0f) {
@@ -40,19 +41,17 @@ struct Setdef {
     s.setblk(Setblk::kConfigCode) = config;
     s.setblk(Setblk::kMainDesignPressure) = 100.0f * pressureFactor;
     s.inpval(Inpval::kDesignCode) = 1.0f;
-    setPropFixture([this](I64 code, Real material, Real& temperature, Real thickness, Real diameter) {
-      EXPECT_EQ(code, 1);
-      EXPECT_EQ(temperature, 0.0f);
-      EXPECT_EQ(thickness, 0.0f);
-      EXPECT_EQ(diameter, 0.0f);
-      propMaterials.push_back(material);
-      static const std::map<Real, Real> groups = {{kCarbon, 1.0f}, {kCarbon2, 2.0f}, {kAlloy, 3.0f}};
-      const auto it = groups.find(material);
-      engine().matprop.value.clear();
-      engine().matprop.value(5) = it == groups.end() ? 0.0f : it->second;
-    });
+    materials[kCarbon].group = 1.0f;
+    materials[kCarbon2].group = 2.0f;
+    materials[kAlloy].group = 3.0f;
+    materials.onCall = [this](const test::PropCall& call, Real&) {
+      EXPECT_EQ(call.code, 1);
+      EXPECT_EQ(call.temperature, 0.0f);
+      EXPECT_EQ(call.thickness, 0.0f);
+      EXPECT_EQ(call.diameter, 0.0f);
+      propMaterials.push_back(call.material);
+    };
   }
-  ~Setdef() { setPropFixture(nullptr); }
   EngineState& st() { return scoped.state(); }
   Words<358>& sb() { return st().setblk; }
 };

@@ -28,9 +28,7 @@ struct UnitsRun {
   EngineState& st = scoped.state();
 
   UnitsRun() {
-    st.runenv.programFolder.assign(test::progDir());
-    st.runenv.tempFolder.assign(tmp.str());
-    st.runenv.jobFolder.assign(tmp.str());
+    test::setRunFolders(st, test::progDir(), tmp.str());
     st.runenv.prefix.assign("UNITS");
     st.runenv.jobName.assign("PUMP.A.LONGNAME");
     st.languageCode.assign("ENG");

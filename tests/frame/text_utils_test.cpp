@@ -8,21 +8,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/text_utils.hpp"
+#include "test_support.hpp"
 
 namespace durno {
 namespace {
 
-// Captures what a routine writes to the standard output channel.
-class StdoutCapture {
- public:
-  StdoutCapture() : old_(std::cout.rdbuf(buf_.rdbuf())) {}
-  ~StdoutCapture() { std::cout.rdbuf(old_); }
-  std::string text() const { return buf_.str(); }
-
- private:
-  std::ostringstream buf_;
-  std::streambuf* old_;
-};
+using test::StdoutCapture;
 
 TEST(TextUtilsTest, Lentrm) {
   ScopedEngineState s;

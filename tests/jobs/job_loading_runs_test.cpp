@@ -9,25 +9,14 @@
 
 #include "frame/durno.h"
 #include "test_support.hpp"
+#include "working_files.hpp"
 
 namespace durno {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> sequentialRecords(const std::string& path) {
-  const std::string b = test::readFile(path);
-  std::vector<std::string> records;
-  std::size_t at = 0;
-  while (at + 4 <= b.size()) {
-    std::uint32_t n = 0;
-    std::memcpy(&n, &b[at], 4);
-    if (at + 8 + n > b.size()) break;
-    records.push_back(b.substr(at + 4, n));
-    at += 8 + n;
-  }
-  return records;
-}
+using test::sequentialRecords;
 
 std::string sampleJob() { return test::readFile(test::sourceDir() + "examples/CYL1.QVT"); }
 

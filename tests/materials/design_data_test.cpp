@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "design_data_fixture.hpp"
+#include "material_fake.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
@@ -21,6 +21,7 @@ constexpr Real kCarbon = 1109, kLowAlloy = 1140, kStainless = 1123, kForging = 1
 class DesignDataTest : public ::testing::Test {
  protected:
   DesignDataTest() {
+    mats.notesNeedLibrary = true;  // as PROP: the notes only from the host material library
     mats[1109].word(4, 51).word(5, 1);
     mats[1140].word(4, 51).word(5, 2);
     mats[1123].word(4, 51).word(5, 3);
@@ -63,7 +64,7 @@ class DesignDataTest : public ::testing::Test {
   }
   EngineState& st() { return scoped.state(); }
   ScopedEngineState scoped;
-  test::MaterialTable mats;
+  test::MaterialFake mats;
 };
 
 TEST_F(DesignDataTest, CorrosionAllowanceByTemaClassGroupAndUnits) {

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "design_data_fixture.hpp"
+#include "material_fake.hpp"
+#include "message_checks.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
@@ -28,6 +29,7 @@ struct Outcome {
 class JointEfficiencyTest : public ::testing::Test {
  protected:
   JointEfficiencyTest() {
+    mats.notesNeedLibrary = true;  // as PROP: the notes only from the host material library
     material(kPlate, 51, 100, 1);
     material(kPipe, 1, 100, 1);
     material(kTube, 25, 100, 1);
@@ -56,14 +58,10 @@ class JointEfficiencyTest : public ::testing::Test {
     JNTE(mat, o.e, o.rt, jointCode, 0.0f, full, entered, component, thickness, o.e2, o.flag);
     return o;
   }
-  std::vector<I64> numbers() const {
-    std::vector<I64> n;
-    for (const RaisedMessage& m : raisedMessages()) n.push_back(m.number);
-    return n;
-  }
+  std::vector<I64> numbers() const { return test::raisedNumbers(); }
   EngineState& st() { return scoped.state(); }
   ScopedEngineState scoped;
-  test::MaterialTable mats;
+  test::MaterialFake mats;
 };
 
 TEST_F(JointEfficiencyTest, ByJointCodeAndRadiography) {

@@ -46,9 +46,7 @@ class MaterialDefaults : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(prog.path() / "DAT" / "PDA");
     EngineState& st = state.state();
-    st.runenv.jobFolder.assign(job.str());
-    st.runenv.programFolder.assign(prog.str());
-    st.runenv.tempFolder.assign(job.str());
+    test::setRunFolders(st, prog.str(), job.str());
     writeTable(job.file("N_MTLDEF.PDA"), numberedTable(10000));
     writeTable(job.file("N_MTLCDP.PDA"), numberedTable(20000));
     writeTable(job.file("N_MTLDIN.PDA"), numberedTable(30000));
@@ -283,9 +281,7 @@ TEST(MaterialDefaultsData, ProgramFolderTableNamesMaterialsOfTheRightClass) {
   test::TempDir dir;
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.runenv.programFolder.assign(test::progDir());
-  st.runenv.jobFolder.assign(dir.str());
-  st.runenv.tempFolder.assign(dir.str());
+  test::setRunFolders(st, test::progDir(), dir.str());
   const std::string bytes = test::readFile(test::progDir() + "DAT/PDA/N_MTLDEF.PDA");
   ASSERT_EQ(bytes.size(), 10000u);
   std::vector<Real> table(kWords);

@@ -12,7 +12,8 @@
 
 #include "frame/engine_state.hpp"
 #include "materials/material_fetch.hpp"
-#include "materials/material_record.hpp"
+#include "material_files.hpp"
+#include "message_checks.hpp"
 #include "platform/material_libraries.hpp"
 #include "test_support.hpp"
 
@@ -20,47 +21,9 @@ namespace {
 
 using durno::I64;
 using durno::Real;
-namespace mf = durno::material_file;
 
-// A material record as the files hold it.
-struct Rec {
-  std::array<float, mf::kLastWord + 1> w{};  // w[k] = word k
-  std::string text = std::string(240, ' ');
-  Rec& words(int first, std::initializer_list<float> v) {
-    int k = first;
-    for (float x : v) w[static_cast<std::size_t>(k++)] = x;
-    return *this;
-  }
-  Rec& put(std::size_t firstChar, const std::string& s) {
-    text.replace(firstChar - 1, s.size(), s);
-    return *this;
-  }
-};
-
-void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record file and its index (capacity numbers); the index names each record's number
-// in record order unless an index of its own is given.
-void writePair(const std::string& folder, const std::string& recordFile, const std::string& indexFile,
-               const std::vector<Rec>& recs, int capacity, std::vector<std::int16_t> index = {}) {
-  std::vector<unsigned char> records(recs.size() * mf::kRecordBytes, 0);
-  for (std::size_t k = 0; k < recs.size(); ++k) {
-    for (int w = 1; w <= mf::kLastWord; ++w) {
-      const long off = mf::wordOffset(w);
-      if (off >= 0) std::memcpy(&records[k * mf::kRecordBytes + static_cast<std::size_t>(off)], &recs[k].w[w], 4);
-    }
-    std::memcpy(&records[k * mf::kRecordBytes + mf::kTextOffset], recs[k].text.data(), mf::kTextChars);
-  }
-  if (index.empty())
-    for (const Rec& r : recs) index.push_back(static_cast<std::int16_t>(r.w[1]));
-  std::vector<unsigned char> idx(static_cast<std::size_t>(capacity) * 2, 0);
-  std::memcpy(idx.data(), index.data(), std::min(idx.size(), index.size() * 2));
-  writeBytes(folder + recordFile + ".PDA", records);
-  writeBytes(folder + indexFile + ".PDA", idx);
-}
+using Rec = durno::test::MaterialRec;
+using durno::test::writeMaterialPair;
 
 // A US carbon-steel plate: Sy 38, Su 70 ksi, 0.283 lb/in3, price 2.0 $/lb; an allowable
 // table -20/100/50 to 1000 F, a modulus table with two missing points, an expansion table.
@@ -98,9 +61,7 @@ class MaterialFetch : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(dir.path() / "DAT" / "PDA");
     durno::EngineState& es = state.state();
-    es.runenv.programFolder.assign(dir.str());
-    es.runenv.jobFolder.assign(dir.str());
-    es.runenv.tempFolder.assign(dir.str());
+    durno::test::setRunFolders(es, dir.str(), dir.str());
   }
 
   std::string pda() const { return dir.str() + "DAT/PDA/"; }
@@ -121,10 +82,7 @@ class MaterialFetch : public ::testing::Test {
     return a;
   }
 
-  bool traced(const std::string& line) const {
-    const auto& log = durno::engine().traceLog;
-    return std::find(log.begin(), log.end(), line) != log.end();
-  }
+  bool traced(const std::string& line) const { return durno::test::traceHasLine(line); }
 
   durno::test::TempDir dir;
   durno::test::QuietHost quiet;
@@ -132,7 +90,7 @@ class MaterialFetch : public ::testing::Test {
 };
 
 TEST_F(MaterialFetch, HeaderWordsInEveryUnitSystem) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109), siPlate(1200)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109), siPlate(1200)}, 2000);
   struct Row {
     const char* what;
     I64 material;
@@ -176,7 +134,7 @@ TEST_F(MaterialFetch, HeaderWordsInEveryUnitSystem) {
 }
 
 TEST_F(MaterialFetch, TableLookup) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109), siPlate(1200)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109), siPlate(1200)}, 2000);
   struct Row {
     const char* what;
     Real selector;
@@ -224,7 +182,7 @@ TEST_F(MaterialFetch, TableLookup) {
 }
 
 TEST_F(MaterialFetch, AllowableAnswerCarriesTheTopTemperature) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
   // In the unit system asked for: 1000 F, or (1000 - 32) / 1.8 = 537.7778 C.
   EXPECT_FLOAT_EQ(prp(146, 1, 1109, 300)[30], 1000.0f);
   const Answer si = prp(146, 2, 1109, 100);
@@ -242,7 +200,7 @@ TEST_F(MaterialFetch, AllowableAnswerCarriesTheTopTemperature) {
 }
 
 TEST_F(MaterialFetch, TextSets) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
   // Text set 1: its own description and short name.
   EXPECT_EQ(prp(61, 1, 1109, 0, 0, 1).chars(1, 22), "Description of set one");
   // Text set 2: selector 61 gives characters 121-200.
@@ -262,10 +220,10 @@ TEST_F(MaterialFetch, TextSets) {
 }
 
 TEST_F(MaterialFetch, NumbersMissingFromEveryFile) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
-  writePair(pda(), "N_JISP", "N_JISI", {usPlate(4100)}, 2000);
-  writePair(pda(), "NAS2290P", "NAS2290I", {usPlate(5100)}, 2000);
-  writePair(pda(), "N_ADMP", "N_ADMI", {usPlate(3100)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_JISP", "N_JISI", {usPlate(4100)}, 2000);
+  writeMaterialPair(pda(), "NAS2290P", "NAS2290I", {usPlate(5100)}, 2000);
+  writeMaterialPair(pda(), "N_ADMP", "N_ADMI", {usPlate(3100)}, 2000);
   // 3999, 4999 and 5999 belong to no file pair; 1110 is not in the index; 24000 gets "not
   // found" from the EN library stand-in and has no file pair; 2500's file pair is missing.
   for (I64 n : {3999, 4999, 5999, 1110, 24000, 2500}) {
@@ -282,8 +240,8 @@ TEST_F(MaterialFetch, NumbersMissingFromEveryFile) {
 
 TEST_F(MaterialFetch, PrivateAndMixedCaseFilePairs) {
   // N_PRIVI holds 200 numbers (400 bytes); 9201-9400 are read through N_CorvaI.
-  writePair(pda(), "N_PRIVP", "N_PRIVI", {usPlate(9000), usPlate(9200)}, 200);
-  writePair(pda(), "N_CorvaP", "N_CorvaI", {usPlate(9201)}, 2000);
+  writeMaterialPair(pda(), "N_PRIVP", "N_PRIVI", {usPlate(9000), usPlate(9200)}, 200);
+  writeMaterialPair(pda(), "N_CorvaP", "N_CorvaI", {usPlate(9201)}, 2000);
   ASSERT_EQ(std::filesystem::file_size(pda() + "N_PRIVI.PDA"), 400u);
   EXPECT_FLOAT_EQ(prp(1, 1, 9200)[1], 9200.0f);
   EXPECT_FLOAT_EQ(prp(1, 1, 9201)[1], 9201.0f);
@@ -292,7 +250,7 @@ TEST_F(MaterialFetch, PrivateAndMixedCaseFilePairs) {
 
 TEST_F(MaterialFetch, MissingIndexIsLookedForAgain) {
   EXPECT_EQ(prp(1, 1, 1109).status, 2);
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
   const Answer a = prp(1, 1, 1109);
   EXPECT_EQ(a.status, 0);
   EXPECT_FLOAT_EQ(a[20], 38000.0f);
@@ -301,7 +259,7 @@ TEST_F(MaterialFetch, MissingIndexIsLookedForAgain) {
 TEST_F(MaterialFetch, CacheHoldsTenRecords) {
   std::vector<Rec> recs;
   for (int n = 1101; n <= 1111; ++n) recs.push_back(usPlate(static_cast<float>(n)));
-  writePair(pda(), "N_ASMEP", "N_ASMEI", recs, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", recs, 2000);
   EXPECT_EQ(prp(1, 1, 1101).status, 0);
   // A cached material opens no file: with the files gone it still answers, in any unit
   // system.
@@ -309,7 +267,7 @@ TEST_F(MaterialFetch, CacheHoldsTenRecords) {
   EXPECT_NEAR(prp(1, 2, 1101)[20], 262.000766, 1e-3);
   // Mode 3 passes the cache by and reads the files again.
   EXPECT_EQ(prp(1, 1, 1101, 0, 3).status, 2);
-  writePair(pda(), "N_ASMEP", "N_ASMEI", recs, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", recs, 2000);
   // Ten more reads fill slots 2-10 and then slot 1 again: the eleventh material replaces
   // the first, whatever their use.
   for (int n = 1102; n <= 1111; ++n) EXPECT_EQ(prp(1, 1, n).status, 0) << n;
@@ -328,7 +286,7 @@ TEST_F(MaterialFetch, RecordsThatCannotBeReadAreNotFound) {
   Rec noUnits = usPlate(1107);
   noUnits.w[2] = 0.0f;
   // The index names records 1-3; the file holds two, and record 1 is another material's.
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {wrongNumber, noUnits}, 2000, {1109, 1107, 1105});
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {wrongNumber, noUnits}, 2000, {1109, 1107, 1105});
   const std::string failure = " FAILED TO READ RECORD IN PRP PROPERLY ";
   for (I64 n : {1105, 1109, 1107}) {
     durno::engine().traceLog.clear();
@@ -378,8 +336,8 @@ struct Installed {
 };
 
 TEST_F(MaterialFetch, RoutingToTheMaterialLibraries) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1500)}, 2000);
-  writePair(pda(), "N_CODAPP", "N_CODAPI", {usPlate(2500)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1500)}, 2000);
+  writeMaterialPair(pda(), "N_CODAPP", "N_CODAPI", {usPlate(2500)}, 2000);
   FakeLibraries libraries;
   CountingHost host;
   Installed installed(libraries, host);
@@ -413,9 +371,9 @@ TEST_F(MaterialFetch, RoutingToTheMaterialLibraries) {
 
 // A standard labels file of 200 words: word k at byte 4(k-1).
 void writeStdlab(const std::string& path, std::initializer_list<std::pair<int, float>> words) {
-  std::vector<unsigned char> bytes(800, 0);
+  std::string bytes(800, '\0');
   for (const auto& [k, v] : words) std::memcpy(&bytes[static_cast<std::size_t>(4 * (k - 1))], &v, 4);
-  writeBytes(path, bytes);
+  durno::test::writeFile(path, bytes);
 }
 
 TEST_F(MaterialFetch, PricesByCurrencyAndReference) {
@@ -428,7 +386,7 @@ TEST_F(MaterialFetch, PricesByCurrencyAndReference) {
   lostReference.w[19] = 1999.0f;
   Rec perLength = usPlate(1112);
   perLength.w[4] = 2.0f;
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {own, byReference, lostReference, perLength}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {own, byReference, lostReference, perLength}, 2000);
 
   // Built-in rates: 2.0 $/lb in currency 4 (rate 0.6) per kg: 2.0 x 0.6 / 1.0 x 2.2046.
   EXPECT_NEAR(prp(1, 2, 1109, 0, 0, 0, 4)[10], 2.64552, 1e-5);
@@ -452,13 +410,13 @@ TEST_F(MaterialFetch, ExchangeRatesFromTheStandardLabels) {
   // Words 121-128 are the rates of currencies 2-9, so currency 3 is word 122. A rate of 0
   // keeps the built-in rate (currency 4: 0.6).
   writeStdlab(dir.file("N_STDLAB.PDA"), {{2, 1.0f}, {122, 0.5f}, {123, 0.0f}});
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
   EXPECT_NEAR(prp(1, 1, 1109, 0, 0, 0, 3)[10], 1.0, 1e-6);  // 2.0 x 0.5 / 1.0
   EXPECT_NEAR(prp(1, 1, 1109, 0, 0, 0, 4)[10], 1.2, 1e-6);  // 2.0 x 0.6 / 1.0
 }
 
 TEST_F(MaterialFetch, RefusesArgumentsOutOfRange) {
-  writePair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
+  writeMaterialPair(pda(), "N_ASMEP", "N_ASMEI", {usPlate(1109)}, 2000);
   EXPECT_EQ(prp(1, 4, 1109).status, 2);          // no unit system 4
   EXPECT_EQ(prp(1, 1, 1109, 0, 5).status, 2);    // no fetch mode 5
   EXPECT_EQ(prp(150, 1, 1109, 300).status, 1);   // 150 starts no table
@@ -474,9 +432,7 @@ class StarterSet : public ::testing::Test {
  protected:
   void SetUp() override {
     durno::EngineState& es = state.state();
-    es.runenv.programFolder.assign(durno::test::progDir());
-    es.runenv.jobFolder.assign(dir.str());
-    es.runenv.tempFolder.assign(dir.str());
+    durno::test::setRunFolders(es, durno::test::progDir(), dir.str());
   }
   Real value(Real selector, Real units, I64 material, Real temperature, int k = 1) {
     std::array<Real, 30> v{};

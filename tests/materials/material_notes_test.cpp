@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design_data_fixture.hpp"
+#include "material_fake.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -16,6 +16,7 @@ namespace {
 class MaterialNoteTest : public ::testing::Test {
  protected:
   MaterialNoteTest() {
+    mats.notesNeedLibrary = true;  // as PROP: the notes only from the host material library
     st().cmptab(8, Cmptab::kMaterialLibrary) = 1.0f;   // the host material library answers the notes
     st().cmptab(123, Cmptab::kRuleSetOption) = 1.0f; // rule-set option word
     st().jobctl(Jobctl::kUnitSystem) = 1.0f;      // US customary
@@ -36,7 +37,7 @@ class MaterialNoteTest : public ::testing::Test {
   }
   EngineState& st() { return scoped.state(); }
   ScopedEngineState scoped;
-  test::MaterialTable mats;
+  test::MaterialFake mats;
 };
 
 TEST_F(MaterialNoteTest, NotesByClassInUsUnits) {

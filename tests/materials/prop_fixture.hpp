@@ -19,50 +19,14 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
-#include "materials/material_record.hpp"
+#include "material_files.hpp"
+#include "message_checks.hpp"
 #include "platform/input_prompt.hpp"
 #include "platform/material_libraries.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 
 namespace durno::test {
-
-namespace mf = material_file;
-
-// A material record as the files hold it: w[k] is word k, text the 240-character area.
-struct MaterialRec {
-  std::array<float, mf::kLastWord + 1> w{};
-  std::string text = std::string(240, ' ');
-  MaterialRec& words(int first, std::initializer_list<float> v) {
-    int k = first;
-    for (float x : v) w[static_cast<std::size_t>(k++)] = x;
-    return *this;
-  }
-  MaterialRec& put(std::size_t firstChar, const std::string& s) {
-    text.replace(firstChar - 1, s.size(), s);
-    return *this;
-  }
-};
-
-// Writes a record file and its index of 2000 numbers (the records' numbers in order).
-inline void writeMaterialPair(const std::string& folder, const std::string& recordFile, const std::string& indexFile,
-                              const std::vector<MaterialRec>& recs) {
-  std::vector<unsigned char> records(recs.size() * mf::kRecordBytes, 0);
-  std::vector<unsigned char> index(4000, 0);
-  for (std::size_t k = 0; k < recs.size(); ++k) {
-    for (int w = 1; w <= mf::kLastWord; ++w) {
-      const long off = mf::wordOffset(w);
-      if (off >= 0) std::memcpy(&records[k * mf::kRecordBytes + static_cast<std::size_t>(off)], &recs[k].w[w], 4);
-    }
-    std::memcpy(&records[k * mf::kRecordBytes + mf::kTextOffset], recs[k].text.data(), mf::kTextChars);
-    const std::int16_t n = static_cast<std::int16_t>(recs[k].w[1]);
-    std::memcpy(&index[2 * k], &n, 2);
-  }
-  std::ofstream(folder + recordFile + ".PDA", std::ios::binary)
-      .write(reinterpret_cast<const char*>(records.data()), static_cast<std::streamsize>(records.size()));
-  std::ofstream(folder + indexFile + ".PDA", std::ios::binary)
-      .write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
-}
 
 // The EN library (numbers 24000-26999) as a table of header words and values by selector
 // and temperature; anything else is "not found".
@@ -169,9 +133,7 @@ class PropEnvironment {
   PropEnvironment() {
     std::filesystem::create_directories(dir.path() / "DAT" / "PDA");
     EngineState& es = state.state();
-    es.runenv.programFolder.assign(dir.str());
-    es.runenv.jobFolder.assign(dir.str());
-    es.runenv.tempFolder.assign(dir.str());
+    setRunFolders(es, dir.str(), dir.str());
     es.jobctl(Jobctl::kUnitSystem) = 1.0f;   // US customary
     es.jobctl(Jobctl::kDesignCode) = 1.0f;   // design code 1
     es.jobctl(Jobctl::kLengthFactor) = 1.0f;  // lengths in inches
@@ -210,18 +172,9 @@ class PropEnvironment {
   const std::vector<std::vector<std::string>>& shown() const { return platform::standardInputPrompt().shown; }
 
   // The messages of a number raised so far, repeats included.
-  std::vector<RaisedMessage> raised(std::int64_t number) const {
-    std::vector<RaisedMessage> out;
-    for (const RaisedMessage& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
-
-  bool traced(const std::string& start) const {
-    for (const std::string& l : const_cast<PropEnvironment*>(this)->st().traceLog)
-      if (l.rfind(start, 0) == 0) return true;
-    return false;
-  }
+  std::vector<RaisedMessage> raised(std::int64_t number) const { return raisedOf(number); }
+  // True when some trace line starts with the text.
+  bool traced(const std::string& start) const { return traceHasLineStarting(start); }
 
   TempDir dir;
   QuietHost quiet;

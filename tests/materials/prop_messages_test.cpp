@@ -21,14 +21,7 @@ namespace durno {
 namespace {
 
 std::vector<std::string> resultLines(const std::string& path) {
-  std::vector<std::string> out;
-  std::istringstream in(test::readFile(path));
-  for (std::string l; std::getline(in, l, '\n');) {
-    EXPECT_TRUE(!l.empty() && l.back() == '\r') << "line without CR LF: " << l;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
+  return test::crLfLines(test::readFile(path), "the named-results file");
 }
 
 TEST(PropMessagesTest, NamedResultLinesWithTheCurrentComponent) {
@@ -38,9 +31,7 @@ TEST(PropMessagesTest, NamedResultLinesWithTheCurrentComponent) {
   platform::standardInputPrompt().reset();
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  st.runenv.programFolder.assign(test::progDir());
-  st.runenv.tempFolder.assign(dir.str());
-  st.runenv.jobFolder.assign(dir.str());
+  test::setRunFolders(st, test::progDir(), dir.str());
   st.jobctl(Jobctl::kUnitSystem) = 1.0f;
   st.jobctl(Jobctl::kDesignCode) = 1.0f;
   st.jobctl(Jobctl::kLengthFactor) = 1.0f;

@@ -2,7 +2,7 @@
 // small exchanger layouts written into CMPTAB.
 #include <gtest/gtest.h>
 
-#include "design_data_fixture.hpp"
+#include "material_fake.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -20,6 +20,7 @@ constexpr Real kPlate = 1109;  // product class 51
 class RadiographyFlagTest : public ::testing::Test {
  protected:
   RadiographyFlagTest() {
+    mats.notesNeedLibrary = true;  // as PROP: the notes only from the host material library
     mats[1200].word(4, 1);
     mats[1109].word(4, 51);
     st().cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
@@ -43,7 +44,7 @@ class RadiographyFlagTest : public ::testing::Test {
   }
   EngineState& st() { return scoped.state(); }
   ScopedEngineState scoped;
-  test::MaterialTable mats;
+  test::MaterialFake mats;
 };
 
 TEST_F(RadiographyFlagTest, FullEfficiencyOnlyForTheShellPartUnderDivision1) {

@@ -12,6 +12,7 @@
 #include "materials/prop.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/messages.hpp"
+#include "message_checks.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -22,9 +23,7 @@ class StarterSetProp : public ::testing::Test {
   void SetUp() override {
     platform::standardInputPrompt().reset();
     EngineState& st = state.state();
-    st.runenv.programFolder.assign(test::progDir());
-    st.runenv.tempFolder.assign(dir.str());
-    st.runenv.jobFolder.assign(dir.str());
+    test::setRunFolders(st, test::progDir(), dir.str());
     st.jobctl(Jobctl::kComponentNumber) = 1.0f;
     st.jobctl(Jobctl::kDesignCode) = 1.0f;
     st.jobctl(Jobctl::kCurrencyCode) = 1.0f;
@@ -37,12 +36,7 @@ class StarterSetProp : public ::testing::Test {
     PROP(static_cast<PropertyCode>(code), material, t, thickness, diameter);
     return engine().matprop.value(word);
   }
-  std::vector<RaisedMessage> raised(I64 number) const {
-    std::vector<RaisedMessage> out;
-    for (const RaisedMessage& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
+  std::vector<RaisedMessage> raised(I64 number) const { return test::raisedOf(number); }
 
   test::QuietHost quiet;
   test::TempDir dir;

@@ -19,7 +19,9 @@
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/messages.hpp"
+#include "message_checks.hpp"
 #include "test_support.hpp"
+#include "working_files.hpp"
 
 namespace durno {
 namespace {
@@ -37,9 +39,7 @@ class UserMaterials : public ::testing::Test {
     standardInputPrompt().reset();
     standardMaterialFormBox().reset();
     EngineState& st = state.state();
-    st.runenv.programFolder.assign(test::progDir());
-    st.runenv.tempFolder.assign(dir.str());
-    st.runenv.jobFolder.assign(dir.str());
+    test::setRunFolders(st, test::progDir(), dir.str());
     st.runenv.prefix.assign("UM");
     loadVocabulary();
     st.jobctl(Jobctl::kRunPhase) = 2.0f;
@@ -121,21 +121,15 @@ class UserMaterials : public ::testing::Test {
   // Record r of FORT54 as it lies in the file.
   UserMaterialRecord record(I64 r) const {
     UserMaterialRecord rec{};
-    const std::string bytes = test::readFile(dir.file("UM54.TMP"));
-    const std::size_t at = static_cast<std::size_t>(r - 1) * 344;
-    EXPECT_GE(bytes.size(), at + 344) << "record " << r;
-    if (bytes.size() >= at + 344) std::memcpy(&rec, bytes.data() + at, 344);
+    const std::string bytes = test::directRecord(dir.file("UM54.TMP"), static_cast<std::size_t>(r), 344);
+    EXPECT_FALSE(bytes.empty()) << "record " << r;
+    if (!bytes.empty()) std::memcpy(&rec, bytes.data(), 344);
     return rec;
   }
   std::size_t prompts() const { return standardInputPrompt().shown.size(); }
   std::size_t forms() const { return standardMaterialFormBox().shownForms.size(); }
   std::vector<std::string> lastPrompt() const { return standardInputPrompt().shown.back(); }
-  std::vector<RaisedMessage> messages(I64 number) const {
-    std::vector<RaisedMessage> out;
-    for (const RaisedMessage& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
+  std::vector<RaisedMessage> messages(I64 number) const { return test::raisedOf(number); }
 
   test::QuietHost quiet;
   test::TempDir dir;

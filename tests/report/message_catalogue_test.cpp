@@ -2,6 +2,11 @@
 // first argument of MSGREG or of a wrapper that hands a number on), the catalogue is sorted
 // with one entry a number, every entry is raised somewhere, and a catalogued message is
 // registered with its own number and kind.
+// GCC 12 built with AddressSanitizer warns falsely that std::regex internals may be used
+// uninitialised (GCC bug 105616); the Debug and Release builds still check this file.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12 && defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>

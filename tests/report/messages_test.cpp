@@ -28,13 +28,7 @@ class RegisterFixture {
   }
   std::vector<std::string> lines() {
     CloseResultsFile();
-    std::vector<std::string> out;
-    std::istringstream in(test::readFile(path()));
-    for (std::string l; std::getline(in, l, '\n');) {
-      EXPECT_FALSE(l.empty() || l.back() != '\r') << "line without CR LF: " << l;
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      out.push_back(l);
-    }
+    std::vector<std::string> out = test::crLfLines(test::readFile(path()), "the named-results file");
     OpenResultsFile(path().c_str());
     return out;
   }

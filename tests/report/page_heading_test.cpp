@@ -17,6 +17,7 @@
 namespace durno {
 namespace {
 
+using test::BlockCapture;
 using test::ReportFixture;
 
 // A note record of 80 characters.
@@ -37,31 +38,6 @@ void writeNotes(ReportFixture& fx, int count) {
   for (int n = 1; n <= count; ++n) file += note(n);
   test::writeFile(fx.tmp.file("AB51.TMP"), file);
 }
-
-// The blocks K_NOTES hands on: each block's id and its value line's fields.
-struct Handed {
-  std::string id;
-  std::vector<std::string> fields;
-};
-
-class BlockCapture {
- public:
-  BlockCapture() {
-    setBlockWriterFixture([this](const char* mode, const char* id, std::span<const char> values, std::span<const char>,
-                                 std::span<char>) {
-      modes.emplace_back(mode);
-      Handed h{id, {}};
-      const std::string_view v(values.data(), values.size());
-      const std::size_t end = v.find(kLineEnd);
-      std::size_t at = 0;
-      for (std::size_t e; (e = v.find(kFieldSeparator, at)) < end; at = e + 1) h.fields.emplace_back(v.substr(at, e - at));
-      blocks.push_back(std::move(h));
-    });
-  }
-  ~BlockCapture() { setBlockWriterFixture(nullptr); }
-  std::vector<Handed> blocks;
-  std::vector<std::string> modes;
-};
 
 // The fields of one note page: the note lines first..last (their first 79 characters without
 // trailing blanks), then blank fields up to 18.
@@ -93,7 +69,7 @@ TEST(NotePagesTest, EighteenLinesAPageAtMostTwoPages) {
     for (std::size_t p = 0; p < c.pages.size(); ++p) {
       EXPECT_EQ(capture.blocks[p].id, "K_MA0042");
       EXPECT_EQ(capture.blocks[p].fields, c.pages[p]) << c.count << " page " << p + 1;
-      EXPECT_EQ(capture.modes[p], "DO ");
+      EXPECT_EQ(capture.blocks[p].mode, "DO ");
     }
   }
 }

@@ -13,7 +13,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "shells/shell_design.hpp"
 #include "shells_test_job.hpp"
@@ -24,26 +24,12 @@ namespace {
 
 using test::near;
 using test::ShellsJob;
+using Material = test::FakeMaterial;
 using test::Units;
 namespace neck = Calcwork::Neck;
 
-// A material as the fixture answers it: header words, stresses and texts.
-struct Material {
-  Real productClass = 51;      // word 4
-  Real group = 1;              // word 5
-  Real alternative = 0;        // word 7
-  Real fullRadiography = 0;    // word 24 (0: none)
-  Real noteClass = 0;          // word 29
-  Real designStress = 0;       // code 5 away from the ambient temperature
-  Real ambientStress = 20000;  // code 5 at the ambient temperature
-  Real ambientTemperature = 70;
-  const char* description = "SA-516 70 PLATE";
-  const char* notes = "";
-  Real sizeReplacement = 0;    // code 11 answer
-  Real upperReplacement = 0;   // code 12 answer
-};
-
-// A US customary (or SI) job in a calculation pass, with fixed materials.
+// A US customary (or SI) job in a calculation pass, with fixed materials: a number the table
+// does not hold is no material.
 class CylinderJob : public ShellsJob {
  public:
   explicit CylinderJob(Units units = Units::US) : ShellsJob(units) {
@@ -51,61 +37,15 @@ class CylinderJob : public ShellsJob {
     st.jobctl(Jobctl::kDesignCode) = 1.0f;  // design code 1
     st.inpval(Inpval::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
     st.cmptab(124, Cmptab::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
-    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
-      answer(code, material, temperature);
-    });
+    materials.others = test::MaterialFake::noMaterial();
+    materials.onCall = [this](const test::PropCall& call, Real&) {
+      if (call.code == 5) stressTemperatures.push_back(call.temperature);
+    };
   }
 
-  std::map<int, Material> materials;
+  test::MaterialFake materials;
   std::vector<Real> stressTemperatures;  // every code-5 temperature asked
-
-  bool traced(const std::string& part) const {
-    return std::any_of(traceLog().begin(), traceLog().end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-  bool raised(I64 number) const {
-    const auto n = messageNumbers();
-    return std::find(n.begin(), n.end(), number) != n.end();
-  }
-  const RaisedMessage* message(I64 number) const {
-    for (const auto& m : raisedMessages())
-      if (m.number == number) return &m;
-    return nullptr;
-  }
-
   test::QuietHost host;
-
- private:
-  void answer(I64 code, Real material, Real temperature) {
-    MaterialProperties& mp = st.matprop;
-    if (code != 15) mp.value.clear();
-    if (code == 3 || code == 4 || code == 15) mp.description.blank();
-    const auto it = materials.find(static_cast<int>(material));
-    if (it == materials.end()) {
-      mp.value(4) = 100;  // no material
-      mp.value(24) = 1.25f * st.jobctl(Jobctl::kLengthFactor);
-      return;
-    }
-    const Material& m = it->second;
-    switch (code) {
-      case 1:
-        mp.value(4) = m.productClass;
-        mp.value(5) = m.group;
-        mp.value(7) = m.alternative;
-        mp.value(24) = m.fullRadiography;
-        mp.value(29) = m.noteClass;
-        break;
-      case 3: mp.description.assign(m.description); break;
-      case 5:
-        stressTemperatures.push_back(temperature);
-        mp.value(1) = std::fabs(temperature - m.ambientTemperature) < 0.01f ? m.ambientStress : m.designStress;
-        break;
-      case 11: mp.value(1) = m.sizeReplacement; break;
-      case 12: mp.value(1) = m.upperReplacement; break;
-      case 15: mp.description.assign(m.notes); break;
-      default: break;
-    }
-  }
 };
 
 // The 22 arguments of a call, set to the shell of the worked example A: component 2, inside
@@ -124,9 +64,18 @@ struct Call {
   }
 };
 
-Material plate() { return Material{}; }
-Material pipe() {
+// A carbon-steel plate of class 51, group 1: 20,000 psi at 70 F, no stress of its own at
+// the design temperature.
+Material plate() {
   Material m;
+  m.productClass = 51;
+  m.group = 1;
+  m.ambientStress = 20000;
+  m.description = "SA-516 70 PLATE";
+  return m;
+}
+Material pipe() {
+  Material m = plate();
   m.productClass = 1;
   m.description = "SA-106 B SMLS PIPE";
   return m;

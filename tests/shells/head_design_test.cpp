@@ -13,7 +13,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "shells/head_record.hpp"
 #include "shells/shell_design.hpp"
@@ -25,25 +25,25 @@ namespace {
 
 using test::near;
 using test::ShellsJob;
+using Material = test::FakeMaterial;
 using test::Units;
 
-// A material as the fixture answers it.
-struct Material {
-  Real productClass = 51;      // word 4
-  Real group = 1;              // word 5
-  Real pNumberCode = 0;        // word 16 (P-number x 100)
-  Real pGroup = 0;             // word 17
-  Real tensile = 70000;        // word 21
-  Real fullRadiography = 0;    // word 24 (0: none)
-  Real designStress = 17500;   // code 5 away from the ambient temperature
-  Real ambientStress = 20000;  // code 5 at the ambient (and room) temperature
-  Real ambientTemperature = 70;
-  Real yield = 38000;          // code 6
-  Real modulus = 29.0f;        // code 8, millions
-  Real sizeReplacement = 0;    // code 11 answer
-  Real upperReplacement = 0;   // code 12 answer
-};
+// A plate of class 51, group 1: 17,500 psi at the design temperature, 20,000 at 70 F (the
+// ambient and room temperature), Su 70,000, Sy 38,000 and E 29.0 millions.
+Material plate() {
+  Material m;
+  m.productClass = 51;
+  m.group = 1;
+  m.tensile = 70000;
+  m.designStress = 17500;
+  m.ambientStress = 20000;
+  m.yield = 38000;
+  m.modulus = 29.0f;
+  return m;
+}
 
+// A job in a calculation pass with material 1001 a plate; a number the table does not hold is
+// no material.
 class HeadJob : public ShellsJob {
  public:
   explicit HeadJob(Units units = Units::US) : ShellsJob(units) {
@@ -51,65 +51,12 @@ class HeadJob : public ShellsJob {
     st.jobctl(Jobctl::kDesignCode) = 1.0f;  // design code 1
     st.inpval(Inpval::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
     st.cmptab(124, Cmptab::kUnitSystem) = units == Units::SI ? 2.0f : 1.0f;
-    materials[1001] = Material{};
-    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
-      answer(code, material, temperature);
-    });
+    materials.others = test::MaterialFake::noMaterial();
+    materials[1001] = plate();
   }
 
-  std::map<int, Material> materials;
-
-  bool raised(I64 number) const {
-    const auto n = messageNumbers();
-    return std::find(n.begin(), n.end(), number) != n.end();
-  }
-  int count(I64 number) const {
-    const auto n = messageNumbers();
-    return static_cast<int>(std::count(n.begin(), n.end(), number));
-  }
-  const RaisedMessage* message(I64 number) const {
-    for (const auto& m : raisedMessages())
-      if (m.number == number) return &m;
-    return nullptr;
-  }
-  bool traced(const std::string& part) const {
-    return std::any_of(traceLog().begin(), traceLog().end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-
+  test::MaterialFake materials;
   test::QuietHost host;
-
- private:
-  void answer(I64 code, Real material, Real temperature) {
-    MaterialProperties& mp = st.matprop;
-    if (code != 15) mp.value.clear();
-    if (code == 3 || code == 4 || code == 15) mp.description.blank();
-    const auto it = materials.find(static_cast<int>(material));
-    if (it == materials.end()) {
-      mp.value(4) = 100;
-      mp.value(24) = 1.25f * st.jobctl(Jobctl::kLengthFactor);
-      return;
-    }
-    const Material& m = it->second;
-    switch (code) {
-      case 1:
-        mp.value(4) = m.productClass;
-        mp.value(5) = m.group;
-        mp.value(16) = m.pNumberCode;
-        mp.value(17) = m.pGroup;
-        mp.value(21) = m.tensile;
-        mp.value(24) = m.fullRadiography;
-        break;
-      case 5:
-        mp.value(1) = std::fabs(temperature - m.ambientTemperature) < 0.01f ? m.ambientStress : m.designStress;
-        break;
-      case 6: mp.value(1) = m.yield; break;
-      case 8: mp.value(1) = m.modulus; break;
-      case 11: mp.value(1) = m.sizeReplacement; break;
-      case 12: mp.value(1) = m.upperReplacement; break;
-      default: break;
-    }
-  }
 };
 
 // The 25 arguments of a call, set to the 2:1 ellipsoidal head of the worked example: head 5,
@@ -572,7 +519,7 @@ TEST(HeadDesign, MaterialReplacedBySizeLimits) {
     // takes it.
     HeadJob job;
     job.materials[1001].upperReplacement = 1002;
-    job.materials[1002] = Material{};
+    job.materials[1002] = plate();
     Call a = ellipsoidal();
     a.S = 0;
     a.run();
@@ -584,7 +531,7 @@ TEST(HeadDesign, MaterialReplacedBySizeLimits) {
     // Replacements that lead back to each other end after five with a trace line.
     HeadJob job;
     job.materials[1001].sizeReplacement = 1002;
-    job.materials[1002] = Material{};
+    job.materials[1002] = plate();
     job.materials[1002].sizeReplacement = 1001;
     Call a = ellipsoidal();
     a.S = 0;
@@ -627,7 +574,7 @@ TEST(HeadDesign, CladHeadCreditsTheCladdingBySc) {
   // plus tc (1 - 0.5) = 0.05: 0.204418, rounded to 0.25. Equivalent sphere 150 x 32.4 / 34970
   // = 0.138976 + 0.05; word 26 = 0.25 - 0.1 + 0.1 x 0.5 = 0.2.
   HeadJob job;
-  job.materials[1002] = Material{};
+  job.materials[1002] = plate();
   job.materials[1002].designStress = 8750;
   job.st.cmptab(9, Cmptab::kCladSpecification) = 1.0f;     // clad plate specification
   job.st.cmptab(5, Cmptab::kCladMaterial) = 1002.0f;  // clad material of head 5
@@ -668,7 +615,7 @@ TEST(HeadDesign, CladHeadRatingsCountOnlyTheLoadCarryingCladding) {
   };
   for (const Case& c : cases) {
     HeadJob job;
-    job.materials[1002] = Material{};
+    job.materials[1002] = plate();
     job.materials[1002].designStress = 8750;
     job.st.cmptab(9, Cmptab::kCladSpecification) = 1.0f;     // clad plate specification
     job.st.cmptab(5, Cmptab::kCladMaterial) = 1002.0f;  // clad material of head 5
@@ -838,6 +785,15 @@ TEST(HeadDesign, FixedThicknessFailsTheKnuckleCheck) {
   EXPECT_LT(job.st.calcwork(Calcwork::Head::kKnucklePa), 40.0f);
 }
 
+// Division 2 rules for head 5 with S = 17,500, Sy = 38,000 and Ey = 28.3e6 entered.
+void div2Job(HeadJob& job) {
+  job.divisionTwo();
+  Words<58>& in = job.st.headinp[0];
+  in(headinp::kAllowableStress) = 17500;
+  in(headinp::kYieldStrength) = 38000;
+  in(headinp::kModulus) = 28.3e6f;
+}
+
 TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
   // A torispherical head of ID 120 in with c = 0.125 and a further allowance of 0.025 added
   // to it in every thickness.
@@ -872,11 +828,7 @@ TEST(HeadDesign, KnuckleChecksOfAThinHeadCountEveryAllowance) {
     // Division 2: 0.3125 entered with a further allowance of 0.0625 is checked on
     // 0.3125 - 0.125 - 0.0625 = 0.125 (not 0.1875).
     HeadJob job;
-    job.divisionTwo();
-    Words<58>& in = job.st.headinp[0];
-    in(headinp::kAllowableStress) = 17500;
-    in(headinp::kYieldStrength) = 38000;
-    in(headinp::kModulus) = 28.3e6f;
+    div2Job(job);
     Call a = torispherical();
     a.t = 0.3125f;
     a.further = 0.0625f;
@@ -906,13 +858,6 @@ TEST(HeadDesign, DesignedThinHeadGoesThroughTheKnuckleCheck) {
 }
 
 TEST(HeadDesign, DivisionTwoCheck) {
-  auto div2Job = [](HeadJob& job) {
-    job.divisionTwo();
-    Words<58>& in = job.st.headinp[0];
-    in(headinp::kAllowableStress) = 17500;
-    in(headinp::kYieldStrength) = 38000;
-    in(headinp::kModulus) = 28.3e6f;
-  };
   {
     // A fixed 0.3125 torispherical head (net 0.1875) fails 4.3.6 at 150 psi: warning 901.
     HeadJob job;

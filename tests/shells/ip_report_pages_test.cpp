@@ -14,11 +14,11 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report.hpp"
 #include "test_support.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "report_fixture.hpp"
 
 namespace durno {
 namespace {
@@ -49,6 +49,24 @@ void loadPart(EngineState& st, Real partType) {
   pr(Calcwork::Head::kCheckCrownRadius) = 32.625f;
   pr(Calcwork::Head::kThicknessRatio) = 0.0115f;
 }
+
+// The report of the part in PRTREC (loadPart, then the case's own setup) written through the
+// real block writer with the program's block files and K_KVOS vocabulary, in a run phase of
+// both passes; every material is SA-516 70 plate.
+struct PartReport {
+  PartReport(Real partType, I64 component, const std::function<void(EngineState&)>& setup) {
+    EngineState& st = fx.state();
+    st.jobctl(Jobctl::kRunPhase) = 2.0f;
+    materials.others.emplace().description = "SA-516 70 plate";
+    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
+    loadPart(st, partType);
+    setup(st);
+    const Text<24> title("TEST PART");
+    K_IPREP("DO ", component, 1, 1, title.view());
+  }
+  test::ReportFixture fx{"AB", test::progDir()};
+  test::MaterialFake materials;
+};
 
 struct Scenario {
   const char* name;
@@ -151,19 +169,9 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
   };
   for (const Scenario& s : scenarios) {
     SCOPED_TRACE(s.name);
-    test::ReportFixture fx("AB", test::progDir());
+    PartReport run(s.partType, s.component, s.setup);
+    test::ReportFixture& fx = run.fx;
     EngineState& st = fx.state();
-    st.jobctl(Jobctl::kRunPhase) = 2.0f;
-    setPropFixture([&st](I64, Real, Real&, Real, Real) {
-      st.matprop.value.clear();
-      st.matprop.description.assign("SA-516 70 plate");
-    });
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    loadPart(st, s.partType);
-    s.setup(st);
-    const Text<24> title("TEST PART");
-    K_IPREP("DO ", s.component, 1, 1, title.view());
-    setPropFixture(nullptr);
 
     // The block writer found every block, with as many markers as values, and placed every
     // value inside its row.
@@ -258,20 +266,8 @@ TEST(IpReportPagesTest, LabelsNameTheValuesBesideThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::ReportFixture fx("AB", test::progDir());
-    EngineState& st = fx.state();
-    st.jobctl(Jobctl::kRunPhase) = 2.0f;
-    setPropFixture([&st](I64, Real, Real&, Real, Real) {
-      st.matprop.value.clear();
-      st.matprop.description.assign("SA-516 70 plate");
-    });
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    loadPart(st, c.partType);
-    c.setup(st);
-    const Text<24> title("TEST PART");
-    K_IPREP("DO ", c.component, 1, 1, title.view());
-    setPropFixture(nullptr);
-    const std::string row = rowWith(fx.qvo(), c.label);
+    PartReport run(c.partType, c.component, c.setup);
+    const std::string row = rowWith(run.fx.qvo(), c.label);
     ASSERT_FALSE(row.empty()) << c.label;
     for (const std::string& v : c.values) EXPECT_NE(row.find(v), std::string::npos) << "[" << row << "] " << v;
   }

@@ -1,7 +1,7 @@
 // A fresh US customary job for the internal-pressure report, with folders of its own for the
-// report file: the blocks handed to the block writer are captured with their fields, the
-// material service answers descriptions, and the K_KVOS vocabulary holds short marker texts
-// at the entries the report names.
+// report file: the blocks handed to the block writer are captured with their fields and the
+// page breaks before them, the material fake answers descriptions, and the K_KVOS vocabulary
+// holds short marker texts at the entries the report names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,35 +13,13 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/report_blocks.hpp"
 #include "report/report_file.hpp"
 #include "shells/ip_report.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "report_fixture.hpp"
 
 namespace durno::test {
-
-struct CapturedBlock {
-  std::string mode;
-  std::string id;
-  std::vector<std::string> fields;  // as the block writer receives them, in order
-  int pageBreaksBefore = 0;         // page breaks in the report file when the block came
-};
-
-// The fields of a value line: the texts between CHAR(3) separators, up to CHAR(25).
-inline std::vector<std::string> valueLineFields(std::span<const char> line) {
-  const std::string_view v(line.data(), line.size());
-  const std::string_view body = v.substr(0, v.find('\x19'));
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from < body.size()) {
-    const std::size_t to = body.find('\x03', from);
-    if (to == std::string_view::npos) break;
-    out.emplace_back(body.substr(from, to - from));
-    from = to + 1;
-  }
-  return out;
-}
 
 // Materials of the tests.
 inline constexpr Real kBaseMaterial = 1109.0f;
@@ -52,17 +30,8 @@ class IpReportJob {
   IpReportJob() : st(folders.state()) {
     st.jobctl(Jobctl::kRunPhase) = 2.0f;  // both passes of a run
     st.jobctl(Jobctl::kDesignCode) = 1.0f;
-    setBlockWriterFixture([this](const char* mode, const char* id, std::span<const char> values,
-                                 std::span<const char>, std::span<char>) {
-      blocks.push_back({mode, id, valueLineFields(values), pageBreaks()});
-    });
-    setPropFixture([this](I64 code, Real material, Real&, Real, Real) {
-      propCalls.push_back({code, material});
-      st.matprop.value.clear();
-      st.matprop.description.assign(material == kBaseMaterial   ? "SA-516 70 plate"
-                                    : material == kCladMaterial ? "SA-240 304L cladding"
-                                                                : "");
-    });
+    materials[kBaseMaterial].description = "SA-516 70 plate";
+    materials[kCladMaterial].description = "SA-240 304L cladding";
     // Marker texts of the vocabulary entries.
     for (int k : {32, 41, 54, 75, 118, 119, 120, 140, 92, 93}) kvosLine(k, "LINE" + std::to_string(k));
     kvosItem24(11, "DESIG 1");
@@ -73,10 +42,6 @@ class IpReportJob {
     kvosItem24(22, "FULL");
     kvosItem4(13, "ADD");
     kvosItem4(14, "CRD");
-  }
-  ~IpReportJob() {
-    setBlockWriterFixture(nullptr);
-    setPropFixture(nullptr);
   }
   IpReportJob(const IpReportJob&) = delete;
   IpReportJob& operator=(const IpReportJob&) = delete;
@@ -104,21 +69,25 @@ class IpReportJob {
     static const CapturedBlock none;
     return blocks.empty() ? none : blocks.front();
   }
-  std::vector<std::string> ids() const {
-    std::vector<std::string> out;
-    for (const auto& b : blocks) out.push_back(b.id);
-    return out;
-  }
+  std::vector<std::string> ids() const { return capture.ids(); }
 
-  ReportFixture folders;
-  EngineState& st;
-  std::vector<CapturedBlock> blocks;
+  // The material lookups: code and material.
   struct PropCall {
     I64 code;
     Real material;
     bool operator==(const PropCall&) const = default;
   };
-  std::vector<PropCall> propCalls;
+  std::vector<PropCall> propCalls() const {
+    std::vector<PropCall> out;
+    for (const test::PropCall& c : materials.calls) out.push_back({c.code, c.material});
+    return out;
+  }
+
+  ReportFixture folders;
+  EngineState& st;
+  MaterialFake materials;
+  BlockCapture capture{[this](CapturedBlock& b) { b.pageBreaksBefore = pageBreaks(); }};
+  std::vector<CapturedBlock>& blocks = capture.blocks;
 
  private:
   void put(int position, int length, const std::string& text) {

@@ -84,7 +84,7 @@ TEST(IpReportCylinderTest, WorkedExampleFillsItsBlockFieldByField) {
   // the part's material.
   EXPECT_EQ(b.pageBreaksBefore, 1);
   EXPECT_EQ(job.pageBreaks(), 1);
-  EXPECT_EQ(job.propCalls, (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}}));
+  EXPECT_EQ(job.propCalls(), (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}}));
   EXPECT_EQ(job.st.prtrec(Calcwork::Neck::kUg16Minimum), 0.1875f);
 }
 
@@ -278,7 +278,7 @@ TEST(IpReportCylinderTest, PageBreakOnOddPartCountersAndPartTypeOneWritesNothing
     job.report(0, 1);
     EXPECT_TRUE(job.blocks.empty());
     EXPECT_EQ(job.pageBreaks(), 1);
-    EXPECT_EQ(job.propCalls.size(), 1u);  // the material lookup still takes place
+    EXPECT_EQ(job.propCalls().size(), 1u);  // the material lookup still takes place
   }
 }
 
@@ -304,7 +304,7 @@ TEST(IpReportCylinderTest, CladCylinderPrintsItsCladBlock) {
                        "UG-27(c)(1)", "0.3125 in",     "0.3125 in",            "ADD",     "1",         "0.1562 in"};
   EXPECT_EQ(b.fields, want);
   EXPECT_EQ(job.st.prtrec(Calcwork::kCladAllowableStress), 16700.0f);
-  EXPECT_EQ(job.propCalls, (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}, {3, kCladMaterial}}));
+  EXPECT_EQ(job.propCalls(), (std::vector<IpReportJob::PropCall>{{3, kBaseMaterial}, {3, kCladMaterial}}));
 
   // With component number 0, as every driver passes it, the clad columns are not read.
   IpReportJob driver;

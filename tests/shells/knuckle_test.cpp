@@ -10,6 +10,7 @@
 #include "frame/layout/calcwork.hpp"
 #include "shells/head_record.hpp"
 #include "shells/knuckle.hpp"
+#include "material_fake.hpp"
 #include "shells_test_job.hpp"
 
 namespace durno {
@@ -19,19 +20,14 @@ using test::near;
 using test::ShellsJob;
 using test::Units;
 
-// A material of modulus 29.0 (millions) and yield strength 38,000 in the job's stress unit.
-void knuckleMaterial(Real modulusMillions = 29.0f, Real yield = 38000.0f) {
-  setPropFixture([=](I64 code, Real, Real&, Real, Real) {
-    engine().matprop.value.clear();
-    if (code == 8) engine().matprop.value(1) = modulusMillions;
-    if (code == 6) engine().matprop.value(1) = yield;
-  });
-}
-
-bool raised(const ShellsJob& job, I64 number) {
-  const auto n = job.messageNumbers();
-  return std::find(n.begin(), n.end(), number) != n.end();
-}
+// Every material of modulus 29.0 (millions) and yield strength 38,000 in the job's stress unit.
+struct KnuckleMaterial : test::MaterialFake {
+  explicit KnuckleMaterial(Real modulusMillions = 29.0f, Real yield = 38000.0f) {
+    others.emplace();
+    others->modulus = modulusMillions;
+    others->yield = yield;
+  }
+};
 
 // A thin head: L = 120, r = 7.2, D = 120 (r/D = 0.06), c = 0.125, starting from 0.20 in.
 struct Knuckle {
@@ -42,12 +38,12 @@ struct Knuckle {
 
 TEST(Knuckle, PassesAtOnceWithTheWorkingValuesOfTheCheck) {
   ShellsJob job;
-  knuckleMaterial();
+  KnuckleMaterial material;
   Knuckle k;
   k.run();
   EXPECT_EQ(k.t1, 0.0f);
   EXPECT_EQ(k.t2, 0.0f);
-  EXPECT_FALSE(raised(job, 706));
+  EXPECT_FALSE(job.raised(706));
   const Words<600>& cw = job.st.calcwork;
   // r/D = 0.06 <= 0.08: C1 = 9.31 * 0.06 - 0.086 = 0.4726, C2 = 1.25
   EXPECT_TRUE(near(cw(Calcwork::Head::kKnuckleC1), 0.4726));
@@ -81,7 +77,7 @@ TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
     // Pck = 2 Py = 2 * 7600*1.1 / (1.25 * 63.833562 * (63.833562/14.4 - 1)) = 61.040457,
     // Pa = 40.693638 >= 40. t1 = 0.22 + c = 0.345, t2 = 0.375 (next 1/16 in).
     ShellsJob job;
-    knuckleMaterial();
+    KnuckleMaterial material;
     Knuckle k;
     k.P = 40;
     k.run();
@@ -90,7 +86,7 @@ TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
     EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.22));
     EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnucklePa), 40.693638, 1e-5));
     EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kKnuckleThickness), 0.345));
-    EXPECT_FALSE(raised(job, 706));
+    EXPECT_FALSE(job.raised(706));
   }
   {
     // SI: the same head in mm and MPa steps 0.1 mm from 5.08 mm; Pa grows 0.24815, 0.25449,
@@ -98,7 +94,7 @@ TEST(Knuckle, SearchStepsUntilTheKnucklePasses) {
     // 5.58 mm. t1 = 5.58 + 3.175 = 8.755 mm, t2 = 9 mm.
     ShellsJob job(Units::SI);
     const Real s = 0.006894757f;
-    knuckleMaterial(29.0f * s, 38000.0f * s);
+    KnuckleMaterial material(29.0f * s, 38000.0f * s);
     Knuckle k;
     k.t0 = 5.08f;
     k.L = k.D = 3048.0f;
@@ -117,13 +113,13 @@ TEST(Knuckle, FailuresThatEndTheCheck) {
     // A fixed thickness is the only one tried: 0.20 fails at 40 psi, warning 706;
     // t1 = 0.20 + c + FA = 0.20 + 0.125 + 0.01 = 0.335, t2 = 0.375.
     ShellsJob job;
-    knuckleMaterial();
+    KnuckleMaterial material;
     Knuckle k;
     k.P = 40;
     k.fixedT = 0.20f;
     k.FA = 0.01f;
     k.run();
-    EXPECT_TRUE(raised(job, 706));
+    EXPECT_TRUE(job.raised(706));
     EXPECT_TRUE(near(k.t1, 0.335));
     EXPECT_TRUE(near(k.t2, 0.375));
     EXPECT_TRUE(near(job.st.calcwork(Calcwork::Head::kCheckThickness), 0.2));
@@ -132,10 +128,10 @@ TEST(Knuckle, FailuresThatEndTheCheck) {
     // No modulus: Pe = 0 and Pck = 0.6 Pe = 0 whatever the thickness; the search ends at once
     // with warning 706 and a trace line instead of running on.
     ShellsJob job;
-    knuckleMaterial(0.0f);
+    KnuckleMaterial material(0.0f);
     Knuckle k;
     k.run();
-    EXPECT_TRUE(raised(job, 706));
+    EXPECT_TRUE(job.raised(706));
     EXPECT_TRUE(near(k.t1, 0.325));  // the thickness tried, 0.20, + c
     ASSERT_FALSE(job.traceLog().empty());
     EXPECT_NE(job.traceLog().back().find("KNUCKLE"), std::string::npos);
@@ -143,11 +139,11 @@ TEST(Knuckle, FailuresThatEndTheCheck) {
   {
     // No knuckle radius: nothing to check; no NaN reaches CALCWORK.
     ShellsJob job;
-    knuckleMaterial();
+    KnuckleMaterial material;
     Knuckle k;
     k.r = 0;
     k.run();
-    EXPECT_TRUE(raised(job, 706));
+    EXPECT_TRUE(job.raised(706));
     EXPECT_EQ(k.t1, 0.0f);
     EXPECT_EQ(k.t2, 0.0f);
     EXPECT_EQ(job.st.calcwork(Calcwork::Head::kKnuckleC1), 0.0f);
@@ -163,7 +159,7 @@ TEST(Knuckle, KnuckleFactorsAtTheirBreakpoint) {
   };
   for (const Case c : {Case{8.0f, 0.6588, 1.25}, Case{10.0f, 0.6742, 1.2}}) {
     ShellsJob job;
-    knuckleMaterial();
+    KnuckleMaterial material;
     Knuckle k;
     k.D = 100;  // r/D = 8/100 is 0.08 exactly
     k.r = c.r;

@@ -6,6 +6,7 @@
 
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "material_fake.hpp"
 #include "shells/pipe_tables.hpp"
 #include "shells_test_job.hpp"
 
@@ -334,19 +335,15 @@ TEST(StandardWall, Ug45Cases) {
 struct Material {
   Real productClass;
   const char* description;
-  Real limitA, limitB;
+  Real limitA, limitB;  // header words 26 and 27
 };
 
-void answerWith(const Material& m, std::vector<I64>* codes) {
-  setPropFixture([m, codes](I64 code, Real, Real&, Real, Real) {
-    codes->push_back(code);
-    EngineState& st = engine();
-    st.matprop.value.clear();
-    st.matprop.value(4) = m.productClass;
-    st.matprop.value(26) = m.limitA;
-    st.matprop.value(27) = m.limitB;
-    st.matprop.description.assign(m.description);
-  });
+// Every material number answers as m.
+void answerWith(test::MaterialFake& fake, const Material& m) {
+  test::FakeMaterial& answer = fake.others.emplace();
+  answer.productClass = m.productClass;
+  answer.words = {{26, m.limitA}, {27, m.limitB}};
+  answer.description = m.description;
 }
 
 TEST(PipeProduct, ClassDescriptionAndSizeLimit) {
@@ -369,9 +366,10 @@ TEST(PipeProduct, ClassDescriptionAndSizeLimit) {
   };
   for (const auto& c : cases) {
     ShellsJob job(c.units);
-    std::vector<I64> codes;
-    answerWith(c.m, &codes);
+    test::MaterialFake fake;
+    answerWith(fake, c.m);
     EXPECT_EQ(ISPIPE(1234), c.pipe) << c.what;
+    const std::vector<I64> codes = fake.codes();
     // The class first; description and size limit both asked once the class is a pipe class.
     if (c.m.productClass == 3) {
       EXPECT_EQ(codes, (std::vector<I64>{1})) << c.what;

@@ -1,5 +1,6 @@
 // A fresh engine state set up as a US customary or SI job for the shell and head routines, with
-// the trace words, the raised messages and the trace log at hand.
+// the trace words, the raised messages and the trace log at hand. A test that needs fixed
+// material values makes a test::MaterialFake after the job.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "materials/prop.hpp"
+#include "message_checks.hpp"
 #include "report/messages.hpp"
 
 namespace durno::test {
@@ -30,7 +31,6 @@ class ShellsJob {
     st.jobctl(Jobctl::kPressureFactor) = si ? 0.006894757f : 1.0f;    // psi to the job's stress unit
     st.jobctl(Jobctl::kLengthFactor) = si ? 25.4f : 1.0f;          // inch to the job's length unit
   }
-  ~ShellsJob() { setPropFixture(nullptr); }
 
   void component(Real n) { st.jobctl(Jobctl::kComponentNumber) = n; }
   void divisionTwo() { st.inpval(Inpval::kDivisionRules) = 2.0f; }
@@ -40,11 +40,11 @@ class ShellsJob {
     for (int w : words) st.trcwrd[static_cast<std::size_t>(w - 1)].assign(tag);
   }
   const std::vector<std::string>& traceLog() const { return st.traceLog; }
-  std::vector<I64> messageNumbers() const {
-    std::vector<I64> out;
-    for (const auto& m : raisedMessages()) out.push_back(m.number);
-    return out;
-  }
+  std::vector<I64> messageNumbers() const { return raisedNumbers(); }
+  bool raised(I64 number) const { return wasRaised(number); }
+  int count(I64 number) const { return raisedCount(number); }
+  const RaisedMessage* message(I64 number) const { return firstRaised(number); }
+  bool traced(const std::string& piece) const { return traceHas(piece); }
 
   ScopedEngineState scope;
   EngineState& st;

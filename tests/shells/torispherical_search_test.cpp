@@ -9,7 +9,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
-#include "materials/prop.hpp"
+#include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "shells/component_record.hpp"
 #include "shells/shell_design.hpp"
@@ -22,8 +22,9 @@ namespace {
 using test::near;
 using test::ShellsJob;
 
-// A plate material (class 51, group 1): S 17,500 at the design temperature, 20,000 at 70 F;
-// full radiography required above fullRadiography when it is above 0.
+// A plate material 1001 (class 51, group 1, Su 70,000): S 17,500 at the design temperature,
+// 20,000 at 70 F; full radiography required above its word 24 when that is above 0. Any
+// other number is no material: full radiography above 1.25 in.
 class SearchJob : public ShellsJob {
  public:
   SearchJob() {
@@ -31,29 +32,15 @@ class SearchJob : public ShellsJob {
     st.jobctl(Jobctl::kDesignCode) = 1.0f;
     st.inpval(Inpval::kUnitSystem) = 1.0f;
     st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-    setPropFixture([this](I64 code, Real material, Real& temperature, Real, Real) {
-      MaterialProperties& mp = st.matprop;
-      if (code != 15) mp.value.clear();
-      if (material != 1001.0f) {
-        mp.value(4) = 100;  // no material: full radiography above 1.25 in
-        mp.value(24) = 1.25f;
-        return;
-      }
-      if (code == 1) {
-        mp.value(4) = 51;
-        mp.value(5) = 1;
-        mp.value(21) = 70000;
-        mp.value(24) = fullRadiography;
-      } else if (code == 5) {
-        mp.value(1) = std::fabs(temperature - 70.0f) < 0.01f ? 20000.0f : 17500.0f;
-      }
-    });
+    materials.others = test::MaterialFake::noMaterial();
+    test::FakeMaterial& plate = materials[1001];
+    plate.productClass = 51;
+    plate.group = 1;
+    plate.tensile = 70000;
+    plate.designStress = 17500;
+    plate.ambientStress = 20000;
   }
-  bool raised(I64 number) const {
-    const auto n = messageNumbers();
-    return std::find(n.begin(), n.end(), number) != n.end();
-  }
-  Real fullRadiography = 0;
+  test::MaterialFake materials;
   test::QuietHost host;
 };
 
@@ -149,7 +136,7 @@ TEST(TorisphericalSearch, RadiographyGradeCrossedInTheSearch) {
   // the limit, carries only 144.54 with E = 0.85, so the rounded phase goes on to 0.5, which
   // needs and gets full radiography (Pa 203.13).
   SearchJob job;
-  job.fullRadiography = 0.47f;
+  job.materials[1001].fullRadiography = 0.47f;
   Head h;
   h.E = 0;
   h.run(2);

@@ -29,14 +29,6 @@ void captureRun(const TempDir& dir) {
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
                                                             std::filesystem::copy_options::overwrite_existing, ec);
 }
-
-std::vector<std::string> splitCrLf(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  for (std::size_t e; (e = text.find("\r\n", at)) != std::string::npos; at = e + 2) out.push_back(text.substr(at, e - at));
-  EXPECT_EQ(at, text.size()) << "every line ends with CR LF";
-  return out;
-}
 }  // namespace
 
 JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const std::string& prefix) {
@@ -54,9 +46,9 @@ JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const st
   captureRun(dir);
   JobRunResult r;
   r.report = readFile(report);
-  for (const std::string& line : splitCrLf(r.report)) r.reportText.push_back(line.substr(0, line.find('\t')));
+  for (const std::string& line : crLfLines(r.report, "the report file")) r.reportText.push_back(line.substr(0, line.find('\t')));
   r.results = readFile(results);
-  r.resultLines = splitCrLf(r.results);
+  r.resultLines = crLfLines(r.results, "the named-results file");
   r.consoleLines = quiet.host.consoleLines;
   r.aborted = quiet.host.abortRequested;
   return r;

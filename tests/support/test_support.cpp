@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -43,6 +44,23 @@ void writeFile(const std::string& path, const std::string& content) {
   out << content;
 }
 
+std::vector<std::string> crLfLines(const std::string& text, const std::string& what) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (std::size_t e; (e = text.find("\r\n", at)) != std::string::npos; at = e + 2) {
+    out.push_back(text.substr(at, e - at));
+    EXPECT_EQ(out.back().find('\n'), std::string::npos) << "a line of " << what << " holds a bare LF";
+  }
+  EXPECT_EQ(at, text.size()) << "every line of " << what << " ends with CR LF";
+  return out;
+}
+
+void setRunFolders(EngineState& st, const std::string& programFolder, const std::string& folder) {
+  st.runenv.programFolder.assign(programFolder);
+  st.runenv.jobFolder.assign(folder);
+  st.runenv.tempFolder.assign(folder);
+}
+
 QuietHost::QuietHost() : host(platform::standardHostServices()), sink(platform::standardMessageSink()) {
   platform::setHostServices(nullptr);
   platform::setMessageSink(nullptr);
@@ -70,6 +88,15 @@ ScopedTmpDir::~ScopedTmpDir() {
     ::setenv("TMPDIR", previous_.c_str(), 1);
   else
     ::unsetenv("TMPDIR");
+}
+
+StdoutCapture::StdoutCapture() : old_(std::cout.rdbuf(buf_.rdbuf())) {}
+StdoutCapture::~StdoutCapture() { std::cout.rdbuf(old_); }
+std::string StdoutCapture::text() const { return buf_.str(); }
+std::string StdoutCapture::take() {
+  std::string t = buf_.str();
+  buf_.str("");
+  return t;
 }
 
 std::string progDir() { return DURNO_PROG_DIR; }

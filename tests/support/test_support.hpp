@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/engine_state.hpp"
 #include "platform/host_services.hpp"
 
 namespace durno::test {
@@ -30,6 +32,14 @@ class TempDir {
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 
+// The lines of a text the host reads (a report file, a named-results file), without their
+// CR LF; a text whose lines do not all end with CR LF fails the test (`what` names it).
+std::vector<std::string> crLfLines(const std::string& text, const std::string& what = "the text");
+
+// Points the run's folders of a state: the program folder, and the job and the temporary
+// folder both at `folder` (each with its separator).
+void setRunFolders(EngineState& st, const std::string& programFolder, const std::string& folder);
+
 // The standard host stand-ins made quiet and cleared; restored by the destructor.
 class QuietHost {
  public:
@@ -49,6 +59,23 @@ class ScopedTmpDir {
  private:
   std::string previous_;
   bool had_;
+};
+
+// Captures what is written to the standard output (unit 6) for the life of the object. While
+// it lives, a failing assertion's text goes into the capture too: read it before asserting
+// where that matters.
+class StdoutCapture {
+ public:
+  StdoutCapture();
+  ~StdoutCapture();
+  StdoutCapture(const StdoutCapture&) = delete;
+  StdoutCapture& operator=(const StdoutCapture&) = delete;
+  std::string text() const;  // everything so far
+  std::string take();        // everything since the last take, which it clears
+
+ private:
+  std::ostringstream buf_;
+  std::streambuf* old_;
 };
 
 std::string progDir();    // the program folder made by the build, with its separator

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "report/report_blocks.hpp"
-#include "tests/report/report_fixture.hpp"
+#include "report_fixture.hpp"
 #include "tools/block_compiler.hpp"
 
 namespace durno {

@@ -1,18 +1,24 @@
-// A report-output run in miniature for the block writer, report file and page heading
-// tests: a fresh state, quiet host, and folders of its own for the program (block files),
-// the job (the report file), the temporary files and the profile file.
+// A report-output run in miniature for the block writer, report file, page heading, report
+// writer and driver tests: a fresh state, quiet host, and folders of its own for the program
+// (block files), the job (the report file), the temporary files and the profile file; and the
+// blocks handed to the block writer, captured with their fields.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/engine_state.hpp"
 #include "platform/formatted_report.hpp"
 #include "platform/message_box.hpp"
 #include "platform/profile.hpp"
+#include "report/composer.hpp"
+#include "report/report_blocks.hpp"
 #include "test_support.hpp"
 
 namespace durno::test {
@@ -52,14 +58,7 @@ class ReportFixture {
   std::string qvoPath() const { return job.file((prefix_.empty() ? "OUTPUT" : prefix_) + ".QVO"); }
   std::string qvo() const { return readFile(qvoPath()); }
   // The report file's lines without their CR LF (every line must end with CR LF).
-  std::vector<std::string> qvoLines() const {
-    const std::string text = qvo();
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    for (std::size_t e; (e = text.find("\r\n", at)) != std::string::npos; at = e + 2) out.push_back(text.substr(at, e - at));
-    EXPECT_EQ(at, text.size()) << "every line of the report file ends with CR LF";
-    return out;
-  }
+  std::vector<std::string> qvoLines() const { return crLfLines(qvo(), "the report file"); }
 
   // Writes a block file and its index into DAT/LAN of the program folder, the index by the
   // reader's rule: 0 for record 1, then each record's first byte less one.
@@ -85,6 +84,48 @@ class ReportFixture {
 
  private:
   std::string prefix_;
+};
+
+// The fields of a value line: the texts before each field separator, up to the line end.
+inline std::vector<std::string> valueLineFields(std::span<const char> line) {
+  const std::string_view v(line.data(), line.size());
+  const std::size_t end = v.find(kLineEnd);
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (std::size_t e; (e = v.find(kFieldSeparator, at)) < end; at = e + 1) out.emplace_back(v.substr(at, e - at));
+  return out;
+}
+
+// A block as the block writer received it.
+struct CapturedBlock {
+  std::string mode;
+  std::string id;
+  std::vector<std::string> fields;  // of the value line, in order
+  int pageBreaksBefore = 0;         // as the capture's `noted` hook counts them
+};
+
+// Takes the place of the block writer in the current state for its life, keeping every block
+// handed to it; `noted`, when given, adds to each block as it comes.
+class BlockCapture {
+ public:
+  explicit BlockCapture(std::function<void(CapturedBlock&)> noted = {}) {
+    setBlockWriterFixture([this, noted](const char* mode, const char* id, std::span<const char> values,
+                                        std::span<const char>, std::span<char>) {
+      blocks.push_back({mode, id, valueLineFields(values), 0});
+      if (noted) noted(blocks.back());
+    });
+  }
+  ~BlockCapture() { setBlockWriterFixture(nullptr); }
+  BlockCapture(const BlockCapture&) = delete;
+  BlockCapture& operator=(const BlockCapture&) = delete;
+
+  std::vector<std::string> ids() const {
+    std::vector<std::string> out;
+    for (const CapturedBlock& b : blocks) out.push_back(b.id);
+    return out;
+  }
+
+  std::vector<CapturedBlock> blocks;
 };
 
 // A block record: two header lines and the page rows given (each at most 80 characters,

@@ -9,8 +9,8 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/line_io.hpp"
 #include "report/composer.hpp"
-#include "report/line_io.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -43,13 +43,7 @@ class LineIoTest : public ::testing::Test {
   std::vector<std::string> records(I64 unit) {
     I64 status = 0;
     OPENCL(2, unit, "", "", 0, 0, 0, "DFSVNWZZ", status);
-    const std::string text = test::readFile(path(unit));
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    for (std::size_t e; (e = text.find("\r\n", at)) != std::string::npos; at = e + 2)
-      out.push_back(text.substr(at, e - at));
-    EXPECT_EQ(at, text.size()) << "every record ends with CR LF";
-    return out;
+    return test::crLfLines(test::readFile(path(unit)), "the unit's file");
   }
   std::vector<std::string>& hostLines() { return quiet.host.consoleLines; }
 

@@ -1,4 +1,4 @@
-#include "report/line_io.hpp"
+#include "frame/line_io.hpp"
 
 #include <algorithm>
 #include <array>
