@@ -13,7 +13,7 @@
 
 namespace durno {
 
-// ASME VIII-1 UHX-11.5.2, Fig. UHX-11.3(a): E*/E, equilateral triangular pattern.
+// ASME VIII-1 UHX-11.5.2, curve coefficients of Fig. UHX-11.3: E*/E, equilateral triangular pattern.
 const std::array<UhxCurveRow, 4> kUhxModulusTriangular = {{
     {0.10f, {0.0353f, 1.2502f, -0.0491f, 0.3604f, -0.6100f}},
     {0.25f, {0.0135f, 0.9910f, 1.0080f, -1.0498f, 0.0184f}},
@@ -21,7 +21,7 @@ const std::array<UhxCurveRow, 4> kUhxModulusTriangular = {{
     {2.00f, {-0.0029f, 0.2126f, 3.9906f, -6.1730f, 3.4307f}},
 }};
 
-// ASME VIII-1 UHX-11.5.2, Fig. UHX-11.3(b): nu*, equilateral triangular pattern.
+// ASME VIII-1 UHX-11.5.2, curve coefficients of Fig. UHX-11.3: nu*, equilateral triangular pattern.
 const std::array<UhxCurveRow, 6> kUhxPoissonTriangular = {{
     {0.10f, {-0.0958f, 0.6209f, -0.8683f, 2.1099f, -1.6831f}},
     {0.15f, {0.8897f, -9.0855f, 36.1435f, -59.5425f, 35.8223f}},
@@ -31,7 +31,7 @@ const std::array<UhxCurveRow, 6> kUhxPoissonTriangular = {{
     {2.00f, {0.9966f, -4.1978f, 9.0478f, -7.9955f, 2.2398f}},
 }};
 
-// ASME VIII-1 UHX-11.5.2, Fig. UHX-11.4(a): E*/E, square pattern.
+// ASME VIII-1 UHX-11.5.2, curve coefficients of Fig. UHX-11.4: E*/E, square pattern.
 const std::array<UhxCurveRow, 4> kUhxModulusSquare = {{
     {0.10f, {0.0676f, 1.5756f, -1.2119f, 1.7715f, -1.2628f}},
     {0.25f, {0.0250f, 1.9251f, -3.5230f, 6.9830f, -5.0017f}},
@@ -39,7 +39,7 @@ const std::array<UhxCurveRow, 4> kUhxModulusSquare = {{
     {2.00f, {0.0372f, 1.0314f, -0.6402f, 2.6201f, -2.1929f}},
 }};
 
-// ASME VIII-1 UHX-11.5.2, Fig. UHX-11.4(b): nu*, square pattern.
+// ASME VIII-1 UHX-11.5.2, curve coefficients of Fig. UHX-11.4: nu*, square pattern.
 const std::array<UhxCurveRow, 6> kUhxPoissonSquare = {{
     {0.10f, {-0.0791f, 0.6008f, -0.3468f, 0.4858f, -0.3606f}},
     {0.15f, {0.3345f, -2.8420f, 10.9709f, -15.8994f, 8.3516f}},
