@@ -4,7 +4,9 @@
 #include "uhx/coefficient_tables.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
@@ -179,7 +181,9 @@ const UhxCoefficientTables& uhxCoefficientTables() { return engine().kept<UhxCoe
 // with B. The whole body runs twice (result sets 1 and 2), at the same Poisson's ratio.
 void UHXTABZ() {
   UhxCoefficientTables& t = engine().kept<UhxCoefficientTables>();
-  t = UhxCoefficientTables{};
+  // Every table starts from 0 (cleared in place: the tables are too large for a temporary).
+  static_assert(std::is_trivially_copyable_v<UhxCoefficientTables>);
+  std::memset(static_cast<void*>(&t), 0, sizeof t);
   const Real nu = kTabulationPoisson;
 
   for (std::size_t m = 0; m < 2; ++m) {

@@ -79,11 +79,14 @@ Real curveAt(std::span<const UhxCurveRow> rows, Real mu, Real hp) {
 }  // namespace
 
 void UHXEFF(Real mu, Real h, Real p, Real pattern, I64& flag, Real& estar, Real& nustar, Real& hp) {
-  // h/p, published at once. A pitch of 0 defines no ratio: it is taken as 0 (the 0.10 curves)
-  // and, being 0, is not written.
+  // h/p, published at once. A pitch of 0 (or a ratio that is not a number) defines no ratio: it
+  // is taken as 0, which selects the 0.10 curves and, being 0, is not written.
   hp = (p != 0.0f) ? h / p : 0.0f;
-  if (!std::isfinite(hp)) hp = 0.0f;
-  if (p == 0.0f) traceLine(" UHXEFF: tube pitch 0; h/p taken as 0");
+  if (p == 0.0f || !std::isfinite(hp)) {
+    traceLine(" UHXEFF: h/p is undefined for h = " + fixedField(h, 12, 4) + " and p = " + fixedField(p, 12, 4) +
+              "; taken as 0");
+    hp = 0.0f;
+  }
   WriteNamedReal("Ratiohp", 7, hp);
 
   // Triangular (codes up to 2) or square (codes from 3); a code in between goes to the nearer.
