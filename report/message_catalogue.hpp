@@ -71,7 +71,9 @@ inline constexpr Message kShellKind{291, kError, "the nozzle's shell kind is out
 inline constexpr Message kPadMaterial{292, kError, "the pad material is no material (number not above 100) and the reinforcement input gives none"};
 inline constexpr Message kShellThickness{293, kError, "a given (not designed) shell has no thickness"};
 inline constexpr Message kRequiredThickness{294, kError, "a given (not designed) shell has no required thickness"};
+inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sketch and column pair that Table 2-5.2 does not have (values: sketch, column); sketch (1a) column II is used"};
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
+inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
