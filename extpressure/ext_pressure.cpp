@@ -22,11 +22,6 @@ void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringVal
   logStubCall("K_EPREP", mode, component, partCounter, ringValue, title);
 }
 
-void K_EXPCHR(I64 material, Real temperature, Real& /*yieldStrength*/, Real& factorA, Real& /*factorB*/,
-              Real& /*modulus*/, std::span<Real, 3> /*chartId*/, Real chartCodeOverride, I64& /*resultCode*/) {
-  logStubCall("K_EXPCHR", material, temperature, factorA, chartCodeOverride);
-}
-
 void K_CONJUN(Real reinforcementKind, Real junctionEnd, Real pressure, Real temperature, Real coneHalfAngle,
               Real& /*ringType*/, Real& /*ringMaterial*/, Real& /*ringOutsideDiameter*/, Real& /*ringWidth*/,
               Real& /*ringHeight*/, Real& /*areaNeeded*/, Real& /*cylinderWall*/, Real& /*angleLimit*/,

@@ -26,20 +26,6 @@ void FLOA(Real /*HGPXI*/, Real /*GMX*/, Real /*SIDX*/, Real DPRES, Real /*SODX*/
   logStubCall("FLOA", TFLTY, AVAN, IFLG, DPRES, TKAS, XMAWP);
 }
 
-void EGWI(Real N, I64& sketch, I64& column, Real& w, Real T, Real kind, Real& /*b0*/, Real& /*b*/) {
-  logStubCall("EGWI", N, sketch, column, w, T, kind);
-}
-
-void FFARMS(Real d, Real Bdef, Real attachmentCode, Real flangeType, Real& B, Real A, Real C, Real& /*hG*/,
-            Real& /*G*/, Real& /*bf*/, Real& /*hGOuter*/, Real& /*ratio*/, Real& /*Aout*/, Real& /*hGc*/) {
-  logStubCall("FFARMS", d, Bdef, attachmentCode, flangeType, B, A, C);
-}
-
-void GSKBEAR(Real ID, Real OD, Real Ab, Real Sb, Real /*y*/, Real /*pi*/, Real code1, Real code2, Real& /*s*/,
-             Real& /*Sg*/) {
-  logStubCall("GSKBEAR", ID, OD, Ab, Sb, code1, code2);
-}
-
 void K_BOLTRQ(Real /*pi*/, Real& Sbmax, Real& Sbmin, Real Abt, Real Ag, Real d, Real Ab1, Real n, Real joint,
               Real code, Real& Sfmax, Real tg, Real G, Real P) {
   logStubCall("K_BOLTRQ", Sbmax, Sbmin, Abt, Ag, d, Ab1, n, joint, code, Sfmax, tg, G, P);

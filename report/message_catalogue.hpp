@@ -41,6 +41,7 @@ inline constexpr Message kDiv2Category2Efficiency{72, kError, "a Division 2 join
 inline constexpr Message kDiv2Category3Efficiency{74, kError, "a Division 2 joint of category 3 with an efficiency other than 0.7 or 0.85"};
 inline constexpr Message kStressLimited{89, kNote, "the 20,000 psi rule (App 1-4) changed the allowable stress of a formed head"};
 inline constexpr Message kMaterialNotFound{108, kError, "the material is in no material file or library"};
+inline constexpr Message kChartElasticFallback{137, kNote, "the material's external-pressure chart cannot be used; B is 0 and the modulus comes from the material (chart failure mode 2)"};
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
 inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness is below the TEMA thickness"};
 inline constexpr Message kNoScheduleFits{201, kWarning, "no schedule wall fits the pipe; the thickness is kept"};
@@ -71,8 +72,12 @@ inline constexpr Message kShellKind{291, kError, "the nozzle's shell kind is out
 inline constexpr Message kPadMaterial{292, kError, "the pad material is no material (number not above 100) and the reinforcement input gives none"};
 inline constexpr Message kShellThickness{293, kError, "a given (not designed) shell has no thickness"};
 inline constexpr Message kRequiredThickness{294, kError, "a given (not designed) shell has no required thickness"};
+inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sketch and column pair that Table 2-5.2 does not have (values: sketch, column); sketch (1a) column II is used"};
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
+inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
+inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};

@@ -44,6 +44,9 @@ inline constexpr std::int64_t kLayoutCode = 4;                // element 125: la
 
 // Column 5.
 inline constexpr std::int64_t kCount = 5;                     // a count: number of rings, of tubes (38)
+inline constexpr std::int64_t kGasketRingClearance = 5;       // components 2 (flange side 1) and 3 (side 2): 1 adds
+                                                              // 1/4 in + 1/8 in to the bolt circle that clears
+                                                              // a centering-ring gasket
 inline constexpr std::int64_t kNozzleLocation = 5;            // nozzles 61-70: the part the nozzle sits on
 inline constexpr std::int64_t kSideDesignTemperature = 5;     // element 124: shell-side design temperature
 inline constexpr std::int64_t kJointCylinderCorrosionAllowance = 5;  // element 130, fixed tubesheets: corrosion
@@ -95,6 +98,7 @@ inline constexpr std::int64_t kFloatingHeadFlangeThickness = 14;  // component 1
 inline constexpr std::int64_t kTubesheetConstruction = 14;    // element 126: TubesheetConstruction
 inline constexpr std::int64_t kDc2SideCategory = 14;          // elements 129 (side 1) and 130 (side 2):
                                                               // design-code-2 weld category
+inline constexpr std::int64_t kFlangeWeldLeg = 14;            // element 9: leg of the flange-to-shell weld
 
 // Column 15.
 inline constexpr std::int64_t kDc2SideCoefficient = 15;       // elements 129 (side 1) and 130 (side 2):
@@ -108,6 +112,8 @@ inline constexpr std::int64_t kKettleConeAllowance = 16;      // element 120: co
                                                               // kettle shell
 inline constexpr std::int64_t kPipeShellExtraAllowance = 16;  // element 43: extra allowance of the tubes that the
                                                               // pipe-shell summary prints
+inline constexpr std::int64_t kFlangeWeldSizes = 16;          // elements 8, 9, 10: sizes a, b, c of the
+                                                              // flange-to-shell weld
 
 // Column 17.
 inline constexpr std::int64_t kNozzleInsideDiameter = 17;     // nozzles: inside diameter
@@ -116,6 +122,8 @@ inline constexpr std::int64_t kEnteredCrownRadius = 17;       // element n + 23,
 inline constexpr std::int64_t kTubeExtraThickness = 17;       // element 43: extra thickness of the tubes (38)
 inline constexpr std::int64_t kSidePressureB = 17;            // elements 41 (shell side) and 42 (tube side):
                                                               // the report's SidePressureB
+inline constexpr std::int64_t kFlangeWeldType = 17;           // element 114: weld type code of the flange-to-shell
+                                                              // weld
 
 // Column 18.
 inline constexpr std::int64_t kComponent3Thickness = 18;      // element 27: thickness of component 3 of part
@@ -131,6 +139,8 @@ inline constexpr std::int64_t kMadeFromPipe = 19;             // element c + 43:
 inline constexpr std::int64_t kSidePressureA = 19;            // elements 41 (shell side) and 42 (tube side):
                                                               // the report's SidePressureA
 inline constexpr std::int64_t kPartCrownRadius = 19;          // parts 71-79: crown radius less c
+inline constexpr std::int64_t kWeldShellThickness = 19;       // element 1: thickness of the shell under the flange
+                                                              // weld (used when positive)
 
 // Column 20.
 inline constexpr std::int64_t kUg16MinimumCylinder = 20;      // element 128: UG-16 minimum plus allowances of
@@ -144,6 +154,7 @@ inline constexpr std::int64_t kPartKnuckleRadius = 20;        // parts 71-79: kn
 // Column 21.
 inline constexpr std::int64_t kPipeShellFirstRequired = 21;   // element 38: first required thickness of the
                                                               // pipe-shell summary
+inline constexpr std::int64_t kWeldShellDeduction = 21;       // element 1: deducted from kWeldShellThickness
 
 // Column 22.
 inline constexpr std::int64_t kUg16MinimumHead = 22;          // element 128: UG-16 minimum plus allowances of

@@ -223,6 +223,11 @@ inline constexpr std::size_t kRingMaterial = 127;
 inline constexpr std::size_t kTubePassCount = 125;  // number of tube passes (2 for a floating head when not given)
 inline constexpr std::size_t kKiFactorOverride = 30;  // entered flange factor KI
 inline constexpr std::size_t kKlFactorOverride = 31;  // entered flange factor KL
+// Flange dimension defaults: entered values that replace the default of the routine.
+inline constexpr std::size_t kFlangeWeldType = 1107;   // weld type code of the flange-to-shell weld (0: default)
+inline constexpr std::size_t kFlangeWeldLeg = 1526;    // entered leg of the flange-to-shell weld
+inline constexpr std::size_t kInnerRingWidth = 1615;   // entered inner ring width of ring-type gaskets
+inline constexpr std::size_t kOuterRingWidth = 1616;   // entered centering (outer) ring width of ring-type gaskets
 
 // ---- Floating head (input type 4) ----------------------------------------------------------
 
