@@ -98,8 +98,7 @@ BellowsEvaluation evaluateUnreinforced(BellowsWork& wk, Words<600>& rec) {
   const double endDenominator = n * t * Dbnt * wk.Lt * wk.Eb + wk.tc * wk.Dc * wk.Lc * wk.Ec * wk.k;
   const double S1 = quotient(0.5 * P * Dbnt * Dbnt * wk.Lt * wk.Eb * wk.k, endDenominator, "S1");
   const double S1c = quotient(0.5 * P * wk.Dc * wk.Dc * wk.Lt * wk.Ec * wk.k, endDenominator, "S1'");
-  const double Kb = quotient((kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * n * wk.Eb * Dm * std::pow(quotient(tp, w, "tp/w"), 3),
-                             wk.N * wk.Cf, "Kb");
+  const double Kb = unreinforcedBellowsStiffness(wk);
   const double S2E = quotient(0.5 * P * (q * Dm + wk.Lt * Dbnt), A + n * tp * wk.Lt + wk.tc * wk.Lc, "S2,E");
   const double S2I = quotient(0.5 * P * q * Dm, A, "S2,I");
   const double S3 = quotient(P * w, 2.0 * n * tp, "S3");
@@ -314,6 +313,11 @@ BellowsEvaluation evaluateToroidal(BellowsWork& wk, Words<600>& rec) {
 }
 
 }  // namespace
+
+double unreinforcedBellowsStiffness(const BellowsWork& wk) {
+  return quotient((kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * wk.n * wk.Eb * wk.Dm * std::pow(quotient(wk.tp, wk.w, "tp/w"), 3),
+                  wk.N * wk.Cf, "Kb");
+}
 
 double bellowsCrUnitFactor(I64 unitSystem) {
   if (unitSystem == 2) return 1048.0;

@@ -88,6 +88,11 @@ struct BellowsEvaluation {
   double effectiveDiameter = 0;  // type 6: bellows outside diameter - 2t
 };
 
+// Kb = (pi / (2 (1 - nu^2))) (n / N) Eb Dm (tp/w)^3 / Cf of a U-shaped bellows (26-6) at the
+// formed convolution: the stiffness of unreinforced bellows, and the spring rate of a bellows
+// accepted without an evaluation of its own.
+double unreinforcedBellowsStiffness(const BellowsWork& work);
+
 // The unit factor of Cr: 0.6 with P in psi, 1048 in MPa, 32185 in kgf/mm2.
 double bellowsCrUnitFactor(I64 unitSystem);
 // Cr = 0.3 - (100 / (f P^1.5 + 320))^2 with the unit factor of the job (26-7).

@@ -1,25 +1,11 @@
-// The expansion-joint designs and reports are not built yet: each records its call and leaves
-// every result as it found it.
+// The thick expansion-joint design and the expansion-joint reports are not built yet: each
+// records its call and leaves every result as it found it. The bellows design is in
+// bellows_design.cpp.
 #include "expjoints/expansion_joints.hpp"
 
 #include "frame/call_log.hpp"
 
 namespace durno {
-
-void K_BELLEJ(Real temperature, Real bellowsMaterial, Real& /*reinforcingMaterial*/, Real shellOutsideDiameter,
-              Real shellThickness, Real /*enteredPlyThickness*/, Real recordPressure, Real& /*convolutionHeight*/,
-              Real /*pitch*/, Real /*insideRadius*/, Real /*barRadius*/, Real axialMovement, Real& /*plies*/,
-              Real& /*springRate*/, Real& /*secondSpringRate*/, Real /*enteredSpringRate*/,
-              Real /*enteredSecondSpringRate*/, Real /*enteredConvolutions*/, Real& bellowsType,
-              Real& /*effectiveDiameter*/, Real& /*heightOut*/, Real /*enteredOutsideDiameter*/,
-              Real /*enteredAllowable*/, Real /*crestRadius*/, Real /*rootRadius*/, Real /*tangentLength*/,
-              Real& /*collarThickness*/, Real /*collarLength*/, Real /*materialCondition*/,
-              Real& /*collarMaterial*/, Real /*torusRadius*/, Real /*toroidalTangentLength*/,
-              Real /*meanDiameter*/, Real /*insideDiameter*/, Real& /*meanRadius*/, Real shellCorrosion,
-              Real /*enteredEndLength*/) {
-  logStubCall("K_BELLEJ", temperature, bellowsMaterial, shellOutsideDiameter, shellThickness, recordPressure,
-              axialMovement, bellowsType, shellCorrosion);
-}
 
 void EXJDES_New(I64 mode, Real temperature, Real jointMaterial, Real /*outerMaterial*/, Real shellMaterial,
                 Real shellOutsideDiameter, Real shellThickness, Real /*enteredOutsideDiameter*/,

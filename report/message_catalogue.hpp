@@ -92,6 +92,7 @@ inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a 
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
 inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
+inline constexpr Message kBellowsOverTemperature{943, kWarning, "the bellows design temperature is above the temperature limit of the bellows material (values: the temperature, the limit)"};
 
 }  // namespace msg
 

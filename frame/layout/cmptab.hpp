@@ -220,4 +220,22 @@ inline constexpr std::int64_t kFixedForKnuckle = 30;          // heads: the desi
 inline constexpr std::int64_t kExternalThickness = 31;        // thickness for the external design pressure
 inline constexpr std::int64_t kTubeSpan = 31;                 // element 38: unsupported tube span
 
+// The shell expansion joint (bellows design of the fixed-tubesheet exchanger).
+inline constexpr std::int64_t kBellowsPartType = 1;        // component 117: 94 reinforced, 96 toroidal after an
+                                                           // escalation of the bellows type
+inline constexpr std::int64_t kBellowsMaterial = 2;        // component 117: bellows material
+inline constexpr std::int64_t kBellowsOutsideDiameter = 3; // component 117: bellows outside diameter (the design
+                                                           // leaves shell OD + 2w)
+inline constexpr std::int64_t kBellowsThickness = 4;       // component 117: n t of the design; component 1: shell
+                                                           // thickness taken as toroidal collar thickness
+inline constexpr std::int64_t kBellowsPlyThickness = 8;    // component 117: entered ply thickness (fixes the design)
+inline constexpr std::int64_t kBellowsRequiredCycles = 8;  // component 118: required number of cycles
+inline constexpr std::int64_t kBellowsEnteredLength = 9;   // component 117: entered overall convolution length
+inline constexpr std::int64_t kBellowsLength = 13;         // component 117: overall convolution length designed
+inline constexpr std::int64_t kBellowsResults = 14;        // components 118-121: Nalw, w, q, N of the design
+inline constexpr std::int64_t kJointTypeCode = 15;         // component 116: joint type after an escalation
+inline constexpr std::int64_t kBellowsTorusRadius = 16;    // component 118: torus radius r of the design
+inline constexpr std::int64_t kBellowsInsideRadius = 27;   // component 117: convolution inside radius ri
+inline constexpr std::int64_t kBellowsPlyThicknessOut = 28;  // component 117: ply thickness t of the design
+
 }  // namespace durno::Cmptab

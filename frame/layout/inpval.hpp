@@ -526,6 +526,13 @@ inline constexpr std::size_t kShellRadiographyOption = 1016;  // 2: the shell ta
 inline constexpr std::size_t kLimitAction = 1376;
 // Kind of the shell expansion joint as entered; its flag 0 lets the bellows design escalate the type.
 inline constexpr std::size_t kExpansionJointKind = 1377;
+// Bellows expansion joint.
+inline constexpr std::size_t kBellowsEnteredHeight = 1399;  // entered convolution height: selects Db + 2w as the
+                                                            // effective joint diameter
+inline constexpr std::size_t kBellowsCollarArea = 1718;     // entered collar area Atc
+inline constexpr std::size_t kBellowsRingArea = 1720;       // entered reinforcing-member area Ar
+inline constexpr std::size_t kToroidalRingWidth = 246;      // entered width of the toroidal reinforcing ring
+inline constexpr std::size_t kToroidalRingArea = 247;       // entered area of the toroidal reinforcing ring
 
 // ---- Job loading ----------------------------------------------------------------------------
 

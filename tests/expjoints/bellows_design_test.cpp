@@ -1,0 +1,410 @@
+// The bellows expansion joint design, driven directly with the arguments the fixed-tubesheet
+// calculation passes; the unreinforced bellows of the worked example (shell OD 24 in, ts
+// 0.375 in, so Db = 23.25 in; w 1.25, q 1.0, N 4; movement 0.2 in; P 150 psi; Sab 20 000 psi
+// entered; Eb 27.0e6 at T, Eo 28.3e6 at 70 F, Sy 22 500 psi, nu 0.3, group 3, as formed).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "expjoints/bellows_design.hpp"
+#include "expjoints/bellows_evaluation.hpp"
+#include "expjoints/bellows_record.hpp"
+#include "expjoints/expansion_joints.hpp"
+#include "frame/component_records.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "material_fake.hpp"
+#include "message_checks.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+namespace B = Bellows;
+namespace D = BellowsDesign;
+constexpr Real kBellowsMaterial = 1211;  // a fake, its description set per test
+constexpr double kPsiToMpa = 0.006894757;
+
+void expectNear(double actual, double expected, double relative = 5e-4) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * relative + 1e-6);
+}
+
+// The 37 arguments of a call.
+struct Call {
+  Real T = 500, material = kBellowsMaterial, memberMaterial = 0, shellOd = 24, ts = 0.375f, enteredPly = 0,
+       recordPressure = 150, height = 1.25f, pitch = 1.0f, ri = 0, bar = 0, movement = 0.2f, plies = 1,
+       k1 = 0, k2 = 0, enteredK1 = 0, enteredK2 = 0, N = 4, type = 3, effectiveDiameter = 0, heightOut = 0,
+       od = 0, sab = 20000, ric = 0, rir = 0, Lt = 0.75f, tc = 0, Lc = 0, condition = 0, collarMaterial = 0,
+       r = 0, Lt6 = 0, Dm = 0, Db = 0, rm = 0, c = 0, endLength = 0;
+
+  void run() {
+    K_BELLEJ(T, material, memberMaterial, shellOd, ts, enteredPly, recordPressure, height, pitch, ri, bar,
+             movement, plies, k1, k2, enteredK1, enteredK2, N, type, effectiveDiameter, heightOut, od, sab, ric,
+             rir, Lt, tc, Lc, condition, collarMaterial, r, Lt6, Dm, Db, rm, c, endLength);
+  }
+
+  // The same bellows in SI units.
+  void toSi() {
+    constexpr Real mm = 25.4f;
+    shellOd *= mm;
+    ts *= mm;
+    height *= mm;
+    pitch *= mm;
+    movement *= mm;
+    Lt *= mm;
+    sab = static_cast<Real>(20000 * kPsiToMpa);
+  }
+};
+
+class BellowsDesignTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setUnits(1); }
+
+  // US customary (1) or SI (2) job; the fake answers in the job's units.
+  void setUnits(int units) {
+    const bool si = units == 2;
+    st.cmptab(D::kJobLevel, Cmptab::kUnitSystem) = static_cast<Real>(units);
+    st.jobctl(Jobctl::kLengthFactor) = si ? 25.4f : 1.0f;
+    st.jobctl(Jobctl::kThicknessIncrement) = si ? 1.0f : 0.0625f;
+    st.jobctl(Jobctl::kDesignPressureShellSide) = si ? 1.0342f : 150.0f;
+    st.inpflg(Inpval::kBellowsTangentLength) = 1.0f;
+    st.cmptab(D::kJoint, Cmptab::kBellowsMaterial) = kBellowsMaterial;
+    const double f = si ? kPsiToMpa : 1.0;
+    test::FakeMaterial& m = mats[kBellowsMaterial];
+    m.description = "SB-163 N08800 annealed seamless tube";
+    m.group = 3;
+    m.words[25] = 0.3f;
+    m.designStress = static_cast<Real>(20000 * f);
+    m.yield = static_cast<Real>(22500 * f);
+    m.modulus = static_cast<Real>(27.0 * f);
+    mats[D::kDefaultMemberMaterial].modulus = static_cast<Real>(28.3 * f);
+    mats[D::kDefaultMemberMaterial].designStress = static_cast<Real>(20000 * f);
+    // Eo at room temperature (70 F, 20 C).
+    mats.onCall = [f, si](const test::PropCall& asked, Real&) {
+      if (asked.code == 8 && asked.material == kBellowsMaterial && asked.temperature == (si ? 20.0f : 70.0f))
+        engine().matprop.value(1) = static_cast<Real>(28.3 * f);
+    };
+  }
+
+  Real& cmp(I64 component, I64 column) { return st.cmptab(component, column); }
+  Real rec(std::size_t word) const { return st.prtrec(word); }
+
+  ScopedEngineState scoped;
+  EngineState& st = engine();
+  test::MaterialFake mats;
+  test::QuietHost host;
+  Call call;
+};
+
+TEST_F(BellowsDesignTest, FixedDesignGivesTheWorkedBellows) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.run();
+
+  // Progress line, and component 117 on return.
+  ASSERT_FALSE(host.host.progressLines.empty());
+  EXPECT_EQ(host.host.progressLines[0].substr(0, 50), "1  K_BELLEJ - Bellows expansion - component:   117");
+  EXPECT_EQ(st.jobctl(Jobctl::kComponentNumber), 117.0f);
+
+  // No step, no change of N, no escalation.
+  EXPECT_EQ(call.type, 3.0f);
+  EXPECT_EQ(cmp(D::kJoint, Cmptab::kBellowsPartType), 0.0f);
+  EXPECT_FLOAT_EQ(rec(B::kPlyThickness), 0.048f);
+  EXPECT_EQ(rec(B::kConvCount), 4.0f);
+
+  // Kb = 9493.7 lbf/in (26-6, worked in the evaluation's own example).
+  expectNear(call.k1, 9493.7);
+  expectNear(call.k2, 9493.7);
+  // No bellows outside diameter: Db + 2w = 23.25 + 2 x 1.25 = 25.75.
+  EXPECT_FLOAT_EQ(call.effectiveDiameter, 25.75f);
+  EXPECT_FLOAT_EQ(call.heightOut, 1.25f);
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsThickness), 0.048f);
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsOutsideDiameter), 26.5f);  // 24 + 2 x 1.25
+  expectNear(cmp(118, Cmptab::kBellowsResults), 20026.0, 1e-3);
+  EXPECT_FLOAT_EQ(cmp(119, Cmptab::kBellowsResults), 1.25f);
+  EXPECT_FLOAT_EQ(cmp(120, Cmptab::kBellowsResults), 1.0f);
+  EXPECT_FLOAT_EQ(cmp(121, Cmptab::kBellowsResults), 4.0f);
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsInsideRadius), 0.144f);  // ri = 3t
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsPlyThicknessOut), 0.048f);
+  EXPECT_EQ(cmp(D::kCycles, Cmptab::kBellowsRequiredCycles), 100.0f);  // the default, stored back
+  EXPECT_FLOAT_EQ(call.rm, 0.25f);                                       // q/4
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsLength), 2.0f);         // 2q
+
+  // Record 118 read back holds the worked stresses.
+  for (std::size_t k = 1; k <= B::kWords; ++k) st.prtrec(k) = 0.0f;
+  I64 status = -1;
+  DSKIO(1, 0, 0, B::kSlot, status);
+  EXPECT_EQ(status, 0);
+  expectNear(rec(B::kStressS1), 17229.7);
+  expectNear(rec(B::kStressS2E), 17657.7);
+  expectNear(rec(B::kStressS3S4), 40500.9);
+  expectNear(rec(B::kInPlanePressure), 158.73);
+  expectNear(rec(B::kStiffnessUnreinf), 9493.7);
+  expectNear(rec(B::kAllowCycles), 20026.0, 1e-3);
+  expectNear(rec(B::kCrFactorBase), 0.295056);
+  expectNear(rec(B::kEquivDia), 25.7779);
+  EXPECT_EQ(rec(B::kBellowsTypeOut), 3.0f);
+  EXPECT_EQ(rec(B::kRequiredCycles), 100.0f);
+  EXPECT_FLOAT_EQ(rec(B::kMinRadius), 0.144f);
+  EXPECT_FLOAT_EQ(rec(B::kMaxHeight), 7.75f);  // Db/3
+  EXPECT_FLOAT_EQ(rec(B::kAmbientModulus), 28.3e6f);
+  EXPECT_FLOAT_EQ(rec(B::kShellCorrodedDia), 23.25f);
+  // SB-163 N08800 is listed to 800 F; 500 F raises nothing.
+  EXPECT_TRUE(test::raisedNumbers().empty());
+}
+
+// OPEN QUESTION, awaiting a decision: the design writes ZOD of component 117 = shell OD + 2w,
+// and the next call of the tubesheet iteration takes it as the bellows outside diameter, so
+// its effective diameter is that diameter - 2t (24 + 2.5 - 0.096 = 26.404), where the first
+// call gave Db + 2w = 25.75. Appendix 26 measures w from Db + 2nt; the design measures a
+// derived w from the shell outside diameter. Pinned here as built.
+TEST_F(BellowsDesignTest, LaterCallsMeasureTheDiameterFromTheStoredOutsideDiameter) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.run();
+  EXPECT_FLOAT_EQ(call.effectiveDiameter, 25.75f);
+  call.run();
+  EXPECT_NEAR(call.effectiveDiameter, 26.404f, 1e-4);
+  call.run();
+  EXPECT_NEAR(call.effectiveDiameter, 26.404f, 1e-4);
+  // With an entered height item the effective diameter stays Db + 2w.
+  st.inpval(Inpval::kBellowsEnteredHeight) = 1.25f;
+  call.run();
+  EXPECT_FLOAT_EQ(call.effectiveDiameter, 25.75f);
+}
+
+TEST_F(BellowsDesignTest, DesignedPlyStepsUntilTheBellowsPasses) {
+  call.run();
+  // From 0.005 in by 0.005 in: 0.045 fails on the in-plane instability alone (Psi 141.6 < 150,
+  // the evaluation's own example); 0.050 passes.
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.050f, 1e-6);
+  expectNear(call.k1, 10709.0, 1e-3);
+  expectNear(rec(B::kInPlanePressure), 170.5, 1e-3);
+  expectNear(rec(B::kAllowCycles), 20300.0, 2e-3);
+  EXPECT_FLOAT_EQ(call.heightOut, 1.25f);  // U-shaped bellows keep their height
+  EXPECT_EQ(call.type, 3.0f);
+  EXPECT_EQ(rec(B::kConvCount), 4.0f);
+}
+
+TEST_F(BellowsDesignTest, RequiredCyclesAddConvolutions) {
+  cmp(D::kCycles, Cmptab::kBellowsRequiredCycles) = 30000.0f;
+  call.run();
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.050f, 1e-6);
+  EXPECT_EQ(rec(B::kConvCount), 5.0f);
+  EXPECT_EQ(cmp(121, Cmptab::kBellowsResults), 5.0f);
+  expectNear(rec(B::kAllowCycles), 37000.0, 3e-3);
+  expectNear(call.k1, 8567.0, 1e-3);
+  EXPECT_FLOAT_EQ(rec(B::kMovePerConv), 0.04f);  // 0.2 / 5
+}
+
+TEST_F(BellowsDesignTest, CyclesNoConvolutionCountReachesStepThePlyToItsLimit) {
+  st.inpflg(Inpval::kExpansionJointKind) = 1.0f;  // the type is the job's: no escalation
+  cmp(D::kCycles, Cmptab::kBellowsRequiredCycles) = 1.0e9f;
+  call.run();
+  // The live length N q stays within 3 Db = 69.75 in: N = 69 at q = 1. Every ply thickness runs
+  // out of convolutions, up to the limit 0.2 in, where the design ends failed.
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.2f, 1e-5);
+  EXPECT_EQ(rec(B::kConvCount), 69.0f);
+  EXPECT_EQ(call.type, 3.0f);
+  EXPECT_EQ(rec(B::kThicknessLimit), 0.2f);
+}
+
+TEST_F(BellowsDesignTest, SiPlyStartsAtATenthOfAMillimetreAndStepsByTheInchStep) {
+  setUnits(2);
+  call.toSi();
+  st.inpflg(Inpval::kExpansionJointKind) = 1.0f;
+  cmp(D::kCycles, Cmptab::kBellowsRequiredCycles) = 1.0e9f;
+  call.run();
+  // 0.1 + 38 x 0.127 = 4.926 mm; the next step, 5.053 mm, passes the 5 mm limit.
+  EXPECT_NEAR(rec(B::kPlyThickness), 4.926f, 1e-4);
+  EXPECT_EQ(rec(B::kThicknessLimit), 5.0f);
+  EXPECT_EQ(rec(B::kAmbientTempEo), 20.0f);
+}
+
+TEST_F(BellowsDesignTest, SiFixedDesignGivesTheSiStiffness) {
+  setUnits(2);
+  call.toSi();
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f * 25.4f;
+  call.run();
+  // Kb 9493.7 lbf/in x 0.175127 (N/mm per lbf/in) = 1662.6 N/mm; Nalw 20 013 with the SI
+  // fatigue constants (the evaluation's own SI example).
+  expectNear(call.k1, 1662.6, 1e-3);
+  expectNear(rec(B::kAllowCycles), 20013.0, 2e-3);
+  EXPECT_NEAR(call.effectiveDiameter, 25.75f * 25.4f, 0.01f);
+}
+
+TEST_F(BellowsDesignTest, OpenTypeEscalatesToReinforcedThenToroidal) {
+  // At 2000 psi no unreinforced or reinforced bellows up to 0.2 in passes.
+  st.jobctl(Jobctl::kDesignPressureShellSide) = 2000.0f;
+  call.run();
+  EXPECT_EQ(call.type, 6.0f);
+  EXPECT_EQ(cmp(D::kJoint, Cmptab::kBellowsPartType), 96.0f);
+  EXPECT_EQ(cmp(D::kJointType, Cmptab::kJointTypeCode), 6.0f);
+  EXPECT_EQ(st.inpval(Inpval::kExpansionJointKind), 5.0f);
+  EXPECT_EQ(rec(B::kBellowsTypeOut), 6.0f);
+  EXPECT_EQ(call.memberMaterial, D::kDefaultMemberMaterial);
+  EXPECT_EQ(call.collarMaterial, D::kDefaultMemberMaterial);
+  for (std::size_t k = 1; k <= B::kWords; ++k) EXPECT_TRUE(std::isfinite(rec(k))) << "word " << k;
+
+}
+
+TEST_F(BellowsDesignTest, OpenTypeStopsAtTheReinforcedBellowsThatPasses) {
+  // A yield strength of 2000 psi (Sy* = 4600 psi) leaves every unreinforced bellows up to
+  // 0.2 in short of the in-plane instability pressure, which reinforced bellows do not check.
+  // The reinforced design starts again from the first ply thickness and passes at 0.050 in.
+  mats[kBellowsMaterial].yield = 2000;
+  call.run();
+  EXPECT_EQ(call.type, 4.0f);
+  EXPECT_EQ(cmp(D::kJoint, Cmptab::kBellowsPartType), 94.0f);
+  EXPECT_EQ(cmp(D::kJointType, Cmptab::kJointTypeCode), 4.0f);
+  EXPECT_EQ(st.inpval(Inpval::kExpansionJointKind), 4.0f);
+  EXPECT_EQ(rec(B::kBellowsTypeOut), 4.0f);
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.050f, 1e-6);
+  EXPECT_EQ(call.k1, rec(B::kStiffnessReinf));
+}
+
+TEST_F(BellowsDesignTest, FailedTypeStaysWhenTheJobGivesIt) {
+  st.jobctl(Jobctl::kDesignPressureShellSide) = 2000.0f;
+  st.inpflg(Inpval::kExpansionJointKind) = 1.0f;
+  call.run();
+  EXPECT_EQ(call.type, 3.0f);
+  EXPECT_EQ(cmp(D::kJoint, Cmptab::kBellowsPartType), 0.0f);
+  EXPECT_EQ(st.inpval(Inpval::kExpansionJointKind), 0.0f);
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.2f, 1e-5);
+}
+
+TEST_F(BellowsDesignTest, ReinforcedLookupsRunUnderComponent129) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.type = 4;
+  call.run();
+  bool memberAsked = false;
+  for (const test::PropCall& c : mats.calls) {
+    if (c.material == D::kDefaultMemberMaterial) {
+      memberAsked = true;
+      EXPECT_EQ(c.component, 129.0f);
+    } else {
+      EXPECT_EQ(c.component, 117.0f);
+    }
+  }
+  EXPECT_TRUE(memberAsked);
+  EXPECT_EQ(st.jobctl(Jobctl::kComponentNumber), 117.0f);
+  // The reinforced bellows of the evaluation's own example: Kb 21 293, Nalw 22 094.
+  expectNear(call.k1, 21293.0, 1e-3);
+  expectNear(rec(B::kAllowCycles), 22094.0, 2e-3);
+  EXPECT_EQ(rec(B::kRingMaterial), D::kDefaultMemberMaterial);
+}
+
+TEST_F(BellowsDesignTest, GeometryRulesOfTheDesign) {
+  struct Case {
+    const char* what;
+    Real pitch, height, ric, rir, enteredLength;
+    Real q, w, ri, ric_, rir_, length;
+  };
+  // t = 0.048 fixed; 3t = 0.144.
+  const Case cases[] = {
+      // q = 2.4 entered, w not: C1 = 2 (0.6) / 1 > 1, so w = q/2 = 1.2 (C1 = 1).
+      {"C1 above 1 without an entered height", 2.4f, 0, 0, 0, 0, 2.4f, 1.2f, 0.144f, 0.144f, 0.144f, 4.8f},
+      // Length 4.0 over N = 4: q = 1.0, ri = (1.0 - 0.096)/4 = 0.226.
+      {"entered overall length", 0, 1.25f, 0, 0, 4.0f, 1.0f, 1.25f, 0.226f, 0.144f, 0.144f, 4.0f},
+      // Mean radius (0.1 + 0.12)/2 = 0.11 < 0.144: both raised to 3t; q = 4 (0.144) + 0.096.
+      {"radii raised to 3t", 0, 1.25f, 0.1f, 0.12f, 0, 0.672f, 1.25f, 0.144f, 0.144f, 0.144f, 1.344f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+    cmp(D::kJoint, Cmptab::kBellowsOutsideDiameter) = 0.0f;
+    cmp(D::kJoint, Cmptab::kBellowsEnteredLength) = c.enteredLength;
+    Call k;
+    k.pitch = c.pitch;
+    k.height = c.height;
+    k.ric = c.ric;
+    k.rir = c.rir;
+    k.run();
+    EXPECT_NEAR(rec(B::kConvPitch), c.q, 1e-5);
+    EXPECT_NEAR(rec(B::kConvHeight), c.w, 1e-5);
+    EXPECT_NEAR(rec(B::kConvInsideRadius), c.ri, 1e-5);
+    EXPECT_NEAR(rec(B::kCrestRadius), c.ric_, 1e-5);
+    EXPECT_NEAR(rec(B::kRootRadius), c.rir_, 1e-5);
+    EXPECT_NEAR(rec(B::kBellowsLength), c.length, 1e-5);
+    if (c.height == 0) {
+      EXPECT_NEAR(rec(B::kCoefC1), 1.0f, 1e-6);
+    }
+  }
+}
+
+TEST_F(BellowsDesignTest, EnteredSpringRatesAreReturnedWhateverTheStiffness) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.enteredK1 = 5000;
+  call.enteredK2 = 6000;
+  call.run();
+  EXPECT_EQ(call.k1, 5000.0f);
+  EXPECT_EQ(call.k2, 6000.0f);
+  EXPECT_EQ(rec(B::kSpringRateOut1), 5000.0f);
+  expectNear(rec(B::kAxialStiffness), 9493.7);
+}
+
+TEST_F(BellowsDesignTest, TypeSevenReturnsTheUnreinforcedStiffnessAndNoCycles) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.type = 7;
+  call.run();
+  expectNear(call.k1, 9493.7);
+  expectNear(call.k2, 9493.7);
+  EXPECT_EQ(rec(B::kAllowCycles), 0.0f);
+  EXPECT_EQ(call.type, 7.0f);
+  // An undesigned type 7 is not searched: it has no cycles to search against.
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.0f;
+  Call entered;
+  entered.type = 7;
+  entered.enteredK1 = 4000;
+  entered.enteredK2 = 4500;
+  entered.run();
+  EXPECT_EQ(entered.k1, 4000.0f);
+  EXPECT_EQ(entered.k2, 4500.0f);
+  EXPECT_NEAR(rec(B::kPlyThickness), 0.005f, 1e-7);
+  EXPECT_EQ(rec(B::kConvCount), 4.0f);
+}
+
+TEST_F(BellowsDesignTest, WarningAboveTheMaterialsTemperatureLimit) {
+  mats[kBellowsMaterial].description = "SA-240 Type 304 plate";
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.T = 900;
+  call.run();
+  const RaisedMessage* m = test::firstRaised(943);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->kind, 0);
+  EXPECT_EQ(m->component, 117);
+  EXPECT_FLOAT_EQ(m->first, 900.0f);
+  EXPECT_FLOAT_EQ(m->second, 800.0f);
+}
+
+TEST_F(BellowsDesignTest, WarningAboveTheLimitInSiUnits) {
+  setUnits(2);
+  call.toSi();
+  mats[kBellowsMaterial].description = "SA-240 Type 304 plate";
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f * 25.4f;
+  call.T = 482.2f;
+  call.run();
+  const RaisedMessage* m = test::firstRaised(943);
+  ASSERT_NE(m, nullptr);
+  EXPECT_FLOAT_EQ(m->first, 482.2f);
+  EXPECT_FLOAT_EQ(m->second, 425.0f);
+}
+
+TEST_F(BellowsDesignTest, BadInputGetsDefaultsOrZerosNeverNaN) {
+  mats[kBellowsMaterial].modulus = 0;  // a material without modulus
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  call.plies = 0;   // no plies: 1
+  call.pitch = 0;   // no pitch: 4 ri + 2t = 14t
+  call.run();
+  EXPECT_EQ(call.plies, 1.0f);
+  EXPECT_NEAR(rec(B::kConvPitch), 14 * 0.048f, 1e-6);
+  EXPECT_EQ(call.k1, 0.0f);
+  for (std::size_t k = 1; k <= B::kWords; ++k) EXPECT_TRUE(std::isfinite(rec(k))) << "word " << k;
+  EXPECT_TRUE(std::isfinite(call.effectiveDiameter));
+  EXPECT_TRUE(test::traceHas("K_BELLEJ") || test::traceHas("BELLOWS"));
+}
+
+}  // namespace
+}  // namespace durno
