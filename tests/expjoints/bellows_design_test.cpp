@@ -62,7 +62,11 @@ struct Call {
 
 class BellowsDesignTest : public ::testing::Test {
  protected:
-  void SetUp() override { setUnits(1); }
+  void SetUp() override {
+    st.runenv.tempFolder.assign(dir.str());
+    st.runenv.prefix.assign("BD");
+    setUnits(1);
+  }
 
   // US customary (1) or SI (2) job; the fake answers in the job's units.
   void setUnits(int units) {
@@ -93,6 +97,7 @@ class BellowsDesignTest : public ::testing::Test {
   Real& cmp(I64 component, I64 column) { return st.cmptab(component, column); }
   Real rec(std::size_t word) const { return st.prtrec(word); }
 
+  test::TempDir dir;
   ScopedEngineState scoped;
   EngineState& st = engine();
   test::MaterialFake mats;

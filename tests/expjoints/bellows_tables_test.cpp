@@ -8,7 +8,9 @@
 #include "expjoints/bellows_record.hpp"
 #include "expjoints/bellows_tables.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
+#include "test_support.hpp"
 
 namespace durno {
 namespace {
@@ -26,6 +28,25 @@ struct DescriptionFixture {
   }
   ~DescriptionFixture() { setPropFixture(nullptr); }
 };
+
+// The nickel-alloy bellows materials of the compiled starter set are listed to 800 F / 425 C.
+TEST(BeltlimTest, StarterSetNickelAlloysAreListed) {
+  test::TempDir dir;
+  test::QuietHost quiet;
+  ScopedEngineState scoped;
+  EngineState& st = scoped.state();
+  test::setRunFolders(st, test::progDir(), dir.str());
+  st.jobctl(Jobctl::kComponentNumber) = 117.0f;
+  st.jobctl(Jobctl::kDesignCode) = 1.0f;
+  st.jobctl(Jobctl::kUnitSystem) = 1.0f;
+  st.jobctl(Jobctl::kLengthFactor) = 1.0f;
+  for (Real material : {1211.0f, 1212.0f}) {  // SB-163 N08800 tube, SB-443 N06625 plate
+    Real f = 0.0f, c = 0.0f;
+    BELTLIM(material, f, c);
+    EXPECT_EQ(f, 800.0f) << material;
+    EXPECT_EQ(c, 425.0f) << material;
+  }
+}
 
 TEST(BeltlimTest, LimitsByDescription) {
   struct Case {

@@ -60,6 +60,11 @@ TEST_F(StarterSetProp, ValuesInTheJobsUnits) {
       {"allowable, SI", 2, 5, 1109, 148.8889f, 0, 1, 137.89514},
       // SA-285 C: 15.7 ksi at 300 F.
       {"allowable SA-285 C", 1, 5, 1101, 300, 0, 1, 15700.0},
+      // SB-163 N08800 tube, Table 1B: 16.5 ksi at 300 F; SB-443 N06625 plate: 31.4 ksi at 300 F.
+      {"allowable SB-163 N08800", 1, 5, 1211, 300, 0, 1, 16500.0},
+      {"allowable SB-443 N06625", 1, 5, 1212, 300, 0, 1, 31400.0},
+      // TM-4: N06625 28.4e6 psi at 400 F.
+      {"modulus SB-443 N06625", 1, 8, 1212, 400, 0, 1, 28.4},
       // TE-1 Group 1: 6.9e-6 per F at 300 F, times 1e6; per C: 6.9 x 1.8 = 12.42.
       {"expansion, US", 1, 7, 1109, 300, 0, 1, 6.9},
       {"expansion, SI", 2, 7, 1109, 148.8889f, 0, 1, 12.42},
