@@ -301,6 +301,38 @@ TEST_F(BellowsDesignTest, ReinforcedLookupsRunUnderComponent129) {
   EXPECT_EQ(rec(B::kRingMaterial), D::kDefaultMemberMaterial);
 }
 
+TEST_F(BellowsDesignTest, FixedToroidalBellowsTakesTheShellAsItsCollar) {
+  // The toroidal bellows of the evaluation's own example: t 0.0625, r 1.375, N 2, rir = 3t,
+  // movement 0.2 (e 0.1), the collar of the default material 1176 (Ec = Eb = 27.0e6) as thick as
+  // the shell, 0.375.
+  mats[D::kDefaultMemberMaterial].modulus = 27.0f;
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.0625f;
+  cmp(D::kMainShell, Cmptab::kBellowsThickness) = 0.375f;
+  call.type = 6;
+  call.height = 0;
+  call.pitch = 0;
+  call.N = 2;
+  call.run();
+  EXPECT_FLOAT_EQ(call.tc, 0.375f);
+  EXPECT_EQ(call.collarMaterial, D::kDefaultMemberMaterial);
+  // q = 6r = 8.25; Dc = 23.25 + 0.125 + 0.375 = 23.75; Lt6 = 2 r N + 1.5 = 7.0.
+  EXPECT_FLOAT_EQ(rec(B::kConvPitch), 8.25f);
+  EXPECT_FLOAT_EQ(rec(B::kCollarMeanDia), 23.75f);
+  EXPECT_FLOAT_EQ(rec(B::kTorusTangentLength), 7.0f);
+  // Dm = Db + 2nt + 4 rir + 2r = 23.25 + 0.125 + 0.75 + 2.75 = 26.875.
+  EXPECT_FLOAT_EQ(rec(B::kMeanDia), 26.875f);
+  expectNear(rec(B::kStressS1), 3966.4);
+  expectNear(rec(B::kStressS1Collar), 4116.7);
+  expectNear(call.k1, 9539.7);
+  EXPECT_EQ(rec(B::kAllowCycles), 1.0e6f);
+  // Outside diameter Db + 2nt + 4 rir + 4r = 29.625 (w = 2.8125 from it); the effective
+  // diameter 29.625 - 2t = 29.5; ZOD = Dm + 2r = 29.625.
+  EXPECT_FLOAT_EQ(call.effectiveDiameter, 29.5f);
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsOutsideDiameter), 29.625f);
+  EXPECT_FLOAT_EQ(rec(B::kConvHeight), 2.8125f);
+  EXPECT_FLOAT_EQ(cmp(D::kCycles, Cmptab::kBellowsTorusRadius), 1.375f);
+}
+
 TEST_F(BellowsDesignTest, GeometryRulesOfTheDesign) {
   struct Case {
     const char* what;
