@@ -333,6 +333,24 @@ TEST_F(BellowsDesignTest, FixedToroidalBellowsTakesTheShellAsItsCollar) {
   EXPECT_FLOAT_EQ(cmp(D::kCycles, Cmptab::kBellowsTorusRadius), 1.375f);
 }
 
+TEST_F(BellowsDesignTest, ToroidalCollarGrowthIsBounded) {
+  // Two plies at 2000 psi: every design ends at 0.2 in, n t = 0.4 in above the 0.2 in limit,
+  // so the collar grows by the 1/16 in rounding step and the design starts again, until a
+  // bound ends it with the last design.
+  st.jobctl(Jobctl::kDesignPressureShellSide) = 2000.0f;
+  st.inpflg(Inpval::kExpansionJointKind) = 1.0f;
+  cmp(D::kMainShell, Cmptab::kBellowsThickness) = 0.375f;
+  call.type = 6;
+  call.height = 0;
+  call.pitch = 0;
+  call.plies = 2;
+  call.run();
+  EXPECT_GT(call.tc, 0.375f + 0.0625f);
+  EXPECT_TRUE(test::traceHas("bound reached; the last design stands"));
+  EXPECT_EQ(call.type, 6.0f);
+  for (std::size_t k = 1; k <= B::kWords; ++k) EXPECT_TRUE(std::isfinite(rec(k))) << "word " << k;
+}
+
 TEST_F(BellowsDesignTest, GeometryRulesOfTheDesign) {
   struct Case {
     const char* what;
