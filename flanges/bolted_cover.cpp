@@ -1,7 +1,7 @@
 // Bolted flat cover of the body joint by UG-34 (circular cover attached by bolts with a
 // gasket): the thickness for the operating condition and for gasket seating, the thickness
 // that keeps the deflection of a cover with pass partitions within the TEMA flat-cover limit,
-// the material of the same specification where the thickness leaves the material's range,
+// the material of the same material standard where the thickness leaves the material's range,
 // and the maximum allowable pressure of an entered cover thickness.
 #include <algorithm>
 #include <cmath>
@@ -153,7 +153,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
     treq = std::max(deflectionThickness, tmax);
 
     if (Su > 0.0f && Sau > 0.0f) break;
-    // A material of the same specification for the required thickness restarts the design.
+    // A material of the same standard for the required thickness restarts the design.
     auto replacement = [&](PropertyCode code) {
       return static_cast<Real>(wholePart(lookup(code, m, T, treq, d)));
     };

@@ -1,6 +1,6 @@
 // Loose ring flange of the body joint: a flat ring without hub, loose on its shell or stub.
 // The thickness follows from the flange moment by Appendix 2 (t = sqrt(M Y / (B1 S))), with
-// the material replaced by one of the same specification when the rounded thickness leaves
+// the material replaced by another of the same material standard when the rounded thickness leaves
 // the material's range; the rigidity index of Appendix 2-14 for loose flanges then raises the
 // thickness, one plate step at a time, until J is at most 1.
 #include <cmath>
@@ -127,10 +127,10 @@ void LRINGT(Real /*P*/, Real T, Real Ds, Real& t, Real Dg, Real A, Real C, Real&
     t = ROUNDUP(t, 1.0f, step);
     m = static_cast<Real>(wholePart(m));
     if (Su > 0.0f) break;
-    // A material of the same specification for this thickness repeats the pass with its stress.
-    const Real sameSpec = static_cast<Real>(wholePart(lookup(PropertyCode::kSizeReplacement, m, T, t, Ds)));
-    if (sameSpec > 0.0f && sameSpec != m) {
-      m = sameSpec;
+    // A material of the same standard for this thickness repeats the pass with its stress.
+    const Real sameStandard = static_cast<Real>(wholePart(lookup(PropertyCode::kSizeReplacement, m, T, t, Ds)));
+    if (sameStandard > 0.0f && sameStandard != m) {
+      m = sameStandard;
       continue;
     }
     const Real upper = static_cast<Real>(wholePart(lookup(PropertyCode::kUpperSizeReplacement, m, T, t, Ds)));
