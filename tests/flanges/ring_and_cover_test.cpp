@@ -105,6 +105,18 @@ TEST(LooseRing, EvaluateOnlyModeAndEnteredRingThickness) {
   }
 }
 
+TEST(LooseRing, RigidityRaiseIsBounded) {
+  RingJob job;
+  job.fake[1109].modulus = 1.0e-6f;  // E = 1 psi: no thickness within reach is rigid
+  job.run();
+  // The raise stops after 1000 steps of 1/16 in above 2.75 in, with a trace line, and the
+  // ring is still too flexible.
+  EXPECT_FLOAT_EQ(job.t, 2.75f + 1000 * 0.0625f);
+  EXPECT_TRUE(traced(job, "rigidity raise stopped"));
+  EXPECT_TRUE(hasMessage(job, msg::kLooseRingTooFlexible.number));
+  EXPECT_TRUE(std::isfinite(lfrigres().RJJ[0]));
+}
+
 TEST(LooseRing, EnteredThicknessReturnsWhatItAllows) {
   RingJob job;
   job.t = 3.0f;
