@@ -26,11 +26,6 @@ void FLOA(Real /*HGPXI*/, Real /*GMX*/, Real /*SIDX*/, Real DPRES, Real /*SODX*/
   logStubCall("FLOA", TFLTY, AVAN, IFLG, DPRES, TKAS, XMAWP);
 }
 
-void K_BOLTRQ(Real /*pi*/, Real& Sbmax, Real& Sbmin, Real Abt, Real Ag, Real d, Real Ab1, Real n, Real joint,
-              Real code, Real& Sfmax, Real tg, Real G, Real P) {
-  logStubCall("K_BOLTRQ", Sbmax, Sbmin, Abt, Ag, d, Ab1, n, joint, code, Sfmax, tg, G, P);
-}
-
 void FLRIGID(Real Mo, Real Mg, Real /*V*/, Real /*L*/, Real /*Edesign*/, Real /*Eambient*/, Real& /*g0*/,
              Real /*h0*/, Real flangeType, Real& t, Real /*K*/, Real /*corrosionAllowance*/, Real /*XMAWP*/,
              Real& /*raisedFlag*/, Real /*givenThicknessFlag*/, Real /*P*/, Real& /*rigidityOption*/,

@@ -55,6 +55,8 @@ inline constexpr Message kRatioAboveThird{228, kError, "a flange ratio (hub slop
 inline constexpr Message kGasketValuesIncomplete{231, kWarning, "no gasket material, and of the two gasket values one is given and the other 0"};
 inline constexpr Message kShellNoStressNoMaterial{233, kWarning, "a cylinder or nozzle with neither an entered allowable stress nor a material"};
 inline constexpr Message kHeadNoStressNoMaterial{234, kWarning, "a head, cone or cover with neither an entered allowable stress nor a material"};
+inline constexpr Message kCoverNoMaterial{236, kError, "a bolted flat cover without a material; the side-1 flange material is used"};
+inline constexpr Message kLooseRingNoStressNoMaterial{237, kWarning, "a loose ring flange with neither an entered allowable stress nor a material"};
 inline constexpr Message kFlangedThicknessMissing{241, kError, "a flanged configuration above 3 without an entered thickness of the main part"};
 inline constexpr Message kBundleDiameter{242, kWarning, "the entered bundle diameter is above the largest the ends allow"};
 inline constexpr Message kGasketMaterialMissing{243, kError, "a flanged joint without a gasket material and without both gasket values"};
@@ -86,6 +88,7 @@ inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is belo
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
+inline constexpr Message kLooseRingTooFlexible{824, kWarning, "a loose ring flange at its entered ring thickness has a rigidity index J above 1"};
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
 inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
 inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};

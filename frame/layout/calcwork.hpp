@@ -257,4 +257,23 @@ inline constexpr std::size_t kRecordWords = 40;
 inline constexpr std::size_t kPrintFirst = 1;
 }  // namespace NozzleLoads
 
+// The loose ring flange of the body flange joint design (flange-pair layout): the words the
+// flange design core leaves for it and the words the ring thickness design writes.
+namespace LooseRing {
+inline constexpr std::size_t kGasketMomentArm = 119;     // hG of the flange design core
+inline constexpr std::size_t kSeatingMomentRatio = 127;  // Mg Sfo/Sfa of the flange design core
+inline constexpr std::size_t kBoltSpacingFactor = 129;   // Cf of the flange design core
+inline constexpr std::size_t kRingBore = 284;            // B1
+inline constexpr std::size_t kMomentArm = 288;           // arm of the bolt load about the reaction
+inline constexpr std::size_t kMomentPerBore = 289;       // M/B1
+inline constexpr std::size_t kReactionDiameter = 290;    // Dr
+inline constexpr std::size_t kGoverningLoad = 291;       // W
+inline constexpr std::size_t kDiameterRatio = 292;       // K
+inline constexpr std::size_t kShapeFactorY = 293;        // Y
+inline constexpr std::size_t kRingMaterial = 299;        // material the ring was designed with
+// Division 2: words 4 and 5 of the ambient allowable-stress lookup of the ring material.
+inline constexpr std::size_t kAmbientStressWord4 = 301;
+inline constexpr std::size_t kAmbientStressWord5 = 302;
+}  // namespace LooseRing
+
 }  // namespace durno::Calcwork

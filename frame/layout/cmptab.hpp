@@ -114,6 +114,8 @@ inline constexpr std::int64_t kPipeShellExtraAllowance = 16;  // element 43: ext
                                                               // pipe-shell summary prints
 inline constexpr std::int64_t kFlangeWeldSizes = 16;          // elements 8, 9, 10: sizes a, b, c of the
                                                               // flange-to-shell weld
+inline constexpr std::int64_t kEnteredRingThickness = 16;     // element 24: entered thickness of the loose ring
+                                                              // flange (its rigidity is evaluated there)
 
 // Column 17.
 inline constexpr std::int64_t kNozzleInsideDiameter = 17;     // nozzles: inside diameter
@@ -124,6 +126,8 @@ inline constexpr std::int64_t kSidePressureB = 17;            // elements 41 (sh
                                                               // the report's SidePressureB
 inline constexpr std::int64_t kFlangeWeldType = 17;           // element 114: weld type code of the flange-to-shell
                                                               // weld
+inline constexpr std::int64_t kCoverAllowance = 17;           // heads 5 and 6 as bolted covers: allowance taken
+                                                              // from the entered thickness
 
 // Column 18.
 inline constexpr std::int64_t kComponent3Thickness = 18;      // element 27: thickness of component 3 of part
@@ -172,6 +176,8 @@ inline constexpr std::int64_t kDiameterBasis = 23;            // element n + 3, 
                                                               // entered crown and knuckle percentages are taken
 inline constexpr std::int64_t kPipeShellWall = 23;            // element 38: wall thickness of the pipe-shell
                                                               // summary
+inline constexpr std::int64_t kCoverBoltLoadThickness = 23;   // element c + 113, heads 5-7 as bolted covers: the
+                                                              // operating bolt-load part of the UG-34 thickness
 
 // Column 24.
 inline constexpr std::int64_t kFormingAllowance = 24;         // heads 5-7: forming allowance
@@ -181,6 +187,8 @@ inline constexpr std::int64_t kTubeSideCladCredit = 24;       // element 10: cla
 inline constexpr std::int64_t kShellBandMaterial = 24;        // element 124: material of the shell band
 inline constexpr std::int64_t kPipeShellMinimumWall = 24;     // element 38: minimum wall thickness of the
                                                               // pipe-shell summary
+inline constexpr std::int64_t kCoverSeatingThickness = 24;    // element c + 113, heads 5-7 as bolted covers: the
+                                                              // UG-34 thickness for gasket seating
 
 // Column 25.
 inline constexpr std::int64_t kCladMaterial = 25;             // clad material of the component

@@ -569,4 +569,28 @@ inline constexpr std::size_t kWeldCategorySide2 = 3002;
 inline constexpr std::size_t kJointCoefficientSide1 = 3003;     // 1.0, 0.85 or 0.7 by category
 inline constexpr std::size_t kJointCoefficientSide2 = 3004;
 
+
+// ---- Bolt assembly, loose rings and bolted covers --------------------------------------------
+// The bolt assembly values per joint: seven consecutive items from each base, one per joint in
+// the joint order of kBoltAssemblyJointOrder (item = base + index).
+
+inline constexpr std::array<int, 7> kBoltAssemblyJointOrder = {19, 17, 21, 22, 23, 18, 20};
+inline constexpr std::size_t kTargetGasketStressFirst = 4172;      // SgT
+inline constexpr std::size_t kMaximumBoltStressFirst = 4179;       // Sbmax
+inline constexpr std::size_t kMinimumBoltStressFirst = 4186;       // Sbmin
+inline constexpr std::size_t kMinimumSeatingStressFirst = 4193;    // Sgmin-S
+inline constexpr std::size_t kMinimumOperatingStressFirst = 4200;  // Sgmin-O
+inline constexpr std::size_t kRelaxationFactorFirst = 4207;        // phi_g
+inline constexpr std::size_t kNutFactorFirst = 4214;               // nut factor K
+inline constexpr std::size_t kFlangeLimitStressFirst = 4221;       // Sfmax
+inline constexpr std::size_t kGasketRotationFirst = 4228;          // maximum permitted gasket rotation
+inline constexpr std::size_t kFlangeRotationFirst = 4235;          // flange rotation at the flange limit
+inline constexpr std::size_t kMaximumGasketStressFirst = 4242;     // Sgmax
+inline constexpr std::size_t kSelectedBoltStressFirst = 2978;      // Sbsel entered per joint (2978-2984)
+// 2 (the same item as kYieldBasedAllowable): loose-ring rigidity evaluated only and no cover
+// deflection check.
+inline constexpr std::size_t kFlangeTestOption = 1105;
+inline constexpr std::size_t kLooseRingRigidityMode = 1699;   // 2: J evaluated at the thickness only
+inline constexpr std::size_t kCoverDeflectionLimit = 1653;    // entered limit of the cover deflection
+
 }  // namespace durno::Inpval

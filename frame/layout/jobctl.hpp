@@ -79,6 +79,7 @@ inline constexpr std::size_t kStandardLabelsCount = 200;
 inline constexpr std::size_t kFromStandardLabelsCount = kWords - kStandardLabelsFirst + 1;
 inline constexpr std::size_t kStandardLabelsUnitSystem = 101;   // unit system of the standard data
 inline constexpr std::size_t kCurrencyCode = 102;               // CurrencyCode of prices
+inline constexpr std::size_t kMachiningLabourRate = 134;        // labour rate of flange machining, per hour
 inline constexpr std::size_t kMainShellRadiographyOption = 118; // 3: no radiography flag for a layout-1 shell
 inline constexpr std::size_t kChartFailureMode = 235;              // external-pressure chart miss: 0 no value, 1 ask, 2 elastic
 inline constexpr std::size_t kLongestSeamlessLength = 129;      // largest length of a seamless product
@@ -104,6 +105,15 @@ inline constexpr std::size_t kMaterialSecondBreakColumn = 4;  // second thicknes
 inline constexpr std::size_t kMaterialUsIncrementColumn = 5;  // US plate increments, columns 5-7 (in)
 inline constexpr std::size_t kMaterialSiIncrementColumn = 8;  // SI and metric plate increments, columns 8-10 (mm)
 inline constexpr std::size_t kMaterialMinimumColumn = 11;     // least plate thickness (standard data's length)
+inline constexpr std::size_t kMaterialTurningRateColumn = 1;   // turning rate (standard data's length per minute)
+inline constexpr std::size_t kMaterialProductFormColumn = 2;   // product form of a flange's rough piece
+inline constexpr std::size_t kMaterialPriceFactorColumn = 13;  // price multiplier of product form 4
+inline constexpr std::size_t kMaterialDrillSpeed1Column = 14;  // cutting speed of the first drilling operation
+inline constexpr std::size_t kMaterialDrillSpeed2Column = 15;  // cutting speed of the second drilling operation
+// The word of column c (1-15) of standard material group g (1-20).
+inline constexpr std::size_t standardMaterialWord(std::size_t column, std::size_t group) {
+  return kStandardMaterialsFirst + kStandardMaterialGroups * (column - 1) + group - 1;
+}
 
 // Shop efficiencies of the standard operations data (N_STDOPR words 305 and 255).
 inline constexpr std::size_t kTurningEfficiency = 601;
