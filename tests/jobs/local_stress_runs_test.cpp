@@ -48,5 +48,15 @@ TEST(LocalStressRunTest, SecondLoadCaseBelowTheAllowableAddsNoNote) {
   EXPECT_EQ(linesWith(r.reportText, "WRC 107 stress intensity above"), 1);
 }
 
+TEST(LocalStressRunTest, RefusedShellKindGivesOneConsoleLineAndNoResult) {
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(sample(), {{"',218,1", "',218,3"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  EXPECT_FALSE(r.aborted);
+  EXPECT_EQ(linesWith(r.consoleLines, "shell kind 3 is not 1 or 2"), 1);
+  EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  EXPECT_EQ(linesWith(r.reportText, "WRC 107"), 0);
+}
+
 }  // namespace
 }  // namespace durno

@@ -376,6 +376,14 @@ TEST_F(Wrc107, UnfinishedCasesAndRefusedInputsLeaveNoResult) {
   }
 }
 
+TEST_F(Wrc107, NoNoteLinePastTheLastRecordOfTheNoteFile) {
+  fx.state().jobctl(Jobctl::kNoteLineCount) = 99.0f;
+  job.run();
+  EXPECT_EQ(notes(), 100.0f);  // the heading is record 100; the point line finds no record
+  EXPECT_NE(noteLine(100).find("OVERSTRESS"), std::string::npos);
+  EXPECT_EQ(test::raisedCount(186), 1);
+}
+
 TEST_F(Wrc107, EveryRunStartsWithoutTheLastRunsTableAndNotes) {
   job.run();
   wrcFitTable().flags[0] = 1;
