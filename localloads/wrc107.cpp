@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
@@ -122,11 +123,18 @@ bool allFinite(const Words<600>& cw) {
   return true;
 }
 
+struct CallNotes {
+  bool on = false;
+};
+
 struct Loads {
   Real p = 0, vc = 0, vl = 0, mc = 0, ml = 0, mt = 0;
 };
 
 }  // namespace
+
+void setLocalStressCallNotes(bool on) { engine().kept<CallNotes>().on = on; }
+bool localStressCallNotes() { return engine().kept<CallNotes>().on; }
 
 void K_WRC107(Real unitSystem, Real unused2, Real shellKind, Real attachmentKind, Real shellInsideDiameter,
               Real shellOutsideDiameter, Real shellWall, Real corrosion, Real recordWord267, Real& addedThickness,
@@ -138,6 +146,15 @@ void K_WRC107(Real unitSystem, Real unused2, Real shellKind, Real attachmentKind
               Real& SC13, Real& SC14, Real& SC15, Real& SCC7, Real& SCC8, Real& SCC9, Real& SC10, Real& SC11,
               Real& SC12, Real& SC16, Real& SC17, Real& SC18, I64 attachmentIndex, I64& status,
               Real componentNumber) {
+  if (localStressCallNotes()) {
+    logStubCall("K_WRC107", unitSystem, unused2, shellKind, attachmentKind, shellInsideDiameter, shellOutsideDiameter,
+                shellWall, corrosion, recordWord267, addedThickness, attachmentInsideDiameter,
+                attachmentOutsideDiameter, halfWidth1, halfWidth2, nozzleWall, pressure1, pressure2, temperature,
+                jointEfficiency, allowable, material, radialLoad, circumferentialShear, longitudinalShear,
+                circumferentialMoment, longitudinalMoment, torsionalMoment, kn, kb, mode, labelSwitch, SCC1, SCC2,
+                SCC3, SCC4, SCC5, SCC6, SC13, SC14, SC15, SCC7, SCC8, SCC9, SC10, SC11, SC12, SC16, SC17, SC18,
+                attachmentIndex, status, componentNumber);
+  }
   (void)unitSystem, (void)unused2;
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
