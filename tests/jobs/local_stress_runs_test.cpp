@@ -48,6 +48,16 @@ TEST(LocalStressRunTest, SecondLoadCaseBelowTheAllowableAddsNoNote) {
   EXPECT_EQ(linesWith(r.reportText, "WRC 107 stress intensity above"), 1);
 }
 
+TEST(LocalStressRunTest, ASecondRunStartsWithoutTheFirstRunsNotes) {
+  // Two runs of the job in one loaded library: the second prints its own two note lines only
+  // and raises its own warning.
+  test::TempDir dir;
+  test::runJobText(dir, sample());
+  const test::JobRunResult r = test::runJobText(dir, sample());
+  EXPECT_EQ(linesWith(r.reportText, "exceeds"), 1);
+  EXPECT_EQ(linesWith(r.resultLines, "; 186;"), 1) << r.results;
+}
+
 TEST(LocalStressRunTest, RefusedShellKindGivesOneConsoleLineAndNoResult) {
   test::TempDir dir;
   const std::string job = test::sampleJobWith(sample(), {{"',218,1", "',218,3"}});
