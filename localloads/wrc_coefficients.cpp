@@ -27,12 +27,6 @@ constexpr std::array<int, 6> kSphereUnit = {7, 8, 9, 16, 17, 18};
 
 void sphereAnswer(I64& status, WrcCoefficients& entries, WrcCoefficients& coefficients) {
   const bool all = enteredOnly(entries, coefficients, kSphereCharted);
-  if (!all) {
-    coefficients.fill(0.0f);
-    for (int k : kSphereCharted)
-      if (entries[static_cast<std::size_t>(k - 1)] > kWrcEntryTolerance)
-        coefficients[static_cast<std::size_t>(k - 1)] = entries[static_cast<std::size_t>(k - 1)];
-  }
   for (int k : kSphereUnit) coefficients[static_cast<std::size_t>(k - 1)] = 1.0f;
   status = all ? 0 : 1;
 }

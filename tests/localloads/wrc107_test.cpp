@@ -273,6 +273,10 @@ TEST_F(Wrc107, BetaTableOfRectangularAndSquareAttachments) {
     if (k.c1 == 6) {
       expectNear(cw(w::kBeta), 0.15, 1e-6, "the mean beta");
       expectNear(cw(w::kBetaTable), 0.1372, 1e-3, "position 1");
+      // Shear on the rectangle: Vc/(4 c1 T) = 1000/(4 x 6 x 0.5) = 83.33, VL/(4 c2 T) =
+      // 1500/(4 x 3 x 0.5) = 250.
+      expectNear(cw(w::blockBaseA(14)), 83.3333, 1e-5, "Vc shear");
+      expectNear(cw(w::blockBaseA(15)), 250.0, 1e-5, "VL shear");
     }
     EXPECT_EQ(cw(w::blockBaseA(13)), 0.0f);  // no torsional shear base on a rectangle
   }
