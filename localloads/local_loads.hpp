@@ -50,6 +50,10 @@ void K_WRC107(Real unitSystem, Real unused2, Real shellKind, Real attachmentKind
               Real& SC12, Real& SC16, Real& SC17, Real& SC18, I64 attachmentIndex, I64& status,
               Real componentNumber);
 
+// While on (the driver tests), K_WRC107 notes its call with its arguments in the call log.
+void setLocalStressCallNotes(bool on);
+bool localStressCallNotes();
+
 // Report of the local-stress record that the driver copied into CMPREC words 1-500:
 //  1 report mode of 3 characters ("DO " in the report pass, "PFU" in the preview passes)
 void K_WRCREP(std::string_view mode);

@@ -43,6 +43,7 @@ inline constexpr Message kStressLimited{89, kNote, "the 20,000 psi rule (App 1-4
 inline constexpr Message kMaterialNotFound{108, kError, "the material is in no material file or library"};
 inline constexpr Message kChartElasticFallback{137, kNote, "the material's external-pressure chart cannot be used; B is 0 and the modulus comes from the material (chart failure mode 2)"};
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
+inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
 inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness is below the TEMA thickness"};
 inline constexpr Message kNoScheduleFits{201, kWarning, "no schedule wall fits the pipe; the thickness is kept"};
 inline constexpr Message kTooManySteps{202, kLimit, "more than 192 thickness steps in one search"};
@@ -78,8 +79,10 @@ inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sk
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
+inline constexpr Message kSphereRectangular{541, kWarning, "a rectangular attachment on a spherical shell: the WRC 107 sphere figures take c1 alone"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};

@@ -21,6 +21,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
+#include "localloads/local_loads.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
 #include "report/messages.hpp"
@@ -47,6 +48,7 @@ struct DriversFixture : test::DriverFixture {
   DriversFixture() {
     numberPartTitles();
     setPartDesignCallNotes(true);  // the shell and head designs and their report note their calls
+    setLocalStressCallNotes(true);  // and so does the local-stress calculation
     materials.others.emplace().group = 1;
   }
 
