@@ -147,8 +147,7 @@ class FloaCall {
 
   // Cycle inputs and loads.
   Real Wm2_ = 0, Hp_ = 0, H_ = 0, Wm1_ = 0, G_ = 0, taper_ = 0, H2_ = 0, A_ = 0, C_ = 0, dB_ = 0, n_ = 0, m_ = 0;
-  Real W_ = 0, Am_ = 0, Ab_ = 0, prevW_ = 0;
-  bool haveW_ = false, wChanged_ = true;
+  Real W_ = 0, Am_ = 0, Ab_ = 0;
   Real hGff_ = 0, ffRatio_ = 0, ffHGc_ = 0;
   // Bores, arms and moments.
   Real B_ = 0, Bp_ = 0, g0_ = 0, g1_ = 0, R_ = 0, hD_ = 0, hT_ = 0, hG_ = 0, hDp_ = 0, hTp_ = 0;
@@ -168,7 +167,6 @@ class FloaCall {
   Real tp_ = 0, Sp_ = 0;
   // MAWP search.
   int stops_ = 0;
-  bool stepDownMade_ = false, unchangedSeen_ = false;
   Real aSHo_ = 0, aSHs_ = 0, aSR_ = 0, aST_ = 0, aL_ = 0, actualM_ = 0, seatM_ = 0;
   Real prevJs_ = -1, prevJo_ = -1;
   Real P_ = 0;
@@ -264,7 +262,6 @@ void FloaCall::cycleInputs() {
   w_(cw::kOutsideDiameterUsed) = A_;
   Ab_ = w_(cw::kActualBoltArea);
   stops_ = 0;
-  haveW_ = false;
 }
 
 void FloaCall::fullFaceArms() {
@@ -312,9 +309,6 @@ void FloaCall::mawpLoads(Real P) {
   Real W = (Am_ + Ab_) / 2.0f * a_.XSTBAT;
   if (a_.boltLoadRule == 2.0f) W = Ab_ * a_.XSTBAT;
   if (Am_ > Ab_) W = std::max(Wm1_, Wm2_);
-  wChanged_ = !haveW_ || W != prevW_;
-  prevW_ = W;
-  haveW_ = true;
   w_(cw::kSeatingBoltLoad) = W;
 }
 
@@ -798,18 +792,12 @@ Outcome FloaCall::mawpOutcome(Method route, bool first, Real P) {
   }
   if (jAbove) return jChanged ? Outcome::Fail : Outcome::Stop;
   const bool averagesBelow = avg1_ < Sfo && avg2_ < Sfo;
-  if (averagesBelow && !(aSHs_ < MB_) && MB_ <= aSHo_ && !(aSR_ < MB_)) {
-    if (!wChanged_) {
-      if (!unchangedSeen_) {
-        unchangedSeen_ = true;
-        return stepDownMade_ ? Outcome::Stop : Outcome::Fail;
-      }
-      return Outcome::Stop;
-    }
-    return signOf(aST_ - MB_);
-  }
+  // The trial is decided by the stresses whether or not the bolt load W moved since the last
+  // trial: ending the search on an unchanged W would return a pressure the stresses never
+  // bounded (a passing trial turned into a failure), or one at which the flange fails.
+  if (averagesBelow && !(aSHs_ < MB_) && MB_ <= aSHo_ && !(aSR_ < MB_)) return signOf(aST_ - MB_);
   if (averagesBelow) return rigidityFailure;
-  return wChanged_ ? Outcome::Fail : Outcome::Stop;
+  return Outcome::Fail;
 }
 
 Outcome FloaCall::trial(Real P, Method method, bool firstTrial) {
@@ -840,7 +828,6 @@ bool FloaCall::searchPass(Method method, Real& result, bool& allEnded) {
   Real upper = 2.0f * a_.DPRES;
   Real P = a_.DPRES;
   bool first = true;
-  haveW_ = false;
   for (int bracket = 0; bracket < kMaxBrackets; ++bracket) {
     Real step = upper / 2.0f;
     const int N = static_cast<int>(std::log(upper / (kPressureResolution * psi_)) / kLn2) + 1;
@@ -858,14 +845,8 @@ bool FloaCall::searchPass(Method method, Real& result, bool& allEnded) {
       last = P;
       if (k == N - 1) {
         P -= kPressureResolution * psi_;
-        stepDownMade_ = true;
       } else if (k < N - 1) {
-        if (out == Outcome::Pass) {
-          P += step;
-        } else {
-          P -= step;
-          stepDownMade_ = true;
-        }
+        P += out == Outcome::Pass ? step : -step;
       }
     }
     P = last;
@@ -900,8 +881,7 @@ void FloaCall::mawpSearch() {
   const Real mawp = std::max(integral, loose);
   const Real limited = std::min(mawp, a_.BPSIG);
   if (limited > 0.0f) {
-    haveW_ = false;
-    (void)trial(limited, passMethod(chosen), true);
+      (void)trial(limited, passMethod(chosen), true);
   }
   P_ = mawp;
   a_.DMAWP = mawp;

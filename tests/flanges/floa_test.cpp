@@ -347,27 +347,50 @@ TEST(FloaBoltSpacing, AlternativeRuleAndTheConflictMessage) {
   }
 }
 
-TEST(FloaMawp, SearchAtTheGivenThickness) {
-  // The bracket is 2 x 150 psi; ln(300/0.01)/0.69314 = 14.87: 15 halving steps.
-  FloaJob job;
-  FloaArgsForTest a;
-  a.TKSF = 1.4375f;
-  a.XMAWP = 1.0f;
-  a.call(job.st);
-  EXPECT_GT(a.DMAWP, 0.0f);
-  EXPECT_TRUE(std::isfinite(a.DMAWP));
-  EXPECT_FLOAT_EQ(a.THACT, 1.4375f);
-  EXPECT_FLOAT_EQ(a.TKSF, 1.4375f);
-  EXPECT_FLOAT_EQ(job.pos().boltSpacing(1), 0.0f);  // no FLPOSRES in MAWP mode
+TEST(FloaMawp, SearchAtTheGivenThicknessFindsTheStressBound) {
+  // The bracket is 2 x 150 psi; ln(300/0.01)/0.69314 = 14.87: 15 halving steps. Above
+  // 312 psi Wm1/Sb exceeds Wm2/Sa and the seating moment grows with P; (SH + SR)/2 reaches
+  // 20,000 at M = 467,953 x 20,000/19,660 = 476,046, W = 272,026, Am = 8.538,
+  // Wm1 = 213,450 lb, P = 213,450/98,017.9 x 150 = 326.6 psi.
+  Real dmawp = 0;
+  {
+    FloaJob job;
+    FloaArgsForTest a;
+    a.TKSF = 1.4375f;
+    a.XMAWP = 1.0f;
+    a.call(job.st);
+    dmawp = a.DMAWP;
+    EXPECT_TRUE(close(dmawp, 326.6, 5e-4));
+    EXPECT_FLOAT_EQ(a.THACT, 1.4375f);
+    EXPECT_FLOAT_EQ(a.TKSF, 1.4375f);
+    EXPECT_FLOAT_EQ(a.OTKAS, 0.0f);
+    EXPECT_FLOAT_EQ(job.pos().boltSpacing(1), 0.0f);  // no FLPOSRES in MAWP mode
+  }
+  // The flange designed at that pressure (loads scaled as the search scales them) passes at
+  // the given thickness; 0.03 psi more fails (the search ends 0.01 psi below its last
+  // bisection trial, whose step is 600/2^16 = 0.009 psi in the doubled bracket).
+  for (const auto& [P, fails] : {std::pair{dmawp, false}, std::pair{dmawp + 0.03f, true}}) {
+    FloaJob job;
+    FloaArgsForTest a;
+    a.TKSF = 1.4375f;
+    a.DPRES = P;
+    a.HGPXI = 18378.4f * P / 150.0f;
+    a.HYDXI = 79639.6f * P / 150.0f;
+    a.WOPX = a.HGPXI + a.HYDXI;
+    const Real Am = std::max(a.WOPX / 25000.0f, a.HGYXI / 25000.0f);
+    a.W = (Am + a.Ab) / 2.0f * 25000.0f;
+    a.call(job.st);
+    EXPECT_EQ(test::wasRaised(msg::kFlangeThicknessFails.number), fails) << P;
+  }
 }
 
 TEST(FloaMawp, AFlangeThatPassesEverywhereDoublesTheBracketTo16Times) {
-  // A 6 in ring passes at every trial: the bracket doubles 300, 600, 1200, 2400 psi and the
+  // A 10 in ring passes at every trial: the bracket doubles 300, 600, 1200, 2400 psi and the
   // search ends near the top, 16 x 150 = 2,400 psi. The seating load is made small so that the
   // bolt load follows the pressure at every trial.
   FloaJob job;
   FloaArgsForTest a;
-  a.TKSF = 6.0f;
+  a.TKSF = 10.0f;
   a.XMAWP = 1.0f;
   a.HGYXI = 1000.0f;
   a.ARBRQ = 0.0f;
