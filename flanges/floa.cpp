@@ -832,6 +832,10 @@ bool FloaCall::searchPass(Method method, Real& result, bool& allEnded) {
     Real step = upper / 2.0f;
     const int N = static_cast<int>(std::log(upper / (kPressureResolution * psi_)) / kLn2) + 1;
     Real last = P;
+    // The highest trial that passed: the result when the last trial failed, so that the MAWP
+    // is never a pressure at which the flange was just found to fail.
+    Real bestPass = 0.0f;
+    bool lastPassed = false;
     for (int k = 1; k <= N; ++k) {
       step /= 2.0f;
       const Outcome out = trial(P, method, first);
@@ -843,14 +847,16 @@ bool FloaCall::searchPass(Method method, Real& result, bool& allEnded) {
         return true;
       }
       last = P;
+      lastPassed = out == Outcome::Pass;
+      if (lastPassed) bestPass = std::max(bestPass, P);
       if (k == N - 1) {
         P -= kPressureResolution * psi_;
       } else if (k < N - 1) {
         P += out == Outcome::Pass ? step : -step;
       }
     }
-    P = last;
-    if (upper <= kBracketLimitRatio * a_.DPRES && std::fabs(last - upper) <= kBracketCloseness * psi_) {
+    P = lastPassed ? last : bestPass;
+    if (upper <= kBracketLimitRatio * a_.DPRES && std::fabs(P - upper) <= kBracketCloseness * psi_) {
       P = upper;
       upper *= 2.0f;
       continue;

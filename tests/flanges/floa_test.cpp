@@ -280,7 +280,16 @@ TEST(FloaRoutes, OptionalFlangeTakesBothRoutesOnlyWithinTheLimits) {
     EXPECT_FLOAT_EQ(a.THACT, a.TKAS);
     EXPECT_FLOAT_EQ(job.cw(cw::kLooseRingFlag), 0.0f);
   }
-  // g0 0.5 fails the SI limit 0.626 x 25.4 = 15.9 mm only when larger: 20 mm takes no loose route.
+  // In SI the limit is 0.626 x 25.4 = 15.9 mm: g0 12.7 mm takes the loose route, 20 mm does not.
+  {
+    FloaJob job(FlangeUnits::SI);
+    FloaArgsForTest a;
+    a.toSI();
+    a.TFLTY = 11.0f;
+    a.AVAN = 1.0f;
+    a.call(job.st);
+    EXPECT_GT(a.OTKAS, 0.0f);
+  }
   {
     FloaJob job(FlangeUnits::SI);
     FloaArgsForTest a;
@@ -398,6 +407,23 @@ TEST(FloaMawp, AFlangeThatPassesEverywhereDoublesTheBracketTo16Times) {
   a.call(job.st);
   EXPECT_GT(a.DMAWP, 2399.0f);
   EXPECT_LE(a.DMAWP, 2400.0f);
+}
+
+TEST(FloaMawp, ARigidityFailureCountsAsAPassUpToTheDesignPressure) {
+  // Loose ring type 16 at 2.8125 in: the seating moment m = 18,625 is within t^2 Sfo/Y' =
+  // 7.9102 x 20,000/8.1651 = 19,376, but the seating index 109.4 x 467,953/(29.4e6 x 22.247 x
+  // 0.24188 x 0.2) = 1.62 is above 1 at every trial, so trials up to 150 psi pass and those
+  // above fail: the search ends just below the design pressure.
+  FloaJob job;
+  FloaArgsForTest a;
+  a.TFLTY = 16.0f;
+  a.AVAN = 1.0f;
+  a.TKSF = 2.8125f;
+  a.XMAWP = 1.0f;
+  a.call(job.st);
+  EXPECT_LE(a.DMAWP, 150.0f);
+  EXPECT_GT(a.DMAWP, 149.97f);
+  EXPECT_FLOAT_EQ(a.OTKAS, 2.8125f);  // the loose method's thickness
 }
 
 TEST(FloaMawp, NegativeMawpWordDesignsButWritesTheMawpAndNoPositionRecord) {
