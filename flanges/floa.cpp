@@ -963,8 +963,8 @@ bool FloaCall::rigidityStep() {
 // Steps 34-36.
 void FloaCall::exitStep() {
   a_.ringBending = fullFace_ && !refused_ ? RINGBND(MgFF_, a_.TKAS, C_, n_, w_(cw::kBoltHoleDiameter)) : 0.0f;
-  if (!given_) a_.TKSF = 0.0f;
   traceDump("Exiting: ", true);
+  if (!given_) a_.TKSF = 0.0f;
   const Real Sfo = a_.XSTFOP;
   const Real Sp = w_(cw::kLooseTangentialStress);
   const bool failed = st_.cmptab.get(comp_ + kFailureMarkOffset, Cmptab::kFlangeFailureMark) > 0.0f;
