@@ -231,6 +231,32 @@ TEST(FloaThicknessLoop, StepsUpFromAFailingStartAndReportsAFailingGivenThickness
   }
 }
 
+TEST(FloaRigidityStep, RaisesTheThicknessAndStopsAfter200Increments) {
+  {
+    // J seating 0.7887 x 29.4/20 = 1.159 at 1.4375 with E ambient 20e6: raised by 1/16 per
+    // cycle until J is at most 1 (L grows with t^3/d).
+    FloaJob job;
+    FloaArgsForTest a;
+    a.EMODRMTEMP = 20.0e6f;
+    a.call(job.st);
+    EXPECT_GT(a.THACT, 1.4375f);
+    EXPECT_FLOAT_EQ(a.TKGES, a.THACT);
+    EXPECT_LE(job.cw(cw::kJSeating), 1.0f);
+    EXPECT_TRUE(job.messageNumbers().empty());
+  }
+  {
+    // A modulus of 1 psi never gives J at most 1: the cycles end after 200 increments
+    // (1.4375 + 200/16 = 13.9375 in) with message 264 and the failure mark.
+    FloaJob job;
+    FloaArgsForTest a;
+    a.EMODRMTEMP = 1.0f;
+    a.call(job.st);
+    EXPECT_FLOAT_EQ(a.THACT, 13.9375f);
+    EXPECT_TRUE(test::wasRaised(msg::kFlangeThicknessFails.number));
+    EXPECT_FLOAT_EQ(job.st.cmptab.get(31, Cmptab::kFlangeFailureMark), 1.0f);
+  }
+}
+
 TEST(FloaRoutes, AttachmentAndTypeCodes) {
   FloaArgsForTest base;
   Real baseThickness = 0;
