@@ -67,6 +67,7 @@ inline constexpr Message kHeadRatioOutOfRange{249, kError, "a head ratio is abov
 inline constexpr Message kFlangeBaseIncomplete{251, kWarning, "a flange's base or ratio is missing (kind 6), or its base and ratio pair is incomplete"};
 inline constexpr Message kTubeWallTooThick{252, kError, "the tube outside diameter is not above twice the tube wall thickness"};
 inline constexpr Message kPipeWithoutOd{255, kNote, "a pipe material has no outside diameter"};
+inline constexpr Message kFlangeThicknessFails{264, kWarning, "the flange thickness fails the Appendix 2 stress checks (or its rigidity cannot be met)"};
 inline constexpr Message kRearShellDiameter{268, kWarning, "the rear shell inside diameter leaves less than 1/4 in around the floating head"};
 inline constexpr Message kPipeSizeNotFound{278, kWarning, "no pipe or tube size row matches the outside diameter"};
 inline constexpr Message kFlatHeadNotPlate{281, kWarning, "a flat head of a material whose product class is below 50 (not a plate)"};
@@ -78,6 +79,7 @@ inline constexpr Message kRequiredThickness{294, kError, "a given (not designed)
 inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sketch and column pair that Table 2-5.2 does not have (values: sketch, column); sketch (1a) column II is used"};
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
+inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of the flange is below 0"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
@@ -88,12 +90,15 @@ inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickn
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
 inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is below the TEMA minimum (TEMA classes 1-3)"};
+inline constexpr Message kLooseWouldPass{745, kNote, "an optional flange that fails as integral would pass as a loose flange"};
+inline constexpr Message kHubThicknessNegative{746, kWarning, "the flange hub thickness g0 ends negative"};
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
 inline constexpr Message kLooseRingTooFlexible{824, kWarning, "a loose ring flange at its entered ring thickness has a rigidity index J above 1"};
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
 inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
+inline constexpr Message kSpacingRuleConflict{860, kWarning, "the TEMA bolt spacing rule is asked for together with the alternative rule; the TEMA rule is kept"};
 inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};

@@ -246,4 +246,19 @@ inline constexpr std::int64_t kBellowsTorusRadius = 16;    // component 118: tor
 inline constexpr std::int64_t kBellowsInsideRadius = 27;   // component 117: convolution inside radius ri
 inline constexpr std::int64_t kBellowsPlyThicknessOut = 28;  // component 117: ply thickness t of the design
 
+// Cells of the Appendix 2 flange design core and its rigidity routines (flange components c,
+// 17-23 of the body flange joints, 24-25 and 81-90 of other flanges).
+inline constexpr std::int64_t kAlternativeSpacingRule = 17;   // element 26: 1 when the bolt spacing limit
+                                                              // 2 dB + t was used
+inline constexpr std::int64_t kFlangeMinimumG0 = 22;          // element c: least hub thickness g0
+inline constexpr std::int64_t kFlangeEnteredG0 = 23;          // element c: g0 with allowance (g0 = value - CA)
+inline constexpr std::int64_t kFlaggedPosition = 24;          // element c + 7: positive flags the position
+inline constexpr std::int64_t kRigidityJOperating = 24;       // element c: J of the operating moment
+inline constexpr std::int64_t kRigidityPressure = 25;         // element c: the smaller, c + 14 the larger
+                                                              // rigidity pressure
+inline constexpr std::int64_t kG0Raised = 26;                 // element c: 1 when g0 was raised to column 22
+inline constexpr std::int64_t kLooseMethodMark = 27;          // element c: the loose-method mark
+inline constexpr std::int64_t kLooseWouldPass = 28;           // element c: 1 with message 745
+inline constexpr std::int64_t kFlangeFailureMark = 29;        // element c + 14: 1 when the thickness fails
+
 }  // namespace durno::Cmptab

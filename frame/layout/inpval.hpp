@@ -223,6 +223,13 @@ inline constexpr std::size_t kRingMaterial = 127;
 inline constexpr std::size_t kTubePassCount = 125;  // number of tube passes (2 for a floating head when not given)
 inline constexpr std::size_t kKiFactorOverride = 30;  // entered flange factor KI
 inline constexpr std::size_t kKlFactorOverride = 31;  // entered flange factor KL
+// Options of the Appendix 2 flange design core.
+inline constexpr std::size_t kSpacingRuleDefault = 131;     // 2: the bolt spacing limit 2 dB + t unless item 291 says
+inline constexpr std::size_t kRigidityOption = 142;         // 1 evaluate only, else raise t while J exceeds 1
+inline constexpr std::size_t kHubThicknessSource = 202;     // 5 (or 6 with a component-18 material): g0 as given
+inline constexpr std::size_t kSpacingRule = 291;            // 1 TEMA limit, 2 the limit 2 dB + t, 0 by item 131
+inline constexpr std::size_t kHubStressBore = 1026;         // 2: SH without the B/B1 factor of small bores
+inline constexpr std::size_t kRigidityEvaluateOnly = 1105;  // 2: the rigidity option is 1
 // Flange dimension defaults: entered values that replace the default of the routine.
 inline constexpr std::size_t kFlangeWeldType = 1107;   // weld type code of the flange-to-shell weld (0: default)
 inline constexpr std::size_t kFlangeWeldLeg = 1526;    // entered leg of the flange-to-shell weld

@@ -83,6 +83,7 @@ inline constexpr std::size_t kMachiningLabourRate = 134;        // labour rate o
 inline constexpr std::size_t kMainShellRadiographyOption = 118; // 3: no radiography flag for a layout-1 shell
 inline constexpr std::size_t kChartFailureMode = 235;              // external-pressure chart miss: 0 no value, 1 ask, 2 elastic
 inline constexpr std::size_t kLongestSeamlessLength = 129;      // largest length of a seamless product
+inline constexpr std::size_t kRigidityOptionDefault = 141;      // flange rigidity option: 1 evaluate only
 inline constexpr std::size_t kDefaultHeadRatio = 164;           // D/2h of ellipsoidal heads
 inline constexpr std::size_t kDefaultCrownPercent = 165;        // crown radius of torispherical heads, % of D
 inline constexpr std::size_t kDefaultKnucklePercent = 166;      // knuckle radius of torispherical heads, % of D
