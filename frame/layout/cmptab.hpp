@@ -220,4 +220,20 @@ inline constexpr std::int64_t kFixedForKnuckle = 30;          // heads: the desi
 inline constexpr std::int64_t kExternalThickness = 31;        // thickness for the external design pressure
 inline constexpr std::int64_t kTubeSpan = 31;                 // element 38: unsupported tube span
 
+// Fixed tubesheets by the TEMA rules.
+inline constexpr std::int64_t kTemaMethodWord = 14;              // element 123: 1 takes the place of the method
+                                                                 // option and, with the class word 4, quiets the
+                                                                 // with-joint messages
+inline constexpr std::int64_t kTemaExtensionThickness = 16;      // elements 11, 12: flanged-extension thickness
+inline constexpr std::int64_t kTemaSavedMinimum = 17;            // elements 11, 12: minimum tubesheet thickness
+inline constexpr std::int64_t kTemaTubeLoadLimit = 18;           // element 38: entered joint load limit per tube
+inline constexpr std::int64_t kTemaTubeJointKind = 9;            // element 38: joint kind (4, 5 check the limit)
+inline constexpr std::int64_t kTemaTubesheetMark = 19;           // elements 11, 12: cleared by the TEMA save
+inline constexpr std::int64_t kShellCompressiveAllowable = 20;   // elements 2 (uncorroded), 3 (corroded): allowable
+                                                                 // shell longitudinal compressive stress
+inline constexpr std::int64_t kTemaBendingThickness = 24;        // elements 11, 12: largest bending thickness
+inline constexpr std::int64_t kTemaShearThickness = 25;          // elements 11, 12: largest shear thickness
+inline constexpr std::int64_t kTemaLargestDiameter = 27;         // elements 11, 12: largest G of the record
+inline constexpr std::int64_t kEnlargedCylinderLength = 12;      // element 127: length of the enlarged cylinder
+
 }  // namespace durno::Cmptab
