@@ -238,6 +238,15 @@ TEST(TemaPreparation, EdgeCases) {
 }
 
 TEST(TemaThickness, EdgeCases) {
+  {  // F at t/G = 0.02, 0.035 and 0.05 (G = 30 in): 1, 1.1333 - 0.23331 = 0.89999, 0.8.
+    for (auto [t, f] : {std::pair{0.6f, 1.0}, std::pair{1.05f, 0.89999}, std::pair{1.5f, 0.8}}) {
+      test::TemaExchanger x;
+      x.r1(3) = t;
+      x.r1(4) = t;
+      K_TSFIX();
+      EXPECT_TRUE(near(x.cw(R::kFShell), f)) << t;
+    }
+  }
   {  // F with the shell t/G 0.03 and channel 0.045, integral with both: F(0.045) = 0.83333.
     test::TemaExchanger x;
     x.r1(3) = 0.9f;
