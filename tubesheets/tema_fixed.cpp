@@ -161,6 +161,7 @@ void save(TemaWork& w, bool last) {
 
 // Any value that is not finite in the record or in TSOPER becomes 0, with a trace line.
 void scrub() {
+  const TsoperView op;
   bool found = false;
   for (Real& v : engine().calcwork.all()) {
     if (!std::isfinite(v)) {
@@ -169,8 +170,8 @@ void scrub() {
     }
   }
   for (std::size_t n = 1; n <= Tsoper::kWords; ++n) {
-    if (!std::isfinite(tsoper(n))) {
-      tsoper(n) = 0.0f;
+    if (!std::isfinite(op(n))) {
+      op(n) = 0.0f;
       found = true;
     }
   }
@@ -180,6 +181,7 @@ void scrub() {
 // ---- Design conditions (once, before the restart loop) --------------------------------------
 
 void designConditions() {
+  const TsoperView op;
   cw(R::kTubePitch) = r1(47);
   cw(R::kOverallTubeLength) = r1(40);
   const I64 layout = wholePart(r2(5));
@@ -190,10 +192,10 @@ void designConditions() {
   cw(R::kTubeTemperature) = r1(6);
   cw(R::kShellPressure) = r1(7);
   cw(R::kTubePressure) = r1(5);
-  tsoper(Tsoper::kDesignTubeTemperature) = r1(6);
-  tsoper(Tsoper::kDesignShellTemperature) = r1(8);
-  tsoper(Tsoper::kDesignTubePressure) = r1(5);
-  tsoper(Tsoper::kDesignShellPressure) = r1(7);
+  op(Tsoper::kDesignTubeTemperature) = r1(6);
+  op(Tsoper::kDesignShellTemperature) = r1(8);
+  op(Tsoper::kDesignTubePressure) = r1(5);
+  op(Tsoper::kDesignShellPressure) = r1(7);
   // Differential-pressure design: the setup's 1 (answer yes) becomes 2, which turns every
   // option-on test on at once; anything else is off.
   r1(45) = r1(45) == 1.0f ? 2.0f : 0.0f;
@@ -203,6 +205,7 @@ void designConditions() {
 
 // Returns false when an allowable stress is missing: the calculation ends.
 bool prepare(TemaWork& w) {
+  const TsoperView op;
   EngineState& st = engine();
   auto& item = st.inpval;
   const Real unitSystem = jobctl(Jobctl::kFactorUnitSystem);
@@ -267,12 +270,12 @@ bool prepare(TemaWork& w) {
   if (endFactor > 1.0f) endFactor = 1.0f;
   const Real slenderness = quot(endFactor * r1(23), cw(R::kRadiusOfGyration), "tube slenderness");
   cw(R::kSlenderness) = slenderness;
-  tsoper(Tsoper::kEndFactor) = endFactor;
-  tsoper(Tsoper::kEndFactor + 1) = endFactor;
+  op(Tsoper::kEndFactor) = endFactor;
+  op(Tsoper::kEndFactor + 1) = endFactor;
 
   const Real designTemperature = std::max(cw(R::kShellTemperature), cw(R::kTubeTemperature));
   cw(R::kTubePropertyTemperature) = r3(14) > 0.0f ? r3(14) : designTemperature;
-  tsoper(Tsoper::kTubeMeanTemperature) = tt;
+  op(Tsoper::kTubeMeanTemperature) = tt;
 
   // Tube material values.
   const Real tubeMaterial = r1(27);
@@ -457,6 +460,7 @@ bool prepare(TemaWork& w) {
 // ---- One tubesheet ----------------------------------------------------------------------------
 
 void tubesheetStart(TemaWork& w) {
+  const TsoperView op;
   EngineState& st = engine();
   auto& item = st.inpval;
   const bool front = w.t == 1;
@@ -509,8 +513,8 @@ void tubesheetStart(TemaWork& w) {
     cw(R::kExtensionInsideDiameter) = r1(34) > 0.0f ? r1(34) : cw(2);
     Real allowable = cw(R::kTubesheetAllowable);
     const Real construction = r3(17);
-    if ((construction == 2.0f || construction == 3.0f) && tsoper(kExtensionAllowableWord) > 0.0f) {
-      allowable = tsoper(kExtensionAllowableWord);
+    if ((construction == 2.0f || construction == 3.0f) && op(kExtensionAllowableWord) > 0.0f) {
+      allowable = op(kExtensionAllowableWord);
     }
     if ((tubesheetCode > 0.0f && item(Inpval::kExtensionDesignSwitch) == 0.0f) ||
         item(Inpval::kFlangedExtensionOverride) != 1.0f) {
@@ -561,6 +565,7 @@ void tubesheetStart(TemaWork& w) {
 
 // Condition factors before the thickness iteration of condition i.
 void conditionFactors(TemaWork& w) {
+  const TsoperView op;
   const std::size_t i = static_cast<std::size_t>(w.i);
   const Real g = cw(i);
   const Real d = cw(R::kTubeOutsideDiameter), tt = cw(R::kTubeWall), n = cw(R::kTubeCount);
@@ -571,9 +576,9 @@ void conditionFactors(TemaWork& w) {
   const Real tubeTerm = tt * n * (d - tt);
   cw(R::kK + i - 1) = quot(cw(R::kShellModulus) * shellTerm, cw(R::kTubeModulus) * tubeTerm, "K");
   for (std::size_t c = 1; c <= Tsoper::kCases; ++c) {
-    const Real es = tsoper(Tsoper::kShellModulus + c - 1), et = tsoper(Tsoper::kTubeModulus + c - 1);
+    const Real es = op(Tsoper::kShellModulus + c - 1), et = op(Tsoper::kTubeModulus + c - 1);
     // An operating case without temperatures has no moduli: its factors stay 0.
-    tsoper(Tsoper::pairIndex(Tsoper::kK, i, c)) = (es > 0.0f && et > 0.0f) ? es * shellTerm / (et * tubeTerm) : 0.0f;
+    op(Tsoper::pairIndex(Tsoper::kK, i, c)) = (es > 0.0f && et > 0.0f) ? es * shellTerm / (et * tubeTerm) : 0.0f;
   }
   cw(R::kPbs + i - 1) = 0.0f;
   cw(R::kPbt + i - 1) = 0.0f;
@@ -599,6 +604,7 @@ Real fqFactor(Real f, Real ts, Real es, Real kk, Real lk, Real e, Real g, Real t
 
 // One step of the thickness iteration of case k: returns the required thickness (word 399).
 Real thicknessStep(TemaWork& w) {
+  const TsoperView op;
   const std::size_t i = static_cast<std::size_t>(w.i);
   const std::size_t k = static_cast<std::size_t>(w.k);
   const bool corroded = k >= 3;
@@ -643,10 +649,10 @@ Real thicknessStep(TemaWork& w) {
   cw(R::kFq + k - 1) = fq;
   const std::size_t plateFirst = w.t == 1 ? Tsoper::kFrontTubesheetModulus : Tsoper::kRearTubesheetModulus;
   for (std::size_t c = 1; c <= Tsoper::kCases; ++c) {
-    const Real esc = tsoper(Tsoper::kShellModulus + c - 1);
-    const Real kc = tsoper(Tsoper::pairIndex(Tsoper::kK, i, c));
-    const Real ec = tsoper(plateFirst + c - 1);
-    tsoper(Tsoper::triple(Tsoper::kFq, i, k, c)) =
+    const Real esc = op(Tsoper::kShellModulus + c - 1);
+    const Real kc = op(Tsoper::pairIndex(Tsoper::kK, i, c));
+    const Real ec = op(plateFirst + c - 1);
+    op(Tsoper::triple(Tsoper::kFq, i, k, c)) =
         (esc > 0.0f && kc > 0.0f && ec > 0.0f) ? fqFactor(f, ts, esc, kc, lk, ec, g, tPrime) : 0.0f;
   }
 
@@ -658,16 +664,16 @@ Real thicknessStep(TemaWork& w) {
   const Real od = cw(R::kShellOutsideDiameter);
   cw(R::kPd + k - 1) = quot(4.0f * j * es * ts * w.strain, (od - 3.0f * ts) * (j * kk * fq + 1.0f), "Pd");
   for (std::size_t c = 1; c <= Tsoper::kCases; ++c) {
-    const Real jc = tsoper(Tsoper::triple(Tsoper::kJ, i, k, c));
-    const Real esc = tsoper(Tsoper::kShellModulus + c - 1);
-    const Real kc = tsoper(Tsoper::pairIndex(Tsoper::kK, i, c));
-    const Real fqc = tsoper(Tsoper::triple(Tsoper::kFq, i, k, c));
+    const Real jc = op(Tsoper::triple(Tsoper::kJ, i, k, c));
+    const Real esc = op(Tsoper::kShellModulus + c - 1);
+    const Real kc = op(Tsoper::pairIndex(Tsoper::kK, i, c));
+    const Real fqc = op(Tsoper::triple(Tsoper::kFq, i, k, c));
     Real pdc = 0.0f;
     if (jc != 0.0f && esc > 0.0f && fqc > 0.0f) {
-      pdc = quot(4.0f * jc * esc * ts * tsoper(Tsoper::kStrain + c - 1), (od - 3.0f * ts) * (jc * kc * fqc + 1.0f),
+      pdc = quot(4.0f * jc * esc * ts * op(Tsoper::kStrain + c - 1), (od - 3.0f * ts) * (jc * kc * fqc + 1.0f),
                  "Pd of an operating case");
     }
-    tsoper(Tsoper::triple(Tsoper::kPd, i, k, c)) = pdc;
+    op(Tsoper::triple(Tsoper::kPd, i, k, c)) = pdc;
   }
   const Real pd = cw(R::kPd + k - 1);
 
@@ -834,6 +840,7 @@ void onePass(TemaWork& w) {
 
 // Step 11: the checks of the cases without joint. True when the run goes on with the joint.
 bool needsJoint(TemaWork& w) {
+  const TsoperView op;
   const Real jointCode = r2(33);
   if (w.methodOption != 1) {
     const bool warn = engine().inpval(Inpval::kLimitAction) == 1.0f;
@@ -847,7 +854,7 @@ bool needsJoint(TemaWork& w) {
       } else if (std::fabs(cw(R::kTubeTensileStress + kk - 1)) > cw(R::kTubeAllowable)) {
         raised = warn ? &msg::kTemaTubeTensionWarning : &msg::kTemaTubeTensionNote;
         component = static_cast<Real>(kTubeComponent);
-      } else if (std::fabs(cw(R::kTubeCompressiveStress + kk - 1)) > tsoper(Tsoper::kTubeCompressiveAllowable + kk - 1)) {
+      } else if (std::fabs(cw(R::kTubeCompressiveStress + kk - 1)) > op(Tsoper::kTubeCompressiveAllowable + kk - 1)) {
         raised = warn ? &msg::kTemaTubeCompressionWarning : &msg::kTemaTubeCompressionNote;
         component = static_cast<Real>(kTubeComponent);
       } else if (std::fabs(cw(R::kShellCompressiveStress + kk - 1)) >
@@ -884,11 +891,12 @@ bool replaceMaterial(TemaWork& w) {
 
 // Step 16: the with-joint cases against their allowables.
 void withJointChecks(TemaWork& w) {
+  const TsoperView op;
   for (std::size_t k : {2u, 4u}) {
     const Real shellCompressive = k == 2 ? cw(R::kShellCompressiveAllowable) : cw(R::kShellCompressiveAllowableCorroded);
     if (!w.quietJointMessages) {
       if (std::fabs(cw(R::kShellCompressiveStress + k - 1)) > shellCompressive ||
-          std::fabs(cw(R::kTubeCompressiveStress + k - 1)) > tsoper(Tsoper::kTubeCompressiveAllowable + k - 1)) {
+          std::fabs(cw(R::kTubeCompressiveStress + k - 1)) > op(Tsoper::kTubeCompressiveAllowable + k - 1)) {
         MSGREG(msg::kTemaJointCompression, 0, 0, 0, r1(36), 0.0f, 0.0f, 0.0f);
       }
     }
@@ -931,10 +939,11 @@ void finalChecks(TemaWork& w) {
 }
 
 void namedResults() {
+  const TsoperView op;
   Real tube = cw(R::kTubeCompressiveStress);
   for (std::size_t k = 1; k < 4; ++k) tube = std::min(tube, cw(R::kTubeCompressiveStress + k));
-  Real allowable = tsoper(Tsoper::kTubeCompressiveAllowable);
-  for (std::size_t k = 1; k < 4; ++k) allowable = std::max(allowable, tsoper(Tsoper::kTubeCompressiveAllowable + k));
+  Real allowable = op(Tsoper::kTubeCompressiveAllowable);
+  for (std::size_t k = 1; k < 4; ++k) allowable = std::max(allowable, op(Tsoper::kTubeCompressiveAllowable + k));
   const std::string_view a = "TEMACalcTubeStress";
   const std::string_view b = "TEMAMaxCalcTubeStress";
   WriteNamedReal(a, static_cast<I64>(a.size()), tube);

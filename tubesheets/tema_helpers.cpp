@@ -19,6 +19,7 @@ constexpr int kEnlargedCylinder = 127;
 }  // namespace
 
 void SHLEQMOD(Real shellLength, Real modulus, Real& equivalent, I64 side) {
+  const TsoperView op;
   auto& ct = engine().cmptab;
   const Real l1 = ct(kPlainShell, Cmptab::kShellLength);
   const Real t1 = ct(kPlainShell, Cmptab::kThickness);
@@ -46,17 +47,17 @@ void SHLEQMOD(Real shellLength, Real modulus, Real& equivalent, I64 side) {
 
   if (side != 1 && side != 2) return;
   const std::size_t s = static_cast<std::size_t>(side) - 1;
-  tsoper(Tsoper::kShellEqModulus + s) = equivalent;
-  tsoper(Tsoper::kShellModulusUsed + s) = e;
-  tsoper(Tsoper::kShellCourseLength + s) = l1;
-  tsoper(Tsoper::kShellCourseThickness + s) = t1;
-  tsoper(Tsoper::kShellMeanDiameter + s) = d1;
-  tsoper(Tsoper::kElementCylLength + s) = l127;
-  tsoper(Tsoper::kElementCylThickness + s) = t127;
-  tsoper(Tsoper::kElementCylMeanDiameter + s) = d127;
-  tsoper(Tsoper::kElementConeLength + s) = l126;
-  tsoper(Tsoper::kElementConeThickness + s) = t126;
-  tsoper(Tsoper::kShellLength + s) = shellLength;
+  op(Tsoper::kShellEqModulus + s) = equivalent;
+  op(Tsoper::kShellModulusUsed + s) = e;
+  op(Tsoper::kShellCourseLength + s) = l1;
+  op(Tsoper::kShellCourseThickness + s) = t1;
+  op(Tsoper::kShellMeanDiameter + s) = d1;
+  op(Tsoper::kElementCylLength + s) = l127;
+  op(Tsoper::kElementCylThickness + s) = t127;
+  op(Tsoper::kElementCylMeanDiameter + s) = d127;
+  op(Tsoper::kElementConeLength + s) = l126;
+  op(Tsoper::kElementConeThickness + s) = t126;
+  op(Tsoper::kShellLength + s) = shellLength;
 }
 
 void TSMINTHK(I64& temaClass, Real corrosion, Real tubeDiameter, Real& minimum) {

@@ -23,6 +23,7 @@ Real lookUp(PropertyCode code, Real material, Real temperature) {
 }  // namespace
 
 void K_TSDIFX(Real& shellTemperature, Real& tubeTemperature, Real baseTemperature, Real tubeLength) {
+  const TsoperView op;
   EngineState& st = engine();
   auto& item = st.inpval;
   const Real unitSystem = item(1);
@@ -45,46 +46,48 @@ void K_TSDIFX(Real& shellTemperature, Real& tubeTemperature, Real baseTemperatur
     const Real ps = item(Inpval::kOperatingShellPressureFirst + c - 1);
     const Real tm = (tt + ts) / 2.0f;
     // Loading case j = c + 3.
-    if (tt != 0.0f) tsoper(Tsoper::kLoadTubeTemperature + c + 2) = tt;
-    if (ts != 0.0f) tsoper(Tsoper::kLoadShellTemperature + c + 2) = ts;
-    if (pt != 0.0f) tsoper(Tsoper::kLoadTubePressure + c + 2) = pt * pressureFactor;
-    if (ps != 0.0f) tsoper(Tsoper::kLoadShellPressure + c + 2) = ps * pressureFactor;
+    if (tt != 0.0f) op(Tsoper::kLoadTubeTemperature + c + 2) = tt;
+    if (ts != 0.0f) op(Tsoper::kLoadShellTemperature + c + 2) = ts;
+    if (pt != 0.0f) op(Tsoper::kLoadTubePressure + c + 2) = pt * pressureFactor;
+    if (ps != 0.0f) op(Tsoper::kLoadShellPressure + c + 2) = ps * pressureFactor;
 
     if (ts != 0.0f) {
       Real alpha = lookUp(PropertyCode::kThermalExpansion, shellMaterial, ts);
       if (item(Inpval::kShellExpansionOverride) > 0.0f) alpha = item(Inpval::kShellExpansionOverride);
-      tsoper(Tsoper::kShellExpansion + c - 1) = alpha;
-      tsoper(Tsoper::kShellModulus + c - 1) = lookUp(PropertyCode::kModulus, shellMaterial, ts);
+      op(Tsoper::kShellExpansion + c - 1) = alpha;
+      op(Tsoper::kShellModulus + c - 1) = lookUp(PropertyCode::kModulus, shellMaterial, ts);
     }
     if (tt != 0.0f) {
-      tsoper(Tsoper::kTubeExpansion + c - 1) = item(Inpval::kTubeExpansionOverride) > 0.0f
+      op(Tsoper::kTubeExpansion + c - 1) = item(Inpval::kTubeExpansionOverride) > 0.0f
                                                    ? item(Inpval::kTubeExpansionOverride)
                                                    : lookUp(PropertyCode::kThermalExpansion, tubeMaterial, tt);
-      tsoper(Tsoper::kTubeModulus + c - 1) = item(Inpval::kTubeModulusEntered) > 0.0f
+      op(Tsoper::kTubeModulus + c - 1) = item(Inpval::kTubeModulusEntered) > 0.0f
                                                  ? item(Inpval::kTubeModulusEntered) / modulusEntry
                                                  : lookUp(PropertyCode::kModulus, tubeMaterial, tt);
     }
     if (tm != 0.0f) {
-      tsoper(Tsoper::kFrontTubesheetModulus + c - 1) = lookUp(PropertyCode::kModulus, frontMaterial, tm);
-      tsoper(Tsoper::kRearTubesheetModulus + c - 1) = lookUp(PropertyCode::kModulus, rearMaterial, tm);
+      const Real front = lookUp(PropertyCode::kModulus, frontMaterial, tm);
+      op(Tsoper::kFrontTubesheetModulus + c - 1) = front;
+      op(Tsoper::kRearTubesheetModulus + c - 1) =
+          rearMaterial == frontMaterial ? front : lookUp(PropertyCode::kModulus, rearMaterial, tm);
     }
-    const Real e = tsoper(Tsoper::kShellExpansion + c - 1) * (ts - baseTemperature) -
-                   tsoper(Tsoper::kTubeExpansion + c - 1) * (tt - baseTemperature);
-    tsoper(Tsoper::kStrain + c - 1) = e;
-    tsoper(Tsoper::kDifferentialExpansion + c - 1) = -e * tubeLength / kMega;
+    const Real e = op(Tsoper::kShellExpansion + c - 1) * (ts - baseTemperature) -
+                   op(Tsoper::kTubeExpansion + c - 1) * (tt - baseTemperature);
+    op(Tsoper::kStrain + c - 1) = e;
+    op(Tsoper::kDifferentialExpansion + c - 1) = -e * tubeLength / kMega;
   }
 
   // The design loading cases: 1 tube side alone, 2 shell side alone, 3 both.
   for (std::size_t j = 0; j < 3; ++j) {
-    tsoper(Tsoper::kLoadTubeTemperature + j) = tsoper(Tsoper::kDesignTubeTemperature);
-    tsoper(Tsoper::kLoadShellTemperature + j) = tsoper(Tsoper::kDesignShellTemperature);
+    op(Tsoper::kLoadTubeTemperature + j) = op(Tsoper::kDesignTubeTemperature);
+    op(Tsoper::kLoadShellTemperature + j) = op(Tsoper::kDesignShellTemperature);
   }
-  tsoper(Tsoper::kLoadTubePressure) = tsoper(Tsoper::kDesignTubePressure);
-  tsoper(Tsoper::kLoadTubePressure + 1) = 0.0f;
-  tsoper(Tsoper::kLoadTubePressure + 2) = tsoper(Tsoper::kDesignTubePressure);
-  tsoper(Tsoper::kLoadShellPressure) = 0.0f;
-  tsoper(Tsoper::kLoadShellPressure + 1) = tsoper(Tsoper::kDesignShellPressure);
-  tsoper(Tsoper::kLoadShellPressure + 2) = tsoper(Tsoper::kDesignShellPressure);
+  op(Tsoper::kLoadTubePressure) = op(Tsoper::kDesignTubePressure);
+  op(Tsoper::kLoadTubePressure + 1) = 0.0f;
+  op(Tsoper::kLoadTubePressure + 2) = op(Tsoper::kDesignTubePressure);
+  op(Tsoper::kLoadShellPressure) = 0.0f;
+  op(Tsoper::kLoadShellPressure + 1) = op(Tsoper::kDesignShellPressure);
+  op(Tsoper::kLoadShellPressure + 2) = op(Tsoper::kDesignShellPressure);
 
   if (item(Inpval::kOperatingDataMode) != 2.0f) return;
   if (item(Inpval::kOperatingPairOption) == 2.0f) return;

@@ -74,10 +74,22 @@ struct TsoperRecord {
   Words<Tsoper::kOwnWords> own;
 };
 
-// Word n (1-528) of the run's TSOPER; words 525-528 are EXJDIA words 1-4.
-inline Real& tsoper(std::size_t n) {
-  if (n >= Tsoper::kExjdiaFirst) return exjdia()(n - Tsoper::kExjdiaFirst + 1);
-  return engine().kept<TsoperRecord>().own(n);
-}
+// The run's TSOPER, found once for a routine that reads or writes many of its words: word n
+// (1-528); words 525-528 are EXJDIA words 1-4.
+class TsoperView {
+ public:
+  TsoperView() : own_(engine().kept<TsoperRecord>().own), exjdia_(exjdia()) {}
+  Real& operator()(std::size_t n) const {
+    if (n >= Tsoper::kExjdiaFirst) return exjdia_(n - Tsoper::kExjdiaFirst + 1);
+    return own_(n);
+  }
+
+ private:
+  Words<Tsoper::kOwnWords>& own_;
+  Words<Exjdia::kWords>& exjdia_;
+};
+
+// Word n (1-528) of the run's TSOPER.
+inline Real& tsoper(std::size_t n) { return TsoperView()(n); }
 
 }  // namespace durno

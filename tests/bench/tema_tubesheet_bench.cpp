@@ -26,7 +26,10 @@ void tenOperatingCases(EngineState& st) {
 void temaFixedFake(benchmark::State& state) {
   test::TemaExchanger x;
   tenOperatingCases(x.st());
-  for (auto _ : state) K_TSFIX();
+  for (auto _ : state) {
+    K_TSFIX();
+    x.fake.calls.clear();  // the fake's own record of the calls, not part of the calculation
+  }
 }
 BENCHMARK(temaFixedFake)->Unit(benchmark::kMicrosecond);
 
@@ -37,6 +40,7 @@ void temaOperatingCasesFake(benchmark::State& state) {
     Real ts = 150.0f, tt = 200.0f;
     K_TSDIFX(ts, tt, 70.0f, 144.0f);
     benchmark::DoNotOptimize(ts);
+    x.fake.calls.clear();
   }
 }
 BENCHMARK(temaOperatingCasesFake)->Unit(benchmark::kMicrosecond);
