@@ -43,7 +43,6 @@ constexpr int kJointModeBound = 50;      // expansion-joint redesign rounds
 constexpr I64 kSavedRecords = 5;
 constexpr I64 kShellSideComponent = 1;
 constexpr I64 kTubeComponent = 38;
-constexpr I64 kJointComponent = 117;
 constexpr std::size_t kExtensionAllowableWord = Tsoper::kExtensionAllowable;
 
 // The fixed-tubesheet input block: record r, word w.
@@ -1006,9 +1005,13 @@ void K_TSFIX() {
         cycleStart = true;
         continue;
       }
-      if (r2(33) >= 0.0f && w.redesign && !external && ++rounds <= kJointModeBound && temaJointRedesign(w)) {
-        cycleStart = true;
-        continue;
+      if (r2(33) >= 0.0f && w.redesign && !external) {
+        if (++rounds > kJointModeBound) {
+          traceLine(" K_TSFIX: expansion-joint redesign stopped at its bound");
+        } else if (temaJointRedesign(w)) {
+          cycleStart = true;
+          continue;
+        }
       }
       const I64 jointType = wholePart(r2(29));
       if ((jointType <= 2 || jointType == 8 || jointType == 9) && w.p <= 1) {
