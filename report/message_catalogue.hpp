@@ -30,6 +30,7 @@ inline void MSGREG(const Message& message, I64 i1, I64 i2, I64 i3, Real first, R
 namespace msg {
 
 inline constexpr Message kRunStart{0, kWarning, "start of a run: remembers the pair of number 0 for the current component and writes no line"};
+inline constexpr Message kTubeSpanMissing{3, kWarning, "the fixed-tubesheet calculation has an unsupported tube span of 0 or less"};
 inline constexpr Message kAlternativeMaterial{4, kNote, "no pipe schedule is thick enough; the design restarts with the alternative material"};
 inline constexpr Message kRaisedNoMaterial{5, kWarning, "the radiography grade is raised while the part has no material (number 0 or less)"};
 inline constexpr Message kUserMaterialUsed{12, kError, "a component uses a user-entered material (480-499) after the job preparation"};
@@ -41,6 +42,12 @@ inline constexpr Message kDiv2Category2Efficiency{72, kError, "a Division 2 join
 inline constexpr Message kDiv2Category3Efficiency{74, kError, "a Division 2 joint of category 3 with an efficiency other than 0.7 or 0.85"};
 inline constexpr Message kStressLimited{89, kNote, "the 20,000 psi rule (App 1-4) changed the allowable stress of a formed head"};
 inline constexpr Message kMaterialNotFound{108, kError, "the material is in no material file or library"};
+inline constexpr Message kTemaJointLoadLimit{126, kWarning, "the largest tube-to-tubesheet joint load per tube is above the entered limit"};
+inline constexpr Message kTemaShellStressNote{127, kNote, "a TEMA case without expansion joint has a shell longitudinal stress above the shell allowable"};
+inline constexpr Message kTemaShellCompressionNote{128, kNote, "a TEMA case without expansion joint has a shell compressive stress above its allowable"};
+inline constexpr Message kTemaJointTension{134, kWarning, "a TEMA case with expansion joint has a shell longitudinal or tube tensile stress above its allowable"};
+inline constexpr Message kTemaJointCompression{135, kWarning, "a TEMA case with expansion joint has a shell or tube compressive stress above its allowable"};
+inline constexpr Message kTemaJointLoadUntested{136, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the untested joint"};
 inline constexpr Message kChartElasticFallback{137, kNote, "the material's external-pressure chart cannot be used; B is 0 and the modulus comes from the material (chart failure mode 2)"};
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
 inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
@@ -62,6 +69,7 @@ inline constexpr Message kFlangedThicknessMissing{241, kError, "a flanged config
 inline constexpr Message kBundleDiameter{242, kWarning, "the entered bundle diameter is above the largest the ends allow"};
 inline constexpr Message kGasketMaterialMissing{243, kError, "a flanged joint without a gasket material and without both gasket values"};
 inline constexpr Message kPipeOver42{246, kLimit, "a pipe's outside diameter is above 42 in"};
+inline constexpr Message kTubesheetIterationLong{247, kLimit, "a TEMA tubesheet thickness iteration has taken more than 50 steps"};
 inline constexpr Message kDesignPressureMissing{248, kError, "a design pressure the configuration needs is not positive"};
 inline constexpr Message kHeadRatioOutOfRange{249, kError, "a head ratio is above 3, or above 0 and below 1"};
 inline constexpr Message kFlangeBaseIncomplete{251, kWarning, "a flange's base or ratio is missing (kind 6), or its base and ratio pair is incomplete"};
@@ -72,6 +80,7 @@ inline constexpr Message kRearShellDiameter{268, kWarning, "the rear shell insid
 inline constexpr Message kPipeSizeNotFound{278, kWarning, "no pipe or tube size row matches the outside diameter"};
 inline constexpr Message kFlatHeadNotPlate{281, kWarning, "a flat head of a material whose product class is below 50 (not a plate)"};
 inline constexpr Message kPairIncomplete{282, kError, "configuration 1: only one of a pair of inputs that come together is given"};
+inline constexpr Message kTemaJointConfiguration{285, kWarning, "the expansion-joint redesign changed the joint configuration"};
 inline constexpr Message kShellKind{291, kError, "the nozzle's shell kind is outside 1-4"};
 inline constexpr Message kPadMaterial{292, kError, "the pad material is no material (number not above 100) and the reinforcement input gives none"};
 inline constexpr Message kShellThickness{293, kError, "a given (not designed) shell has no thickness"};
@@ -81,11 +90,18 @@ inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-bloc
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of the flange is below 0"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kTemaJointLoadTested{340, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the tested joint"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
+inline constexpr Message kTemaTubeCompressionNote{535, kNote, "a TEMA case without expansion joint has a tube compressive stress above its allowable"};
+inline constexpr Message kTemaTubeTensionNote{537, kNote, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable"};
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
 inline constexpr Message kSphereRectangular{541, kWarning, "a rectangular attachment on a spherical shell: the WRC 107 sphere figures take c1 alone"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
+inline constexpr Message kTemaShellStressWarning{614, kWarning, "a TEMA case without expansion joint has a shell longitudinal stress above the shell allowable (limit action 1)"};
+inline constexpr Message kTemaTubeTensionWarning{615, kWarning, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable (limit action 1)"};
+inline constexpr Message kTemaTubeCompressionWarning{616, kWarning, "a TEMA case without expansion joint has a tube compressive stress above its allowable (limit action 1)"};
+inline constexpr Message kTemaShellCompressionWarning{619, kWarning, "a TEMA case without expansion joint has a shell compressive stress above its allowable (limit action 1)"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};

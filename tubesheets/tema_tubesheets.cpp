@@ -1,12 +1,10 @@
-// The TEMA tubesheet calculation and report are not built yet: each records its call, saves
+// The two-member TEMA calculation and the TEMA report are not built yet: each records its call, saves
 // no slot and leaves CALCWORK as it found it.
 #include "tubesheets/tema_tubesheets.hpp"
 
 #include "frame/call_log.hpp"
 
 namespace durno {
-
-void K_TSFIX() { logStubCall("K_TSFIX"); }
 
 void K_TSFIXM(I64 member) { logStubCall("K_TSFIXM", member); }
 

@@ -18,6 +18,12 @@ inline constexpr I64 kTemaSlotMember2 = 13;
 // the driver reads (349, 360, 361, 365, 368, 393, 394, 430, 433, 434, 485).
 void K_TSFIX();
 
+// The operating cases (input items 1928-1967) into TSOPER, with the material values at their
+// temperatures, and the governing pair of mean metal temperatures:
+//  1 shell and 2 tube mean metal temperature (in: the design values; out: the governing pair
+//    when input item 1661 is 2 and item 1105 is not 2), 3 base temperature T0, 4 tube length L.
+void K_TSDIFX(Real& shellTemperature, Real& tubeTemperature, Real baseTemperature, Real tubeLength);
+
 // The calculation of one member of a two-member exchanger (tubesheet construction code 4):
 //  1 member selector: 2, then 1 from the driver; results in slot 11 (member 1) or 13 (member 2),
 //    CALCWORK words 433 and 434 as K_TSFIX leaves them

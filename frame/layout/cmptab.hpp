@@ -260,5 +260,20 @@ inline constexpr std::int64_t kG0Raised = 26;                 // element c: 1 wh
 inline constexpr std::int64_t kLooseMethodMark = 27;          // element c: the loose-method mark
 inline constexpr std::int64_t kLooseWouldPass = 28;           // element c: 1 with message 745
 inline constexpr std::int64_t kFlangeFailureMark = 29;        // element c + 14: 1 when the thickness fails
+// Fixed tubesheets by the TEMA rules.
+inline constexpr std::int64_t kTemaMethodWord = 14;              // element 123: 1 takes the place of the method
+                                                                 // option and, with the class word 4, quiets the
+                                                                 // with-joint messages
+inline constexpr std::int64_t kTemaExtensionThickness = 16;      // elements 11, 12: flanged-extension thickness
+inline constexpr std::int64_t kTemaSavedMinimum = 17;            // elements 11, 12: minimum tubesheet thickness
+inline constexpr std::int64_t kTemaTubeLoadLimit = 18;           // element 38: entered joint load limit per tube
+inline constexpr std::int64_t kTemaTubeJointKind = 9;            // element 38: joint kind (4, 5 check the limit)
+inline constexpr std::int64_t kTemaTubesheetMark = 19;           // elements 11, 12: cleared by the TEMA save
+inline constexpr std::int64_t kShellCompressiveAllowable = 20;   // elements 2 (uncorroded), 3 (corroded): allowable
+                                                                 // shell longitudinal compressive stress
+inline constexpr std::int64_t kTemaBendingThickness = 24;        // elements 11, 12: largest bending thickness
+inline constexpr std::int64_t kTemaShearThickness = 25;          // elements 11, 12: largest shear thickness
+inline constexpr std::int64_t kTemaLargestDiameter = 27;         // elements 11, 12: largest G of the record
+inline constexpr std::int64_t kEnlargedCylinderLength = 12;      // element 127: length of the enlarged cylinder
 
 }  // namespace durno::Cmptab

@@ -599,5 +599,23 @@ inline constexpr std::size_t kSelectedBoltStressFirst = 2978;      // Sbsel ente
 inline constexpr std::size_t kFlangeTestOption = 1105;
 inline constexpr std::size_t kLooseRingRigidityMode = 1699;   // 2: J evaluated at the thickness only
 inline constexpr std::size_t kCoverDeflectionLimit = 1653;    // entered limit of the cover deflection
+// ---- Fixed tubesheets by the TEMA rules -------------------------------------------------------
+
+inline constexpr std::size_t kExternalJointOption = 586;         // 2: the external expansion-joint analysis
+inline constexpr std::size_t kExtensionDesignSwitch = 1014;      // 0 with a tubesheet code: extension designed
+inline constexpr std::size_t kFlangedExtensionOverride = 1638;   // not 1: extension designed whatever the code
+inline constexpr std::size_t kShellAllowableOverride = 1287;     // shell allowable stress of the TEMA calculation
+inline constexpr std::size_t kShellExpansionOverride = 1290;     // shell expansion coefficient, 10^-6 per degree
+inline constexpr std::size_t kTubesheetYieldOverride = 1297;     // tubesheet yield stress
+inline constexpr std::size_t kTubeModulusEntered = 1494;         // tube modulus, in the modulus entry unit
+inline constexpr std::size_t kTubeExpansionOverride = 1495;      // tube expansion coefficient, 10^-6 per degree
+inline constexpr std::size_t kOperatingDataMode = 1661;          // 2: the operating cases choose the metal temperatures
+inline constexpr std::size_t kOperatingPairOption = 1105;        // not 2: the governing pair is searched
+// The ten operating cases (case c at first + c - 1).
+inline constexpr std::size_t kOperatingShellPressureFirst = 1928;
+inline constexpr std::size_t kOperatingTubePressureFirst = 1938;
+inline constexpr std::size_t kOperatingShellTemperatureFirst = 1948;
+inline constexpr std::size_t kOperatingTubeTemperatureFirst = 1958;
+inline constexpr std::size_t kOperatingCaseCount = 10;
 
 }  // namespace durno::Inpval

@@ -50,6 +50,8 @@ inline constexpr std::size_t kStandardDensityFactor = 33;  // lb/in3 to kg/mm3 (
 inline constexpr std::size_t kSiMassFactor = 34;           // mass factor of SI and metric jobs
 inline constexpr std::size_t kSiLengthFactor = 35;         // length factor of SI and metric jobs
 
+inline constexpr std::size_t kShellElementEndLength = 38;  // length deducted twice from L for the shell element
+
 inline constexpr std::size_t kNoteLineCount = 40;  // note lines the local-load routines wrote to FORT51
 inline constexpr std::size_t kFirstPage = 41;      // first-page word: page letter A-Z of the heading
 

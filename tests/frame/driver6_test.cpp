@@ -371,7 +371,7 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
     Driver6Fixture g;
     g.item(Inpval::kTubesheetConstruction) = construction;
     g.calc();
-    const Log otherCalls = g.calls();
+    const Log otherCalls = g.events;
     ASSERT_FALSE(otherCalls.empty());
     EXPECT_EQ(otherCalls.front(), construction == 4.5f ? "K_TSFIXM(2)" : "K_TSFIX()") << construction;
   }
@@ -549,7 +549,7 @@ TEST(Driver6Test, NoUhxAnalysisUnderDesignCode2OrMethodOption2) {
     f.item(Inpval::kTubesheetMethodOption) = c.option;
     f.item(Inpval::kTubesheetGrooveDepth) = 7.0f;
     f.calc();
-    const Log log = f.calls();
+    const Log log = f.events;
     ASSERT_EQ(log.size(), c.uhx ? 2u : 1u) << c.designCode << " " << c.option;
     EXPECT_EQ(log[0], "K_TSFIX()");
     if (c.uhx) {

@@ -65,10 +65,10 @@ Log withoutLookups(const Log& log) {
   return out;
 }
 
-// The driver of code 6 in a fresh state: the TEMA calculation and the UHX analysis of the front
-// tubesheet (configuration b, component 11); the TEMA and UHX reports.
+// The driver of code 6 in a fresh state: the TEMA calculation (built, so not in the log of
+// stand-ins) and the UHX analysis of the front tubesheet (configuration b, component 11); the
+// TEMA and UHX reports.
 const Log kDriver6Calc = {
-    "K_TSFIX()",
     "K_UHXTS(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,11,0,0,0,0,0)"};
 const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "K_UHXRPT('DO',11,0)"};
 
@@ -185,7 +185,7 @@ TEST(EngmainTest, StepsInOrder) {
   ENGMAIN();
   const Log expected = {
       "KMAIN()",
-      "K_TSFIX()",      "K_TSRPT('DO',11,0)",
+      "K_TSRPT('DO',11,0)",  // the TEMA calculation between them is built and logs nothing
   };
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds

@@ -50,6 +50,7 @@ JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const st
   r.results = readFile(results);
   r.resultLines = crLfLines(r.results, "the named-results file");
   r.consoleLines = quiet.host.consoleLines;
+  r.progressLines = quiet.host.progressLines;
   r.aborted = quiet.host.abortRequested;
   return r;
 }

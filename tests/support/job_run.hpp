@@ -15,6 +15,7 @@ struct JobRunResult {
   std::string results;               // the named-results file, bytes as written
   std::vector<std::string> resultLines;
   std::vector<std::string> consoleLines;
+  std::vector<std::string> progressLines;  // "<kind> <text>", as the host stand-in keeps them
   bool aborted = false;
 };
 
