@@ -333,7 +333,7 @@ TEST(HostTest, InstalledPackageBuildsAndRunsTheSample) {
     if (e.path().filename() == "durno.pc") pcPath = e.path().parent_path().string();
   ASSERT_FALSE(pcPath.empty());
   const std::string env = "PKG_CONFIG_PATH=" + shq(pcPath) + " ";
-  r = runShell(env + "cc -o " + shq(tmp.file("run")) + " " + shq(tmp.file("run.c")) +
+  r = runShell(env + "cc " + DURNO_C_FLAGS + " -o " + shq(tmp.file("run")) + " " + shq(tmp.file("run.c")) +
                    " $(" + env + "pkg-config --cflags --libs durno) && " + env +
                    "LD_LIBRARY_PATH=$(" + env + "pkg-config --variable=libdir durno) " + shq(tmp.file("run")) +
                    " $(" + env + "pkg-config --variable=progdir durno) " + shq(tmp.file("CYL1.QVT")) + " " +
