@@ -1,9 +1,22 @@
-// durno: the command-line host. Runs one job through DURNO with the built program folder,
-// shows the progress and console lines, and says where the report and the results are.
+// durno: the command-line host. Runs one job through DURNO, lists the numbered messages of the
+// run on stderr, says on stdout where the report and the results are, and ends with a status
+// that tells a finished run from one that raised an error or was aborted.
+//
+// Exit status: 0 a finished run with no message of kind error; 3 a finished run that raised
+// one; 2 an aborted run; 1 a usage error or a job that cannot be run (nothing is called then).
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "frame/durno.h"
@@ -14,20 +27,61 @@
 #ifndef DURNO_DEFAULT_PROG_DIR
 #define DURNO_DEFAULT_PROG_DIR ""
 #endif
+#ifndef DURNO_VERSION
+#define DURNO_VERSION "unknown"
+#endif
+#ifndef DURNO_INSTALLED_PROG_DIR
+#define DURNO_INSTALLED_PROG_DIR "../share/durno/prog"
+#endif
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int kFinished = 0;
+constexpr int kUsage = 1;
+constexpr int kAborted = 2;
+constexpr int kFinishedWithError = 3;
+
+constexpr std::size_t kPrefixLength = 6;
+constexpr const char* kFallbackPrefix = "DURNO";
+
+// The message texts: one line of engineering English per message number, taken at build time
+// from the engine's message catalogue.
+struct MessageText {
+  int number;
+  const char* text;
+};
+constexpr MessageText kMessageTexts[] = {
+#include "message_texts.inc"
+};
+
+const char* messageText(int number) {
+  for (const MessageText& m : kMessageTexts)
+    if (m.number == number) return m.text;
+  return nullptr;
+}
+
 void usage(std::ostream& os) {
-  os << "usage: durno [options] JOB.QVT\n"
-        "  --program-folder DIR   the engine's program folder (default: the build's prog/)\n"
+  os << "usage: durno [options] [--] JOB.QVT\n"
+        "  --program-folder DIR   the engine's program folder (default: the installed or built prog/)\n"
         "  --options TEXT         run options (BATCH, /BR, /BD, /BS, /AS, /AO, /AD, CONTRAN)\n"
-        "  --prefix NAME          temporary-name prefix, at most six characters (default DURNO)\n"
+        "  --prefix NAME          temporary-name prefix: letters, digits, _ and -, at most six\n"
+        "                         (default: the job name's first six letters and digits, upper-cased);\n"
+        "                         the report is NAME.QVO beside the job\n"
         "  --results FILE         named-results file (default: JOB.results beside the job)\n"
-        "  --fresh-results        empty the named-results file before the run\n"
+        "  --append-results       keep what the named-results file holds and append to it\n"
+        "                         (default: the file is emptied before the run)\n"
         "  --db-folder DIR        the host's database folder (standard data looked for first)\n"
-        "  --material-library N   1: use the ASME material library (not present here); default 0\n"
+        "  --material-library N   0: the engine's own material files (default); 1: the ASME\n"
+        "                         material library (not present here)\n"
         "  --profile-dir DIR      folder of the profile file VUVIREVA.INI (default: the program folder)\n"
-        "  --quiet                do not show progress lines\n";
+        "  --keep-temp            keep the run's private working folder (named on stdout)\n"
+        "  --quiet                do not show progress lines\n"
+        "  --version              show the engine's version\n"
+        "  --help                 show this text\n"
+        "Options take their value as --opt VALUE or --opt=VALUE. Exit status: 0 finished,\n"
+        "3 finished with an error message, 2 aborted, 1 usage error or a job that cannot be run.\n";
 }
 
 std::string withSeparator(std::string s) {
@@ -35,24 +89,160 @@ std::string withSeparator(std::string s) {
   return s;
 }
 
-}  // namespace
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
 
-int main(int argc, char** argv) {
-  std::string programFolder = DURNO_DEFAULT_PROG_DIR;
+// The default temporary-name prefix: the job name's letters and digits, upper-cased, the first
+// six of them; the report then carries the job's name.
+std::string prefixFromJobName(const std::string& name) {
+  std::string p;
+  for (char c : name) {
+    if (p.size() == kPrefixLength) break;
+    if (std::isalnum(static_cast<unsigned char>(c))) p += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return p.empty() ? std::string(kFallbackPrefix) : p;
+}
+
+bool validPrefix(const std::string& p) {
+  if (p.empty() || p.size() > kPrefixLength) return false;
+  for (char c : p)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  return true;
+}
+
+// The folder of this executable; empty when it cannot be found.
+fs::path executableFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+// The program folder when none is given: the installed one beside the executable
+// (<prefix>/share/durno/prog for <prefix>/bin/durno), else the one the build made.
+std::string defaultProgramFolder() {
+  const fs::path here = executableFolder();
+  if (!here.empty()) {
+    std::error_code ec;
+    const fs::path installed = (here / DURNO_INSTALLED_PROG_DIR).lexically_normal();
+    if (fs::is_directory(installed / "DAT", ec)) return installed.string();
+  }
+  return DURNO_DEFAULT_PROG_DIR;
+}
+
+// The run's private working folder under TMPDIR (or /tmp); empty when it cannot be made.
+std::string makePrivateTemp() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / "durno-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) return {};
+  return std::string(buf.data());
+}
+
+// "1.500000" -> "1.5", "9999.000000" -> "9999".
+std::string shortNumber(std::string s) {
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s.empty() ? std::string("0") : s;
+}
+
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) parts.push_back(part);
+  return parts;
+}
+
+// One line of the named-results file, "Message,Error; 248; 2;0.000000; 0;0.000000; 0,0"
+// (number, component, first value, first integer, second value, second integer), as the line
+// the host shows. False for any other line.
+bool describeMessage(std::string line, std::string& shown, bool& isError) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  static constexpr std::string_view kHead = "Message,";
+  if (line.compare(0, kHead.size(), kHead) != 0) return false;
+  std::vector<std::string> f = splitAt(line.substr(kHead.size()), ';');
+  if (f.size() != 7) return false;
+  const std::string kind = f[0];
+  std::string last = f[6];
+  last = last.substr(0, last.find(','));
+  int number = 0;
+  int component = 0;
+  const std::string numberText = shortNumber(f[1]);
+  const std::string componentText = shortNumber(f[2]);
+  if (std::from_chars(numberText.data(), numberText.data() + numberText.size(), number).ec != std::errc()) return false;
+  std::from_chars(componentText.data(), componentText.data() + componentText.size(), component);
+
+  std::string lowerKind = kind;
+  for (char& c : lowerKind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  isError = lowerKind == "error";
+  shown = "durno: " + lowerKind + " " + std::to_string(number);
+  if (component > 0) shown += " (component " + std::to_string(component) + ")";
+  const char* text = messageText(number);
+  shown += ": ";
+  shown += text ? text : "(no text in the message catalogue)";
+  shown += " (values " + shortNumber(f[3]) + ", " + shortNumber(f[5]);
+  const std::string i1 = shortNumber(f[4]);
+  const std::string i2 = shortNumber(last);
+  if (i1 != "0" || i2 != "0") shown += "; integers " + i1 + ", " + i2;
+  shown += ")";
+  return true;
+}
+
+struct Options {
+  std::string programFolder;
   std::string options;
-  std::string prefix = "DURNO";
+  std::string prefix;
   std::string results;
   std::string dbFolder;
   std::string profileDir;
   std::string job;
-  bool freshResults = false;
+  bool appendResults = false;
+  bool keepTemp = false;
   bool quiet = false;
   long materialLibrary = 0;
+};
 
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Parses the command line. Returns -1 to go on, otherwise the exit status.
+int parseArguments(const std::vector<std::string>& args, Options& o) {
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    std::string a = args[i];
+    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+      if (!o.job.empty()) {
+        std::cerr << "durno: one job at a time (" << o.job << " and " << a << ")\n";
+        return kUsage;
+      }
+      o.job = a;
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string inlineValue;
+    bool hasInlineValue = false;
+    if (a.rfind("--", 0) == 0) {
+      const std::size_t eq = a.find('=');
+      if (eq != std::string::npos) {
+        inlineValue = a.substr(eq + 1);
+        a.resize(eq);
+        hasInlineValue = true;
+      }
+    }
     auto value = [&](std::string& into) {
+      if (hasInlineValue) {
+        into = inlineValue;
+        return true;
+      }
       if (i + 1 >= args.size()) {
         std::cerr << "durno: " << a << " needs a value\n";
         return false;
@@ -60,82 +250,173 @@ int main(int argc, char** argv) {
       into = args[++i];
       return true;
     };
+    auto flag = [&](bool& into) {
+      if (hasInlineValue) {
+        std::cerr << "durno: " << a << " takes no value\n";
+        return false;
+      }
+      into = true;
+      return true;
+    };
+    bool ignored = false;
     if (a == "--help" || a == "-h") {
       usage(std::cout);
-      return 0;
+      return kFinished;
+    } else if (a == "--version") {
+      std::cout << "durno " << DURNO_VERSION << "\n";
+      return kFinished;
     } else if (a == "--program-folder") {
-      if (!value(programFolder)) return 1;
+      if (!value(o.programFolder)) return kUsage;
     } else if (a == "--options") {
-      if (!value(options)) return 1;
+      if (!value(o.options)) return kUsage;
     } else if (a == "--prefix") {
-      if (!value(prefix)) return 1;
+      if (!value(o.prefix)) return kUsage;
+      if (!validPrefix(o.prefix)) {
+        std::cerr << "durno: the prefix '" << o.prefix
+                  << "' must be one to six letters, digits, underscores or hyphens\n";
+        return kUsage;
+      }
     } else if (a == "--results") {
-      if (!value(results)) return 1;
+      if (!value(o.results)) return kUsage;
     } else if (a == "--db-folder") {
-      if (!value(dbFolder)) return 1;
+      if (!value(o.dbFolder)) return kUsage;
     } else if (a == "--profile-dir") {
-      if (!value(profileDir)) return 1;
+      if (!value(o.profileDir)) return kUsage;
     } else if (a == "--material-library") {
       std::string v;
-      if (!value(v)) return 1;
-      materialLibrary = std::strtol(v.c_str(), nullptr, 10);
-    } else if (a == "--fresh-results") {
-      freshResults = true;
+      if (!value(v)) return kUsage;
+      long n = -1;
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || (n != 0 && n != 1)) {
+        std::cerr << "durno: --material-library takes 0 or 1, not '" << v << "'\n";
+        return kUsage;
+      }
+      o.materialLibrary = n;
+    } else if (a == "--append-results") {
+      if (!flag(o.appendResults)) return kUsage;
+    } else if (a == "--fresh-results") {  // the default; kept for the hosts that name it
+      if (!flag(ignored)) return kUsage;
+      o.appendResults = false;
+    } else if (a == "--keep-temp") {
+      if (!flag(o.keepTemp)) return kUsage;
     } else if (a == "--quiet") {
-      quiet = true;
-    } else if (!a.empty() && a[0] == '-') {
+      if (!flag(o.quiet)) return kUsage;
+    } else {
       std::cerr << "durno: unknown option " << a << "\n";
       usage(std::cerr);
-      return 1;
-    } else if (job.empty()) {
-      job = a;
-    } else {
-      std::cerr << "durno: one job at a time\n";
-      return 1;
+      return kUsage;
     }
   }
-  if (job.empty()) {
+  if (o.job.empty()) {
     usage(std::cerr);
-    return 1;
+    return kUsage;
   }
-  if (prefix.size() > 6) {
-    std::cerr << "durno: the prefix has at most six characters\n";
-    return 1;
+  return -1;
+}
+
+// Refuses a job the engine cannot run, before anything is called or removed.
+bool checkJob(const std::string& job) {
+  std::error_code ec;
+  if (fs::is_directory(job, ec)) {
+    std::cerr << "durno: " << job << " is a folder, not a job file\n";
+    return false;
   }
+  if (upper(fs::path(job).extension().string()) != ".QVT") {
+    std::cerr << "durno: " << job << " is not a job file (the name must end in .QVT)\n";
+    return false;
+  }
+  std::ifstream probe(job, std::ios::binary);
+  if (!probe || !fs::is_regular_file(job, ec)) {
+    std::cerr << "durno: cannot read the job file " << job << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (const int status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), o); status >= 0)
+    return status;
+  if (!checkJob(o.job)) return kUsage;
+
+  const durno::JobPathSplit split = durno::splitJobPath(o.job);
+  if (o.prefix.empty()) o.prefix = prefixFromJobName(split.name);
+  if (o.results.empty()) o.results = split.folder + split.name + ".results";
+  if (o.programFolder.empty()) o.programFolder = defaultProgramFolder();
+
+  // The named-results file: emptied (or kept, to append to), and where this run's lines begin.
+  std::error_code ec;
+  if (fs::is_directory(o.results, ec)) {
+    std::cerr << "durno: the named-results file " << o.results << " is a folder\n";
+    return kUsage;
+  }
+  std::streamoff resultsStart = 0;
   {
-    std::ifstream probe(job, std::ios::binary);
-    if (!probe) {
-      std::cerr << "durno: cannot read the job file " << job << "\n";
-      return 1;
+    std::ofstream r(o.results, o.appendResults ? (std::ios::app | std::ios::binary) : (std::ios::trunc | std::ios::binary));
+    if (!r) {
+      std::cerr << "durno: cannot write the named-results file " << o.results << "\n";
+      return kUsage;
     }
+    r.seekp(0, std::ios::end);
+    resultsStart = r.tellp();
   }
 
-  namespace fs = std::filesystem;
-  const durno::JobPathSplit split = durno::splitJobPath(job);
-  if (results.empty()) results = split.folder + split.name + ".results";
-  if (freshResults) std::ofstream(results, std::ios::trunc | std::ios::binary);
-  // The engine appends every page to the report file, so a fresh run starts from no file.
-  const std::string report = split.folder + (prefix.empty() ? std::string("OUTPUT") : prefix) + ".QVO";
-  std::error_code removeError;
-  fs::remove(report, removeError);
+  // The engine appends every page to the report file, so a run starts from no file.
+  const std::string report = split.folder + o.prefix + ".QVO";
+  fs::remove(report, ec);
+
+  // A private working folder, so that runs started at once never share working files.
+  const std::string privateTemp = makePrivateTemp();
+  if (privateTemp.empty()) {
+    std::cerr << "durno: cannot make a working folder under the temporary folder\n";
+    return kUsage;
+  }
+  setenv("TMPDIR", privateTemp.c_str(), 1);
 
   auto& host = durno::platform::standardHostServices();
-  host.progressStream = quiet ? nullptr : &std::cerr;
-  host.consoleStream = &std::cout;
-  host.databaseFolderSetting = withSeparator(dbFolder);
-  host.materialLibrarySetting = materialLibrary;
-  durno::platform::setProfileFolder(profileDir);
+  host.progressStream = o.quiet ? nullptr : &std::cerr;
+  host.consoleStream = &std::cerr;
+  host.databaseFolderSetting = withSeparator(o.dbFolder);
+  host.materialLibrarySetting = o.materialLibrary;
+  durno::platform::setProfileFolder(o.profileDir);
   auto& sink = durno::platform::standardMessageSink();
-  sink.stream = quiet ? nullptr : &std::cerr;
+  sink.stream = o.quiet ? nullptr : &std::cerr;
 
-  DURNO(nullptr, withSeparator(programFolder).c_str(), job.c_str(), options.c_str(), prefix.c_str(),
-        results.c_str());
+  DURNO(nullptr, withSeparator(o.programFolder).c_str(), o.job.c_str(), o.options.c_str(), o.prefix.c_str(),
+        o.results.c_str());
 
-  std::cout << "report:        " << report << (fs::exists(report) ? "" : " (not written)") << "\n";
-  std::cout << "named results: " << results << "\n";
-  if (host.abortRequested) {
-    std::cout << "the run was aborted\n";
-    return 2;
+  // Every numbered message of this run, one line each.
+  bool anyError = false;
+  {
+    std::ifstream r(o.results, std::ios::binary);
+    r.seekg(resultsStart);
+    std::string line;
+    while (std::getline(r, line)) {
+      std::string shown;
+      bool isError = false;
+      if (describeMessage(line, shown, isError)) {
+        std::cerr << shown << "\n";
+        anyError = anyError || isError;
+      }
+    }
   }
-  return 0;
+
+  std::cout << "report:        " << report << (fs::exists(report, ec) ? "" : " (not written)") << "\n";
+  std::cout << "named results: " << o.results << "\n";
+  if (o.keepTemp)
+    std::cout << "working files: " << privateTemp << "\n";
+  else
+    fs::remove_all(privateTemp, ec);
+
+  if (host.abortRequested) {
+    std::cerr << "durno: the run was aborted\n";
+    return kAborted;
+  }
+  if (anyError) {
+    std::cerr << "durno: the run finished with error messages\n";
+    return kFinishedWithError;
+  }
+  return kFinished;
 }

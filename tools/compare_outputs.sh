@@ -30,7 +30,18 @@ run_outputs() {  # source-dir build-dir out-dir
     local d="$out/examples/$name"
     mkdir -p "$d/tmp"
     cp "$job" "$d/"
-    TMPDIR="$d/tmp" "$bld/durno" --quiet --fresh-results --profile-dir "$d/tmp" "$d/$name.QVT" >"$d/console.txt" 2>&1 || true
+    # A host that gives each run a private working folder keeps it (--keep-temp) and names it
+    # on stdout; its files are moved into the job's tmp folder, where an older host left them.
+    local keep=""
+    if "$bld/durno" --help 2>/dev/null | grep -q -- --keep-temp; then keep="--keep-temp"; fi
+    TMPDIR="$d/tmp" "$bld/durno" --quiet --fresh-results $keep --profile-dir "$d/tmp" "$d/$name.QVT" >"$d/console.txt" 2>&1 || true
+    local kept
+    kept=$(sed -n 's/^working files: //p' "$d/console.txt")
+    if [ -n "$kept" ] && [ -d "$kept" ]; then
+      find "$kept" -mindepth 1 -maxdepth 1 -exec mv {} "$d/tmp/" \;
+      rmdir "$kept"
+      sed -i 's/^working files: .*/working files: <kept>/' "$d/console.txt"
+    fi
   done
   DURNO_CAPTURE_DIR="$out/runs" "$bld/tests/test_jobs" >"$out/test_jobs.log" 2>&1 || true
   # Mask run dates (mm/dd/yy), times (hh:mm:ss) and the output folder wherever they stand.
