@@ -901,5 +901,45 @@ TEST(CylinderDesign, DetailsOfTheMessageCases) {
   }
 }
 
+// A weak circumferential seam: the longitudinal stress governs. Inside diameter 48 in,
+// c = 0.125 in (R = 24.125 in), P = 300 psi, S = 17,500 psi, E = 1 for the longitudinal seams
+// and the job's second efficiency 0.45 for the circumferential seams (CMPTAB, component 1).
+//   UG-27(c)(1): 300 x 24.125 / (17500 - 0.6 x 300) + 0.125 = 7237.5 / 17320 + 0.125 = 0.542869
+//   UG-27(c)(2): 300 x 24.125 / (2 x 17500 x 0.45 + 0.4 x 300) + 0.125
+//              = 7237.5 / 15870 + 0.125 = 0.456049 + 0.125 = 0.581049 in  -> governs, plate 0.625 in.
+// The thickness of (c)(1) alone, 0.5625 in, carries 2 x 17500 x 0.45 x 0.4375 / (24.125 - 0.4 x
+// 0.4375) = 6890.625 / 23.95 = 287.7 psi on its circumferential seams.
+TEST(CylinderDesign, CircumferentialSeamEfficiencyGoverns) {
+  auto design = [](Real cellE2, Real recordE2) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    if (cellE2 > 0) job.st.cmptab(1, Cmptab::kSecondJointEfficiency) = cellE2;
+    Call a;
+    a.component = 1;
+    a.P = 300;
+    a.E = 1.0f;
+    a.rt = 3;
+    a.id = 48;
+    if (recordE2 > 0) a.rec(rec::kSecondJointEfficiency) = recordE2;
+    a.run();
+    return a.rec;
+  };
+  const ComponentRecord weak = design(0.45f, 0.0f);
+  EXPECT_TRUE(near(weak(rec::kRequiredLongitudinal), 0.5810491));
+  EXPECT_FLOAT_EQ(weak(rec::kJointEfficiencyLongitudinal), 0.45f);
+  EXPECT_TRUE(near(weak(rec::kRequiredThickness), 0.5810491));
+  EXPECT_FLOAT_EQ(weak(rec::kThickness), 0.625f);
+
+  // Without the weak seam the circumferential stress governs: 0.542869 in, plate 0.5625 in.
+  const ComponentRecord plain = design(0.0f, 0.0f);
+  EXPECT_TRUE(near(plain(rec::kRequiredThickness), 0.5428695));
+  EXPECT_FLOAT_EQ(plain(rec::kThickness), 0.5625f);
+
+  // A second efficiency the caller's record brings counts the same way.
+  const ComponentRecord viaRecord = design(0.0f, 0.45f);
+  EXPECT_TRUE(near(viaRecord(rec::kRequiredThickness), 0.5810491));
+  EXPECT_FLOAT_EQ(viaRecord(rec::kThickness), 0.625f);
+}
+
 }  // namespace
 }  // namespace durno
