@@ -320,6 +320,11 @@ void HeadDesign::start() {
   w_.further = further_;
   designCode_ = st_.jobctl(Jobctl::kDesignCode);
   w_.designCode = designCode_;
+
+  // The head's PartType in its CMPTAB type cell: the forming allowance and the efficiency
+  // rules read the kind of head 5, 6 or 7 there.
+  const I64 current = shells::currentComponent();
+  if (isHead(current)) st_.cmptab(current, Cmptab::kPartType) = w_.type;
 }
 
 HeadDesign::Cycle HeadDesign::designCycle() {

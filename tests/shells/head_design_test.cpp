@@ -350,6 +350,28 @@ TEST(HeadDesign, TorisphericalRequiredThicknessAtTheHeadsOwnGeometry) {
   }
 }
 
+TEST(HeadDesign, EnteredFormingAllowanceReachesTheHead) {
+  // The 2:1 head of the worked example (tr = 0.280490 in) with an entered forming allowance of
+  // 0.08 in for head 5. In a flanged-joint job (input type 1) the allowance is the head's:
+  // word 3 = tr + FA = 0.360490 in, designed as the next 1/16 in above it, 0.375 in.
+  // In a saddle job (input type 10) item 273 is the saddle angle, never a forming allowance.
+  struct Case {
+    Real inputType, item273;
+    double fa, required, td;
+  };
+  for (const Case k : {Case{1, 0.08f, 0.08, 0.36049042, 0.375}, Case{10, 120, 0.0, 0.28049042, 0.3125}}) {
+    HeadJob job;
+    job.st.inpval(Inpval::kInputType) = k.inputType;
+    job.st.inpval(Inpval::kFormingAllowanceHead5) = k.item273;
+    Call a = ellipsoidal();
+    a.run();
+    EXPECT_FLOAT_EQ(job.st.cmptab(5, Cmptab::kPartType), 2.0f) << k.inputType;  // the head's PartType
+    EXPECT_TRUE(near(a.rec(rec::head::kFormingAllowance), k.fa)) << k.inputType;
+    EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), k.required)) << k.inputType;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), static_cast<Real>(k.td)) << k.inputType;
+  }
+}
+
 TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
   // E = 0.85 entered: the search takes E = 1 in its first two phases only; the design and the
   // rating use 0.85. Phase 3 from 0.1375 reaches Pa >= 150 at 0.5 (Do = 37, M = 1.738420):
