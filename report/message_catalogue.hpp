@@ -92,6 +92,10 @@ inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a 
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
 inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
+inline constexpr Message kPartKindNotDesigned{1051, kError, "a part kind that the configuration does not design (value: the kind); the part is neither designed nor reported"};
+inline constexpr Message kPartWithoutDiameter{1052, kError, "a shell or head part has neither an inside nor an outside diameter; the part is not designed"};
+inline constexpr Message kNegativeDesignPressure{1053, kError, "a negative internal design pressure (value: the pressure); the part is not designed"};
+inline constexpr Message kNoAllowableStress{1054, kError, "no allowable stress for the part (unknown material, or the temperature above its stress table; values: material, temperature); the part is not designed"};
 
 }  // namespace msg
 

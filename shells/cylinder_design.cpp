@@ -238,11 +238,21 @@ class CylinderDesign {
 // under Division 2, to the inputs once with the inside radius the outside one gives.
 void CylinderDesign::run() {
   start();
+  if (P_ < 0) {
+    // A negative internal pressure has no UG-27 thickness (the formula would give one below
+    // the allowances): the part is not designed.
+    MSGREG(msg::kNegativeDesignPressure, 0, 0, 0, P_, 0.0f, 0.0f, 0.0f);
+    shells::markNotDesigned(rec_);
+    return;
+  }
   Restart from = Restart::Material;
   for (int pass = 1; pass <= kDesignPasses; ++pass) {
     if (from == Restart::Material) takeJobMaterial();
     if (from != Restart::Inputs) resetGeometry();
-    if (!readInputs()) return;  // no allowable stress: the record stays as it was
+    if (!readInputs()) {
+      shells::markNotDesigned(rec_);  // no allowable stress or no diameter: nothing designed
+      return;
+    }
     from = designFromInputs();
     if (from == Restart::None) return;
   }
@@ -308,7 +318,14 @@ bool CylinderDesign::readInputs() {
   neckEfficiency();
   pipeOutsideDiameter();
   corrosionAllowance();
-  if (!allowableStresses()) return false;
+  if (!allowableStresses()) {
+    MSGREG(msg::kNoAllowableStress, 0, 0, 0, material_, T_, 0.0f, 0.0f);
+    return false;
+  }
+  if (!(idArg_ > 0) && !(odArg_ > 0)) {
+    MSGREG(msg::kPartWithoutDiameter, 0, 0, 0, idArg_, odArg_, 0.0f, 0.0f);
+    return false;
+  }
   claddingInputs();
   dimensions();
   return true;

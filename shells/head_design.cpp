@@ -244,9 +244,18 @@ Real HeadDesign::cladRatio() const {
 
 void HeadDesign::run() {
   start();
+  if (w_.P < 0) {
+    // A negative internal pressure has no Appendix 1-4 thickness: the part is not designed.
+    MSGREG(msg::kNegativeDesignPressure, 0, 0, 0, w_.P, 0.0f, 0.0f, 0.0f);
+    shells::markNotDesigned(rec_);
+    return;
+  }
   for (;;) {
     const Cycle cycle = designCycle();
-    if (cycle == Cycle::Stop) return;
+    if (cycle == Cycle::Stop) {
+      shells::markNotDesigned(rec_);
+      return;
+    }
     if (cycle == Cycle::Restart) continue;
     if (cycle == Cycle::Closing) {
       // The run stops after this part and the thickness is entered: only the closing steps.
@@ -452,6 +461,7 @@ bool HeadDesign::stresses() {
     w_.S = shells::allowableStressAt(w_.material, w_.T);
     saveMaterialWords();
     if (!(w_.S > 0)) {
+      MSGREG(msg::kNoAllowableStress, 0, 0, 0, w_.material, w_.T, 0.0f, 0.0f);
       traceLine("K_BCOVX: no allowable stress for material " + num(w_.material) + " at " + num(w_.T) +
                 "; the part is not designed");
       return false;
@@ -536,6 +546,7 @@ bool HeadDesign::dimensions() {
   w_.corrodedId = 0.0f;
   if (!(w_.od > 0)) {
     if (w_.type == part_type::kFlat) return true;  // a flat head may take its span from the tables
+    MSGREG(msg::kPartWithoutDiameter, 0, 0, 0, w_.insideDiameter, w_.outsideGiven, 0.0f, 0.0f);
     traceLine("K_BCOVX: component " + std::to_string(w_.component) +
               " has neither an inside nor an outside diameter; the part is not designed");
     return false;

@@ -513,14 +513,16 @@ TEST(CylinderDesign, RestartsAreBounded) {
     EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
   }
   {
-    // Division 2 without any diameter: no radius to restart on; the call ends with finite words.
+    // Division 2 without any diameter: nothing to design (error 1052, no thickness); the call
+    // ends with finite words.
     CylinderJob job;
     job.divisionTwo();
     job.materials[1001] = plate();
     Call a;
     a.id = 0;
     a.run();
-    EXPECT_TRUE(job.traced("no inside radius"));
+    EXPECT_TRUE(job.raised(1052));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
     for (std::size_t w = 1; w <= ComponentRecord::size(); ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << "word " << w;
   }
 }
@@ -874,14 +876,27 @@ TEST(CylinderDesign, MessagesUnderTheirConditions) {
 
 TEST(CylinderDesign, DetailsOfTheMessageCases) {
   {
-    // No allowable stress: the record stays as it was.
+    // No allowable stress: error 1054 and no design; the record shows no thickness.
     CylinderJob job;
     Call a;
     a.S = 0;
     a.material = 0;
     a.rec(rec::kThickness) = 9.0f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 9.0f);
+    EXPECT_TRUE(job.raised(1054));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+  }
+  {
+    // A negative design pressure: error 1053 and no design (UG-27(c)(1) would give
+    // -2718.75 / (14875 + 90) + 0.125 = -0.0567 in).
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.P = -150;
+    a.run();
+    EXPECT_TRUE(job.raised(1053));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
     EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
   }
   {

@@ -1018,14 +1018,15 @@ TEST(HeadDesign, DivisionTwoCheck) {
 
 TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
   {
-    // No diameter at all: nothing is designed, the record keeps what it held.
+    // No diameter at all: error 1052 and nothing designed; the record shows no thickness.
     HeadJob job;
     Call a = ellipsoidal();
     a.id = 0;
     a.od = 0;
     a.rec(rec::kThickness) = 0.5f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+    EXPECT_TRUE(job.raised(1052));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
     EXPECT_TRUE(job.traced("neither an inside nor an outside diameter"));
     for (std::size_t k = 211; k <= 284; ++k) EXPECT_TRUE(std::isfinite(job.st.calcwork(k))) << "word " << k;
@@ -1040,7 +1041,10 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.shape = 0.33f;
     a.id = 0;
     a.run();
-    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    // Nothing designed: every word 0 but the type word's mark of a refused part.
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
+      EXPECT_EQ(a.rec(k), k == rec::kPartType ? rec::kNotDesignedMark : 0.0f) << "word " << k;
+    }
     EXPECT_TRUE(job.traced("flat head has no span"));
   }
   {
@@ -1052,7 +1056,21 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.material = 0;
     a.run();
     EXPECT_TRUE(job.raised(234));
-    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    EXPECT_TRUE(job.raised(1054));
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
+      EXPECT_EQ(a.rec(k), k == rec::kPartType ? rec::kNotDesignedMark : 0.0f) << "word " << k;
+    }
+  }
+  {
+    // A negative design pressure: error 1053 and no thickness (Appendix 1-4(c) would give
+    // -150 x 36.25 / (35000 + 30) + 0.125 = -0.0302 in).
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.P = -150;
+    a.run();
+    EXPECT_TRUE(job.raised(1053));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredWithAllowances), 0.0f);
   }
 }
 
