@@ -198,5 +198,61 @@ TEST(InternalPressureRunTest, SaddleVesselWithBothHeads) {
   EXPECT_TRUE(pageHas(2, "Required thickness t ....... 0.4507 in      Thickness used .. 0.5 in"));
 }
 
+// True when the report holds a line that starts with the text.
+bool reportHasLineStarting(const test::JobRunResult& r, const std::string& text) {
+  for (const std::string& line : r.reportText) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(InternalPressureRunTest, FrontPartOfAKindTheConfigurationDoesNotDesign) {
+  // Configuration 1 designs a cylinder or a formed head as its front part; item 103 = 4 asks
+  // for a flat head. Error 1051 on component 5 with the kind 4, and no page for the part.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,4"}}));
+  EXPECT_FALSE(r.aborted);
+  EXPECT_EQ(r.resultLines, (std::vector<std::string>{"Message,Error;1051; 5;4.000000; 0;0.000000; 0,0"}));
+  EXPECT_FALSE(reportHasLineStarting(r, "INTERNAL PRESSURE"));
+  EXPECT_FALSE(reportHasLineStarting(r, "Required t"));
+}
+
+TEST(InternalPressureRunTest, BadInputGivesAnErrorAndNoThickness) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no diameter", {{"',110,36", "',110,0"}}, "Message,Error;1052; 2;0.000000; 0;0.000000; 0,0"},
+      {"negative pressure", {{"',10,150", "',10,-150"}}, "Message,Error;1053; 2;-150.000000; 0;0.000000; 0,0"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), c.edits));
+    EXPECT_FALSE(r.aborted) << c.what;
+    bool found = false;
+    for (const std::string& line : r.resultLines) found = found || line == c.message;
+    EXPECT_TRUE(found) << c.what << "\n" << r.results;
+    EXPECT_FALSE(reportHasLineStarting(r, "Required t")) << c.what;
+    EXPECT_FALSE(reportHasLineStarting(r, "Thickness used")) << c.what;
+  }
+  // No allowable stress: the design temperature 1500 F above the top of the material's stress
+  // table, with no entered stress (the material service's error 757, then the part's 1054 with
+  // the material and the temperature).
+  {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, test::sampleJobWith(sample(), {{"',7,300", "',7,1500"}, {"',192,17500", "',192,0"}}));
+    bool found = false;
+    for (const std::string& line : r.resultLines) {
+      found = found || line == "Message,Error;1054; 2;1109.000000; 0;1500.000000; 0,0";
+    }
+    EXPECT_TRUE(found) << r.results;
+    EXPECT_FALSE(reportHasLineStarting(r, "Required t"));
+    EXPECT_FALSE(reportHasLineStarting(r, "Thickness used"));
+  }
+}
+
 }  // namespace
 }  // namespace durno
