@@ -268,8 +268,8 @@ constexpr Field kCylinderCladBlock[] = {
     text(T::kCladMaterial, "W00L60"),                            // 3 cladding
     word(rec::kDesignPressure, "E00A2400", kStress),             // 4 design pressure
     word(rec::kDesignTemperature, "E00A2200", kTemperature),     // 5 design temperature
-    real(R::kSidePressureA, "E00A2400", kPressure),              // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),              // 7
+    real(R::kSidePressureA, "E00A2400", kStress),              // 6
+    real(R::kSidePressureB, "E00A2400", kStress),              // 7
     word(rec::kAllowableStress, "E00A0200", kStress),            // 8 allowable stress of the base metal
     text(T::kCladSpec, "W00L11"),                                // 9
     word(Calcwork::kCladAllowableStress, "E00A0200", kStress),   // 10 allowable stress of the cladding
@@ -303,8 +303,8 @@ constexpr Field kCylinderPlainStart[] = {
     choice(C::kB),                                            // 5 component-38 mark line or " "
     word(rec::kDesignPressure, "E00A2400", kStress),          // 6
     word(rec::kDesignTemperature, "E00A2200", kTemperature),  // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),           // 8
-    real(R::kSidePressureB, "E00A2400", kPressure),           // 9
+    real(R::kSidePressureA, "E00A2400", kStress),           // 8
+    real(R::kSidePressureB, "E00A2400", kStress),           // 9
     text(T::kJointItem, "W00L08"),                            // 10
     word(rec::kJointEfficiency, "E00L2200"),                  // 11
     word(rec::kAllowableStress, "E00A0300", kStress),         // 12

@@ -22,7 +22,8 @@ namespace durno::ipreport {
 // Unit codes that follow a number field.
 inline constexpr std::string_view kLength = "D00L01";
 inline constexpr std::string_view kTemperature = "D00L11";
-inline constexpr std::string_view kPressure = "D00L43";
+// Pressures are held in the stress unit (the design pressure after the pressure factor): every
+// pressure of a page, the side pressures included, prints with the stress unit's label.
 inline constexpr std::string_view kStress = "D00L48";
 
 // The work reals of a call.

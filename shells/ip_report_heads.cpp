@@ -72,8 +72,8 @@ constexpr Field kEllipsoidalPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -122,8 +122,8 @@ constexpr Field kTorisphericalCladBlock[] = {  // "K_AC0103"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -160,8 +160,8 @@ constexpr Field kTorisphericalPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -207,8 +207,8 @@ constexpr Field kFlatCladBlock[] = {  // "K_AC0104"
     text(T::kCladMaterial, "W00L60"),                               // 4
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 7
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
     word(rec::kAllowableStress, "E00A0300", kStress),               // 9
     text(T::kCladSpec, "W00L11"),                                   // 10
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),      // 11
@@ -237,8 +237,8 @@ constexpr Field kFlatColumn29Block[] = {  // "K_AC0114"
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -262,8 +262,8 @@ constexpr Field kFlatStandardBlock[] = {  // "K_AC0009"
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     choice(C::kA),                                                  // 8 joint-type item 20
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -299,10 +299,10 @@ constexpr Field kDishedCladBlock[] = {  // "K_AC0106"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A1400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 8 a second time
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 9 a second time
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 8 a second time
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 9 a second time
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
     text(T::kCladSpec, "W00L11"),                                       // 11
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 12
@@ -332,8 +332,8 @@ constexpr Field kDishedPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 4
     word(rec::head::kDesignPressure, "E00A1400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 7
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
     choice(C::kB),                                                  // 9 joint-type item, or "-" without an efficiency
     choice(C::kC),                                                  // 10 joint efficiency, or "-"
     word(rec::kAllowableStress, "E00A0200", kStress),               // 11
@@ -372,8 +372,8 @@ constexpr Field kConeCladBlock[] = {  // "K_AC0105"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -401,8 +401,8 @@ constexpr Field kConePlainBlock[] = {  // "K_AC0007", under Division 2 "K_NP0046
     text(T::kMaterial, "W00L60"),                                       // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     text(T::kJointItem, "W00L08"),                                      // 8
     word(rec::kJointEfficiency, "E00L2200"),                            // 9
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
