@@ -606,10 +606,7 @@ void closingSection(Call& call) {
   }
 
   // 3. Appendix 1-4(f) knuckle check of thin ellipsoidal and torispherical heads.
-  const Real thicknessRatio = pr(Calcwork::Head::kThicknessRatio);
-  const Real partKind = pr(rec::kPartType);
-  if (ct.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
-      (partKind == 2.0f || partKind == 3.0f)) {
+  if (knuckleCheckReported()) {
     if (pr(Calcwork::Head::kKnuckleRoverD) > 0.08f) {
       call[T::kC1] = call.rtf ? "EQUATION00037" : "0.692*r/D+0.605";
       call[T::kC2] = call.rtf ? "EQUATION00038" : "1.46-2.6*r/D";
@@ -670,6 +667,16 @@ bool cladSpecification(Real code, std::string_view& text) {
 
 }  // namespace
 
+}  // namespace ipreport
+
+namespace ipreport {
+bool knuckleCheckReported() {
+  const EngineState& st = engine();
+  const Real thicknessRatio = st.prtrec(Calcwork::Head::kThicknessRatio);
+  const Real partKind = st.prtrec(rec::kPartType);
+  return st.cmptab.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
+         (partKind == 2.0f || partKind == 3.0f);
+}
 }  // namespace ipreport
 
 void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title) {

@@ -12,6 +12,7 @@
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report_fields.hpp"
@@ -174,11 +175,14 @@ constexpr Field kTorisphericalPlainBlock[] = {
     word(rec::head::kOuterCrownRadius, "E00A8200", kLength),        // 17
     word(rec::head::kCorrodedCrownRadius, "E00A8200", kLength),     // 18
     word(rec::head::kCorrodedKnuckleRadius, "E00A8200", kLength),   // 19
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 20
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength, When::kDiv2),  // 20
+    real(R::kHeadNetRequired, "E00A8200", kLength, When::kDiv1),    // 20 net required t
     word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 21
 };
 
 constexpr Field kTorisphericalDiv1Ending[] = {  // "K_AC0005"
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 22
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 23
     real(R::kCrownKnuckleRatio, "E00L8800"),                            // 24
@@ -519,6 +523,22 @@ void torisphericalHeadSection(Call& call) {
     writeFields(call, kTorisphericalCladBlock);
     setBlockId("K_AC0103");
     return;
+  }
+  // The net required thickness of the head (App 1-4(d)), less every allowance the record's
+  // required thickness carries: corrosion, the further allowance, the mill under-tolerance or
+  // graphite allowance and, under design code 1, the forming allowance. The Appendix 1-4(f)
+  // knuckle check's thickness (CALCWORK word 214 once the check ran) prints on a line of its
+  // own, labelled as that check's.
+  const bool code1 = engine().jobctl(Jobctl::kDesignCode) == 1.0f;
+  call[R::kHeadNetRequired] = pr(rec::kRequiredWithAllowancesAsDesigned) -
+                              (code1 ? pr(rec::head::kFormingAllowance) : 0.0f) - pr(rec::kCorrosionAllowance) -
+                              pr(rec::kFurtherAllowance) - pr(rec::kToleranceOrExtraAllowance);
+  if (knuckleCheckReported()) {
+    call[T::kKnuckleLabel] = "Knuckle t, App. 1-4(f), net";
+    call[C::kC] = numberChoice("E00A8200", pr(Calcwork::Head::kCheckThickness), kLength);
+  } else {
+    call[T::kKnuckleLabel] = "";
+    call[C::kC] = textChoice("W00L01", "");
   }
   writeFields(call, kTorisphericalPlainBlock);
   if (call.div2) {

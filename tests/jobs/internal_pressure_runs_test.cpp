@@ -254,5 +254,15 @@ TEST(InternalPressureRunTest, BadInputGivesAnErrorAndNoThickness) {
   }
 }
 
+TEST(InternalPressureRunTest, TorisphericalPageLabelsItsNetRequiredThickness) {
+  // The torispherical head of the sample shell: net required t = P L M / (2 S E - 0.2 P)
+  // = 150 x 37.125 x 1.73842 / 29720 = 0.3257 in. t/L is far above 0.002, so no Appendix
+  // 1-4(f) check ran and its line is left out of the page.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,3"}}));
+  EXPECT_TRUE(reportHasLineStarting(r, "Net required t ............. 0.3257 in"));
+  EXPECT_FALSE(reportHasLineStarting(r, "Knuckle t, App. 1-4(f)"));
+}
+
 }  // namespace
 }  // namespace durno
