@@ -85,7 +85,8 @@ constexpr Field kEllipsoidalPlainBlock[] = {
     word(rec::kFurtherAllowance, "E00A8200", kLength),              // 15
     word(rec::head::kShapeValue, "E00L8800"),                       // 16
     word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 17
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 18
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength, When::kDiv2),  // 18
+    real(R::kHeadNetRequired, "E00A8200", kLength, When::kDiv1),    // 18 net required t
     word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),   // 19
 };
 
@@ -93,6 +94,8 @@ constexpr Field kEllipsoidalDiv1Ending[] = {  // "K_AC0003"
     word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 20
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 21
     word(rec::head::kFactorK, "E00L8800"),                              // 22
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),         // 23
     word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 24
     text(T::kDiameterLabel, "W00L02"),                                  // 25
@@ -467,6 +470,27 @@ constexpr Field kHemisphericalDiv2Ending[] = {  // "K_NP0045"
 
 }  // namespace
 
+// The net required thickness of a formed head, less every allowance the record's required
+// thickness carries: corrosion, the further allowance, the mill under-tolerance or graphite
+// allowance and, under design code 1, the forming allowance. The Appendix 1-4(f) knuckle
+// check's thickness (CALCWORK word 214 once the check ran) prints on a line of its own,
+// labelled as that check's; without the check that line stays blank and drops out.
+void netRequiredAndKnuckleLine(Call& call) {
+  const EngineState& st = engine();
+  const auto& pr = st.prtrec;
+  const bool code1 = st.jobctl(Jobctl::kDesignCode) == 1.0f;
+  call[R::kHeadNetRequired] = pr(rec::kRequiredWithAllowancesAsDesigned) -
+                              (code1 ? pr(rec::head::kFormingAllowance) : 0.0f) - pr(rec::kCorrosionAllowance) -
+                              pr(rec::kFurtherAllowance) - pr(rec::kToleranceOrExtraAllowance);
+  if (knuckleCheckReported()) {
+    call[T::kKnuckleLabel] = "Knuckle t, App. 1-4(f), net";
+    call[C::kC] = numberChoice("E00A8200", pr(Calcwork::Head::kCheckThickness), kLength);
+  } else {
+    call[T::kKnuckleLabel] = "";
+    call[C::kC] = textChoice("W00L01", "");
+  }
+}
+
 void ellipsoidalHeadSection(Call& call) {
   auto& pr = engine().prtrec;
   if (pr(rec::kDimensionBasis) == 1.0f) {
@@ -481,6 +505,7 @@ void ellipsoidalHeadSection(Call& call) {
     call[T::kCladFormula] = equationSlot(call.cladCreditCode == 2 ? 10 : 12);
   }
   setJointItem(call);
+  netRequiredAndKnuckleLine(call);
 
   if (hasCladMaterial(call)) {
     prepareCladBlock(call);
@@ -524,22 +549,7 @@ void torisphericalHeadSection(Call& call) {
     setBlockId("K_AC0103");
     return;
   }
-  // The net required thickness of the head (App 1-4(d)), less every allowance the record's
-  // required thickness carries: corrosion, the further allowance, the mill under-tolerance or
-  // graphite allowance and, under design code 1, the forming allowance. The Appendix 1-4(f)
-  // knuckle check's thickness (CALCWORK word 214 once the check ran) prints on a line of its
-  // own, labelled as that check's.
-  const bool code1 = engine().jobctl(Jobctl::kDesignCode) == 1.0f;
-  call[R::kHeadNetRequired] = pr(rec::kRequiredWithAllowancesAsDesigned) -
-                              (code1 ? pr(rec::head::kFormingAllowance) : 0.0f) - pr(rec::kCorrosionAllowance) -
-                              pr(rec::kFurtherAllowance) - pr(rec::kToleranceOrExtraAllowance);
-  if (knuckleCheckReported()) {
-    call[T::kKnuckleLabel] = "Knuckle t, App. 1-4(f), net";
-    call[C::kC] = numberChoice("E00A8200", pr(Calcwork::Head::kCheckThickness), kLength);
-  } else {
-    call[T::kKnuckleLabel] = "";
-    call[C::kC] = textChoice("W00L01", "");
-  }
+  netRequiredAndKnuckleLine(call);
   writeFields(call, kTorisphericalPlainBlock);
   if (call.div2) {
     writeFields(call, kTorisphericalDiv2Ending);

@@ -78,9 +78,11 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   ASSERT_EQ(job.ids(), Ids{"K_AC0003"});
   const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "0 psi",     "NONE",
                        "1",         "17500 psi",       "0.0 in",    "0.1875 in", "0.125 in",  "0.0 in",    "2.0",
-                       "0.0 in",    "0.1555 in",       "32.625 in", "0.1875 in", "0.00575",   "1.0",       "0.0 in",
-                       "36.625 in", "ID",              "36.25 in",  kSlot9,      "0.2805 in", "0.3125 in", " ",
-                       " ",         "1",               "0.1555 in", "0.1399 in"};
+                       "0.0 in",    "0.1555 in",       "32.625 in", "0.1875 in", "0.00575",   "1.0",       " ",
+                       " ",         "0.0 in",          "36.625 in", "ID",        "36.25 in",  kSlot9,      "0.2805 in",
+                       "0.3125 in", " ",               " ",         "1",         "0.1555 in", "0.1399 in"};
+  // Net required t = word 24 less c: 0.280490 - 0.125 = 0.1555 in; t/L 0.00575: no knuckle
+  // check, so its line (the two blank fields after K) drops out of the page.
   EXPECT_EQ(job.blocks[0].fields, want);
   EXPECT_EQ(job.st.prtrec(Calcwork::Head::kUg16Minimum), 0.1875f);
 
@@ -91,12 +93,12 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   loadEllipsoidal(od.st);
   od.st.prtrec(rec::kDimensionBasis) = 1.0f;
   od.report();
-  EXPECT_EQ(slice(od.only().fields, 22, 3), (Fields{"OD", "36.625 in", "EQUATION00003"}));
+  EXPECT_EQ(slice(od.only().fields, 24, 3), (Fields{"OD", "36.625 in", "EQUATION00003"}));
   IpReportJob id;
   id.st.rtfsw = 1;
   loadEllipsoidal(id.st);
   id.report();
-  EXPECT_EQ(id.only().fields[24], "EQUATION00009");
+  EXPECT_EQ(id.only().fields[26], "EQUATION00009");
 }
 
 TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
@@ -118,6 +120,8 @@ TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
   job.st.cmptab(125, Cmptab::kLayoutCode) = 3.0f;
   job.report(6);
   EXPECT_EQ(job.ids(), (Ids{"K_AC0003", "K_AC0116", "K_AC0117"}));
+  // The knuckle check ran: its thickness (word 214) prints on its own labelled line.
+  EXPECT_EQ(slice(job.blocks[0].fields, 20, 2), (Fields{"Knuckle t, App. 1-4(f), net", "0.1555 in"}));
   using namespace Calcwork::Head;
   EXPECT_EQ((std::vector<Real>{pr(kCheckThickness), pr(kCheckCrownRadius), pr(kThicknessRatio), pr(kNetThickness),
                                pr(kUg16Minimum)}),
@@ -158,8 +162,8 @@ TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
     job.st.cmptab(123, Cmptab::kTemaClassCode) = c.suppression;
     job.report();
     const Fields& f = job.only().fields;
-    ASSERT_EQ(f.size(), 30u + c.marks.size());
-    EXPECT_EQ(slice(f, 27, c.marks.size()), c.marks);
+    ASSERT_EQ(f.size(), 32u + c.marks.size());
+    EXPECT_EQ(slice(f, 29, c.marks.size()), c.marks);
   }
 }
 
