@@ -264,5 +264,27 @@ TEST(InternalPressureRunTest, TorisphericalPageLabelsItsNetRequiredThickness) {
   EXPECT_FALSE(reportHasLineStarting(r, "Knuckle t, App. 1-4(f)"));
 }
 
+TEST(InternalPressureRunTest, SiPagePrintsEveryPressureInOneUnit) {
+  // The SI sample shell: the design pressure prints in N/mm2 (1.034214 after the pressure
+  // factor), and so do the side pressures on the same page, never in bar.
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(sample(), {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                                                         {"',7,300", "',7,148.8889"},
+                                                         {"',10,150", "',10,10.34214"},
+                                                         {"',19,0.125", "',19,3.175"},
+                                                         {"',110,36", "',110,914.4"},
+                                                         {"',192,17500", "',192,120.6582"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  EXPECT_TRUE(reportHas(r, "Design pressure P .......... 1.0342 N/mm2   Temperature ..... 148.89 C"));
+  bool sideLine = false;
+  for (const std::string& line : r.reportText) {
+    if (line.find("Pressures of the side") == std::string::npos) continue;
+    sideLine = true;
+    EXPECT_NE(line.find("N/mm2"), std::string::npos) << line;
+    EXPECT_EQ(line.find("bar"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(sideLine);
+}
+
 }  // namespace
 }  // namespace durno
