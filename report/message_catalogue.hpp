@@ -35,7 +35,7 @@ inline constexpr Message kAlternativeMaterial{4, kNote, "no pipe schedule is thi
 inline constexpr Message kRaisedNoMaterial{5, kWarning, "the radiography grade is raised while the part has no material (number 0 or less)"};
 inline constexpr Message kUserMaterialUsed{12, kError, "a component uses a user-entered material (480-499) after the job preparation"};
 inline constexpr Message kNozzleNoSchedule{54, kWarning, "no schedule wall fits a nozzle pipe whose schedule setting is 2"};
-inline constexpr Message kConeAngleCapped{64, kWarning, "a cone half-angle above 30 degrees under design code 1 or 3; the design uses 30 degrees"};
+inline constexpr Message kConeAngleBeyondRules{64, kWarning, "a cone half-apex angle beyond the rules (30 degrees, design code 2: 60); designed at its own angle, the junction needs the Appendix 1-5(g) / Division 2 4.3.4 analysis (values: the angle, the limit)"};
 inline constexpr Message kShellNotRadiographed{66, kWarning, "the main shell's radiography flag is left at 0 by the shell test"};
 inline constexpr Message kDiv2Category1or4Efficiency{70, kError, "a Division 2 joint of category 1 or 4 with an efficiency above 0 and not above 0.999"};
 inline constexpr Message kDiv2Category2Efficiency{72, kError, "a Division 2 joint of category 2 with an efficiency other than 1.0 or 0.85"};
@@ -120,6 +120,10 @@ inline constexpr Message kValueDeclined{922, kError, "the user declined to enter
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
 inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
 inline constexpr Message kBellowsOverTemperature{943, kWarning, "the bellows design temperature is above the temperature limit of the bellows material (values: the temperature, the limit)"};
+inline constexpr Message kPartKindNotDesigned{1051, kError, "a part kind that the configuration does not design (value: the kind); the part is neither designed nor reported"};
+inline constexpr Message kPartWithoutDiameter{1052, kError, "a shell or head part has neither an inside nor an outside diameter; the part is not designed"};
+inline constexpr Message kNegativeDesignPressure{1053, kError, "a negative internal design pressure (value: the pressure); the part is not designed"};
+inline constexpr Message kNoAllowableStress{1054, kError, "no allowable stress for the part (unknown material, or the temperature above its stress table; values: material, temperature); the part is not designed"};
 
 }  // namespace msg
 

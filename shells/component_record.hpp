@@ -33,6 +33,8 @@ inline constexpr std::size_t kRadiographyCode = 12;       // 1 none, 2 spot, 3 f
 inline constexpr std::size_t kCorrosionAllowance = 13;
 inline constexpr std::size_t kMaterial = 14;              // material number
 inline constexpr std::size_t kPartType = 15;              // 0 cylinder, 2-8 the heads, covers and cones
+// The type word of a part whose design refused its input: no PartType, nothing designed.
+inline constexpr Real kNotDesignedMark = -1.0f;
 // Cylinders: the required thickness at design temperature, allowances included, no
 // under-tolerance. Heads hold rec::head::kSphereThickness here, which the internal-pressure
 // report takes as their required thickness.

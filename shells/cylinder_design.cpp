@@ -174,6 +174,7 @@ class CylinderDesign {
   bool beyondRadiographyLimit() const;
   bool raiseRadiography();
   void secondEfficiency();
+  double longitudinalEfficiency() const;
   void fillNeckWords(double stdWall, double ug16Base, double parentExternal);
   double standardWall();
   void nozzleNeck();
@@ -237,11 +238,21 @@ class CylinderDesign {
 // under Division 2, to the inputs once with the inside radius the outside one gives.
 void CylinderDesign::run() {
   start();
+  if (P_ < 0) {
+    // A negative internal pressure has no UG-27 thickness (the formula would give one below
+    // the allowances): the part is not designed.
+    MSGREG(msg::kNegativeDesignPressure, 0, 0, 0, P_, 0.0f, 0.0f, 0.0f);
+    shells::markNotDesigned(rec_);
+    return;
+  }
   Restart from = Restart::Material;
   for (int pass = 1; pass <= kDesignPasses; ++pass) {
     if (from == Restart::Material) takeJobMaterial();
     if (from != Restart::Inputs) resetGeometry();
-    if (!readInputs()) return;  // no allowable stress: the record stays as it was
+    if (!readInputs()) {
+      shells::markNotDesigned(rec_);  // no allowable stress or no diameter: nothing designed
+      return;
+    }
     from = designFromInputs();
     if (from == Restart::None) return;
   }
@@ -307,7 +318,14 @@ bool CylinderDesign::readInputs() {
   neckEfficiency();
   pipeOutsideDiameter();
   corrosionAllowance();
-  if (!allowableStresses()) return false;
+  if (!allowableStresses()) {
+    MSGREG(msg::kNoAllowableStress, 0, 0, 0, material_, T_, 0.0f, 0.0f);
+    return false;
+  }
+  if (!(idArg_ > 0) && !(odArg_ > 0)) {
+    MSGREG(msg::kPartWithoutDiameter, 0, 0, 0, idArg_, odArg_, 0.0f, 0.0f);
+    return false;
+  }
   claddingInputs();
   dimensions();
   return true;
@@ -615,7 +633,17 @@ void CylinderDesign::requiredThickness() {
     setOwn(n_, 0, Cmptab::kExternalThickness,
            CYLTHK(static_cast<Real>(pe), ro, r, static_cast<Real>(S_), 1.0f, ra, rx));
   }
-  if (Slong_ > 0) tLong_ = CYLTHL(P_, r, static_cast<Real>(Slong_), static_cast<Real>(Elong_), ra, rx);
+  // UG-27(c)(2): the longitudinal stress on the circumferential seams, with their efficiency
+  // (the second efficiency the rules or the job give) and the longitudinal S (S / 0.85 for a
+  // material whose tabulated stress holds the weld factor, else S). A weak circumferential seam
+  // makes this thickness the larger one, and then it is the required thickness.
+  tLong_ = 0;
+  const double sLong = Slong_ > 0 ? Slong_ : S_;
+  Elong_ = longitudinalEfficiency();
+  if (Elong_ > 0 && sLong > 0 && !shells::divisionTwoRules()) {
+    tLong_ = CYLTHL(P_, r, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx);
+    if (tLong_ > tReq_) tReq_ = tLong_;
+  }
 
   cladRatio_ = 0;
   if (cladComponent_ && own(n_, 0, Cmptab::kCladThickness) > 0) {
@@ -626,6 +654,15 @@ void CylinderDesign::requiredThickness() {
   } else {
     cladCorrected_ = false;
   }
+}
+
+// The efficiency of the circumferential seams for UG-27(c)(2): the rules' second efficiency
+// (an entered one in CMPTAB reaches it there), or the second efficiency the caller's record
+// brings when that is lower: a weaker seam is never designed as a stronger one.
+double CylinderDesign::longitudinalEfficiency() const {
+  double e = Elong_;
+  if (E2_ > 0 && (!(e > 0) || E2_ < e)) e = E2_;
+  return e;
 }
 
 // The governing minimum: the TEMA minimum, or the caller's minimum for TEMA class code 4 or
@@ -1106,6 +1143,7 @@ void CylinderDesign::record() {
   }
   // The longitudinal thickness on the final corroded inside diameter, UG-27(c)(2).
   const double sLong = Slong_ > 0 ? Slong_ : S_;
+  Elong_ = longitudinalEfficiency();
   if (Elong_ > 0) {
     tLong_ = CYLTHL(P_, static_cast<Real>(corrId_ / 2), static_cast<Real>(sLong), static_cast<Real>(Elong_),
                     static_cast<Real>(c_), static_cast<Real>(x_ + ut_));

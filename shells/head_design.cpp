@@ -78,6 +78,10 @@ constexpr int kMaterialRestarts = 5;     // replacement materials by size limit
 constexpr int kGradeRaises = 3;          // radiography none -> spot -> full
 
 constexpr Real kRoomTemperatureF = 70.0f;
+// The largest cone half-apex angle, in degrees, that the cone rules cover without a junction
+// analysis: UG-32(g) and Appendix 1-5 (design codes 1 and 3), Division 2 4.3.4 (design code 2).
+constexpr Real kConeAngleDiv1 = 30.0f;
+constexpr Real kConeAngleDiv2 = 60.0f;
 constexpr double kRuleStressPsi = 20000.0;   // App 1-4(b): 20,000 psi at room temperature
 constexpr double kRuleTensilePsi = 70001.0;  // torispherical heads above 70,000 psi tensile
 
@@ -160,6 +164,7 @@ class HeadDesign {
   Cycle designThickness();
   void neckLimit();
   void ratings();
+  void torisphericalRequiredAtOwnGeometry(Real td);
   void rateAt(Real td);
   void finalDiameters(Real td);
   void record();
@@ -176,6 +181,7 @@ class HeadDesign {
   Real crownForThickness() const { return w_.type == part_type::kDishedCover ? w_.Lc : 0.0f; }
   Real netThickness(Real t) const { return t - w_.c - w_.further - w_.FA - w_.U - w_.graphite; }
   Real layoutCode() const { return st_.cmptab.get(kCellLayout, Cmptab::kLayoutCode); }
+  Real coneAngleCovered() const { return w_.designCode == 2.0f ? kConeAngleDiv2 : kConeAngleDiv1; }
   Real cladRatio() const;
   // A call of the head-thickness service for a side value (the thickness with E = 1, the
   // equivalent sphere, the thickness at the ambient stress): the forming allowance and the
@@ -238,9 +244,18 @@ Real HeadDesign::cladRatio() const {
 
 void HeadDesign::run() {
   start();
+  if (w_.P < 0) {
+    // A negative internal pressure has no Appendix 1-4 thickness: the part is not designed.
+    MSGREG(msg::kNegativeDesignPressure, 0, 0, 0, w_.P, 0.0f, 0.0f, 0.0f);
+    shells::markNotDesigned(rec_);
+    return;
+  }
   for (;;) {
     const Cycle cycle = designCycle();
-    if (cycle == Cycle::Stop) return;
+    if (cycle == Cycle::Stop) {
+      shells::markNotDesigned(rec_);
+      return;
+    }
     if (cycle == Cycle::Restart) continue;
     if (cycle == Cycle::Closing) {
       // The run stops after this part and the thickness is entered: only the closing steps.
@@ -314,6 +329,11 @@ void HeadDesign::start() {
   w_.further = further_;
   designCode_ = st_.jobctl(Jobctl::kDesignCode);
   w_.designCode = designCode_;
+
+  // The head's PartType in its CMPTAB type cell: the forming allowance and the efficiency
+  // rules read the kind of head 5, 6 or 7 there.
+  const I64 current = shells::currentComponent();
+  if (isHead(current)) st_.cmptab(current, Cmptab::kPartType) = w_.type;
 }
 
 HeadDesign::Cycle HeadDesign::designCycle() {
@@ -351,8 +371,11 @@ HeadDesign::Cycle HeadDesign::designCycle() {
   w_.stepCount = 0;
   w_.K = 0.0f;
 
-  if (isCone(w_.type) && w_.shapeGiven > 30 && w_.designCode != 2.0f) {
-    MSGREG(msg::kConeAngleCapped, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  // Beyond the half-apex angle the cone rules cover (30 degrees under UG-32(g) and Appendix
+  // 1-5, 60 degrees under Division 2) the cone is still designed at its own angle; the
+  // junction then needs the analysis of Appendix 1-5(g) (Division 2, 4.3.4).
+  if (isCone(w_.type) && w_.shapeGiven > coneAngleCovered()) {
+    MSGREG(msg::kConeAngleBeyondRules, 0, 0, 0, w_.shapeGiven, coneAngleCovered(), 0.0f, 0.0f);
   }
 
   material();
@@ -438,6 +461,7 @@ bool HeadDesign::stresses() {
     w_.S = shells::allowableStressAt(w_.material, w_.T);
     saveMaterialWords();
     if (!(w_.S > 0)) {
+      MSGREG(msg::kNoAllowableStress, 0, 0, 0, w_.material, w_.T, 0.0f, 0.0f);
       traceLine("K_BCOVX: no allowable stress for material " + num(w_.material) + " at " + num(w_.T) +
                 "; the part is not designed");
       return false;
@@ -522,6 +546,7 @@ bool HeadDesign::dimensions() {
   w_.corrodedId = 0.0f;
   if (!(w_.od > 0)) {
     if (w_.type == part_type::kFlat) return true;  // a flat head may take its span from the tables
+    MSGREG(msg::kPartWithoutDiameter, 0, 0, 0, w_.insideDiameter, w_.outsideGiven, 0.0f, 0.0f);
     traceLine("K_BCOVX: component " + std::to_string(w_.component) +
               " has neither an inside nor an outside diameter; the part is not designed");
     return false;
@@ -561,11 +586,8 @@ bool HeadDesign::firstSizing() {
   if (w_.type == part_type::kEllipsoidal && !(w_.shape > 0)) {
     w_.shape = st_.jobctl(Jobctl::kDefaultHeadRatio) > 0 ? st_.jobctl(Jobctl::kDefaultHeadRatio) : 2.0f;
   }
-  if (isCone(w_.type)) {
-    if (!(w_.shape > 0)) w_.shape = 30.0f;
-    if (!code2 && w_.shape > 30) w_.shape = 30.0f;
-    if (code2 && w_.shape > 60) w_.shape = 60.0f;
-  }
+  // A cone is designed at its own half-apex angle (30 degrees when none is given).
+  if (isCone(w_.type) && !(w_.shape > 0)) w_.shape = 30.0f;
   if (w_.type == part_type::kDishedCover) {
     // App 1-6 needs the cover's crown radius: an entered one, else the crown percentage of the
     // diameter the percentages are taken on.
@@ -879,10 +901,28 @@ void HeadDesign::finalDiameters(Real td) {
   }
 }
 
+// The required thickness a torispherical head records is that of the head as it is: its radii
+// (on the inside basis the percentages of Do = ID + 2t) and, on the outside basis, Lo = L + t
+// with its own thickness t (entered, else designed), not with the search's rounded trial
+// plate. The ratings then keep the search's L + c as before.
+void HeadDesign::torisphericalRequiredAtOwnGeometry(Real td) {
+  const Real searchLc = w_.Lc;
+  shells::torisphericalGeometry(w_, td, false, false);
+  Real od = w_.insideDiameter > 0 ? 0.0f : w_.od;
+  Real K = w_.K;
+  w_.tr = shells::headThickness(w_, part_type::kTorispherical, od, w_.corrodedId, w_.S, w_.E, w_.M, K, w_.Lc, w_.Lt,
+                                w_.rc);
+  w_.tr += shells::claddingAllowance(w_);
+  w_.Lc = searchLc;
+}
+
 void HeadDesign::ratings() {
   const I64 n = w_.component;
   const Real td = w_.td;
-  if (w_.type == part_type::kTorispherical) shells::torisphericalGeometry(w_, td, false, true);
+  if (w_.type == part_type::kTorispherical) {
+    torisphericalRequiredAtOwnGeometry(td);
+    shells::torisphericalGeometry(w_, td, false, true);
+  }
   rateAt(td);
   if (st_.jobctl(Jobctl::kRunPhase) == 1.0f) {
     MAWP(st_.jobctl(Jobctl::kComponentNumber), w_.T, w_.S, mawp_, ambientT_, w_.Sa, map_);

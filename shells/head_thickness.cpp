@@ -22,6 +22,18 @@ constexpr Real kFlatHeadZLimit = 2.5f;  // UG-34: Z of a non-circular head is at
 
 bool isHeadComponent(I64 n) { return n >= 5 && n <= 7; }
 
+// The entered forming allowances of heads 5-7 share their item numbers with inputs of other
+// jobs: the saddle angle (item 273) of a saddle job, the rear-head kind (item 323) of a
+// floating-head job and an allowable stress (item 373) of a fixed-tubesheet job. They are
+// forming allowances only in the jobs whose input form has them so: the flanged-joint jobs
+// (input types 1-3, 12 and any type outside 1-12, which set up as type 1) and the nozzle job
+// (input type 6).
+bool formingAllowanceItemsApply() {
+  const double type = std::trunc(static_cast<double>(engine().inpval(Inpval::kInputType)));
+  if (!(type >= 1.0 && type <= 12.0)) return true;
+  return type <= 3.0 || type == 6.0 || type == 12.0;
+}
+
 void traceEntry(const std::array<Real, 21>& a) {
   traceLine("0+++ Enter K_SEMITK +++ Component " + shells::fixedField(engine().jobctl(Jobctl::kComponentNumber), 4, 0));
   for (std::size_t first = 0; first < a.size(); first += 5) {
@@ -186,8 +198,10 @@ void THINALW(Real t, Real& FA) {
     } else if (thinning > 0) {
       fa = th / (1.0 - thinning / 100.0) - th;
     }
-    const double entered = st.inpval(Inpval::kFormingAllowanceHead5 + Inpval::kHeadItemStride * head);
-    if (entered > 0) fa = entered;
+    if (formingAllowanceItemsApply()) {
+      const double entered = st.inpval(Inpval::kFormingAllowanceHead5 + Inpval::kHeadItemStride * head);
+      if (entered > 0) fa = entered;
+    }
   }
   FA = static_cast<Real>(fa);
   if (isHeadComponent(n)) st.cmptab(n, Cmptab::kFormingAllowance) = FA;

@@ -268,8 +268,8 @@ constexpr Field kCylinderCladBlock[] = {
     text(T::kCladMaterial, "W00L60"),                            // 3 cladding
     word(rec::kDesignPressure, "E00A2400", kStress),             // 4 design pressure
     word(rec::kDesignTemperature, "E00A2200", kTemperature),     // 5 design temperature
-    real(R::kSidePressureA, "E00A2400", kPressure),              // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),              // 7
+    real(R::kSidePressureA, "E00A2400", kStress),              // 6
+    real(R::kSidePressureB, "E00A2400", kStress),              // 7
     word(rec::kAllowableStress, "E00A0200", kStress),            // 8 allowable stress of the base metal
     text(T::kCladSpec, "W00L11"),                                // 9
     word(Calcwork::kCladAllowableStress, "E00A0200", kStress),   // 10 allowable stress of the cladding
@@ -303,8 +303,8 @@ constexpr Field kCylinderPlainStart[] = {
     choice(C::kB),                                            // 5 component-38 mark line or " "
     word(rec::kDesignPressure, "E00A2400", kStress),          // 6
     word(rec::kDesignTemperature, "E00A2200", kTemperature),  // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),           // 8
-    real(R::kSidePressureB, "E00A2400", kPressure),           // 9
+    real(R::kSidePressureA, "E00A2400", kStress),           // 8
+    real(R::kSidePressureB, "E00A2400", kStress),           // 9
     text(T::kJointItem, "W00L08"),                            // 10
     word(rec::kJointEfficiency, "E00L2200"),                  // 11
     word(rec::kAllowableStress, "E00A0300", kStress),         // 12
@@ -606,10 +606,7 @@ void closingSection(Call& call) {
   }
 
   // 3. Appendix 1-4(f) knuckle check of thin ellipsoidal and torispherical heads.
-  const Real thicknessRatio = pr(Calcwork::Head::kThicknessRatio);
-  const Real partKind = pr(rec::kPartType);
-  if (ct.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
-      (partKind == 2.0f || partKind == 3.0f)) {
+  if (knuckleCheckReported()) {
     if (pr(Calcwork::Head::kKnuckleRoverD) > 0.08f) {
       call[T::kC1] = call.rtf ? "EQUATION00037" : "0.692*r/D+0.605";
       call[T::kC2] = call.rtf ? "EQUATION00038" : "1.46-2.6*r/D";
@@ -672,11 +669,27 @@ bool cladSpecification(Real code, std::string_view& text) {
 
 }  // namespace ipreport
 
+namespace ipreport {
+bool knuckleCheckReported() {
+  const EngineState& st = engine();
+  const Real thicknessRatio = st.prtrec(Calcwork::Head::kThicknessRatio);
+  const Real partKind = st.prtrec(rec::kPartType);
+  return st.cmptab.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
+         (partKind == 2.0f || partKind == 3.0f);
+}
+}  // namespace ipreport
+
 void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::string_view title) {
   using namespace ipreport;
   if (partDesignCallNotes()) logStubCall("K_IPREP", mode, component, part, count, title);
   EngineState& st = engine();
   auto& pr = st.prtrec;
+  if (pr(rec::kPartType) == rec::kNotDesignedMark) {
+    // A part whose design refused its input (with an error) has no thickness to report: no
+    // page, rather than a page of zeros.
+    traceLine("K_IPREP: part " + std::to_string(part) + " was not designed; no page is printed");
+    return;
+  }
   const ComponentTable& ct = st.cmptab;
   IpReportKept& k = kept();
   const I64 n = component;

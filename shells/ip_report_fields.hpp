@@ -22,7 +22,8 @@ namespace durno::ipreport {
 // Unit codes that follow a number field.
 inline constexpr std::string_view kLength = "D00L01";
 inline constexpr std::string_view kTemperature = "D00L11";
-inline constexpr std::string_view kPressure = "D00L43";
+// Pressures are held in the stress unit (the design pressure after the pressure factor): every
+// pressure of a page, the side pressures included, prints with the stress unit's label.
 inline constexpr std::string_view kStress = "D00L48";
 
 // The work reals of a call.
@@ -44,6 +45,8 @@ enum class R : std::size_t {
   kSketch2,
   kSketch3,
   kNominalNeckThickness,
+  kHeadNetRequired,       // a formed head's required thickness less every allowance
+  kKnuckleCheckThickness, // the Appendix 1-4(f) thickness, net
   kComponent38First,      // the seven lengths of the component-38 block follow in order
   kComponent38Last = kComponent38First + 6,
   kCount
@@ -76,6 +79,7 @@ enum class T : std::size_t {
   kC,
   kPck,
   kAttachmentSketch,
+  kKnuckleLabel,       // the label of the knuckle-check line (empty when no check ran)
   kCount
 };
 
@@ -191,6 +195,10 @@ struct IpReportKept {
   Words<9> flatHeadSketchTable;  // three lengths for each head 5, 6, 7 (nothing fills them)
 };
 IpReportKept& kept();
+
+// True when the part's page is followed by the Appendix 1-4(f) knuckle-check blocks: a thin
+// (0 < t/L < 0.002) ellipsoidal or torispherical head under the Division 1 rule set.
+bool knuckleCheckReported();
 
 // Writes the rows into the RPTBLOCK value line: the first field of a new line with mode "5",
 // every further one with mode "6". Rows of the other Division are left out.

@@ -12,6 +12,7 @@
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report_fields.hpp"
@@ -72,8 +73,8 @@ constexpr Field kEllipsoidalPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -84,7 +85,8 @@ constexpr Field kEllipsoidalPlainBlock[] = {
     word(rec::kFurtherAllowance, "E00A8200", kLength),              // 15
     word(rec::head::kShapeValue, "E00L8800"),                       // 16
     word(rec::head::kFormingAllowance, "E00A8200", kLength),        // 17
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 18
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength, When::kDiv2),  // 18
+    real(R::kHeadNetRequired, "E00A8200", kLength, When::kDiv1),    // 18 net required t
     word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),   // 19
 };
 
@@ -92,6 +94,8 @@ constexpr Field kEllipsoidalDiv1Ending[] = {  // "K_AC0003"
     word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 20
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 21
     word(rec::head::kFactorK, "E00L8800"),                              // 22
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     word(rec::kToleranceOrExtraAllowance, "E00A8200", kLength),         // 23
     word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 24
     text(T::kDiameterLabel, "W00L02"),                                  // 25
@@ -122,8 +126,8 @@ constexpr Field kTorisphericalCladBlock[] = {  // "K_AC0103"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -160,8 +164,8 @@ constexpr Field kTorisphericalPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -174,11 +178,14 @@ constexpr Field kTorisphericalPlainBlock[] = {
     word(rec::head::kOuterCrownRadius, "E00A8200", kLength),        // 17
     word(rec::head::kCorrodedCrownRadius, "E00A8200", kLength),     // 18
     word(rec::head::kCorrodedKnuckleRadius, "E00A8200", kLength),   // 19
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),     // 20
+    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength, When::kDiv2),  // 20
+    real(R::kHeadNetRequired, "E00A8200", kLength, When::kDiv1),    // 20 net required t
     word(rec::head::kUg16Minimum, "E00A8200", kLength),             // 21
 };
 
 constexpr Field kTorisphericalDiv1Ending[] = {  // "K_AC0005"
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     word(Calcwork::Head::kNetThickness, "E00A8200", kLength),           // 22
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 23
     real(R::kCrownKnuckleRatio, "E00L8800"),                            // 24
@@ -207,8 +214,8 @@ constexpr Field kFlatCladBlock[] = {  // "K_AC0104"
     text(T::kCladMaterial, "W00L60"),                               // 4
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 7
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
     word(rec::kAllowableStress, "E00A0300", kStress),               // 9
     text(T::kCladSpec, "W00L11"),                                   // 10
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),      // 11
@@ -237,8 +244,8 @@ constexpr Field kFlatColumn29Block[] = {  // "K_AC0114"
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -262,8 +269,8 @@ constexpr Field kFlatStandardBlock[] = {  // "K_AC0009"
     text(T::kMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
     choice(C::kA),                                                  // 8 joint-type item 20
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -299,10 +306,10 @@ constexpr Field kDishedCladBlock[] = {  // "K_AC0106"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A1400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 8 a second time
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 9 a second time
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 8 a second time
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 9 a second time
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
     text(T::kCladSpec, "W00L11"),                                       // 11
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 12
@@ -332,8 +339,8 @@ constexpr Field kDishedPlainBlock[] = {
     text(T::kMaterial, "W00L60"),                                   // 4
     word(rec::head::kDesignPressure, "E00A1400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
-    real(R::kSidePressureA, "E00A2400", kPressure),                 // 7
-    real(R::kSidePressureB, "E00A2400", kPressure),                 // 8
+    real(R::kSidePressureA, "E00A2400", kStress),                 // 7
+    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
     choice(C::kB),                                                  // 9 joint-type item, or "-" without an efficiency
     choice(C::kC),                                                  // 10 joint efficiency, or "-"
     word(rec::kAllowableStress, "E00A0200", kStress),               // 11
@@ -372,8 +379,8 @@ constexpr Field kConeCladBlock[] = {  // "K_AC0105"
     text(T::kCladMaterial, "W00L60"),                                   // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -401,8 +408,8 @@ constexpr Field kConePlainBlock[] = {  // "K_AC0007", under Division 2 "K_NP0046
     text(T::kMaterial, "W00L60"),                                       // 3
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
-    real(R::kSidePressureA, "E00A2400", kPressure),                     // 6
-    real(R::kSidePressureB, "E00A2400", kPressure),                     // 7
+    real(R::kSidePressureA, "E00A2400", kStress),                     // 6
+    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
     text(T::kJointItem, "W00L08"),                                      // 8
     word(rec::kJointEfficiency, "E00L2200"),                            // 9
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
@@ -463,6 +470,27 @@ constexpr Field kHemisphericalDiv2Ending[] = {  // "K_NP0045"
 
 }  // namespace
 
+// The net required thickness of a formed head, less every allowance the record's required
+// thickness carries: corrosion, the further allowance, the mill under-tolerance or graphite
+// allowance and, under design code 1, the forming allowance. The Appendix 1-4(f) knuckle
+// check's thickness (CALCWORK word 214 once the check ran) prints on a line of its own,
+// labelled as that check's; without the check that line stays blank and drops out.
+void netRequiredAndKnuckleLine(Call& call) {
+  const EngineState& st = engine();
+  const auto& pr = st.prtrec;
+  const bool code1 = st.jobctl(Jobctl::kDesignCode) == 1.0f;
+  call[R::kHeadNetRequired] = pr(rec::kRequiredWithAllowancesAsDesigned) -
+                              (code1 ? pr(rec::head::kFormingAllowance) : 0.0f) - pr(rec::kCorrosionAllowance) -
+                              pr(rec::kFurtherAllowance) - pr(rec::kToleranceOrExtraAllowance);
+  if (knuckleCheckReported()) {
+    call[T::kKnuckleLabel] = "Knuckle t, App. 1-4(f), net";
+    call[C::kC] = numberChoice("E00A8200", pr(Calcwork::Head::kCheckThickness), kLength);
+  } else {
+    call[T::kKnuckleLabel] = "";
+    call[C::kC] = textChoice("W00L01", "");
+  }
+}
+
 void ellipsoidalHeadSection(Call& call) {
   auto& pr = engine().prtrec;
   if (pr(rec::kDimensionBasis) == 1.0f) {
@@ -477,6 +505,7 @@ void ellipsoidalHeadSection(Call& call) {
     call[T::kCladFormula] = equationSlot(call.cladCreditCode == 2 ? 10 : 12);
   }
   setJointItem(call);
+  netRequiredAndKnuckleLine(call);
 
   if (hasCladMaterial(call)) {
     prepareCladBlock(call);
@@ -520,6 +549,7 @@ void torisphericalHeadSection(Call& call) {
     setBlockId("K_AC0103");
     return;
   }
+  netRequiredAndKnuckleLine(call);
   writeFields(call, kTorisphericalPlainBlock);
   if (call.div2) {
     writeFields(call, kTorisphericalDiv2Ending);

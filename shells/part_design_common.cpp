@@ -5,6 +5,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
+#include "shells/component_record.hpp"
 #include "shells/shell_support.hpp"
 
 namespace durno::shells {
@@ -44,6 +45,15 @@ Real defaultAmbientTemperature(I64 designCode) {
   if (engine().jobctl(Jobctl::kFactorUnitSystem) >= 2.0f) t = TEMPCVT(kAmbientFahrenheit, 1.0f);
   if (designCode >= 2) t = kAmbientOtherCodes;
   return t;
+}
+
+void markNotDesigned(ComponentRecord& record) {
+  for (std::size_t word : {rec::kRequiredWithAllowances, rec::kThickness, rec::kMawpHotCorroded, rec::kRequiredWithE2,
+                           rec::kRequiredThickness, rec::kRequiredWithAllowancesAsDesigned, rec::kMapNewCold,
+                           rec::kRequiredLongitudinal}) {
+    record(word) = 0.0f;
+  }
+  record(rec::kPartType) = rec::kNotDesignedMark;
 }
 
 void sendProgressLine(I64 kind, std::string_view text) {

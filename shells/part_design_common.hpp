@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/records.hpp"
+#include "shells/component_record.hpp"
 
 namespace durno::shells {
 
@@ -42,6 +43,11 @@ Real allowableStressAt(Real material, Real temperature);
 // the selector 1.0: 21.11 C) when the job's unit system (of the JOBCTL factors) is 2 or more, and 20
 // under design codes 2 and 3.
 Real defaultAmbientTemperature(I64 designCode);
+
+// A part whose input could not be designed (no diameter, a negative pressure, no allowable
+// stress): its thicknesses are cleared and its type word holds kNotDesignedMark, so that the
+// record shows no design and the report prints no page for it.
+void markNotDesigned(ComponentRecord& record);
 
 // Sends the host a progress line of the given kind: the text, cut or blank-filled to 80
 // characters.

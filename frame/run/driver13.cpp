@@ -27,6 +27,7 @@
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
 #include "report/composer.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/report_file.hpp"
 #include "shells/ip_report.hpp"
 #include "shells/shell_design.hpp"
@@ -55,6 +56,7 @@ constexpr Real kWeldFactor = 0.85f;            // held in the tabulated stresses
 // What the calculation pass leaves for the report pass.
 struct Driver13Kept {
   Real frontKind = 0.0f;   // the main part kind: 1 cylinder, 2 ellipsoidal head, 3 torispherical head
+  bool frontDesigned = false;  // the kind selects a part this configuration designs
   I64 frontTitle = 0;      // title number of the front part
   FlangeSnapshots snapshots;
 };
@@ -255,6 +257,15 @@ void calculationPass(I64 code) {
   Driver13Kept& kept = st.kept<Driver13Kept>();
 
   kept.frontKind = sb(Setblk::kMainPartKind);
+  const Real kind = kept.frontKind;
+  kept.frontDesigned = kind == 1.0f || kind == 2.0f || kind == 3.0f;
+  if (!kept.frontDesigned) {
+    // A front part of a kind this configuration does not design (a flat head, a cone, ...) is
+    // neither designed nor reported: an error on the part (component 5 for a head kind, else
+    // the cylinder position 2) with the kind.
+    jc(Jobctl::kComponentNumber) = kind >= 2.0f && kind <= 8.0f ? 5.0f : 2.0f;
+    MSGREG(msg::kPartKindNotDesigned, 0, 0, 0, kind, 0.0f, 0.0f, 0.0f);
+  }
 
   // The shell and head parts.
   jc(Jobctl::kComponentNumber) = 2.0f;
@@ -370,10 +381,12 @@ void reportPass(I64 code) {
   }
 
   // The internal-pressure reports: the front part, then component 1 for codes 2 and 3.
+  // A front part that was not designed has no page.
   const bool twoParts = code == 2 || code == 3;
-  const I64 count = twoParts ? 2 : 1;
-  printPart(kRecord1, 1, count, kept.frontTitle);
-  if (twoParts) printPart(kRecord2, 2, count, kTitleComponent1);
+  const I64 count = (kept.frontDesigned ? 1 : 0) + (twoParts ? 1 : 0);
+  I64 part = 0;
+  if (kept.frontDesigned) printPart(kRecord1, ++part, count, kept.frontTitle);
+  if (twoParts) printPart(kRecord2, ++part, count, kTitleComponent1);
 }
 
 }  // namespace

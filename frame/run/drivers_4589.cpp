@@ -406,6 +406,9 @@ struct Kept {
   Words<Calcwork::kResultWords> calcworkCopy;
   FlangeSnapshots snapshots;
   Real floatingHeadDiameter = 0.0f;
+  // The UG-16 minimum of each cylinder as its own design left it (CALCWORK holds only the
+  // last part's): component 1 and the rear shell, component 4.
+  Real ug16Component1 = 0.0f, ug16Component4 = 0.0f;
 };
 
 // The floating-head cover's type code and ring angle for the floating-head design.
@@ -480,6 +483,7 @@ void calculation() {
   Kept& kept = st.kept<Kept>();
 
   designComponent1(kept.component1);
+  kept.ug16Component1 = st.calcwork(Calcwork::Neck::kUg16Minimum);
 
   if (!(sb(Setblk::kGasketFacingSketch) > 0.0f)) sb(Setblk::kGasketFacingSketch) = 1.0f;
   if (!(sb(Setblk::kGasketFacingColumn) > 0.0f)) sb(Setblk::kGasketFacingColumn) = 2.0f;
@@ -499,6 +503,7 @@ void calculation() {
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
     a.outsideDiameter = &outside;
     designCylinder(kRearShellWords, a, kept.component4);
+    kept.ug16Component4 = st.calcwork(Calcwork::Neck::kUg16Minimum);
   }
   jc(Jobctl::kComponentNumber) = 7.0f;
   if (sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f) {
@@ -552,11 +557,13 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
   switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
     case Part::kComponent1:
       recordToPrint(kept.component1.all());
+      st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component1;  // the part's own UG-16 minimum
       headWordsToPrint(1);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
       recordToPrint(kept.component4.all());
+      st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component4;  // the part's own UG-16 minimum
       headWordsToPrint(4);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;

@@ -89,13 +89,13 @@ TEST(Driver13Test, CallsOfBothPasses) {
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 2, torispherical head", 2, 3, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 14'",
-        "BLOCK K_AC0001 'TITLE 29'"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0005 'TITLE 14'", "BLOCK K_AC0116 '0 psi'",
+        "BLOCK K_AC0117 '0 psi'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 3, ellipsoidal head, two flanges", 3, 2, 120,
        {"K_SPCFL()"},
        {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')",
-        "BLOCK K_AC0001 'TITLE 14'", "BLOCK K_AC0001 'TITLE 29'"},
+        "BLOCK K_AC0003 'TITLE 14'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"code 3, cylinder and component 1", 3, 1, 120,
@@ -104,10 +104,10 @@ TEST(Driver13Test, CallsOfBothPasses) {
         "BLOCK K_AC0001 'TITLE 15'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@2", "K_BCYLX@1", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
-      {"front kind outside 1-3: nothing designed, the empty part printed as a head", 1, 4, 0,
+      {"front kind outside 1-3: nothing designed and no page for it (error 1051)", 1, 4, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 14'"},
-       {"K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')"},
+       {"K_SPCFL@0", "K_FLOUT@-7"}},
   };
   for (const Case& c : cases) {
     DriverFixture f;
@@ -119,6 +119,11 @@ TEST(Driver13Test, CallsOfBothPasses) {
     f.sb(Setblk::kSecondDesignPressure) = c.pressure1;
     f.sb(Setblk::kSecondDesignTemperature) = 250.0f;
     f.sb(Setblk::kSecondMaterial) = 186.0f;
+    // Parts the designs can design (a part without a diameter or a stress is refused and has
+    // no page).
+    f.sb(Setblk::kInsideDiameter) = 36.0f;
+    f.sb(Setblk::kMainEnteredStress) = 17500.0f;
+    f.sb(Setblk::kSecondEnteredStress) = 17500.0f;
     f.after["K_SPCFL"] = [&f] {
       f.cw(Calcwork::FlangePair::kPiece1First) = 1.0f;
       f.cw(Calcwork::FlangePair::kPiece2First) = 2.0f;

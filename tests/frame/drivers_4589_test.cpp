@@ -585,6 +585,28 @@ TEST(Driver59Test, ReportOfCodes5And9) {
   }
 }
 
+TEST(Driver59Test, EachCylinderPrintsItsOwnUg16Minimum) {
+  // Component 1 and the rear shell 4 each leave their UG-16 minimum in CALCWORK word 207 (here
+  // 0.1 x the component number); the rear head's design writes over it afterwards. Each
+  // cylinder's page gets its own value, never the last part's or 0.
+  Fixture f;
+  f.sb(Setblk::kConfigCode) = 5.0f;
+  f.sb(Setblk::kRearShellMaterial) = 1177.0f;
+  f.sb(Setblk::kRearHeadMaterial) = 1178.0f;
+  f.sb(Setblk::kRearShellInsideDiameter) = 36.0f;
+  f.after["K_BCYLX"] = [&f] {
+    f.cw(Calcwork::Neck::kUg16Minimum) = 0.1f * f.st().jobctl(Jobctl::kComponentNumber);
+  };
+  f.after["K_BCOVX"] = [&f] { f.cw(Calcwork::Neck::kUg16Minimum) = 9.0f; };
+  DRIVER59(1);
+  std::vector<Real> printed;
+  f.before["K_IPREP"] = [&] { printed.push_back(f.pr(Calcwork::Neck::kUg16Minimum)); };
+  DRIVER59(4);
+  ASSERT_GE(printed.size(), 2u);
+  EXPECT_FLOAT_EQ(printed[0], 0.1f);  // component 1
+  EXPECT_FLOAT_EQ(printed[1], 0.4f);  // the rear shell, component 4
+}
+
 // =============================================================================================
 // Configuration code 8
 // =============================================================================================

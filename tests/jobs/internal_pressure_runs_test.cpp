@@ -198,5 +198,93 @@ TEST(InternalPressureRunTest, SaddleVesselWithBothHeads) {
   EXPECT_TRUE(pageHas(2, "Required thickness t ....... 0.4507 in      Thickness used .. 0.5 in"));
 }
 
+// True when the report holds a line that starts with the text.
+bool reportHasLineStarting(const test::JobRunResult& r, const std::string& text) {
+  for (const std::string& line : r.reportText) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(InternalPressureRunTest, FrontPartOfAKindTheConfigurationDoesNotDesign) {
+  // Configuration 1 designs a cylinder or a formed head as its front part; item 103 = 4 asks
+  // for a flat head. Error 1051 on component 5 with the kind 4, and no page for the part.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,4"}}));
+  EXPECT_FALSE(r.aborted);
+  EXPECT_EQ(r.resultLines, (std::vector<std::string>{"Message,Error;1051; 5;4.000000; 0;0.000000; 0,0"}));
+  EXPECT_FALSE(reportHasLineStarting(r, "INTERNAL PRESSURE"));
+  EXPECT_FALSE(reportHasLineStarting(r, "Required t"));
+}
+
+TEST(InternalPressureRunTest, BadInputGivesAnErrorAndNoThickness) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no diameter", {{"',110,36", "',110,0"}}, "Message,Error;1052; 2;0.000000; 0;0.000000; 0,0"},
+      {"negative pressure", {{"',10,150", "',10,-150"}}, "Message,Error;1053; 2;-150.000000; 0;0.000000; 0,0"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), c.edits));
+    EXPECT_FALSE(r.aborted) << c.what;
+    bool found = false;
+    for (const std::string& line : r.resultLines) found = found || line == c.message;
+    EXPECT_TRUE(found) << c.what << "\n" << r.results;
+    EXPECT_FALSE(reportHasLineStarting(r, "Required t")) << c.what;
+    EXPECT_FALSE(reportHasLineStarting(r, "Thickness used")) << c.what;
+  }
+  // No allowable stress: the design temperature 1500 F above the top of the material's stress
+  // table, with no entered stress (the material service's error 757, then the part's 1054 with
+  // the material and the temperature).
+  {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, test::sampleJobWith(sample(), {{"',7,300", "',7,1500"}, {"',192,17500", "',192,0"}}));
+    bool found = false;
+    for (const std::string& line : r.resultLines) {
+      found = found || line == "Message,Error;1054; 2;1109.000000; 0;1500.000000; 0,0";
+    }
+    EXPECT_TRUE(found) << r.results;
+    EXPECT_FALSE(reportHasLineStarting(r, "Required t"));
+    EXPECT_FALSE(reportHasLineStarting(r, "Thickness used"));
+  }
+}
+
+TEST(InternalPressureRunTest, TorisphericalPageLabelsItsNetRequiredThickness) {
+  // The torispherical head of the sample shell: net required t = P L M / (2 S E - 0.2 P)
+  // = 150 x 37.125 x 1.73842 / 29720 = 0.3257 in. t/L is far above 0.002, so no Appendix
+  // 1-4(f) check ran and its line is left out of the page.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',103,1", "',103,3"}}));
+  EXPECT_TRUE(reportHasLineStarting(r, "Net required t ............. 0.3257 in"));
+  EXPECT_FALSE(reportHasLineStarting(r, "Knuckle t, App. 1-4(f)"));
+}
+
+TEST(InternalPressureRunTest, SiPagePrintsEveryPressureInOneUnit) {
+  // The SI sample shell: the design pressure prints in N/mm2 (1.034214 after the pressure
+  // factor), and so do the side pressures on the same page, never in bar.
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(sample(), {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                                                         {"',7,300", "',7,148.8889"},
+                                                         {"',10,150", "',10,10.34214"},
+                                                         {"',19,0.125", "',19,3.175"},
+                                                         {"',110,36", "',110,914.4"},
+                                                         {"',192,17500", "',192,120.6582"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  EXPECT_TRUE(reportHas(r, "Design pressure P .......... 1.0342 N/mm2   Temperature ..... 148.89 C"));
+  bool sideLine = false;
+  for (const std::string& line : r.reportText) {
+    if (line.find("Pressures of the side") == std::string::npos) continue;
+    sideLine = true;
+    EXPECT_NE(line.find("N/mm2"), std::string::npos) << line;
+    EXPECT_EQ(line.find("bar"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(sideLine);
+}
+
 }  // namespace
 }  // namespace durno

@@ -513,14 +513,16 @@ TEST(CylinderDesign, RestartsAreBounded) {
     EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.3125f);
   }
   {
-    // Division 2 without any diameter: no radius to restart on; the call ends with finite words.
+    // Division 2 without any diameter: nothing to design (error 1052, no thickness); the call
+    // ends with finite words.
     CylinderJob job;
     job.divisionTwo();
     job.materials[1001] = plate();
     Call a;
     a.id = 0;
     a.run();
-    EXPECT_TRUE(job.traced("no inside radius"));
+    EXPECT_TRUE(job.raised(1052));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
     for (std::size_t w = 1; w <= ComponentRecord::size(); ++w) EXPECT_TRUE(std::isfinite(a.rec(w))) << "word " << w;
   }
 }
@@ -874,14 +876,27 @@ TEST(CylinderDesign, MessagesUnderTheirConditions) {
 
 TEST(CylinderDesign, DetailsOfTheMessageCases) {
   {
-    // No allowable stress: the record stays as it was.
+    // No allowable stress: error 1054 and no design; the record shows no thickness.
     CylinderJob job;
     Call a;
     a.S = 0;
     a.material = 0;
     a.rec(rec::kThickness) = 9.0f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 9.0f);
+    EXPECT_TRUE(job.raised(1054));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+  }
+  {
+    // A negative design pressure: error 1053 and no design (UG-27(c)(1) would give
+    // -2718.75 / (14875 + 90) + 0.125 = -0.0567 in).
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.P = -150;
+    a.run();
+    EXPECT_TRUE(job.raised(1053));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
     EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
   }
   {
@@ -899,6 +914,46 @@ TEST(CylinderDesign, DetailsOfTheMessageCases) {
     EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 1.1974852));
     EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 1.25f);
   }
+}
+
+// A weak circumferential seam: the longitudinal stress governs. Inside diameter 48 in,
+// c = 0.125 in (R = 24.125 in), P = 300 psi, S = 17,500 psi, E = 1 for the longitudinal seams
+// and the job's second efficiency 0.45 for the circumferential seams (CMPTAB, component 1).
+//   UG-27(c)(1): 300 x 24.125 / (17500 - 0.6 x 300) + 0.125 = 7237.5 / 17320 + 0.125 = 0.542869
+//   UG-27(c)(2): 300 x 24.125 / (2 x 17500 x 0.45 + 0.4 x 300) + 0.125
+//              = 7237.5 / 15870 + 0.125 = 0.456049 + 0.125 = 0.581049 in  -> governs, plate 0.625 in.
+// The thickness of (c)(1) alone, 0.5625 in, carries 2 x 17500 x 0.45 x 0.4375 / (24.125 - 0.4 x
+// 0.4375) = 6890.625 / 23.95 = 287.7 psi on its circumferential seams.
+TEST(CylinderDesign, CircumferentialSeamEfficiencyGoverns) {
+  auto design = [](Real cellE2, Real recordE2) {
+    CylinderJob job;
+    job.materials[1001] = plate();
+    if (cellE2 > 0) job.st.cmptab(1, Cmptab::kSecondJointEfficiency) = cellE2;
+    Call a;
+    a.component = 1;
+    a.P = 300;
+    a.E = 1.0f;
+    a.rt = 3;
+    a.id = 48;
+    if (recordE2 > 0) a.rec(rec::kSecondJointEfficiency) = recordE2;
+    a.run();
+    return a.rec;
+  };
+  const ComponentRecord weak = design(0.45f, 0.0f);
+  EXPECT_TRUE(near(weak(rec::kRequiredLongitudinal), 0.5810491));
+  EXPECT_FLOAT_EQ(weak(rec::kJointEfficiencyLongitudinal), 0.45f);
+  EXPECT_TRUE(near(weak(rec::kRequiredThickness), 0.5810491));
+  EXPECT_FLOAT_EQ(weak(rec::kThickness), 0.625f);
+
+  // Without the weak seam the circumferential stress governs: 0.542869 in, plate 0.5625 in.
+  const ComponentRecord plain = design(0.0f, 0.0f);
+  EXPECT_TRUE(near(plain(rec::kRequiredThickness), 0.5428695));
+  EXPECT_FLOAT_EQ(plain(rec::kThickness), 0.5625f);
+
+  // A second efficiency the caller's record brings counts the same way.
+  const ComponentRecord viaRecord = design(0.0f, 0.45f);
+  EXPECT_TRUE(near(viaRecord(rec::kRequiredThickness), 0.5810491));
+  EXPECT_FLOAT_EQ(viaRecord(rec::kThickness), 0.625f);
 }
 
 }  // namespace

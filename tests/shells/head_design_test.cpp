@@ -311,6 +311,67 @@ TEST(HeadDesign, TorisphericalHeadOnItsOutsideDiameter) {
   EXPECT_FLOAT_EQ(r(rec::kDimensionBasis), 1.0f);
 }
 
+TEST(HeadDesign, TorisphericalRequiredThicknessAtTheHeadsOwnGeometry) {
+  // Outside diameter 72 in, entered t 0.23 in, c 0.125 in, L = 100 % = 72 in, r = 6 % = 4.32 in,
+  // S 17,500 psi, E 0.85, P 50 psi. Corroded radii: M = (3 + sqrt(72.125 / 4.445)) / 4 = 1.757041.
+  // App 1-4(d), outside form, with Lo = L + t of the head itself (72.23 in):
+  //   net tr = P Lo M / (2 S E + P (M - 0.2)) = 6345.55 / (29750 + 77.852) = 0.212739 in
+  //   (the search's rounded trial plate 0.25 in would give Lo = 72.25 and 0.212798 in).
+  // MAWP on t - c = 0.105 in: 2 S E t / (M Lo - t (M - 0.2)) = 3123.75 / 126.7459 = 24.6454 psi.
+  {
+    HeadJob job;
+    Call a = torispherical();
+    a.id = 0;
+    a.od = 72;
+    a.t = 0.23f;
+    a.E = 0.85f;
+    a.P = 50;
+    a.knuckle = 6;
+    a.run();
+    EXPECT_TRUE(near(a.rec(rec::head::kFactorM), 1.7570407));
+    EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.2127392 + 0.125));
+    EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 24.645444, 1e-5));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.23f);
+  }
+  // The inside form, ID 71.54 in with the same t: Do = 71.54 + 2 x 0.23 = 72, so L = 72 and
+  // r = 4.32 as above; tr = P (L + c) M / (2 S E - 0.2 P) = 6336.33 / 29740 = 0.213057 in (the
+  // trial plate 0.25 in would take the radii of Do = 72.04: 0.213176 in).
+  {
+    HeadJob job;
+    Call a = torispherical();
+    a.id = 71.54f;
+    a.t = 0.23f;
+    a.E = 0.85f;
+    a.P = 50;
+    a.knuckle = 6;
+    a.run();
+    EXPECT_TRUE(near(a.rec(rec::head::kCrownRadius), 72.0));
+    EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.2130574 + 0.125));
+  }
+}
+
+TEST(HeadDesign, EnteredFormingAllowanceReachesTheHead) {
+  // The 2:1 head of the worked example (tr = 0.280490 in) with an entered forming allowance of
+  // 0.08 in for head 5. In a flanged-joint job (input type 1) the allowance is the head's:
+  // word 3 = tr + FA = 0.360490 in, designed as the next 1/16 in above it, 0.375 in.
+  // In a saddle job (input type 10) item 273 is the saddle angle, never a forming allowance.
+  struct Case {
+    Real inputType, item273;
+    double fa, required, td;
+  };
+  for (const Case k : {Case{1, 0.08f, 0.08, 0.36049042, 0.375}, Case{10, 120, 0.0, 0.28049042, 0.3125}}) {
+    HeadJob job;
+    job.st.inpval(Inpval::kInputType) = k.inputType;
+    job.st.inpval(Inpval::kFormingAllowanceHead5) = k.item273;
+    Call a = ellipsoidal();
+    a.run();
+    EXPECT_FLOAT_EQ(job.st.cmptab(5, Cmptab::kPartType), 2.0f) << k.inputType;  // the head's PartType
+    EXPECT_TRUE(near(a.rec(rec::head::kFormingAllowance), k.fa)) << k.inputType;
+    EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), k.required)) << k.inputType;
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), static_cast<Real>(k.td)) << k.inputType;
+  }
+}
+
 TEST(HeadDesign, TorisphericalHeadRatesWithTheEnteredEfficiency) {
   // E = 0.85 entered: the search takes E = 1 in its first two phases only; the design and the
   // rating use 0.85. Phase 3 from 0.1375 reaches Pa >= 150 at 0.5 (Do = 37, M = 1.738420):
@@ -380,19 +441,53 @@ TEST(HeadDesign, HemisphericalHeadAndConeBothBases) {
   EXPECT_FLOAT_EQ(a.rec(rec::kOutsideDiameter), 36.5f);
 }
 
-TEST(HeadDesign, ConeAboveThirtyDegreesAndItsSmallEnd) {
+TEST(HeadDesign, ConeIsDesignedAtItsOwnAngle) {
+  // Inside diameter 40 in, c = 0.125 in (corroded D = 40.25 in), P = 150 psi, S = 20,000 psi,
+  // E = 1; UG-32(g): t = P D / (2 cos a (S E - 0.6 P)) + c.
+  //   45 deg: 6037.5 / (2 x 0.7071068 x 19910) + 0.125 = 6037.5 / 28157.09 + 0.125 = 0.339423 in
+  //   30 deg: 6037.5 / (2 x 0.8660254 x 19910) + 0.125 = 6037.5 / 34485.13 + 0.125 = 0.300075 in
+  // Designed at 45 deg: plate 0.375 in; MAWP on t - c = 0.25 in:
+  //   2 S E t cos a / (D + 1.2 t cos a) = 7071.068 / (40.25 + 0.212132) = 174.7577 psi.
+  struct Case {
+    Real designCode, angle, required;
+    bool warning64;
+  };
+  for (const Case k : {Case{1, 45, 0.3394228f, true}, Case{1, 30, 0.3000755f, false},
+                       Case{2, 45, 0.3394228f, false}, Case{3, 45, 0.3394228f, true}}) {
+    HeadJob job;
+    job.st.jobctl(Jobctl::kDesignCode) = k.designCode;
+    job.st.inpval(Inpval::kConeSmallEndOdHead5) = 12.75f;  // small-end outside diameter of a cone at component 5
+    Call a = ellipsoidal();
+    a.type = 6;
+    a.shape = k.angle;
+    a.S = 20000;
+    a.id = 40;
+    a.rt = 3;
+    a.run();
+    EXPECT_EQ(job.raised(64), k.warning64) << k.designCode << " " << k.angle;
+    EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), k.required)) << k.designCode << " " << k.angle;
+    EXPECT_FLOAT_EQ(a.rec(rec::head::kShapeValue), k.angle) << k.designCode;  // the angle used
+    if (k.angle == 45 && k.designCode == 1) {
+      EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.375f);
+      EXPECT_TRUE(near(a.rec(rec::kMawpHotCorroded), 174.7577));
+      // Small end on its outside diameter (App 1-4(e)) at the same angle:
+      // 150 x 12.75 / (2 cos45 x (20000 + 60)) + 0.125 = 1912.5 / 28369.13 + 0.125 = 0.192415.
+      EXPECT_TRUE(near(job.st.conejn(conejn::kSmallEndThickness), 0.1924151));
+    }
+  }
+  // Design code 2 covers up to 60 deg: 70 deg is designed at 70 with warning 64.
   HeadJob job;
-  job.st.inpval(Inpval::kConeSmallEndOdHead5) = 12.75f;  // small-end outside diameter of a cone at component 5
+  job.st.jobctl(Jobctl::kDesignCode) = 2.0f;
   Call a = ellipsoidal();
   a.type = 6;
-  a.shape = 45;
+  a.shape = 70;
+  a.S = 20000;
+  a.id = 40;
   a.run();
-  // Design code 1: designed at 30 deg with warning 64 (the thickness of 30 deg, 0.305318).
   EXPECT_TRUE(job.raised(64));
-  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.30531833));
-  EXPECT_FLOAT_EQ(a.rec(rec::head::kShapeValue), 30.0f);
-  // Small end on its outside diameter (App 1-4(e)): 150 x 12.75 / (2 cos30 x 17560) + 0.125 = 0.187881.
-  EXPECT_TRUE(near(job.st.conejn(conejn::kSmallEndThickness), 0.18788055));
+  EXPECT_FLOAT_EQ(a.rec(rec::head::kShapeValue), 70.0f);
+  // 6037.5 / (2 cos70 x 19910) + 0.125 = 6037.5 / 13619.24 + 0.125 = 0.568307 in.
+  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.5683066));
 }
 
 TEST(HeadDesign, FlatHeadsAreDesigned) {
@@ -923,14 +1018,15 @@ TEST(HeadDesign, DivisionTwoCheck) {
 
 TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
   {
-    // No diameter at all: nothing is designed, the record keeps what it held.
+    // No diameter at all: error 1052 and nothing designed; the record shows no thickness.
     HeadJob job;
     Call a = ellipsoidal();
     a.id = 0;
     a.od = 0;
     a.rec(rec::kThickness) = 0.5f;
     a.run();
-    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.5f);
+    EXPECT_TRUE(job.raised(1052));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_TRUE(std::isfinite(a.rec(k))) << "word " << k;
     EXPECT_TRUE(job.traced("neither an inside nor an outside diameter"));
     for (std::size_t k = 211; k <= 284; ++k) EXPECT_TRUE(std::isfinite(job.st.calcwork(k))) << "word " << k;
@@ -945,7 +1041,10 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.shape = 0.33f;
     a.id = 0;
     a.run();
-    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    // Nothing designed: every word 0 but the type word's mark of a refused part.
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
+      EXPECT_EQ(a.rec(k), k == rec::kPartType ? rec::kNotDesignedMark : 0.0f) << "word " << k;
+    }
     EXPECT_TRUE(job.traced("flat head has no span"));
   }
   {
@@ -957,7 +1056,21 @@ TEST(HeadDesign, BadInputEndsThePartWithoutGarbage) {
     a.material = 0;
     a.run();
     EXPECT_TRUE(job.raised(234));
-    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) EXPECT_EQ(a.rec(k), 0.0f) << "word " << k;
+    EXPECT_TRUE(job.raised(1054));
+    for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
+      EXPECT_EQ(a.rec(k), k == rec::kPartType ? rec::kNotDesignedMark : 0.0f) << "word " << k;
+    }
+  }
+  {
+    // A negative design pressure: error 1053 and no thickness (Appendix 1-4(c) would give
+    // -150 x 36.25 / (35000 + 30) + 0.125 = -0.0302 in).
+    HeadJob job;
+    Call a = ellipsoidal();
+    a.P = -150;
+    a.run();
+    EXPECT_TRUE(job.raised(1053));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredWithAllowances), 0.0f);
   }
 }
 

@@ -78,9 +78,11 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   ASSERT_EQ(job.ids(), Ids{"K_AC0003"});
   const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "0 psi",     "NONE",
                        "1",         "17500 psi",       "0.0 in",    "0.1875 in", "0.125 in",  "0.0 in",    "2.0",
-                       "0.0 in",    "0.1555 in",       "32.625 in", "0.1875 in", "0.00575",   "1.0",       "0.0 in",
-                       "36.625 in", "ID",              "36.25 in",  kSlot9,      "0.2805 in", "0.3125 in", " ",
-                       " ",         "1",               "0.1555 in", "0.1399 in"};
+                       "0.0 in",    "0.1555 in",       "32.625 in", "0.1875 in", "0.00575",   "1.0",       " ",
+                       " ",         "0.0 in",          "36.625 in", "ID",        "36.25 in",  kSlot9,      "0.2805 in",
+                       "0.3125 in", " ",               " ",         "1",         "0.1555 in", "0.1399 in"};
+  // Net required t = word 24 less c: 0.280490 - 0.125 = 0.1555 in; t/L 0.00575: no knuckle
+  // check, so its line (the two blank fields after K) drops out of the page.
   EXPECT_EQ(job.blocks[0].fields, want);
   EXPECT_EQ(job.st.prtrec(Calcwork::Head::kUg16Minimum), 0.1875f);
 
@@ -91,12 +93,12 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   loadEllipsoidal(od.st);
   od.st.prtrec(rec::kDimensionBasis) = 1.0f;
   od.report();
-  EXPECT_EQ(slice(od.only().fields, 22, 3), (Fields{"OD", "36.625 in", "EQUATION00003"}));
+  EXPECT_EQ(slice(od.only().fields, 24, 3), (Fields{"OD", "36.625 in", "EQUATION00003"}));
   IpReportJob id;
   id.st.rtfsw = 1;
   loadEllipsoidal(id.st);
   id.report();
-  EXPECT_EQ(id.only().fields[24], "EQUATION00009");
+  EXPECT_EQ(id.only().fields[26], "EQUATION00009");
 }
 
 TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
@@ -118,6 +120,8 @@ TEST(IpReportHeadTest, FloatingHeadCoverOfLayoutThreeTakesTheKeptCheckValues) {
   job.st.cmptab(125, Cmptab::kLayoutCode) = 3.0f;
   job.report(6);
   EXPECT_EQ(job.ids(), (Ids{"K_AC0003", "K_AC0116", "K_AC0117"}));
+  // The knuckle check ran: its thickness (word 214) prints on its own labelled line.
+  EXPECT_EQ(slice(job.blocks[0].fields, 20, 2), (Fields{"Knuckle t, App. 1-4(f), net", "0.1555 in"}));
   using namespace Calcwork::Head;
   EXPECT_EQ((std::vector<Real>{pr(kCheckThickness), pr(kCheckCrownRadius), pr(kThicknessRatio), pr(kNetThickness),
                                pr(kUg16Minimum)}),
@@ -158,8 +162,8 @@ TEST(IpReportHeadTest, EllipsoidalThicknessMarks) {
     job.st.cmptab(123, Cmptab::kTemaClassCode) = c.suppression;
     job.report();
     const Fields& f = job.only().fields;
-    ASSERT_EQ(f.size(), 30u + c.marks.size());
-    EXPECT_EQ(slice(f, 27, c.marks.size()), c.marks);
+    ASSERT_EQ(f.size(), 32u + c.marks.size());
+    EXPECT_EQ(slice(f, 29, c.marks.size()), c.marks);
   }
 }
 
@@ -256,10 +260,25 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "0 psi",
                        "NONE",      "1",               "17500 psi", "0.0 in",    "0.125 in",  "0.0 in",
                        "0 in",      "0.0 in",          "37.0 in",   "37.5 in",   "37.125 in", "2.375 in",
-                       "0.2768 in", "0.1875 in",       "0.375 in",  "0.0101",    "15.6316",   "1.738",
-                       "t = (P*L*M / (2*S*E-0.2*P))+cai+cao+tol",     "0.4018 in", "0.5 in",    "1",
-                       "0.2759 in", "0.1577 in"};
+                       "0.2768 in", "0.1875 in",       " ",         " ",         "0.375 in",  "0.0101",
+                       "15.6316",   "1.738",           "t = (P*L*M / (2*S*E-0.2*P))+cai+cao+tol",     "0.4018 in",
+                       "0.5 in",    "1",               "0.2759 in", "0.1577 in"};
+  // Net required t = word 24 less c: 0.401832 - 0.125 = 0.2768 in; no knuckle check (t/L
+  // 0.0101), so its line is left blank and drops out of the page.
   EXPECT_EQ(job.blocks[0].fields, want);
+
+  // A thin head (t/L = 0.0015) went through the Appendix 1-4(f) check, which left its own
+  // thickness 0.3102 in in CALCWORK word 214: that prints on the knuckle check's line, and the
+  // net required thickness stays 0.2768 in on its own.
+  IpReportJob thin;
+  loadTorispherical(thin.st);
+  thin.st.prtrec(Calcwork::Head::kThicknessRatio) = 0.0015f;
+  thin.st.prtrec(Calcwork::Head::kCheckThickness) = 0.3102f;
+  thin.report();
+  ASSERT_FALSE(thin.blocks.empty());
+  EXPECT_EQ(thin.blocks[0].id, "K_AC0005");
+  EXPECT_EQ(slice(thin.blocks[0].fields, 18, 4),
+            (Fields{"0.2768 in", "0.1875 in", "Knuckle t, App. 1-4(f), net", "0.3102 in"}));
 
   // Outside basis: slot 15. A record without a knuckle radius prints no ratio.
   IpReportJob od;
@@ -267,9 +286,9 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   od.st.prtrec(rec::kDimensionBasis) = 1.0f;
   od.st.prtrec(rec::head::kCorrodedKnuckleRadius) = 0.0f;
   od.report();
-  ASSERT_EQ(od.only().fields.size(), 30u);
-  EXPECT_EQ(od.only().fields[22], "0.0");
-  EXPECT_EQ(od.only().fields[24], "t = (P*LO*M / (2*S*E+P*(M-0.2))+cai+cao+tol");
+  ASSERT_EQ(od.only().fields.size(), 32u);
+  EXPECT_EQ(od.only().fields[24], "0.0");
+  EXPECT_EQ(od.only().fields[26], "t = (P*LO*M / (2*S*E+P*(M-0.2))+cai+cao+tol");
 
   // Division 2: D, Sy and Et, then the four head blocks.
   IpReportJob div2;
