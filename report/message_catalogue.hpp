@@ -33,6 +33,8 @@ inline constexpr Message kRunStart{0, kWarning, "start of a run: remembers the p
 inline constexpr Message kAlternativeMaterial{4, kNote, "no pipe schedule is thick enough; the design restarts with the alternative material"};
 inline constexpr Message kRaisedNoMaterial{5, kWarning, "the radiography grade is raised while the part has no material (number 0 or less)"};
 inline constexpr Message kUserMaterialUsed{12, kError, "a component uses a user-entered material (480-499) after the job preparation"};
+inline constexpr Message kConeAngleAboveSixty{21, kWarning, "a cone's half-apex angle is above 60 degrees: no external-pressure design"};
+inline constexpr Message kThicknessSearchReachedRadius{22, kWarning, "the external-pressure thickness search reached the radius of the part; the thickness reached stands"};
 inline constexpr Message kNozzleNoSchedule{54, kWarning, "no schedule wall fits a nozzle pipe whose schedule setting is 2"};
 inline constexpr Message kConeAngleCapped{64, kWarning, "a cone half-angle above 30 degrees under design code 1 or 3; the design uses 30 degrees"};
 inline constexpr Message kShellNotRadiographed{66, kWarning, "the main shell's radiography flag is left at 0 by the shell test"};
@@ -76,7 +78,7 @@ inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sk
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
-inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
+inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0); also raised as a warning by the external-pressure design of components 1, 127 and 38 when the chart gives B = 0 with result code 2"};
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
@@ -84,7 +86,9 @@ inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised 
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
 inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is below the TEMA minimum (TEMA classes 1-3)"};
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
+inline constexpr Message kChartTemperatureLimit{758, kError, "the design temperature is above the limit of the material's external-pressure chart"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
+inline constexpr Message kNfc3Chart{802, kNote, "the external-pressure design reads chart NFC-3 at 600 F for a G9 material between 300 and 400 F"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
 inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
