@@ -243,8 +243,8 @@ struct Design {
     ev.te = t * ca;
     double dl = coneDL, ds = coneDs;
     ev.le = (L / 2.0) * (1.0 + ds / dl);
-    ConeReport& cr = coneReport();
-    cr.w[2] = static_cast<Real>(L7);
+    // CONEREP is the report's record of pass 1: the design length, then the knuckle step's values.
+    if (pass == 1) coneReport().w[2] = static_cast<Real>(L7);
     if (pass == 1 && !coneStepDone) knuckleAndFlare(t, L, ca, sa, dl, ds, ev.le);
     ev.ledl = ev.le / dl;
     if (wholePart(st.jobctl(Jobctl::kDesignCode)) == 2) {
@@ -345,14 +345,22 @@ struct Design {
       chart(ev.a2, ev.b2, e);
       ev.pa_2 = thinPa(ev.dlte2, ev.a2, ev.b2, e);
     }
-    if (ev.pa_2 != 0) ev.status2 = ev.pa_2 < pext ? 2 : 1;
-    else ev.status2 = ev.pa1_2 < pext || ev.pa2_2 < pext ? 2 : 1;
+    ev.status2 = fails(ev.pa_2, ev.pa1_2, ev.pa2_2) ? 2 : 1;
   }
 
   // One evaluation; false when the call stops.
   bool evaluate(double t, double L, Eval& ev) {
     ev = Eval{};
     chartFailed = false;
+    // A part without a positive size or wall has no ratio to read the charts with: it fails.
+    const double size = partType == kCone || partType == kConeTwo ? std::min(coneDL, coneDs)
+                        : partType == kDishedCover                ? crown + tNom - c2 - a18
+                                                                  : Do;
+    if (!(t > 0) || !(size > 0) || ((partType == kCylinder || partType == kCone || partType == kConeTwo) && !(L > 0))) {
+      ev.status = fails(0, 0, 0) ? 2 : 1;
+      ev.status2 = ev.status;
+      return true;
+    }
     switch (partType) {
       case kCylinder: cylinder(t, L, ev); break;
       case kEllipsoidal:
@@ -370,9 +378,15 @@ struct Design {
       stop = true;
       return false;
     }
-    if (ev.pa != 0) ev.status = ev.pa < pext ? 2 : 1;
-    else ev.status = ev.pa1 < pext || ev.pa2 < pext ? 2 : 1;
+    ev.status = fails(ev.pa, ev.pa1, ev.pa2) ? 2 : 1;
     return true;
+  }
+  // An allowable equal to the design pressure passes; both are compared as the record holds
+  // them (single precision), so that a pressure entered as 0.8 meets an allowable of 0.8.
+  bool fails(double pa, double pa1, double pa2) const {
+    const Real p = static_cast<Real>(pext);
+    if (pa != 0) return static_cast<Real>(pa) < p;
+    return static_cast<Real>(pa1) < p || static_cast<Real>(pa2) < p;
   }
   bool passes(const Eval& ev) const { return ev.status == 1 && (partType != kConeTwo || ev.status2 == 1); }
 
@@ -585,7 +599,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
     d.knuckle = knuckleRadius / lf;
     d.sArg = allowableStress * d.toPsi;
     d.syArg = yieldStrength * d.toPsi;
-    d.pext = std::fabs(externalPressure / d.stressFactor);
+    d.pext = std::fabs(externalPressure / static_cast<Real>(d.stressFactor));
     d.a18 = d.w(rw::kCallerAllowance) / lf;
     d.a64 = d.w(rw::kFurtherAllowance) / lf;
     d.alpha = coneAngle == 0.0f && d.partType == kCone ? 30.0 : coneAngle;
@@ -659,7 +673,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
     d.pass = 2;
     double tDesign = d.ts;
     for (int repeat = 0; repeat < kLimitRepeats; ++repeat) {
-      double t = d.ts;
+      double t = d.ts, tFirst = d.ts;
       bool first = true;
       Eval e2;
       for (int step = 0;; ++step) {
@@ -667,12 +681,13 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
         if (d.passes(e2)) break;
         if (first) {
           const double total = ROUNDUP(static_cast<Real>(t + d.allowances()), 1.0f, static_cast<Real>(d.ts));
-          t = total - d.allowances();
+          tFirst = total - d.allowances();
+          t = tFirst;
           first = false;
         } else {
-          t += d.ts;
+          t = tFirst + step * d.ts;  // counted, so that the steps gather no rounding
         }
-        const bool radiusReached = e2.radius > 0 && t + d.c1 + d.c2 >= e2.radius;
+        const bool radiusReached = e2.radius > 0 && t + d.c1 + d.c2 >= e2.radius * (1.0 - 1e-6);  // float steps
         const bool unbounded = !(e2.radius > 0) && step + 1 >= kUnboundedSteps;
         if (radiusReached || unbounded || step + 1 >= kPassTwoSteps) {
           MSGREG(msg::kThicknessSearchReachedRadius, 0, 0, 0, static_cast<Real>(d.len(t)), 0.0f, 0.0f, 0.0f);
@@ -732,8 +747,8 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
       n = wholePart(total / lp);
       if (n == 0 && total / lp > 0.9 && total / lp < 1.1) n = 1;
     }
-    rings = n;
     if (n < 1 || ringMoved) break;
+    rings = n;
     Real spacing = static_cast<Real>(total / static_cast<double>(n));
     if (spacing > lp) {
       spacing = static_cast<Real>(total / static_cast<double>(n + 1));
