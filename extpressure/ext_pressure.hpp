@@ -117,7 +117,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
              Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
              Real chartCode, Real skipFlag, I64 component, std::span<Real> record);
 
-// The Division 2 Part 4.4 design of a part that the external-pressure design hands over (not
+// The Division 2 paragraph 4.4 design of a part that the external-pressure design hands over (not
 // built yet: the record stays as the Division 1 design left it). Do, the net thickness and the
 // design length in inches; the radius in the job's length unit.
 void K_EPDIV2(Real outsideDiameter, Real netThickness, Real designLength, Real radius, std::span<Real> record,

@@ -245,7 +245,8 @@ struct Design {
     ev.le = (L / 2.0) * (1.0 + ds / dl);
     // CONEREP is the report's record of pass 1: the design length, then the knuckle step's values.
     if (pass == 1) coneReport().w[2] = static_cast<Real>(L7);
-    if (pass == 1 && !coneStepDone) knuckleAndFlare(t, L, ca, sa, dl, ds, ev.le);
+    const double dlSaved = dl, dsSaved = ds;  // the second section starts from these
+    if (pass == 1 && !coneStepDone) knuckleAndFlare(t, L, ca, sa, dl, ds, ev.le, true);
     ev.ledl = ev.le / dl;
     if (wholePart(st.jobctl(Jobctl::kDesignCode)) == 2) {
       ev.le = L * (1.0 - L * ta / dl);
@@ -265,12 +266,14 @@ struct Design {
       ev.pa1 = ev.pa2 = 0;
       if (partType == kCone || pass == 2) smallEnd(t, ev.le, ev.te, ds);
     }
-    if (partType == kConeTwo) secondSection(t, L, ev);
-    return true;
+    if (partType == kConeTwo) secondSection(t, L, ev, dlSaved, dsSaved);
+    return !stop;
   }
 
   // The knuckle at the large end and the flare at the small end, pass 1 of a cycle.
-  void knuckleAndFlare(double t, double L, double ca, double sa, double& dl, double& ds, double& le) {
+  // With store, the changed diameters stay for the later passes of the cycle and CONEREP
+  // receives the step's values; without, only dl, ds and le change.
+  void knuckleAndFlare(double t, double L, double ca, double sa, double& dl, double& ds, double& le, bool store) {
     const Real item = st.inpval(Inpval::kConeEndOption);
     const double r1in = st.inpval(Inpval::kConeKnuckleRadius) / (si ? kMmPerInch : 1.0);
     const double r2in = st.inpval(Inpval::kConeFlareRadius) / (si ? kMmPerInch : 1.0);
@@ -299,6 +302,7 @@ struct Design {
       lc = L - r1 - r2;
       le = (r1 + r2 * ds0 / dl0) * sa + (lc / 2.0) * (dl + ds) / dl0;
     }
+    if (!store) return;
     ConeReport& cr = coneReport();
     const std::array<double, 7> v = {r1, r2, lc, dl, ds, dl0, ds0};
     for (std::size_t k = 0; k < 7; ++k) cr.w[k] = static_cast<Real>(v[k]);
@@ -326,19 +330,34 @@ struct Design {
     }
   }
 
-  void secondSection(double t, double L, Eval& ev) {
-    const double rad = alpha * kPi / 180.0, ca = std::cos(rad);
+  // The second section of PartType 8: the equivalent cylinder from the diameters as the first
+  // section found them, with its own knuckle and flare in pass 1 and its own status.
+  void secondSection(double t, double L, Eval& ev, double dl, double ds) {
+    w(rw::kSecondAngle) = static_cast<Real>(alpha);
+    if (alpha > 60.0) {
+      MSGREG(msg::kConeAngleAboveSixty, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      w(rw::kMaterial) = 0.0f;
+      stop = true;
+      return;
+    }
+    const double rad = alpha * kPi / 180.0, ca = std::cos(rad), sa = std::sin(rad), ta = std::tan(rad);
     ev.te2 = t * ca;
-    const double dl = coneDL;
+    double le = (L / 2.0) * (1.0 + ds / dl);
+    if (pass == 1) knuckleAndFlare(t, L, ca, sa, dl, ds, le, false);
+    double ledl = le / dl;
+    if (wholePart(st.jobctl(Jobctl::kDesignCode)) == 2) {
+      le = L * (1.0 - L * ta / dl);
+      ledl = le / (dl / ca);
+    }
     ev.dlte2 = dl / ev.te2;
-    Real r1 = static_cast<Real>(ev.dlte2), r2 = static_cast<Real>(ev.ledl), a = 0.0f;
-    (void)L;
+    Real r1 = static_cast<Real>(ev.dlte2), r2 = static_cast<Real>(ledl), a = 0.0f;
     FACTORA(r1, r2, a);
     ev.a2 = a;
     double e = 0;
     if (ev.dlte2 < 10.0) {
       double a2 = ev.a2;
-      thickWall(ev.dlte2, ev, a2, ev.b2, e, ev.pa1_2, ev.pa2_2);
+      Eval scratch;
+      thickWall(ev.dlte2, scratch, a2, ev.b2, e, ev.pa1_2, ev.pa2_2);
       ev.a2 = a2;
       ev.pa_2 = 0;
     } else {
@@ -557,6 +576,8 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
   }
   d.material = wholePart(material);
   d.chartOverride = chartCode;
+  // A flat head (PartType 4) and an unknown part type are not designed here.
+  if (d.partType == kFlat || d.partType < 1 || d.partType > 8) return;
 
   bool ringMoved = false;
   I64 rings = 0;
@@ -642,12 +663,12 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
       d.w(rw::kFurtherAllowance) = static_cast<Real>(d.len(d.tu + d.a64));
       if (d.Do < 5.0) d.ts = 0.001;
       d.tlim = tlimWord > 0.0f ? tlimWord / lf : kNoLimitThickness;
-      if (d.tlim < d.tNom) d.limitCode = d.limitCode < 2 ? 2 : (d.limitCode == 2 ? 3 : d.limitCode);
+      // Raised once per call: the ring-spacing rerun meets the same entered thickness again.
+      if (d.tlim < d.tNom && cycle == 0) d.limitCode = d.limitCode < 2 ? 2 : (d.limitCode == 2 ? 3 : d.limitCode);
     } else {
       d.tlim = kSmallMaterialLimit;
     }
     const int passesOf = d.partType == kCylinder || d.partType == kCone || d.partType == kConeTwo ? 3 : 2;
-    if (d.partType == kFlat || d.partType < 1 || d.partType > 8) return;
 
     const double tNet = d.tNom - d.allowances();
     Eval ev;
@@ -786,7 +807,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
     d.w(7) = static_cast<Real>(d.len(d.passOneLength));
     d.w(rw::kAllowable) = static_cast<Real>(d.stress(d.passOnePa));
   }
-  // The Division 2 design of Part 4.4.
+  // The Division 2 design by its paragraph 4.4.
   if (wholePart(st.inpval(Inpval::kDivisionRules)) == 2 ||
       (component == 1 && !(st.cmptab(3, Cmptab::kDivisionOneShell) > 0.0f) &&
        st.cmptab(8, Cmptab::kCodeEditionYear) >= 2011.0f)) {

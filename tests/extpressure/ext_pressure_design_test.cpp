@@ -17,6 +17,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
+#include "platform/chart_library.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
 
@@ -422,6 +423,63 @@ TEST_F(EpcalTest, TheThicknessSearchStopsAtTheRadius) {
   run(p);
   EXPECT_GE(raised(22).size(), 2u);  // each pass 2, also those the thickness limit repeats
   for (std::size_t k = 1; k <= 70; ++k) EXPECT_TRUE(std::isfinite(w(k))) << k;
+}
+
+TEST_F(EpcalTest, ConeOfTheSecondForm) {
+  // PartType 8 without knuckle or flare: the second section starts from the same DL and Ds, so
+  // its equivalent cylinder is the first section's (te 0.23717, DL/te 252.98).
+  Part p;
+  p.type = 8, p.DL = 60, p.Ds = 36, p.L = 36, p.t = 0.25f, p.angle = 18.43f, p.p = 15, p.component = 126;
+  run(p);
+  EXPECT_FLOAT_EQ(w(35), 18.43f);
+  EXPECT_NEAR(w(36), 0.23717f, 1e-5f);
+  EXPECT_NEAR(w(37), 252.98f, 0.01f);
+  EXPECT_FLOAT_EQ(w(38), w(24));
+  EXPECT_FLOAT_EQ(w(40), w(27));
+  EXPECT_FLOAT_EQ(w(45), w(27));
+  EXPECT_GT(st().cmptab(126, Cmptab::kConeSmallEndThickness), 0.0f);  // pass 2's small-end check
+}
+
+TEST_F(EpcalTest, HeadRadiiInSIUnitsAreRoundedUp) {
+  // Torispherical Do 1219.2 mm, t 12.7 mm: r = 0.06 x 48 in = 2.88 in = 73.152 mm -> 73.16;
+  // Ro = 48 in = 1219.2 mm (to 0.001).
+  Part p;
+  p.units = 2, p.type = 3, p.Do = 1219.2f, p.t = 12.7f, p.p = 0.1034f, p.s = 137.9f, p.component = 5;
+  run(p);
+  EXPECT_NEAR(w(56), 73.16f, 1e-4f);
+  EXPECT_NEAR(w(54), 1219.2f, 0.0011f);
+}
+
+// A material library that knows the part's chart and answers B = 0 off the chart (code 2).
+struct OffTheChart : platform::ChartLibrary {
+  void epug0(float&, float&, float& a) override { a = 4.14e-5f; }
+  void epchr(std::int64_t&, float&, float&, float&, float& b, float& e, std::span<float, 3>, float&,
+             std::int64_t& result) override {
+    b = 0.0f;
+    e = 29.0e6f;
+    result = 2;
+  }
+};
+
+TEST_F(EpcalTest, NoFactorBOffTheChartWarnsForShellsAndTubes) {
+  OffTheChart lib;
+  platform::setChartLibrary(&lib);
+  host.host.materialLibrarySetting = 1;
+  for (const I64 component : {I64{2}, I64{1}}) {
+    Part p = cylinder();
+    p.component = component;
+    rec = {};
+    run(p);
+    EXPECT_NEAR(w(27), 0.8004f, 1e-4f) << component;  // the elastic formula
+    if (component == 2) {
+      EXPECT_TRUE(raised(523).empty());  // a front cylinder: no warning
+    }
+  }
+  platform::setChartLibrary(nullptr);
+  host.host.materialLibrarySetting = 0;
+  const auto m = raised(523);
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.front().kind, kWarning);
 }
 
 TEST_F(EpcalTest, ChartLimitsTable) {
