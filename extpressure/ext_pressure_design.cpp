@@ -734,7 +734,11 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
       double L = 10.0;
       bool failed = false;
       Eval e3;
-      for (int step = 0; step < kPassThreeSteps; ++step) {
+      for (int step = 0;; ++step) {
+        if (step == kPassThreeSteps) {
+          traceLine("K_EPCAL: the search for the longest unstiffened length stopped at its step bound");
+          break;
+        }
         if (d.partType == kCone) d.coneDs = d.DL - 2.0 * L * std::tan(d.alpha * kPi / 180.0);
         if (d.partType == kConeTwo) d.coneDs = d.DL - L * std::tan(d.alpha * kPi / 180.0);
         if ((d.partType == kCone || d.partType == kConeTwo) && !(d.coneDs > 0)) break;

@@ -373,6 +373,14 @@ TEST_F(EpcalTest, Nfc3Case) {
   EXPECT_EQ(w(9), 600.0f);
   EXPECT_EQ(p.material, 7.0f);  // both given back to the caller
   EXPECT_EQ(p.temp, 350.0f);
+  // In SI: 176.7 C lies between 148.9 and 204.4 C; the design runs at 315.6 C (600 F).
+  rec = {};
+  p.units = 2, p.Do = 2540, p.t = 2.54f, p.L = 2540, p.p = 0.005515f, p.temp = 176.7f;
+  run(p);
+  EXPECT_EQ(raised(758).size(), 0u);
+  EXPECT_NEAR(w(9), 315.56f, 0.01f);
+  EXPECT_EQ(p.temp, 176.7f);
+  EXPECT_EQ(p.material, 7.0f);
 }
 
 TEST_F(EpcalTest, ThicknessLimitCode) {
