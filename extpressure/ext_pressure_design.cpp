@@ -716,7 +716,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
         }
       }
       tDesign = t;
-      lastNet = t;
+      if (skip) lastNet = t;  // without pass 1 the hand-off takes the last net thickness
       const double total = t + d.allowances();
       d.w(rw::kDesignedTotal) = static_cast<Real>(d.len(total));
       d.w(rw::kDeductionSum) = static_cast<Real>(d.len(d.tu + d.a18 + d.a64 + d.tc));
