@@ -399,6 +399,19 @@ TEST_F(EpcalTest, ThicknessLimitCode) {
   p.material = 5, p.code = 1;
   run(p);
   EXPECT_EQ(w(59), 1.0f);
+  // A designed total above 1.25 in raises the code step by step to 3; the thickness stays.
+  rec = {};
+  p = Part{};
+  p.Do = 20, p.t = 1, p.L = 40, p.p = 3000, p.s = 20000, p.chart = kFlat, p.component = 2, p.code = 1;
+  run(p);
+  EXPECT_EQ(w(59), 3.0f);
+  EXPECT_GT(w(48), 1.25f);
+  const Real designed = w(48);
+  rec = {};
+  p.code = 3;
+  run(p);
+  EXPECT_EQ(w(59), 3.0f);
+  EXPECT_EQ(w(48), designed);
   // PartType 4: word 59 = 0 and nothing else.
   rec = {};
   w(59) = 5;
