@@ -6,7 +6,7 @@
 //    sebastienblanchet/ASME, file csv/IID_FigG.csv. That file carries exponent typos; the 19
 //    values marked "corrected" below are taken a power of ten from the file's digits, and each
 //    agrees within 1.5 % with the elastic buckling relation below. The Do/t 4 curve is the
-//    chart's as the engine's specification of the table prints it. The thick curves (Do/t 4-10)
+//    published chart's, as its tabulated points read. The thick curves (Do/t 4-10)
 //    lie 1-6 % above the relation, as the published chart does; the first points of the
 //    Do/t 50, 60 and 80 curves lie 10-21 % below it where the chart turns at its top edge.
 //  - Do/t 150 to 800: authored from the elastic buckling relation of a cylinder under uniform
@@ -15,7 +15,7 @@
 //      lam = pi R / L, R = Do/2, nu = 0.3, minimised over a continuous n >= 2 (the smooth
 //      envelope of the chart), four significant figures. It reproduces the printed Do/t 1000
 //      curve within 0.5 % at every point. Not values read off the published chart.
-//  - Do/t 1000: the chart's curve as the specification of the table prints it up to the
+//  - Do/t 1000: the published chart's tabulated curve up to the
 //    chart's left edge (L/Do 4.2); beyond the edge, and for the curves of Do/t 400-800 past
 //    A = 9.57e-6, the points follow the same relation out to L/Do 50 (down to the
 //    long-cylinder value of about 1.1 (t/Do)^2) instead of a flat continuation at the edge,

@@ -48,6 +48,7 @@ struct ChartCache {
   I64 number = 0;
   chart::ChartRecord record{};
   I64 reads = 0;
+  ChartFileOpening opening{};
 };
 ChartCache& cache() { return engine().kept<ChartCache>(); }
 
@@ -69,6 +70,7 @@ bool loadRecord(I64 n) {
     traceLine("K_EXPCHR: the chart file K_EXPCHR.PDA did not open");
     return false;
   }
+  c.opening = {unit, unitRecordLength(unit), unitPath(unit)};
   std::array<std::byte, chart::kRecordBytes> bytes{};
   const Io io = readRecord(unit, n, bytes);
   OPENCL(2, unit, "K_EXPCHR", "PDA", kChartPathKind, 0, 0, kChartOpenCode, status);
@@ -229,6 +231,7 @@ void askForB(I64 material, Real factorA, Real& factorB) {
 }  // namespace
 
 I64 chartFileReads() { return cache().reads; }
+ChartFileOpening chartFileOpening() { return cache().opening; }
 
 void EPCU(std::span<const Real, chart::kPoints> a, std::span<const Real, chart::kPoints> b,
           std::span<const Real, chart::kCurves> t, std::span<const Real, chart::kCurves> e, const std::int32_t& nc,

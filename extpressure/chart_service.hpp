@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "extpressure/chart_record.hpp"
 #include "frame/records.hpp"
@@ -36,5 +37,12 @@ void EPCU(std::span<const Real, chart::kPoints> a, std::span<const Real, chart::
 
 // How many times the chart file was read in this run (the record in memory is used again).
 I64 chartFileReads();
+// The unit, record length and path of the chart file's last opening in this run.
+struct ChartFileOpening {
+  I64 unit = 0;
+  I64 recordLength = 0;
+  std::string path;
+};
+ChartFileOpening chartFileOpening();
 
 }  // namespace durno

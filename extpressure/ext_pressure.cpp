@@ -4,17 +4,8 @@
 
 namespace durno {
 
-// The external-pressure design is not built yet: these entries record their calls and leave
-// their results as they find them.
-
-void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real /*outsideDiameter*/, Real /*smallEndDiameter*/,
-             Real /*largeEndDiameter*/, Real& /*designLength*/, Real externalPressure, Real& /*designTemperature*/,
-             Real& material, Real& /*insideCorrosion*/, Real /*outsideCorrosion*/, Real thicknessLimitCode,
-             Real /*coneAngle*/, Real& /*ellipseRatio*/, Real /*crownRadius*/, Real /*knuckleRadius*/,
-             Real /*allowableStress*/, Real /*yieldStrength*/, Real /*chartCode*/, Real /*skipFlag*/, I64 component,
-             std::span<Real> /*record*/) {
-  logStubCall("K_EPCAL", unitSystem, partType, thickness, externalPressure, material, thicknessLimitCode, component);
-}
+// The stiffening rings, the external-pressure report and the cone junctions are not built
+// yet: these entries record their calls and leave their results as they find them.
 
 void K_STFRNG(I64 component) { logStubCall("K_STFRNG", component); }
 

@@ -4,6 +4,7 @@
 // shell, floating-head, tubesheet, UHX, saddle and kettle designs call.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -18,7 +19,72 @@ using ExtPressRecord = Words<70>;
 namespace extpress {
 inline constexpr std::size_t kRecordWords = 70;
 inline constexpr std::size_t kThicknessLimitCode = 59; // record word the driver compares (Calcwork::ExtPress)
+inline constexpr std::size_t kHeadInputModulus = 21;   // word of a head's part input: entered modulus
+
+// Words of the ExtPressRecord (counted from 1) that the design writes beyond its arguments
+// (words 1-17 are the arguments as the call used them).
+namespace word {
+inline constexpr std::size_t kMaterial = 10;               // 0 when no chart result or a cone angle above 60
+inline constexpr std::size_t kCallerAllowance = 18;        // in: a further allowance of the caller
+inline constexpr std::size_t kTotalLength = 20;            // in: total length of the shell to stiffen
+inline constexpr std::size_t kNetThickness = 21;           // pass 1
+inline constexpr std::size_t kLOverDo = 22;
+inline constexpr std::size_t kDoOverT = 23;
+inline constexpr std::size_t kFactorA = 24;
+inline constexpr std::size_t kFactorB = 25;
+inline constexpr std::size_t kModulus = 26;
+inline constexpr std::size_t kAllowable = 27;
+inline constexpr std::size_t kFirstAllowable = 28;
+inline constexpr std::size_t kSecondAllowable = 29;
+inline constexpr std::size_t kAlwaysZero = 30;
+inline constexpr std::size_t kConeEffectiveThickness = 31;
+inline constexpr std::size_t kConeEquivalentLength = 32;
+inline constexpr std::size_t kConeLeOverDl = 33;
+inline constexpr std::size_t kConeDlOverTe = 34;
+inline constexpr std::size_t kSecondAngle = 35;             // PartType 8, second section
+inline constexpr std::size_t kSecondEffectiveThickness = 36;
+inline constexpr std::size_t kSecondDlOverTe = 37;
+inline constexpr std::size_t kSecondFactorA = 38;
+inline constexpr std::size_t kSecondFactorB = 39;
+inline constexpr std::size_t kSectionTwoAllowable = 40;
+inline constexpr std::size_t kSectionTwoFirstAllowable = 41;
+inline constexpr std::size_t kSectionTwoSecondAllowable = 42;
+inline constexpr std::size_t kStressLimit = 43;
+inline constexpr std::size_t kRoOverT = 44;
+inline constexpr std::size_t kGoverning = 45;
+inline constexpr std::size_t kPressureUsed = 46;
+inline constexpr std::size_t kFailFlag = 47;
+inline constexpr std::size_t kDesignedTotal = 48;
+inline constexpr std::size_t kLongestLength = 49;          // in: a design length for pass 1
+inline constexpr std::size_t kStressUsed = 50;
+inline constexpr std::size_t kYieldUsed = 51;
+inline constexpr std::size_t kChartNumber = 52;
+inline constexpr std::size_t kCurveNumber = 53;
+inline constexpr std::size_t kCrownRadius = 54;
+inline constexpr std::size_t kK1 = 55;
+inline constexpr std::size_t kKnuckleRadius = 56;
+inline constexpr std::size_t kPassFlag = 57;               // 2 fails, 1 passes
+inline constexpr std::size_t kUndertolerance = 58;
+inline constexpr std::size_t kLimitCodeOut = 59;
+inline constexpr std::size_t kChartEdition = 60;
+inline constexpr std::size_t kFailFlagToo = 61;
+inline constexpr std::size_t kLastStressLimit = 62;
+inline constexpr std::size_t kDesignedNet = 63;
+inline constexpr std::size_t kFurtherAllowance = 64;       // in: the caller's allowance; out: see the design
+inline constexpr std::size_t kDeductionSum = 65;
+inline constexpr std::size_t kRating = 66;
+inline constexpr std::size_t kCladDeduction = 67;
+inline constexpr std::size_t kRingCount = 69;
+}  // namespace word
 }  // namespace extpress
+
+// CONEREP: what the cone evaluation leaves for the report, in inches: knuckle radius r1, flare
+// radius r2, axial length Lc between them (or the design length), large-end and small-end
+// diameters after the knuckle and flare, and both before them. Kept for the run.
+struct ConeReport {
+  std::array<Real, 7> w{};
+};
+ConeReport& coneReport();
 
 // External-pressure design of one part: a cylinder, a formed head, a spherically dished cover or
 // a cone (UG-28, UG-33 with the Section II Part D charts). Every real is in the unit system of
@@ -50,6 +116,12 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
              Real& material, Real& insideCorrosion, Real outsideCorrosion, Real thicknessLimitCode, Real coneAngle,
              Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
              Real chartCode, Real skipFlag, I64 component, std::span<Real> record);
+
+// The Division 2 paragraph 4.4 design of a part that the external-pressure design hands over (not
+// built yet: the record stays as the Division 1 design left it). Do, the net thickness and the
+// design length in inches; the radius in the job's length unit.
+void K_EPDIV2(Real outsideDiameter, Real netThickness, Real designLength, Real radius, std::span<Real> record,
+              I64 component);
 
 // Stiffening rings (UG-29) of a shell after its external-pressure design:
 //  1 component number: 1 (rings of component 184) or 127 (rings of component 183); any other

@@ -34,6 +34,8 @@ inline constexpr Message kTubeSpanMissing{3, kWarning, "the fixed-tubesheet calc
 inline constexpr Message kAlternativeMaterial{4, kNote, "no pipe schedule is thick enough; the design restarts with the alternative material"};
 inline constexpr Message kRaisedNoMaterial{5, kWarning, "the radiography grade is raised while the part has no material (number 0 or less)"};
 inline constexpr Message kUserMaterialUsed{12, kError, "a component uses a user-entered material (480-499) after the job preparation"};
+inline constexpr Message kConeAngleAboveSixty{21, kWarning, "a cone's half-apex angle is above 60 degrees: no external-pressure design"};
+inline constexpr Message kThicknessSearchReachedRadius{22, kWarning, "the external-pressure thickness search reached the radius of the part; the thickness reached stands"};
 inline constexpr Message kNozzleNoSchedule{54, kWarning, "no schedule wall fits a nozzle pipe whose schedule setting is 2"};
 inline constexpr Message kConeAngleBeyondRules{64, kWarning, "a cone half-apex angle beyond the rules (30 degrees, design code 2: 60); designed at its own angle, the junction needs the Appendix 1-5(g) / Division 2 4.3.4 analysis (values: the angle, the limit)"};
 inline constexpr Message kShellNotRadiographed{66, kWarning, "the main shell's radiography flag is left at 0 by the shell test"};
@@ -92,7 +94,7 @@ inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of 
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
 inline constexpr Message kTemaJointLoadTested{340, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the tested joint"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
-inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
+inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0); also raised as a warning by the external-pressure design of components 1, 127 and 38 when the chart gives B = 0 with result code 2"};
 inline constexpr Message kTemaTubeCompressionNote{535, kNote, "a TEMA case without expansion joint has a tube compressive stress above its allowable"};
 inline constexpr Message kTemaTubeTensionNote{537, kNote, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable"};
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
@@ -109,7 +111,9 @@ inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is belo
 inline constexpr Message kLooseWouldPass{745, kNote, "an optional flange that fails as integral would pass as a loose flange"};
 inline constexpr Message kHubThicknessNegative{746, kWarning, "the flange hub thickness g0 ends negative"};
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
+inline constexpr Message kChartTemperatureLimit{758, kError, "the design temperature is above the limit of the material's external-pressure chart"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
+inline constexpr Message kNfc3Chart{802, kNote, "the external-pressure design reads chart NFC-3 at 600 F for a G9 material between 300 and 400 F"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
 inline constexpr Message kLooseRingTooFlexible{824, kWarning, "a loose ring flange at its entered ring thickness has a rigidity index J above 1"};
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};

@@ -153,6 +153,10 @@ inline constexpr std::size_t kThicknessLimitCode = 109;  // record word 59: the 
 inline constexpr std::size_t kRingCount = 119;           // record word 69: number of stiffening rings
 }  // namespace ExtPress
 
+// Values the Division 2 hand-off of the external-pressure design reads.
+inline constexpr std::size_t kDiv2HandoffDiameter = 5;   // the diameter of a head of ZTYP 7
+inline constexpr std::size_t kDiv2HandoffRadius = 42;    // the radius of the part
+
 // The stiffening-ring values (RingRecord, word n at CALCWORK word 119 + n).
 namespace Ring {
 inline constexpr std::size_t kRingMaterial = 120;        // ring word 1 (also ExtPressRecord word 70)

@@ -275,5 +275,15 @@ inline constexpr std::int64_t kTemaBendingThickness = 24;        // elements 11,
 inline constexpr std::int64_t kTemaShearThickness = 25;          // elements 11, 12: largest shear thickness
 inline constexpr std::int64_t kTemaLargestDiameter = 27;         // elements 11, 12: largest G of the record
 inline constexpr std::int64_t kEnlargedCylinderLength = 12;      // element 127: length of the enlarged cylinder
+// The external-pressure design.
+inline constexpr std::int64_t kEnteredRingCount = 10;           // elements 184 and 183: entered ring count
+inline constexpr std::int64_t kRingSpacingSet = 24;             // element 1: above 0 keeps the entered rings
+inline constexpr std::int64_t kConeSmallEndThickness = 23;      // element 126: first passing total thickness
+inline constexpr std::int64_t kConeSmallEndAllowable = 24;      // element 126: its small-end allowable
+inline constexpr std::int64_t kConeSmallEndThicknessOther = 28; // element component + 3: the same, other cones
+inline constexpr std::int64_t kConeSmallEndAllowableOther = 29;
+inline constexpr std::int64_t kDivisionOneShell = 20;          // element 3: above 0 keeps component 1 off the
+                                                                // Division 2 hand-off
+inline constexpr std::int64_t kCodeEditionYear = 30;            // element 8: code edition year
 
 }  // namespace durno::Cmptab

@@ -617,5 +617,15 @@ inline constexpr std::size_t kOperatingTubePressureFirst = 1938;
 inline constexpr std::size_t kOperatingShellTemperatureFirst = 1948;
 inline constexpr std::size_t kOperatingTubeTemperatureFirst = 1958;
 inline constexpr std::size_t kOperatingCaseCount = 10;
+// The external-pressure design (the items as its part input holds them).
+inline constexpr std::size_t kExternalTubeStress = 145;     // component 38: entered allowable stress S
+inline constexpr std::size_t kExternalTubeFactorB = 240;    // component 38: entered factor B (stress unit)
+inline constexpr std::size_t kExternalShellFactorB = 241;   // components 1 and 127: entered factor B (stress unit)
+inline constexpr std::size_t kShellRingOption = 1608;       // component 1: 2 skips the ring-spacing step
+inline constexpr std::size_t kConeEndOption = 1619;         // cone: 1 knuckle, 2 flare, 3 both
+inline constexpr std::size_t kConeKnuckleRadius = 1620;     // cone: knuckle radius r1 at the large end
+inline constexpr std::size_t kConeFlareRadius = 1621;       // cone: flare radius r2 at the small end
+inline constexpr std::size_t kNozzleCladFirst = 1627;       // item 1627 + nozzle: above 0 keeps the inside allowance
+inline constexpr std::size_t kLargeShellRingOption = 1647;  // component 127: 2 skips the ring-spacing step
 
 }  // namespace durno::Inpval

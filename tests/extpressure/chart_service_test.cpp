@@ -11,7 +11,10 @@
 #include "extpressure/chart_service.hpp"
 #include "extpressure/ext_pressure.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/file_units.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/vocabulary.hpp"
+#include "material_fake.hpp"
 #include "platform/chart_library.hpp"
 #include "platform/input_prompt.hpp"
 #include "report/messages.hpp"
@@ -218,7 +221,9 @@ class ChartService : public ::testing::Test {
     st.jobctl(Jobctl::kDesignCode) = 1.0f;
   }
   void writeChart(const std::vector<std::pair<int, chart::ChartRecord>>& recs, std::size_t bytes = 0) {
-    std::vector<std::byte> file(2 * chart::kRecordBytes, std::byte{0});
+    std::size_t last = 2;
+    for (auto& [n, r] : recs) last = std::max(last, static_cast<std::size_t>(n));
+    std::vector<std::byte> file(last * chart::kRecordBytes, std::byte{0});
     for (auto& [n, r] : recs)
       chart::toBytes(r, std::span<std::byte, chart::kRecordBytes>(file.data() + (n - 1) * chart::kRecordBytes,
                                                                    chart::kRecordBytes));
@@ -231,12 +236,14 @@ class ChartService : public ::testing::Test {
     I64 code;
     std::array<Real, 3> id;
   };
-  Answer ask(Real t, Real a, Real code = 102, Real b = 0) {
+  Answer ask(Real t, Real a, Real code = 102, Real b = 0, I64 material = 0) {
     Answer r{a, b, -1.0f, -1, {0, 0, 0}};
     Real sy = 0;
-    K_EXPCHR(0, t, sy, r.a, r.b, r.e, r.id, code, r.code);
+    K_EXPCHR(material, t, sy, r.a, r.b, r.e, r.id, code, r.code);
+    lastYield = sy;
     return r;
   }
+  Real lastYield = 0;
   bool raised(I64 number) {
     for (const auto& m : raisedMessages())
       if (m.number == number) return true;
@@ -292,6 +299,64 @@ TEST_F(ChartService, ReverseLookupGivesTheAOfAFactorB) {
   EXPECT_FLOAT_EQ(r.a, 1e-2f);
 }
 
+TEST_F(ChartService, ChartOneCurveThreeIsChosenByTheYieldAtLowTemperature) {
+  // Record 3 selects its curves by the yield strength: 30,000 and 50,000 psi.
+  chart::ChartRecord byYield = fixtureRecord();
+  byYield.t = {30000, 50000};
+  writeChart({{2, fixtureRecord()}, {3, byYield}});
+  fresh();
+  test::MaterialFake materials;
+  materials[5].word(18, 103);
+  materials[5].yield = 38000;
+  // 250 F, Sy 38,000: between the yield curves, ln(38/30)/ln(50/30) = 0.46277 of the way:
+  // 7250 + (6125 - 7250) x 0.46277 = 6729.4, rounded up to 6730.
+  Answer r = ask(250, 5e-4f, 0, 0, 5);
+  EXPECT_FLOAT_EQ(r.b, 6730.0f);
+  EXPECT_EQ(lastYield, 38000.0f);
+  EXPECT_EQ(r.id[1], 3.0f);
+  // 350 F: curve 2 (the fixture at record 2, 300-700 F), returned in the identifier.
+  r = ask(350, 5e-4f, 0, 0, 5);
+  EXPECT_EQ(r.id[1], 2.0f);
+  EXPECT_EQ(lastYield, 0.0f);
+  // 7250 + (6125 - 7250) ln(350/300)/ln(700/300) = 7250 - 1125 x 0.18193 = 7045.3 -> 7050.
+  EXPECT_FLOAT_EQ(r.b, 7050.0f);
+  // A yield outside 30,000-60,000 psi also takes curve 2.
+  materials[5].yield = 65000;
+  EXPECT_EQ(ask(250, 5e-4f, 0, 0, 5).id[1], 2.0f);
+}
+
+TEST_F(ChartService, IdentifierNamesDivisionTwo) {
+  state->state().jobctl(Jobctl::kDesignCode) = 2.0f;
+  const Answer r = ask(300, 5e-4f);
+  EXPECT_EQ(r.id[0], 1.0f);
+  EXPECT_EQ(r.id[1], 2.0f);
+  EXPECT_EQ(r.id[2], 2.0f);
+}
+
+TEST_F(ChartService, OpensTheChartFileOnItsUnitWithItsRecordLength) {
+  ask(300, 5e-4f);
+  const ChartFileOpening o = chartFileOpening();
+  EXPECT_EQ(o.unit, 65);
+  EXPECT_EQ(o.recordLength, 1088);
+  EXPECT_NE(o.path.find("K_EXPCHR.PDA"), std::string::npos);
+  EXPECT_FALSE(unitIsOpen(65));  // closed again after the read
+  // The open code asks for an existing file: a missing chart file is not made.
+  std::filesystem::remove(prog.file("DAT/PDA/K_EXPCHR.PDA"));
+  fresh();
+  EXPECT_EQ(ask(300, 5e-4f).code, 0);
+  EXPECT_FALSE(std::filesystem::exists(prog.file("DAT/PDA/K_EXPCHR.PDA")));
+}
+
+TEST_F(ChartService, EpcuPutsThePreviousRoutineTagBack) {
+  EngineState& st = state->state();
+  st.rtntag.assign("ABCD");
+  const chart::ChartRecord r = fixtureRecord();
+  Real b = 0, e = 0;
+  EPCU(r.a, r.b, r.t, r.e, r.nc, r.np, r.b0, 4, 300.0f, 5e-4f, b, e, 0);
+  EXPECT_FLOAT_EQ(b, 7250.0f);
+  EXPECT_EQ(st.rtntag.view(), "ABCD");
+}
+
 TEST_F(ChartService, TheRecordIsReadOncePerRun) {
   ask(300, 5e-4f);
   ask(500, 1e-3f);
@@ -331,6 +396,13 @@ TEST_F(ChartService, AMissingShortOrSpoiledFileIsAnUnusableChart) {
 }
 
 TEST_F(ChartService, ModeOneAsksForB) {
+  {
+    std::ifstream in(test::progDir() + "DAT/LAN/K_KVOC.ENG");
+    ASSERT_TRUE(in) << "the built K_KVOC vocabulary is missing";
+    packVocabulary(kVocabularyTable[kKvocEntry],
+                   [&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); },
+                   vocabularyAreas().kvoc.span());
+  }
   state->state().jobctl(Jobctl::kChartFailureMode) = 1.0f;
   auto& prompt = platform::standardInputPrompt();
   prompt.reset();
@@ -339,7 +411,11 @@ TEST_F(ChartService, ModeOneAsksForB) {
   EXPECT_EQ(r.code, 1);
   EXPECT_FLOAT_EQ(r.b, 1850.0f);
   ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(prompt.shown[0].size(), 3u);
+  ASSERT_EQ(prompt.shown[0].size(), 3u);
+  // The material (none here: a blank description), factor A, and the request in psi.
+  EXPECT_EQ(prompt.shown[0][0], "No usable chart for");
+  EXPECT_EQ(prompt.shown[0][1], "External-pressure factor A =0.0005");
+  EXPECT_EQ(prompt.shown[0][2], "Please enter the factor B of the external-pressure chart, in psi");
   r = ask(300, 5e-4f, 111);  // no answer left: the box is cancelled
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.b, 0.0f);
@@ -348,11 +424,27 @@ TEST_F(ChartService, ModeOneAsksForB) {
 
 TEST_F(ChartService, ModeTwoTakesTheElasticRule) {
   state->state().jobctl(Jobctl::kChartFailureMode) = 2.0f;
-  const Answer r = ask(300, 5e-4f, 111);
+  test::MaterialFake materials;
+  materials[7].modulus = 28.3f;
+  const Answer r = ask(300, 5e-4f, 111, 0, 7);
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.b, 0.0f);
-  EXPECT_TRUE(std::isfinite(r.e));
+  EXPECT_FLOAT_EQ(r.e, 28.3e6f);
   EXPECT_TRUE(raised(137));
+  EXPECT_EQ(materials.callsOf(8).back().temperature, 300.0f);
+}
+
+TEST_F(ChartService, ModeTwoGivesTheModulusInPsiInAnSIJob) {
+  EngineState& st = state->state();
+  st.jobctl(Jobctl::kChartFailureMode) = 2.0f;
+  st.jobctl(Jobctl::kUnitSystem) = 2.0f;
+  test::MaterialFake materials;
+  // 1.99948e5 N/mm2 (PROP gives millions of the job's stress unit) x 145.03775 = 29.00e6 psi,
+  // asked at the design temperature in deg C: (300 - 32)/1.8 = 148.89.
+  materials[7].modulus = 0.199948f;
+  const Answer r = ask(300, 5e-4f, 111, 0, 7);
+  EXPECT_NEAR(r.e, 29.00e6f, 2.0e3f);
+  EXPECT_NEAR(materials.callsOf(8).back().temperature, 148.89f, 0.01f);
 }
 
 TEST_F(ChartService, LibraryCodesEndTheCallAndZeroGoesOnToTheFile) {
@@ -389,22 +481,45 @@ TEST(ChartFile, AuthoredRecordsFollowTheirRules) {
   ASSERT_TRUE(in);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(bytes.size() % chart::kRecordBytes, 0u);
-  ASSERT_GE(bytes.size(), 2 * chart::kRecordBytes);
-  const chart::ChartRecord r = chart::fromBytes(std::span<const std::byte, chart::kRecordBytes>(
-      reinterpret_cast<const std::byte*>(bytes.data()) + chart::kRecordBytes, chart::kRecordBytes));
-  std::string why;
-  ASSERT_TRUE(chart::checkRecord(r, why)) << why;
-  // CS-2: curves to the chart's 900 F limit, moduli of the carbon-steel line of Table TM-1.
-  ASSERT_EQ(r.nc, 5);
-  const std::array<float, 5> t = {300, 500, 700, 800, 900}, e = {28.3f, 27.3f, 25.5f, 24.2f, 22.4f};
-  std::size_t first = 0;
-  for (std::size_t m = 0; m < 5; ++m) {
-    EXPECT_EQ(r.t[m], t[m]);
-    EXPECT_FLOAT_EQ(r.e[m], e[m]);
-    // The elastic start lies on B = A E / 2.
-    EXPECT_NEAR(r.b[first] / (r.a[first] * r.e[m] * 1e6f / 2.0f), 1.0f, 0.005f) << "curve " << m + 1;
-    EXPECT_NEAR(r.b[first + 1] / (r.a[first + 1] * r.e[m] * 1e6f / 2.0f), 1.0f, 0.005f) << "curve " << m + 1;
-    first += static_cast<std::size_t>(r.np[m]);
+  auto record = [&](std::size_t n) {
+    return chart::fromBytes(std::span<const std::byte, chart::kRecordBytes>(
+        reinterpret_cast<const std::byte*>(bytes.data()) + (n - 1) * chart::kRecordBytes, chart::kRecordBytes));
+  };
+  // Each record: its curve temperatures up to the chart's limit, the moduli of Table TM-1 (the
+  // carbon-steel and austenitic lines of data/materials; 28.14 at 100 F lies between the 70 and
+  // 200 F values 28.3 and 27.6).
+  struct Expected {
+    std::size_t record;
+    const char* name;
+    std::vector<float> t, e;
+  };
+  const std::vector<float> csT = {300, 500, 700, 800, 900}, csE = {28.3f, 27.3f, 25.5f, 24.2f, 22.4f};
+  const std::vector<float> haT = {100, 300, 500, 700, 900, 1100, 1300, 1500},
+                           haE = {28.14f, 27.0f, 25.8f, 24.8f, 23.5f, 22.1f, 20.2f, 18.1f};
+  const std::vector<float> hlT = {100, 300, 500, 700, 800}, hlE = {28.14f, 27.0f, 25.8f, 24.8f, 24.1f};
+  const std::vector<Expected> expected = {
+      {1, "CS-1", csT, csE}, {2, "CS-2", csT, csE}, {11, "HA-1", haT, haE},
+      {12, "HA-2", haT, haE}, {13, "HA-3", hlT, hlE}, {14, "HA-4", hlT, hlE},
+  };
+  ASSERT_GE(bytes.size(), 14 * chart::kRecordBytes);
+  for (const Expected& x : expected) {
+    const chart::ChartRecord r = record(x.record);
+    std::string why;
+    ASSERT_TRUE(chart::checkRecord(r, why)) << x.name << ": " << why;
+    ASSERT_EQ(static_cast<std::size_t>(r.nc), x.t.size()) << x.name;
+    std::size_t first = 0;
+    for (std::size_t m = 0; m < x.t.size(); ++m) {
+      EXPECT_EQ(r.t[m], x.t[m]) << x.name;
+      EXPECT_FLOAT_EQ(r.e[m], x.e[m]) << x.name;
+      // The elastic start lies on B = A E / 2.
+      for (std::size_t k = first; k < first + 2; ++k)
+        EXPECT_NEAR(r.b[k] / (r.a[k] * r.e[m] * 1e6f / 2.0f), 1.0f, 0.005f) << x.name << " curve " << m + 1;
+      first += static_cast<std::size_t>(r.np[m]);
+    }
+  }
+  // Records 3 (chart 1 curve 3) and the others no starter material names hold no curves.
+  for (std::size_t n : {3u, 5u, 10u}) {
+    EXPECT_EQ(record(n).nc, 0) << n;
   }
 }
 

@@ -281,13 +281,19 @@ TEST(Driver12Test, InputWordsSetByEveryCall) {
     f.item(Inpval::kDesignTemperature) = 500.0f;
     f.item(Inpval::kStiffeningRingSpacing) = 60.0f;
     f.cw(Calcwork::Ring::kEnteredBarWidth) = -1.0f;
-    DRIVER12(pass);
     using namespace Calcwork;
-    const std::vector<Real> words = {
-        f.cw(rec::kPartType),          f.cw(rec::kOutsideDiameter),        f.cw(rec::kThickness),
-        f.cw(Ring::kEnteredBarHeight), f.cw(ExtPress::kRingCount),         f.cw(Ring::kEnteredBarWidth),
-        f.cw(Ring::kRingMaterial),     f.cw(rec::kCorrosionAllowance),     f.cw(rec::kDesignTemperature),
-        f.cw(ExtPress::kTotalLength),  f.cw(Ring::kEnteredSpacing),        f.cw(ExtPress::kDesignLength)};
+    // The words as the external-pressure design receives them (it may write some of them).
+    std::vector<Real> words;
+    auto read = [&] {
+      if (!words.empty()) return;
+      words = {f.cw(rec::kPartType),          f.cw(rec::kOutsideDiameter),    f.cw(rec::kThickness),
+               f.cw(Ring::kEnteredBarHeight), f.cw(ExtPress::kRingCount),     f.cw(Ring::kEnteredBarWidth),
+               f.cw(Ring::kRingMaterial),     f.cw(rec::kCorrosionAllowance), f.cw(rec::kDesignTemperature),
+               f.cw(ExtPress::kTotalLength),  f.cw(Ring::kEnteredSpacing),    f.cw(ExtPress::kDesignLength)};
+    };
+    f.before["K_EPCAL"] = read;
+    DRIVER12(pass);
+    read();
     EXPECT_EQ(words, (std::vector<Real>{3, 48, 0.5f, 1115, 3, 0.625f, 1116, 0.125f, 500, 240, 60, 60})) << pass;
     EXPECT_EQ(f.st().jobctl(Jobctl::kExternalPressureShellSide), 15.0f) << pass;
   }
@@ -384,7 +390,7 @@ TEST(Driver12Test, CalculationArgumentsAndRings) {
     };
     f.after["K_STFRNG"] = [&] { f.cw(Calcwork::Ring::kRingsDesigned) = c.ringsDesigned; };
     DRIVER12(1);
-    EXPECT_EQ(f.events.front(), "K_EPCAL(1,1,0.5,15,-1,2,1)");
+    EXPECT_EQ(f.events.front(), "K_EPCAL@0");  // the design itself keeps no call log
     EXPECT_EQ(f.sb(Setblk::kExternalMaterial), -1.0f);
     EXPECT_EQ(f.count("K_STFRNG(1)"), c.stfrng);
     // The print record: PR 1-170 = CW 1-170.

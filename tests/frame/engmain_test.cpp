@@ -81,7 +81,7 @@ const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "K_UHXRPT('DO',11,0)"};
 // and the saddle report alone (no part has a material).
 const Log kDriver1011Calc = {};  // the local-stress calculation logs no call of its own
 const Log kDriver1011Report = {"K_WRCREP('DO')"};
-const Log kDriver12Calc = {"K_EPCAL(0,0,0,0,-1,0,1)"};
+const Log kDriver12Calc = {};  // the external-pressure design (no call of its own in the log)
 const Log kDriver12Report = {"K_EPREP('DO',1,1,1,'')"};
 const Log kDriver17Calc = {"K_ZICCAL(0,0,0,0,6,0,0,0,0,0,0,0,0,0,0,0,0,0,0)"};
 const Log kDriver17Report = {"K_ZICREP('DO')"};

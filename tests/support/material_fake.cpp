@@ -38,6 +38,7 @@ void fill(MaterialProperties& mp, I64 code, const FakeMaterial* m, Real temperat
     case 8: mp.value(1) = m->modulus; return;
     case 11: mp.value(1) = m->sizeReplacement; return;
     case 12: mp.value(1) = m->upperReplacement; return;
+    case 14: mp.description.assign(m->chartText); return;
     case 15: mp.description.assign(m->notes); return;
     default:
       if (const auto v = m->values.find(code); v != m->values.end()) mp.value(1) = v->second;

@@ -41,6 +41,7 @@ struct FakeMaterial {
   // Texts.
   std::string description;  // code 3
   std::string notes;        // code 15
+  std::string chartText;    // code 14: the external-pressure chart name first
 
   // Header word k (code 1), for chains such as m.word(4, 51).word(5, 1).
   FakeMaterial& word(int k, Real v) {
