@@ -106,6 +106,12 @@ TEST(HostTest, ExitStatusAndOneLinePerMessage) {
        sampleWithLine("',10,150", "'','DesignPressure','','1',10,0"),
        3,
        {"durno: error 248: a design pressure the configuration needs is not positive (values 0, 0)\n"}},
+      // A shell with neither diameter is not designed: error 1052 for the cylinder.
+      {"no diameter",
+       sampleWithLine("'InsideDiameter'", ""),
+       3,
+       {"durno: error 1052 (component 2): a shell or head part has neither an inside nor an outside diameter",
+        "durno: the run finished with error messages\n"}},
       {"aborted: no sufficiency item",
        sampleWithLine("'Sufficiency'", ""),
        2,
