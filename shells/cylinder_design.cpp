@@ -641,7 +641,9 @@ void CylinderDesign::requiredThickness() {
   const double sLong = Slong_ > 0 ? Slong_ : S_;
   Elong_ = longitudinalEfficiency();
   if (Elong_ > 0 && sLong > 0 && !shells::divisionTwoRules()) {
-    tLong_ = CYLTHL(P_, r, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx);
+    // On the outside-diameter basis (no inside radius yet) Appendix 1-1(a)(2) gives it from Ro.
+    tLong_ = r > 0 ? CYLTHL(P_, r, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx)
+                   : CYLTHLO(P_, ro, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx);
     if (tLong_ > tReq_) tReq_ = tLong_;
   }
 
@@ -1074,6 +1076,20 @@ void CylinderDesign::ratings() {
            static_cast<Real>(idm), 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), mawp_);
     MAWPCO(1.0f, static_cast<Real>(Samb_), static_cast<Real>(E_), static_cast<Real>(cold), 0.0f,
            static_cast<Real>(odm), coldId, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<Real>(xr), map_);
+    // The longitudinal stress on the circumferential seams limits the pressure too
+    // (UG-27(c)(2)): with a weak circumferential seam it is the lower rating.
+    const double eLong = longitudinalEfficiency();
+    if (n_ != 38 && eLong > 0 && !shells::divisionTwoRules()) {
+      const double sLongHot = Slong_ > 0 ? Slong_ : S_;
+      const double sLongCold = Slong_ > 0 && S_ > 0 ? Samb_ * Slong_ / S_ : Samb_;
+      const Real roHot = static_cast<Real>(odm / 2), rHot = static_cast<Real>(idm / 2);
+      const Real pLongHot = CYLMAWPL(static_cast<Real>(sLongHot), static_cast<Real>(eLong), static_cast<Real>(hot),
+                                     roHot, rHot);
+      const Real pLongCold = CYLMAWPL(static_cast<Real>(sLongCold), static_cast<Real>(eLong),
+                                      static_cast<Real>(cold), roHot, coldId / 2);
+      if (pLongHot > 0 && pLongHot < mawp_) mawp_ = pLongHot;
+      if (pLongCold > 0 && pLongCold < map_) map_ = pLongCold;
+    }
   }
   if (st_.jobctl(Jobctl::kRunPhase) == 1.0f) {
     MAWP(st_.jobctl(Jobctl::kComponentNumber), T_, static_cast<Real>(S_), mawp_, Tamb_, static_cast<Real>(Samb_),

@@ -56,6 +56,26 @@ Real CYLTHL(Real P, Real R, Real S, Real E, Real c1, Real c2) {
   return static_cast<Real>(p * r / (2.0 * S * E + 0.4 * p) + c1 + c2);  // UG-27(c)(2)
 }
 
+Real CYLTHLO(Real P, Real Ro, Real S, Real E, Real c1, Real c2) {
+  if (!(Ro > 0) || !(S > 0) || !(E > 0)) return 0.0f;
+  const double p = P, ro = Ro;
+  return static_cast<Real>(p * ro / (2.0 * S * E + 1.4 * p) + c1 + c2);  // Appendix 1-1(a)(2)
+}
+
+Real CYLMAWPL(Real S, Real E, Real t, Real Ro, Real R) {
+  if (!(S > 0) || !(E > 0) || !(t > 0)) return 0.0f;
+  const double se2t = 2.0 * S * E * t;
+  if (R > 0) {
+    const double d = R - 0.4 * static_cast<double>(t);  // UG-27(c)(2) solved for P
+    return d > 0 ? static_cast<Real>(se2t / d) : 0.0f;
+  }
+  if (Ro > 0) {
+    const double d = Ro - 1.4 * static_cast<double>(t);  // Appendix 1-1(a)(2) solved for P
+    return d > 0 ? static_cast<Real>(se2t / d) : 0.0f;
+  }
+  return 0.0f;
+}
+
 void MAWPCO(Real HEADX, Real STRX, Real EQQ, Real ATKCX, Real VALK, Real ZOD, Real SIDX, Real HVAU, Real XRDO,
             Real XRDZ, Real FDM, Real TOL, Real& ZMAWP) {
   shells::RoutineTag tag("MACO");

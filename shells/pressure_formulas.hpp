@@ -31,6 +31,13 @@ Real CYLTHK(Real P, Real Ro, Real R, Real S, Real E, Real c1, Real c2);
 // Required thickness of a cylinder from the longitudinal stress, UG-27(c)(2), allowances
 // included; 0 when R is not greater than 0.
 Real CYLTHL(Real P, Real R, Real S, Real E, Real c1, Real c2);
+// The longitudinal thickness of a cylinder by its outside radius, Appendix 1-1(a)(2):
+// t = P Ro / (2SE + 1.4P) + c1 + c2 (0 without a radius, stress or efficiency).
+Real CYLTHLO(Real P, Real Ro, Real S, Real E, Real c1, Real c2);
+// The pressure a cylinder's wall t carries by its longitudinal stress: 2SEt / (R - 0.4t) on the
+// inside radius R (UG-27(c)(2)), else 2SEt / (Ro - 1.4t) on the outside radius (Appendix
+// 1-1(a)(2)); 0 where neither gives a positive denominator.
+Real CYLMAWPL(Real S, Real E, Real t, Real Ro, Real R);
 
 // Maximum allowable pressure of a part of thickness ATKCX: HEADX the PartType (1 or less a
 // cylinder), STRX S, EQQ E, VALK the ellipsoidal K, ZOD and SIDX the outside and inside

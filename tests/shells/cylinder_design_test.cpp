@@ -944,16 +944,44 @@ TEST(CylinderDesign, CircumferentialSeamEfficiencyGoverns) {
   EXPECT_FLOAT_EQ(weak(rec::kJointEfficiencyLongitudinal), 0.45f);
   EXPECT_TRUE(near(weak(rec::kRequiredThickness), 0.5810491));
   EXPECT_FLOAT_EQ(weak(rec::kThickness), 0.625f);
+  // Its MAWP is the longitudinal one on the corroded wall 0.5 in: 2 x 17500 x 0.45 x 0.5 /
+  // (24.125 - 0.4 x 0.5) = 7875 / 23.925 = 329.1536 psi, below the circumferential 17500 x 0.5 /
+  // (24.125 + 0.6 x 0.5) = 358.24 psi.
+  EXPECT_NEAR(weak(rec::kMawpHotCorroded), 329.1536, 0.01);
 
   // Without the weak seam the circumferential stress governs: 0.542869 in, plate 0.5625 in.
   const ComponentRecord plain = design(0.0f, 0.0f);
   EXPECT_TRUE(near(plain(rec::kRequiredThickness), 0.5428695));
   EXPECT_FLOAT_EQ(plain(rec::kThickness), 0.5625f);
+  // MAWP 17500 x 0.4375 / (24.125 + 0.6 x 0.4375) = 7656.25 / 24.3875 = 313.9426 psi; the
+  // longitudinal 2 x 17500 x 0.4375 / (24.125 - 0.175) = 639.35 psi does not govern.
+  EXPECT_NEAR(plain(rec::kMawpHotCorroded), 313.9426, 0.01);
 
   // A second efficiency the caller's record brings counts the same way.
   const ComponentRecord viaRecord = design(0.0f, 0.45f);
   EXPECT_TRUE(near(viaRecord(rec::kRequiredThickness), 0.5810491));
   EXPECT_FLOAT_EQ(viaRecord(rec::kThickness), 0.625f);
+}
+
+// The same weak seam on an outside-diameter shell: Ro = 24.625 in (OD 49.25 in), Appendix
+// 1-1(a)(2) for the longitudinal stress:
+//   1-1(a)(1): 300 x 24.625 / (17500 + 0.4 x 300) + 0.125 = 7387.5 / 17620 + 0.125 = 0.544268
+//   1-1(a)(2): 300 x 24.625 / (2 x 17500 x 0.45 + 1.4 x 300) + 0.125 = 7387.5 / 16170 + 0.125
+//            = 0.581865 in -> governs, plate 0.625 in.
+TEST(CylinderDesign, CircumferentialSeamGovernsOnTheOutsideDiameterBasis) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  job.st.cmptab(1, Cmptab::kSecondJointEfficiency) = 0.45f;
+  Call a;
+  a.component = 1;
+  a.P = 300;
+  a.E = 1.0f;
+  a.rt = 3;
+  a.id = 0;
+  a.od = 49.25f;
+  a.run();
+  EXPECT_TRUE(near(a.rec(rec::kRequiredThickness), 0.581865));
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.625f);
 }
 
 }  // namespace
