@@ -49,8 +49,10 @@ constexpr Field kEllipsoidalCladBlock[] = {  // "K_AC0102"
     word(rec::kFurtherAllowance, "E00A8200", kLength),                  // 15
     word(rec::head::kShapeValue, "E00L8800"),                           // 16 D/2h
     word(rec::head::kFormingAllowance, "E00A8200", kLength),            // 17
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),         // 18
+    real(R::kHeadNetRequired, "E00A8200", kLength),                     // 18 net required t
     word(Calcwork::Head::kCheckCrownRadius, "E00A8200", kLength),       // 19
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 20
     word(rec::kToleranceOrExtraAllowance, "E00A4200", kLength),         // 21
     word(rec::kOutsideDiameter, "E00A8200", kLength),                   // 22
@@ -144,8 +146,10 @@ constexpr Field kTorisphericalCladBlock[] = {  // "K_AC0103"
     word(rec::head::kOuterCrownRadius, "E00A8200", kLength),            // 21 L + t
     word(rec::head::kCorrodedCrownRadius, "E00A8200", kLength),         // 22 L + c
     word(rec::head::kCorrodedKnuckleRadius, "E00A8200", kLength),       // 23 r + c
-    word(Calcwork::Head::kCheckThickness, "E00A8200", kLength),         // 24
+    real(R::kHeadNetRequired, "E00A8200", kLength),                     // 24 net required t
     word(Calcwork::Head::kThicknessRatio, "E00L5500"),                  // 25
+    text(T::kKnuckleLabel, "W00L27"),                                   // knuckle-check line: label
+    choice(C::kC),                                                      //   and its thickness
     real(R::kCrownKnuckleRatio, "E00L8800"),                            // 26
     word(rec::head::kFactorM, "E00L3300"),                              // 27 M
     text(T::kCladFormula, "W00L60"),                                    // 28
@@ -543,13 +547,13 @@ void torisphericalHeadSection(Call& call) {
   const Real knuckle = pr(rec::head::kCorrodedKnuckleRadius);
   call[R::kCrownKnuckleRatio] = knuckle != 0.0f && std::isfinite(crown / knuckle) ? crown / knuckle : 0.0f;
 
+  netRequiredAndKnuckleLine(call);
   if (hasCladMaterial(call)) {
     prepareCladBlock(call);
     writeFields(call, kTorisphericalCladBlock);
     setBlockId("K_AC0103");
     return;
   }
-  netRequiredAndKnuckleLine(call);
   writeFields(call, kTorisphericalPlainBlock);
   if (call.div2) {
     writeFields(call, kTorisphericalDiv2Ending);

@@ -280,6 +280,20 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   EXPECT_EQ(slice(thin.blocks[0].fields, 18, 4),
             (Fields{"0.2768 in", "0.1875 in", "Knuckle t, App. 1-4(f), net", "0.3102 in"}));
 
+  // The clad page of the same thin head labels the two thicknesses the same way.
+  IpReportJob clad;
+  loadTorispherical(clad.st);
+  clad.st.prtrec(Calcwork::Head::kThicknessRatio) = 0.0015f;
+  clad.st.prtrec(Calcwork::Head::kCheckThickness) = 0.3102f;
+  clad.st.cmptab(5, Cmptab::kCladMaterial) = kCladMaterial;
+  clad.st.cmptab(5, Cmptab::kCladAllowableStress) = 16700.0f;
+  clad.st.cmptab(5, Cmptab::kCladThickness) = 0.125f;
+  clad.report(5);
+  ASSERT_FALSE(clad.blocks.empty());
+  EXPECT_EQ(clad.blocks[0].id, "K_AC0103");
+  EXPECT_EQ(slice(clad.blocks[0].fields, 23, 4),
+            (Fields{"0.2768 in", "0.0015", "Knuckle t, App. 1-4(f), net", "0.3102 in"}));
+
   // Outside basis: slot 15. A record without a knuckle radius prints no ratio.
   IpReportJob od;
   loadTorispherical(od.st);
@@ -541,9 +555,9 @@ TEST(IpReportHeadTest, CladBlocksOfTheHeadKinds) {
     std::size_t creditAt;  // the clad-credit item
   };
   const Case cases[] = {
-      {2.0f, 0.0f, "K_AC0102", 33, 2, 25, "t = (P*ID*K/(2*S*E-0.2*P))+cai+cao+tol+tc*(1-Sc/Sb)", 29},
-      {2.0f, 2.0f, "K_AC0102", 33, 2, 25, "t = (P*ID*K/(2*S*E-0.2*P))+cai+cao+tol+tc", 29},
-      {3.0f, 0.0f, "K_AC0103", 35, 2, 27, "t = (P*L*M/(2*S*E-0.2*P))+cai+cao+tol+tc*(1-Sc/Sb)", 31},
+      {2.0f, 0.0f, "K_AC0102", 35, 2, 27, "t = (P*ID*K/(2*S*E-0.2*P))+cai+cao+tol+tc*(1-Sc/Sb)", 31},
+      {2.0f, 2.0f, "K_AC0102", 35, 2, 27, "t = (P*ID*K/(2*S*E-0.2*P))+cai+cao+tol+tc", 31},
+      {3.0f, 0.0f, "K_AC0103", 37, 2, 29, "t = (P*L*M/(2*S*E-0.2*P))+cai+cao+tol+tc*(1-Sc/Sb)", 33},
       {4.0f, 2.0f, "K_AC0104", 28, 3, 22, "t = d*Sqrt(CF*P/S*E)+cai+cao+tol+tc", 25},
       {5.0f, 0.0f, "K_AC0106", 29, 2, 23, "t = 5*P*L/(6*S)+cai+cao+tol+tc*(1-Sc/Sb)", 26},
       {6.0f, 0.0f, "K_AC0105", 26, 2, 22, "t = (P*D/(2*COS(Alpha)*(S*E-0.6*P))+cai+cao+tol+tc*(1-Sc/Sb)", 25},
