@@ -470,6 +470,12 @@ void EPHEADE(I64 component, Real& modulus, Real& /*unused*/, Real stressFactor) 
   if (component >= 5 && component <= 7) {
     const Real e = st.headinp[static_cast<std::size_t>(component - 5)](extpress::kHeadInputModulus);
     if (stressFactor > 0.0f) modulus = e / stressFactor;
+  } else if (component == 38) {
+    // The tubes' entered modulus (item 1494) is in millions of the stress unit, entered in
+    // thousandths of that in SI and metric jobs, as the tubesheet calculations read it.
+    const Real entered = st.inpval(Inpval::kTubeModulusEntered);
+    const Real entryFactor = st.cmptab(124, Cmptab::kUnitSystem) > 1.0f ? 1000.0f : 1.0f;
+    if (entered > 0.0f && stressFactor > 0.0f) modulus = entered / entryFactor * 1.0e6f / stressFactor;
   }
 }
 

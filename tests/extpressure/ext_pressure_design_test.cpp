@@ -131,6 +131,25 @@ TEST_F(EpcalTest, ALeftOfTheChartTakesTheElasticFormula) {
   EXPECT_NEAR(w(27), 0.8004f, 1e-4f);
 }
 
+TEST_F(EpcalTest, TheTubesEnteredModulusReplacesTheChartModulus) {
+  // Item 1494 = 28.0 (millions of psi) for component 38: E = 28.0e6 psi in place of the chart's
+  // 29.0e6. Left of the chart, Pa = 2 A E/(3 Do/t) = 2 x 4.14e-5 x 28.0e6/3000 = 0.7728 psi.
+  Part p = cylinder();
+  p.chart = kLeftOfChart;
+  p.component = 38;
+  st().inpval(Inpval::kTubeModulusEntered) = 28.0f;
+  run(p);
+  EXPECT_FLOAT_EQ(w(26), 2.8e7f);
+  EXPECT_NEAR(w(27), 0.7728f, 1e-4f);
+  // Another component keeps the chart modulus.
+  rec = {};
+  p = cylinder();
+  p.chart = kLeftOfChart;
+  p.component = 2;
+  run(p);
+  EXPECT_FLOAT_EQ(w(26), 2.9e7f);
+}
+
 TEST_F(EpcalTest, TheSameCylinderInSIUnitsAndEitherSignOfPressure) {
   Part p = cylinder();
   // 0.005515 N/mm2 = 0.79989 psi (0.005516 would be 0.80003, above the 0.8 that 101.5 in holds).
