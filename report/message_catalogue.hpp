@@ -75,10 +75,14 @@ inline constexpr Message kRequiredThickness{294, kError, "a given (not designed)
 inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sketch and column pair that Table 2-5.2 does not have (values: sketch, column); sketch (1a) column II is used"};
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
-inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed, or a nozzle at the bottom blocks relocating a failing saddle"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0)"};
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
+inline constexpr Message kSaddleRingShellSide{623, kWarning, "the saddle ring stress at the shell side exceeds the smaller of the shell and ring allowables"};
+inline constexpr Message kSaddleRingTip{624, kWarning, "the saddle ring stress at the ring tip exceeds half the smaller yield strength"};
+inline constexpr Message kSaddleRingShellCombined{625, kWarning, "the saddle ring stress at the shell side with the pressure stress exceeds 1.5 times the longitudinal allowable"};
+inline constexpr Message kSaddleRingTipCombined{626, kWarning, "the saddle ring-tip stress less the ring pressure stress exceeds 0.9 times the smaller yield strength"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
