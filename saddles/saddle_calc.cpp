@@ -13,6 +13,7 @@
 #include <string>
 
 #include "extpressure/ext_pressure.hpp"
+#include "frame/call_log.hpp"
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
@@ -575,6 +576,11 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
               Real& yieldStrength, Real allowable, Real depth1, Real depth2, Real frontKind, Real rearKind,
               std::span<I64, 2> status) {
   EngineState& st = engine();
+  if (partDesignCallNotes()) {
+    logStubCall("K_ZICCAL", pressure, temperature, length, contactAngle, saddleWidth, wearPlate, position1, position2,
+                load1, load2, additionalWeight, yieldStrength, allowable, depth1, depth2, frontKind, rearKind,
+                status[0], status[1]);
+  }
   HostProgress(1, " K_ZICCAL - Calculating stresses per Zick");
   Calc k{st, shell, {&frontHead, &rearHead}};
 
