@@ -317,7 +317,9 @@ TEST_F(Vessel, StartBarFailsAtTheTipWhenItCannotGrow) {
   EXPECT_NEAR(w(W::kRingTip), -39476, 20);
   EXPECT_EQ(test::raisedCount(624), 2);
   EXPECT_EQ(test::raisedCount(626), 2);
-  ASSERT_NE(test::firstRaised(624), nullptr);
+  std::vector<I64> components;
+  for (const RaisedMessage& m : test::raisedOf(624)) components.push_back(m.component);
+  EXPECT_EQ(components, (std::vector<I64>{47, 48}));
   EXPECT_FLOAT_EQ(st.jobctl(Jobctl::kComponentNumber), 1);
 }
 
@@ -422,6 +424,50 @@ TEST_F(Vessel, FailingHornGetsAWearPlateOnce) {
   EXPECT_FLOAT_EQ(st.cmptab(C::kWearPlateRow, C::kZdimj), 0.25f);
   EXPECT_EQ(status, (std::array<I64, 2>{0, 0}));
   EXPECT_FLOAT_EQ(a1, 24);
+}
+
+TEST_F(Vessel, AllowablesFromTheMaterial) {
+  // No entered S: S = 17,500 from the material, word 32 = S E = 17,500 x 0.85; Sy from the
+  // material when not entered, looked up as component 1.
+  test::FakeMaterial& m = materials[1109];
+  m.designStress = 17500;
+  m.yield = 33600;
+  s = 0;
+  sy = 0;
+  shell(rec::kJointEfficiency) = 0.85f;
+  run();
+  EXPECT_FLOAT_EQ(w(W::kLongitudinalLimit), 14875);
+  EXPECT_FLOAT_EQ(w(W::kShearLimit), 14000);
+  EXPECT_FLOAT_EQ(w(W::kHornLimit), -21875);
+  EXPECT_FLOAT_EQ(sy, 33600);
+  EXPECT_FLOAT_EQ(w(W::kCompressionLimit), 16800);
+  // A 3000-series number divides by Z = 1.5 (S) and again for the ring comparison (S2):
+  // 18,000 / 1.5 = 12,000 and 12,000 / 1.5 = 8,000 against the ring's 16,600.
+  materials[3100].designStress = 18000;
+  materials[3100].yield = 30000;
+  shell(rec::kMaterial) = 3100;
+  shell(rec::kJointEfficiency) = 1;
+  st.inpval(SaddleItems::kRingOption) = 2;
+  sy = 0;
+  run();
+  EXPECT_FLOAT_EQ(w(W::kLongitudinalLimit), 12000);
+  EXPECT_FLOAT_EQ(w(W::kRingShellSideLimit), 8000);
+}
+
+TEST_F(Vessel, FailingSaddlesMoveTowardTheHeadsOutsideTheRun) {
+  // Before the run (phase 1) a failing design moves each free saddle to R/2 truncated to
+  // 1/16 in: 30.25/2 = 15.125; a fixed position (item 152) keeps saddle 1.
+  st.jobctl(Jobctl::kRunPhase) = 1;
+  s = 5000;  // every check fails
+  st.inpval(SaddleItems::kFixedPosition1b) = 1;
+  run();
+  EXPECT_FLOAT_EQ(a1, 24);
+  EXPECT_FLOAT_EQ(a2, 15.125f);
+  EXPECT_FLOAT_EQ(w(W::kDistance + 1), 15.125f);
+  EXPECT_EQ(status, (std::array<I64, 2>{0, 2}));
+  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kRelocated), 1);
+  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 1);
+  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle2, C::kZdima), 480 - 15.125f);
 }
 
 }  // namespace
