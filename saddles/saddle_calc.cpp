@@ -410,10 +410,16 @@ struct Calc {
     return fp * cw(word) > cw(limit) || fp * cw(word + 1) > cw(limit);
   }
 
-  void addPlate() {
+  // A wear plate as thick as the shell, or as the plate already recorded for the job or
+  // entered, and as wide as the bearing band rounded up, or the width recorded or entered.
+  void addPlate(Real wearPlate) {
     tw = t;
+    if (cm(C::kWearPlateRow, C::kZdimj) > 0.0f) tw = cm(C::kWearPlateRow, C::kZdimj) / lf;
+    if (wearPlate > 0.0f) tw = wearPlate / lf;
     put(W::kWearPlateThickness, tw);
     bandAndPlateWidth();
+    if (cm(C::kSaddle1, C::kColumn18) > 0.0f) bw = cm(C::kSaddle1, C::kColumn18) / lf;
+    if (item(SaddleItems::kWearPlateWidth) > 0.0f) bw = item(SaddleItems::kWearPlateWidth) / lf;
   }
 
   bool blockingNozzle() {
@@ -708,7 +714,7 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
     if (k.above(W::kBottomCompression, W::kCompressionLimit)) {
       if (!(k.tw > 0.0) && !plateForCompression) {
         plateForCompression = true;
-        k.addPlate();
+        k.addPlate(wearPlate);
         continue;
       }
       fails = true;
@@ -722,13 +728,7 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
     }
     if (!plateAfter) {
       plateAfter = true;
-      k.tw = k.t;
-      if (st.cmptab(C::kWearPlateRow, C::kZdimj) > 0.0f) k.tw = st.cmptab(C::kWearPlateRow, C::kZdimj) / k.lf;
-      if (wearPlate > 0.0f) k.tw = wearPlate / k.lf;
-      k.put(W::kWearPlateThickness, k.tw);
-      k.bandAndPlateWidth();
-      if (st.cmptab(C::kSaddle1, C::kColumn18) > 0.0f) k.bw = st.cmptab(C::kSaddle1, C::kColumn18) / k.lf;
-      if (st.inpval(SaddleItems::kWearPlateWidth) > 0.0f) k.bw = st.inpval(SaddleItems::kWearPlateWidth) / k.lf;
+      k.addPlate(wearPlate);
       continue;
     }
     break;

@@ -470,5 +470,19 @@ TEST_F(Vessel, FailingSaddlesMoveTowardTheHeadsOutsideTheRun) {
   EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle2, C::kZdima), 480 - 15.125f);
 }
 
+TEST_F(Vessel, BottomCompressionAddsAPlateAtOnce) {
+  // Sy 10,000: the bottom compression 5404.6 exceeds 5000, so a plate as thick as the shell
+  // (0.5 in) goes in, as wide as item 1347 gives (16 in). With t'' = 1: bottom 50000/(1 x
+  // 14.067) x 0.760258 = 2702.4; horn -50000/(4 x 16) - 3 x 0.03647 x 50000/2 = -781.25 - 2735.3.
+  sy = 10000;
+  st.inpval(SaddleItems::kWearPlateWidth) = 16;
+  run();
+  EXPECT_FLOAT_EQ(w(W::kWearPlateThickness), 0.5f);
+  EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 16);
+  EXPECT_NEAR(w(W::kBottomCompression), 2702.4, 0.5);
+  EXPECT_NEAR(w(W::kHorn), -3516.5, 1.5);
+  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
+}
+
 }  // namespace
 }  // namespace durno
