@@ -373,6 +373,15 @@ TEST_F(Vessel, MetricForcesAndPressure) {
   EXPECT_NEAR(q2, 50000, 0.5);
   EXPECT_NEAR(w(W::kPressureStress), 3025, 0.1);
   EXPECT_NEAR(w(W::kHorn), -12719, 4);
+  // Design code 3 scales the pressure by 0.1 first: ten times the entry gives the same P, and
+  // the entered pressure comes back as entered.
+  st.calcwork.clear();
+  st.jobctl(Jobctl::kDesignCode) = 3;
+  pressure = 1000 * 0.00070307f;
+  q1 = q2 = 50000 * 0.4536f;
+  run();
+  EXPECT_NEAR(w(W::kPressureStress), 3025, 0.1);
+  EXPECT_NEAR(w(W::kDesignPressure), 0.70307, 1e-4);
 }
 
 TEST_F(Vessel, InputThatDefinesNoVesselIsRefused) {
