@@ -493,5 +493,28 @@ TEST_F(Vessel, BottomCompressionAddsAPlateAtOnce) {
   EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
 }
 
+TEST_F(Vessel, RingSpacingHalvedToTheExternalPressureLength) {
+  // The shell's saved record gives an external-pressure length of 100 in; the saddles at 24
+  // and 456 in from the reference 240 in give s = 216 + 216 = 432: halved to 216 (3 rings),
+  // still above 100, halved to 108 (4 rings); the shell is designed again with that spacing.
+  st.inpval(SaddleItems::kRingOption) = 2;
+  st.calcwork(W::kShellExternalLength) = 100;
+  I64 rs = 0;
+  DSKIO(2, 1, 4, 1, rs);
+  st.calcwork.clear();
+  st.cmptab(C::kSaddle1, C::kZdima) = 24;
+  st.cmptab(C::kSaddle2, C::kZdima) = 456;
+  st.cmptab(C::kLoadRow, C::kZdimh) = 240;
+  run();
+  EXPECT_FLOAT_EQ(st.cmptab(C::kShellRings, C::kZno), 4);
+  EXPECT_FLOAT_EQ(st.cmptab(C::kShell, C::kZdimg), 108);
+  EXPECT_NE(std::find(st.callLog.begin(), st.callLog.end(), "K_CYLNDR(1,0,0)"), st.callLog.end());
+  DSKIO(1, 0, 0, 1, rs);
+  EXPECT_FLOAT_EQ(st.prtrec(W::kShellRingSpacing), 108);
+  EXPECT_FLOAT_EQ(st.prtrec(W::kShellRingCount), 4);
+  EXPECT_NEAR(w(W::kRingTipCombined + 1), -20561, 10);  // the saddle record is back in place
+  EXPECT_FLOAT_EQ(w(W::kRingBarThickness), 0.5f);
+}
+
 }  // namespace
 }  // namespace durno
