@@ -91,7 +91,7 @@ inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sk
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
 inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of the flange is below 0"};
-inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed"};
+inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed, or a nozzle at the bottom blocks relocating a failing saddle"};
 inline constexpr Message kTemaJointLoadTested{340, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the tested joint"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0); also raised as a warning by the external-pressure design of components 1, 127 and 38 when the chart gives B = 0 with result code 2"};
@@ -104,6 +104,10 @@ inline constexpr Message kTemaShellStressWarning{614, kWarning, "a TEMA case wit
 inline constexpr Message kTemaTubeTensionWarning{615, kWarning, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable (limit action 1)"};
 inline constexpr Message kTemaTubeCompressionWarning{616, kWarning, "a TEMA case without expansion joint has a tube compressive stress above its allowable (limit action 1)"};
 inline constexpr Message kTemaShellCompressionWarning{619, kWarning, "a TEMA case without expansion joint has a shell compressive stress above its allowable (limit action 1)"};
+inline constexpr Message kSaddleRingShellSide{623, kWarning, "the saddle ring stress at the shell side exceeds the smaller of the shell and ring allowables"};
+inline constexpr Message kSaddleRingTip{624, kWarning, "the saddle ring stress at the ring tip exceeds half the smaller yield strength"};
+inline constexpr Message kSaddleRingShellCombined{625, kWarning, "the saddle ring stress at the shell side with the pressure stress exceeds 1.5 times the longitudinal allowable"};
+inline constexpr Message kSaddleRingTipCombined{626, kWarning, "the saddle ring-tip stress less the ring pressure stress exceeds 0.9 times the smaller yield strength"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frame/records.hpp"
+#include "saddles/saddle_layout.hpp"
 #include "shells/component_record.hpp"
 
 namespace durno {
@@ -36,6 +37,27 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
               Real& position1, Real& position2, Real& load1, Real& load2, Real additionalWeight,
               Real& yieldStrength, Real allowable, Real depth1, Real depth2, Real frontKind, Real rearKind,
               std::span<I64, 2> status);
+
+// Horn coefficient K6 of Zick's method: x is A/R, theta the contact angle in radians. K6 of
+// the angle applies from A/R = 1 on, a quarter of it up to A/R = 0.5, and a straight line
+// between the two. An angle whose terms are undefined gives 0.
+void ZICANG(Real x, Real theta, Real& k);
+
+// Ring coefficients Kd (direct) and Kb (bending) of the saddle ring at a contact angle in
+// degrees: the table's first row below 120, its last above 180, linear between rows.
+struct RingCoefficients {
+  double kd = 0.0;
+  double kb = 0.0;
+};
+RingCoefficients zickRingCoefficients(double thetaDegrees);
+
+// Fall-back horn coefficient by contact angle (degrees) and A/R, for an angle where K6 has no
+// value: 0.4222 e^(-0.0177 theta) at A/R of 1 or more, a quarter of it up to 0.501, and the
+// straight lines of the horn table between (0 outside 100-170 degrees).
+double zickHornFallback(double thetaDegrees, double rho);
+
+// The saddle common and the ring-section terms of this run.
+SaddleCommon& saddleCommon();
 
 // The saddle report from PRTREC words 1-500:
 //  1 report mode of 3 characters ("DO " or "PFU")

@@ -1,0 +1,193 @@
+// The words of the saddle calculation: the SaddleRecord it leaves in CALCWORK, the saddle
+// common SADCOM, the ring-section terms, and the cells of CMPTAB, INPVAL and the standard
+// labels that only the saddle routines read or write.
+//
+// The only place where a word number of these records is written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/records.hpp"
+
+namespace durno {
+
+// SaddleRecord: CALCWORK words 1-143. A word "of saddle i" is the first word plus i - 1.
+namespace Sadrec {
+inline constexpr std::size_t kDistance = 1;             // A1, A2 (in)
+inline constexpr std::size_t kBendingAtSaddle = 3;      // sigma1 at saddle i
+inline constexpr std::size_t kBendingAtMidspan = 5;     // sigma2 from saddle i's load
+inline constexpr std::size_t kShellShear = 7;           // tangential shear, saddle farther than R/2
+inline constexpr std::size_t kHeadShear = 9;            // tangential shear in head i
+inline constexpr std::size_t kShellShearNear = 11;      // tangential shear, saddle not farther than R/2
+inline constexpr std::size_t kHorn = 13;                // circumferential stress at the horn
+inline constexpr std::size_t kHeadStiffener = 15;       // additional stress in head i as a stiffener
+inline constexpr std::size_t kBottomCompression = 17;   // circumferential compression at the bottom
+inline constexpr std::size_t kHornCoefficient = 19;     // K6
+inline constexpr std::size_t kTotalWeight = 21;         // W (lb)
+inline constexpr std::size_t kWearPlateThickness = 22;  // tw (in)
+inline constexpr std::size_t kBendingAtSaddleTotal = 23;   // word 3 + i - 1 plus word 38
+inline constexpr std::size_t kBendingAtMidspanTotal = 25;  // word 5 + i - 1 plus word 38
+inline constexpr std::size_t kShearLimit = 27;          // 0.8 S (user)
+inline constexpr std::size_t kHornLimit = 28;           // -1.25 S (user)
+inline constexpr std::size_t kCompressionLimit = 29;    // 0.5 Sy (user)
+inline constexpr std::size_t kHeadTotal = 30;           // word 15 + i - 1 plus word 39 + i - 1
+inline constexpr std::size_t kLongitudinalLimit = 32;   // S E or the entered S (user)
+inline constexpr std::size_t kMeanRadius = 33;          // R (in)
+inline constexpr std::size_t kLastLoad = 34;            // load of the saddle handled last (lb)
+inline constexpr std::size_t kAlpha = 35;               // radians
+inline constexpr std::size_t kHornAngle = 36;           // 180 - theta/2 (degrees)
+inline constexpr std::size_t kDelta = 37;               // radians
+inline constexpr std::size_t kPressureStress = 38;      // P R / (2 (t - c))
+inline constexpr std::size_t kHeadPressureStress = 39;  // pressure stress in head i
+inline constexpr std::size_t kHeadDepth = 41;           // H1, H2 (in)
+inline constexpr std::size_t kHeadKind = 43;
+inline constexpr std::size_t kLength = 45;              // L (user)
+inline constexpr std::size_t kSaddleLoad = 47;          // Q1, Q2 with half the additional load (lb)
+inline constexpr std::size_t kShellThickness = 49;      // t (user)
+inline constexpr std::size_t kHeadLimit = 50;           // 1.25 times word 32 (user)
+inline constexpr std::size_t kContactAngle = 101;       // theta (degrees)
+inline constexpr std::size_t kCorrosionAllowance = 102; // c (in)
+inline constexpr std::size_t kHornThickness = 103;      // t + tw - c (in)
+inline constexpr std::size_t kWearPlateWidth = 104;     // Bw (user; 0 no plate)
+inline constexpr std::size_t kDesignPressure = 105;     // as entered (user)
+inline constexpr std::size_t kInsideDiameter = 106;     // (in)
+inline constexpr std::size_t kJointEfficiency = 107;
+inline constexpr std::size_t kRearDiameterTerm = 108;   // D' of the rear head (in)
+inline constexpr std::size_t kHeadThickness = 109;      // front and rear head (in)
+inline constexpr std::size_t kRearCorrosion = 111;      // (in)
+inline constexpr std::size_t kRearEfficiency = 112;
+inline constexpr std::size_t kRingShear = 113;          // shear with rings
+inline constexpr std::size_t kRingShellSide = 115;      // ring stress at the shell side
+inline constexpr std::size_t kRingTip = 117;            // ring stress at the ring tip
+inline constexpr std::size_t kRingShellCombined = 119;  // word 115 + i - 1 plus word 38
+inline constexpr std::size_t kRingTipCombined = 121;    // word 117 + i - 1 minus word 123 + i - 1
+inline constexpr std::size_t kRingPressure = 123;       // pressure stress in the ring section
+inline constexpr std::size_t kRingCentroid = 125;       // from the shell surface (in)
+inline constexpr std::size_t kRingBarThickness = 126;   // tr (in)
+inline constexpr std::size_t kRingBarHeight = 127;      // h (in)
+inline constexpr std::size_t kRingShellWidth = 128;     // w (in)
+inline constexpr std::size_t kRingC1 = 129;             // (user)
+inline constexpr std::size_t kRingC2 = 130;             // (user)
+inline constexpr std::size_t kRingKd = 131;
+inline constexpr std::size_t kRingKb = 132;
+inline constexpr std::size_t kRingArea = 133;           // (in^2)
+inline constexpr std::size_t kRingInertia = 134;        // (in^4)
+inline constexpr std::size_t kRingCombinedLimit = 135;  // 1.5 times word 32 (user)
+inline constexpr std::size_t kRingMaterial = 136;
+inline constexpr std::size_t kRingTipCombinedLimit = 137;  // 0.9 times word 141 (user)
+inline constexpr std::size_t kRingMeanRadius = 138;     // R' (in)
+inline constexpr std::size_t kShellYield = 139;         // (user)
+inline constexpr std::size_t kRingYield = 140;          // (user)
+inline constexpr std::size_t kLeastYield = 141;         // (user)
+inline constexpr std::size_t kRingShellSideLimit = 142; // smaller of the shell and ring allowables (user)
+inline constexpr std::size_t kRingTipLimit = 143;       // 0.5 times word 141 (user)
+inline constexpr std::size_t kLastWord = 143;
+// Words of the shell record the ring hand-over reads and writes (the shell's saved record).
+inline constexpr std::size_t kShellExternalLength = 99;  // ExtPressRecord word 49: length of the design
+inline constexpr std::size_t kShellRingCount = 119;
+inline constexpr std::size_t kShellRingSpacing = 122;
+inline constexpr std::size_t kShellRingBarHeight = 150;
+inline constexpr std::size_t kShellRingBarWidth = 151;
+}  // namespace Sadrec
+
+// SADCOM: the saddle common, 172 words, kept for the run.
+namespace Sadcom {
+inline constexpr std::size_t kWords = 172;
+inline constexpr std::size_t kRingArea = 4;
+inline constexpr std::size_t kShellWidth = 5;
+inline constexpr std::size_t kShellThickness = 6;
+inline constexpr std::size_t kBarThickness = 7;
+inline constexpr std::size_t kBarHeight = 8;
+inline constexpr std::size_t kC1 = 9;
+inline constexpr std::size_t kC2 = 10;
+inline constexpr std::size_t kC1Again = 11;
+inline constexpr std::size_t kInertia = 12;
+inline constexpr std::size_t kRingMaterial = 13;
+inline constexpr std::size_t kRingAllowable = 14;
+inline constexpr std::size_t kLengthFeet = 18;
+inline constexpr std::size_t kWearPlateWidth = 21;  // in; 0 no plate
+inline constexpr std::size_t kHornWidth = 24;       // in; the width the horn step used
+inline constexpr std::size_t kThetaRadians = 159;
+}  // namespace Sadcom
+
+// RingSectionTerms: four words the saddle report reads beside the record.
+namespace RingTerms {
+inline constexpr std::size_t kWords = 4;
+inline constexpr std::size_t kTransferSum = 1;  // As (c1 - t'/2)^2 + Ar (c2 - h/2)^2
+inline constexpr std::size_t kShellArea = 2;    // As
+inline constexpr std::size_t kBarArea = 3;      // Ar
+inline constexpr std::size_t kOwnInertia = 4;   // w t'^3 / 12 + tr h^3 / 12
+}  // namespace RingTerms
+
+struct SaddleCommon {
+  Words<Sadcom::kWords> w;
+  Words<RingTerms::kWords> ringTerms;
+};
+
+// CMPTAB cells of the saddle calculation: components, then columns by their use here.
+namespace SaddleCells {
+inline constexpr std::int64_t kShell = 1;
+inline constexpr std::int64_t kFrontHead = 5;
+inline constexpr std::int64_t kRearHead = 6;
+inline constexpr std::int64_t kWearPlateRow = 7;        // ZDIMJ: the wear plate thickness
+inline constexpr std::int64_t kSaddle1 = 47;
+inline constexpr std::int64_t kSaddle2 = 48;
+inline constexpr std::int64_t kSaddle3 = 49;
+inline constexpr std::int64_t kSaddle4 = 50;
+inline constexpr std::int64_t kTubesheetRow = 11;
+inline constexpr std::int64_t kFlangeRow = 21;
+inline constexpr std::int64_t kFirstNozzle = 51;
+inline constexpr std::int64_t kLastNozzle = 70;
+inline constexpr std::int64_t kSaddleWidthRow = 121;    // ZDIMF: the wear plate thickness
+inline constexpr std::int64_t kAdditionalLoadRow = 122; // ZDIMF: the additional saddle load
+inline constexpr std::int64_t kLoadRow = 129;           // the vessel's load entries
+inline constexpr std::int64_t kLayoutRow = 130;
+inline constexpr std::int64_t kShellRings = 184;        // stiffening rings of component 1
+
+inline constexpr std::int64_t kZmat = 2;
+inline constexpr std::int64_t kZod = 3;
+inline constexpr std::int64_t kZtks = 4;
+inline constexpr std::int64_t kZno = 5;
+inline constexpr std::int64_t kZdima = 6;
+inline constexpr std::int64_t kZdimb = 7;
+inline constexpr std::int64_t kZdimc = 8;
+inline constexpr std::int64_t kZdimf = 11;
+inline constexpr std::int64_t kZdimg = 12;
+inline constexpr std::int64_t kZdimh = 13;
+inline constexpr std::int64_t kZdimj = 15;
+inline constexpr std::int64_t kColumn16 = 16;  // 48: B; 47: alpha; 129: load of item 97 = 3; 130: layout 4
+inline constexpr std::int64_t kColumn17 = 17;  // 1: shell corrosion; 47: 180 - theta/2; 129: load of item 97 = 4
+inline constexpr std::int64_t kColumn18 = 18;  // 1 and 47: read as other parts leave them
+inline constexpr std::int64_t kFailMark = 20;  // 47: 1 when the design fails
+inline constexpr std::int64_t kColumn21 = 21;  // 47: the wear plate width
+inline constexpr std::int64_t kSaddleLoad1 = 22;  // 129
+inline constexpr std::int64_t kColumn23 = 23;     // 47, 48: A1, A2; 129: load of saddle 2
+inline constexpr std::int64_t kAdditionalLoad = 24;  // 129
+inline constexpr std::int64_t kRelocated = 25;       // 129
+inline constexpr std::int64_t kLoadSum = 26;         // 129
+}  // namespace SaddleCells
+
+// INPVAL items the saddle calculation reads itself.
+namespace SaddleItems {
+inline constexpr std::size_t kRingSpacing = 90;
+inline constexpr std::size_t kRingBarThickness = 91;
+inline constexpr std::size_t kRingBarHeight = 92;
+inline constexpr std::size_t kAdditionalLoad = 97;
+inline constexpr std::size_t kFixedPosition1b = 152;
+inline constexpr std::size_t kFixedPosition2b = 153;
+inline constexpr std::size_t kRingComponent = 203;   // 6: the rings belong to component 127
+inline constexpr std::size_t kRingOption = 1195;     // 2: stiffening rings at the saddles
+inline constexpr std::size_t kYieldOverride = 1288;
+inline constexpr std::size_t kWearPlateWidth = 1347;
+inline constexpr std::size_t kFixedPosition1a = 1349;
+inline constexpr std::size_t kFixedPosition2a = 1350;
+}  // namespace SaddleItems
+
+// JOBCTL words of the standard labels the saddle calculation reads (label k in word 100 + k).
+namespace SaddleLabels {
+inline constexpr std::size_t kWearPlateFromStart = 216;  // 1: a wear plate as thick as the shell
+inline constexpr std::size_t kAdditionalLoadOn = 230;    // 1: take the additional load of component 122
+}  // namespace SaddleLabels
+
+}  // namespace durno

@@ -1,0 +1,69 @@
+// Whole runs of the saddle sample job: the vessel on two saddles designed by Zick's method,
+// as the run leaves its saddle record and its component master array.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frame/engine_state.hpp"
+#include "job_run.hpp"
+#include "saddles/saddle_layout.hpp"
+
+namespace durno {
+namespace {
+
+namespace W = Sadrec;
+namespace C = SaddleCells;
+
+TEST(SaddleRunTest, SampleVesselGetsAWearPlateForTheHorn) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SADDLE1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  const EngineState& st = engine();  // the run's state stays current after the call
+  auto w = [&](std::size_t k) { return st.calcwork(k); };
+  // R = (36.625 - 0.1875) / 2 = 18.22 in, t - c = 0.1875 in; water pi (18.22/12)^2 x 20 x 62.4
+  // x 1.1 = 9941 lb -> W = 10,000; 10,000 lb on each saddle (half the 20,000 lb).
+  EXPECT_NEAR(w(W::kMeanRadius), 18.219, 0.001);
+  EXPECT_FLOAT_EQ(w(W::kTotalWeight), 10000);
+  EXPECT_NEAR(w(W::kHeadDepth), 11.0625, 0.001);   // 36.25/4 + 2
+  EXPECT_NEAR(w(W::kHeadDepth + 1), 8.088, 0.001);
+  // First pass, no plate: t'' = 0.1875, B = 8 + 1.56 sqrt(18.22 x 0.1875) = 10.883; horn
+  // -10000/(4 x 0.1875 x 10.883) - 3 x 0.05285 x 10000/(2 x 0.1875^2) = -1225 - 22549 = -23,774
+  // below -1.25 x 17,500 = -21,875: a plate of t = 0.3125 in, Bw = ROUNDUP(10.883) = 10.9375.
+  EXPECT_FLOAT_EQ(w(W::kWearPlateThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(w(W::kHornThickness), 0.5f);
+  EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 10.9375f);
+  // Second pass, t'' = 0.5: horn -10000/(4 x 0.5 x 10.9375) - 3 x 0.05285 x 10000/(2 x 0.25)
+  // = -457.1 - 3171.1 = -3628; bottom 10000/(0.5 x 10.883) x 0.760258 = 1397.
+  EXPECT_NEAR(w(W::kHorn), -3628, 1);
+  EXPECT_NEAR(w(W::kHorn + 1), -3628, 1);
+  EXPECT_NEAR(w(W::kBottomCompression), 1397, 1);
+  EXPECT_NEAR(w(W::kHornCoefficient), 0.05285, 0.00002);
+  // P R / 2t = 150 x 18.22 / 0.375 = 7288.
+  EXPECT_NEAR(w(W::kPressureStress), 7288, 1);
+  // f1 at A = 36, L = 240, H 11.06: 1 - (0.85 + (331.93 - 122.38)/17280)/(1.06146) = 0.18779;
+  // K1 0.10661: 10000 x 36 x 0.18779/(0.10661 pi 331.93 x 0.1875) = 3243.
+  EXPECT_NEAR(w(W::kBendingAtSaddle), 3243, 1.5);
+  EXPECT_NEAR(w(W::kBendingAtSaddle + 1), 2967, 1.5);
+  EXPECT_NEAR(w(W::kBendingAtMidspan), 1071, 1);
+  EXPECT_NEAR(w(W::kBendingAtMidspan + 1), 1123, 1);
+  EXPECT_NEAR(w(W::kBendingAtSaddleTotal), 10530, 2);
+  EXPECT_NEAR(w(W::kBendingAtSaddleTotal + 1), 10250, 5);
+  EXPECT_NEAR(w(W::kBendingAtMidspanTotal), 8358, 2);
+  EXPECT_NEAR(w(W::kBendingAtMidspanTotal + 1), 8410, 2);
+  // (240 - 11.06 - 72)/(251.06) x 10000/(18.22 x 0.1875) x 1.17069 = 2142.
+  EXPECT_NEAR(w(W::kShellShear), 2142, 1);
+  EXPECT_NEAR(w(W::kShellShear + 1), 2209, 1);
+  EXPECT_FLOAT_EQ(w(W::kCompressionLimit), 16800);  // 0.5 x 33,600
+  // The rear head's D' = crown radius x M = 37 x 1.73842.
+  EXPECT_NEAR(w(W::kRearDiameterTerm), 64.32, 0.01);
+  EXPECT_FLOAT_EQ(st.cmptab.get(C::kWearPlateRow, C::kZdimj), 0.3125f);
+  EXPECT_FLOAT_EQ(st.cmptab.get(C::kSaddleWidthRow, C::kZdimf), 0.3125f);
+  EXPECT_FLOAT_EQ(st.cmptab.get(C::kSaddle1, C::kFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab.get(C::kLoadRow, C::kRelocated), 0);
+  EXPECT_FLOAT_EQ(w(W::kDistance), 36);
+  EXPECT_FLOAT_EQ(w(W::kDistance + 1), 36);
+  for (std::size_t k = 1; k <= W::kLastWord; ++k) EXPECT_TRUE(std::isfinite(w(k))) << k;
+}
+
+}  // namespace
+}  // namespace durno
