@@ -461,7 +461,9 @@ TEST_F(EpcalTest, HighAlloyNozzleOnCarbonSteelDropsTheInsideAllowance) {
     EXPECT_EQ(w(11), r.dropped ? 0.0f : 0.1f) << what;
     EXPECT_NEAR(w(21), r.dropped ? 0.2f : 0.1f, 1e-6f) << what;
     EXPECT_NEAR(w(48), r.dropped ? 0.1f : 0.2f, 1e-6f) << what;
-    if (!r.dropped) EXPECT_NEAR(w(27), 0.81333f, 1e-5f) << what;
+    if (!r.dropped) {
+      EXPECT_NEAR(w(27), 0.81333f, 1e-5f) << what;
+    }
     st().cmptab(r.component, Cmptab::kParentPart) = 0;
   }
 }
