@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "extpressure/chart_record.hpp"
@@ -331,6 +332,140 @@ TEST_F(EpcalTest, ConeKnuckleAndFlare) {
   EXPECT_NEAR(cr.w[3], 59.692f, 1e-3f);
   EXPECT_NEAR(cr.w[2], 33.0f, 1e-4f);
   EXPECT_NEAR(w(32), 27.26f, 0.01f);
+}
+
+// A material library whose chart gives B = 3000 psi (E 29.0e6) for every A, so that an
+// allowable is 4 B/(3 D/te) = 4000 te/D psi by hand.
+struct FlatLibraryB : platform::ChartLibrary {
+  void epug0(float&, float&, float& a) override { a = 1.0e-4f; }
+  void epchr(std::int64_t&, float&, float&, float&, float& b, float& e, std::span<float, 3>, float&,
+             std::int64_t& result) override {
+    b = 3000.0f;
+    e = 29.0e6f;
+    result = 1;
+  }
+};
+
+TEST_F(EpcalTest, ConeSmallEndCellsHoldTheFirstThicknessThatCarriesThePressureThere) {
+  // DL 60, Ds 36, L 36, alpha 18.43 deg (cos = 0.948711), Pext 15 psi, outside allowance 0.05 in.
+  // Pass 2 steps the net thickness by 0.005 in. Small end: Pse = 4000 te/36 exceeds 15 when
+  // te > 0.135, t > 0.14230, so first at t = 0.145: te = 0.137563, Pse = 4000 x 0.137563/36 =
+  // 15.285 psi; total thickness 0.145 + 0.05 = 0.195 in. The large end needs 4000 te/60 >= 15,
+  // t >= 0.23716: the design goes on to 0.240 net (0.290 total), which the cells must not take.
+  FlatLibraryB lib;
+  platform::setChartLibrary(&lib);
+  host.host.materialLibrarySetting = 1;
+  struct Row {
+    I64 component, element, colT, colP;
+  };
+  for (const Row& r : {Row{126, 126, Cmptab::kConeSmallEndThickness, Cmptab::kConeSmallEndAllowable},
+                       Row{3, 6, Cmptab::kConeSmallEndThicknessOther, Cmptab::kConeSmallEndAllowableOther}}) {
+    rec = {};
+    Part p;
+    p.type = 6, p.DL = 60, p.Ds = 36, p.L = 36, p.t = 0.25f, p.c2 = 0.05f, p.angle = 18.43f, p.p = 15;
+    p.component = r.component;
+    run(p);
+    EXPECT_NEAR(st().cmptab(r.element, r.colT), 0.195f, 1e-5f) << r.component;
+    EXPECT_NEAR(st().cmptab(r.element, r.colP), 15.285f, 1e-3f) << r.component;
+    EXPECT_NEAR(w(48), 0.290f, 1e-5f) << r.component;
+  }
+  platform::setChartLibrary(nullptr);
+  host.host.materialLibrarySetting = 0;
+}
+
+TEST_F(EpcalTest, CladdingDeduction) {
+  // Cylinder Do 100, L 100 in (component 3) clad with material 8 on its CMPTAB material 9 (the
+  // argument's material 5 has another stress, so a ratio taken from it would show). Each case
+  // leaves a net wall of 0.1 in, whose pass 1 and pass 2 are those of the plain 0.1 in shell:
+  // Pa = 0.81333 psi, designed net 0.100 in.
+  //   credit 0, Sc/Sb = 15,000/20,000: tc = 0.1 (1 - 0.75) = 0.025 in; nominal 0.125.
+  //   credit 2 (full clad deduction):  tc = tclad = 0.1 in; nominal 0.2.
+  //   credit 0, Sc/Sb = 25,000/20,000 capped at 1: tc = 0; nominal 0.1.
+  struct Row {
+    Real credit, sc, nominal, tc;
+  };
+  materials[5].designStress = 10000;
+  materials[9].designStress = 20000;
+  for (const Row& r : {Row{0, 15000, 0.125f, 0.025f}, Row{2, 15000, 0.2f, 0.1f}, Row{0, 25000, 0.1f, 0.0f}}) {
+    rec = {};
+    materials[8].designStress = r.sc;
+    st().cmptab(3, Cmptab::kCladMaterial) = 8;
+    st().cmptab(3, Cmptab::kMaterial) = 9;
+    st().cmptab(3, Cmptab::kCladThickness) = 0.1f;
+    st().cmptab(8, Cmptab::kCladCredit) = r.credit;
+    Part p = cylinder();
+    p.t = r.nominal, p.component = 3;
+    run(p);
+    EXPECT_NEAR(w(67), r.tc, 1e-6f) << r.nominal;
+    EXPECT_NEAR(w(21), 0.1f, 1e-6f) << r.nominal;
+    EXPECT_NEAR(w(27), 0.81333f, 1e-5f) << r.nominal;
+    EXPECT_NEAR(w(63), 0.1f, 1e-6f) << r.nominal;
+    EXPECT_NEAR(w(48), 0.1f + r.tc, 1e-6f) << r.nominal;
+    EXPECT_NEAR(w(65), r.tc, 1e-6f) << r.nominal;
+  }
+  // In SI the clad thickness is read and written in mm: 2.54 mm x 0.25 = 0.635 mm.
+  rec = {};
+  st().cmptab(8, Cmptab::kCladCredit) = 0;
+  materials[8].designStress = 15000;
+  st().cmptab(3, Cmptab::kCladThickness) = 2.54f;
+  Part si = cylinder();
+  si.units = 2, si.Do = 2540, si.t = 3.175f, si.L = 2540, si.p = 0.005515f, si.component = 3;
+  run(si);
+  EXPECT_NEAR(w(67), 0.635f, 1e-5f);
+  EXPECT_NEAR(w(21), 2.54f, 1e-5f);
+  // Component 61 (a nozzle) is not clad by this step: no deduction, the whole 0.125 in is net.
+  rec = {};
+  st().cmptab(61, Cmptab::kCladMaterial) = 8;
+  st().cmptab(61, Cmptab::kMaterial) = 9;
+  st().cmptab(61, Cmptab::kCladThickness) = 0.1f;
+  Part nozzle = cylinder();
+  nozzle.t = 0.125f, nozzle.component = 61;
+  run(nozzle);
+  EXPECT_EQ(w(67), 0.0f);
+  EXPECT_NEAR(w(21), 0.125f, 1e-6f);
+}
+
+TEST_F(EpcalTest, HighAlloyNozzleOnCarbonSteelDropsTheInsideAllowance) {
+  // Nozzle material 1101 on the part whose material is 1201; Do 100, t 0.2, c1 0.1 in. With
+  // c1 kept the net wall is 0.1 in (Pa 0.81333 psi, designed total 0.1 + 0.1 = 0.2 in); with
+  // c1 dropped it is 0.2 in and the designed total is the net 0.1 in alone.
+  struct Row {
+    I64 component;
+    Real nozzleGroup, partGroup, part, keep;
+    bool dropped;
+  };
+  const std::vector<Row> rows = {
+      {61, 3, 1, 1, 0, true},    // high alloy on carbon steel
+      {70, 3, 0, 1, 0, true},    // the last nozzle; group 0 counts as carbon steel
+      {61, 3, 5, 0, 0, true},    // no part named: its group is taken as 0
+      {61, 3, 1, 1, 1, false},   // item 1627 + 61 above 0 keeps the allowance
+      {61, 2, 1, 1, 0, false},   // a nozzle of group 2 is not high alloy
+      {61, 3, 2, 1, 0, false},   // a part of group 2 is not carbon steel
+      {71, 3, 1, 1, 0, false},   // component 71 is not a nozzle
+      {38, 3, 1, 1, 0, false},   // nor are the tubes
+  };
+  for (const Row& r : rows) {
+    rec = {};
+    st().inpval = {};
+    materials[1101].group = r.nozzleGroup;
+    materials[1201].group = r.partGroup;
+    st().cmptab(1, Cmptab::kMaterial) = 1201;
+    st().cmptab(r.component, Cmptab::kParentPart) = r.part;
+    st().inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(r.component)) = r.keep;
+    Part p = cylinder();
+    p.t = 0.2f, p.c1 = 0.1f, p.material = 1101, p.component = r.component;
+    run(p);
+    const std::string what = "component " + std::to_string(r.component) + " groups " +
+                             std::to_string(r.nozzleGroup) + "/" + std::to_string(r.partGroup);
+    EXPECT_EQ(p.c1, r.dropped ? 0.0f : 0.1f) << what;
+    EXPECT_EQ(w(11), r.dropped ? 0.0f : 0.1f) << what;
+    EXPECT_NEAR(w(21), r.dropped ? 0.2f : 0.1f, 1e-6f) << what;
+    EXPECT_NEAR(w(48), r.dropped ? 0.1f : 0.2f, 1e-6f) << what;
+    if (!r.dropped) {
+      EXPECT_NEAR(w(27), 0.81333f, 1e-5f) << what;
+    }
+    st().cmptab(r.component, Cmptab::kParentPart) = 0;
+  }
 }
 
 TEST_F(EpcalTest, ConeAngles) {
