@@ -607,7 +607,9 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
       PROP(PropertyCode::kAllowableStress, st.cmptab(component, Cmptab::kMaterial), tt, 0.0f, 0.0f);
       const double sb = st.matprop.value(1);
       const double tclad = st.cmptab(component, Cmptab::kCladThickness) / (d.si ? kMmPerInch : 1.0);
-      d.tc = st.cmptab(8, Cmptab::kCladCredit) != 2.0f ? tclad * (1.0 - std::min(sb > 0 ? sc / sb : 1.0, 1.0)) : tclad;
+      // Only tc Sc/Sb of the cladding carries load (UCL-23(c)); without a base stress to compare
+      // with, the cladding is given no strength at all.
+      d.tc = st.cmptab(8, Cmptab::kCladCredit) != 2.0f ? tclad * (1.0 - std::min(sb > 0 ? sc / sb : 0.0, 1.0)) : tclad;
       d.w(rw::kCladDeduction) = static_cast<Real>(d.len(d.tc));
     }
     // 13.

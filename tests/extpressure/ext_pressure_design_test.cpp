@@ -403,6 +403,17 @@ TEST_F(EpcalTest, CladdingDeduction) {
     EXPECT_NEAR(w(48), 0.1f + r.tc, 1e-6f) << r.nominal;
     EXPECT_NEAR(w(65), r.tc, 1e-6f) << r.nominal;
   }
+  // A base material without a stress gives the cladding no credit: tc = 0.1 in; nominal 0.2.
+  rec = {};
+  materials[9].designStress = 0;
+  materials[8].designStress = 15000;
+  st().cmptab(8, Cmptab::kCladCredit) = 0;
+  Part noBase = cylinder();
+  noBase.t = 0.2f, noBase.component = 3;
+  run(noBase);
+  EXPECT_NEAR(w(67), 0.1f, 1e-6f);
+  EXPECT_NEAR(w(21), 0.1f, 1e-6f);
+  materials[9].designStress = 20000;
   // In SI the clad thickness is read and written in mm: 2.54 mm x 0.25 = 0.635 mm.
   rec = {};
   st().cmptab(8, Cmptab::kCladCredit) = 0;
