@@ -246,6 +246,11 @@ inline constexpr std::int64_t kBellowsTorusRadius = 16;    // component 118: tor
 inline constexpr std::int64_t kBellowsInsideRadius = 27;   // component 117: convolution inside radius ri
 inline constexpr std::int64_t kBellowsPlyThicknessOut = 28;  // component 117: ply thickness t of the design
 
+// The thick expansion joint (component 117).
+inline constexpr std::int64_t kThickJointChartAOffChart = 19;  // component 117: 1.0 when the last lookup of the
+                                                               // flanged-and-flued chart lay off the chart
+inline constexpr std::int64_t kThickJointChartBOffChart = 20;  // component 117: the same for the second chart
+
 // Cells of the Appendix 2 flange design core and its rigidity routines (flange components c,
 // 17-23 of the body flange joints, 24-25 and 81-90 of other flanges).
 inline constexpr std::int64_t kAlternativeSpacingRule = 17;   // element 26: 1 when the bolt spacing limit
