@@ -403,7 +403,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::cout << "report:        " << report << (fs::exists(report, ec) ? "" : " (not written)") << "\n";
+  const bool reportWritten = fs::exists(report, ec);
+  std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
   if (o.keepTemp)
     std::cout << "working files: " << privateTemp << "\n";
@@ -413,6 +414,12 @@ int main(int argc, char** argv) {
   if (host.abortRequested) {
     std::cerr << "durno: the run was aborted\n";
     return kAborted;
+  }
+  if (!reportWritten) {
+    // A run whose report could not be written (a job folder that cannot be written) has
+    // designed nothing anyone can read: it is not a success.
+    std::cerr << "durno: the report " << report << " could not be written\n";
+    return kUsage;
   }
   if (anyError) {
     std::cerr << "durno: the run finished with error messages\n";

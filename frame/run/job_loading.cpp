@@ -25,6 +25,8 @@ namespace {
 constexpr I64 kJobInputCell = 4;       // UNITNO cell of the job input channel (54)
 constexpr I64 kStandardDataCell = 14;  // UNITNO cell of the standard data channel (64)
 constexpr Real kNotGiven = -32000.0f;
+// Above any option, code, count or dimension the standard data files hold.
+constexpr Real kLargestStandardValue = 1.0e15f;
 
 
 // The lengths in words of the standard data files' one record.
@@ -58,6 +60,16 @@ bool readStandardFile(std::string_view name, std::span<Real> into) {
   I64 status = 0;
   OPENCL(1, unit, name, "PDA", 4, recordLength, 1, "DUDFORZZ", status);
   if (readRecord(unit, 1, std::as_writable_bytes(into)) == Io::Error) return false;
+  // Every word must be a number the tables can hold: a damaged file (a NaN, an infinity, a
+  // value far beyond any code, option or dimension) is a read failure, never a silent design.
+  for (std::size_t k = 0; k < into.size(); ++k) {
+    if (!std::isfinite(into[k]) || std::fabs(into[k]) > kLargestStandardValue) {
+      const std::string line = "KOVAL - " + std::string(name) + ".PDA: word " + std::to_string(k + 1) +
+                               " is not a number the file can hold";
+      HOSTLN(line);
+      return false;
+    }
+  }
   OPENCL(2, unit, name, "PDA", 4, recordLength, 1, "DUDFORZZ", status);
   return true;
 }
