@@ -81,7 +81,8 @@ void usage(std::ostream& os) {
         "  --version              show the engine's version\n"
         "  --help                 show this text\n"
         "Options take their value as --opt VALUE or --opt=VALUE. Exit status: 0 finished,\n"
-        "3 finished with an error message, 2 aborted, 1 usage error or a job that cannot be run.\n";
+        "3 finished with an error message, 2 aborted, 1 usage error, a job that cannot be run\n"
+        "or a report that could not be written.\n";
 }
 
 std::string withSeparator(std::string s) {
@@ -403,7 +404,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const bool reportWritten = fs::exists(report, ec);
+  const bool reportWritten = fs::is_regular_file(report, ec);
   std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
   if (o.keepTemp)
