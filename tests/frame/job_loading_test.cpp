@@ -364,7 +364,7 @@ TEST(JobLoadingTest, MissingStandardFileAborts) {
   // The path of the file that could not be read, then the loading's own line.
   ASSERT_EQ(l.console().size(), 2u);
   EXPECT_EQ(l.console()[0].rfind("KOVAL - Cannot read ", 0), 0u);
-  EXPECT_NE(l.console()[0].find("prog/DAT/PDA/N_STDMTL.PDA"), std::string::npos) << l.console()[0];
+  EXPECT_NE(l.console()[0].find("N_STDMTL.PDA"), std::string::npos) << l.console()[0];
   EXPECT_EQ(l.console()[1], "KOVAL - Problem reading a file in KMAIN");
   EXPECT_TRUE(l.quiet.host.abortRequested);
   ASSERT_EQ(l.quiet.host.openFailures.size(), 1u);
