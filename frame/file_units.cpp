@@ -542,7 +542,8 @@ Io readLine(I64 unit, std::string& line) {
       }
     }
     const std::size_t from = static_cast<std::size_t>(u->pos - u->readStart);
-    const std::size_t nl = u->readBuffer.find('\n', from);
+    // A line ends at LF, CR LF or a CR alone (files saved with old Macintosh line ends).
+    const std::size_t nl = u->readBuffer.find_first_of("\r\n", from);
     const std::size_t stop = nl == std::string::npos ? u->readBuffer.size() : nl;
     line.append(u->readBuffer, from, stop - from);
     any = true;
@@ -554,10 +555,20 @@ Io readLine(I64 unit, std::string& line) {
     }
     if (nl != std::string::npos) {
       u->pos += 1;
+      if (u->readBuffer[nl] == '\r') {
+        // CR LF is one line end: the LF is taken with it, also when it begins the next chunk.
+        char next = '\0';
+        if (nl + 1 < u->readBuffer.size()) {
+          next = u->readBuffer[nl + 1];
+        } else {
+          std::byte b{};
+          if (readUpTo(u->fd, &b, 1, u->pos) == 1) next = static_cast<char>(b);
+        }
+        if (next == '\n') u->pos += 1;
+      }
       break;
     }
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return Io::Ok;
 }
 

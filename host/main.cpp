@@ -81,7 +81,8 @@ void usage(std::ostream& os) {
         "  --version              show the engine's version\n"
         "  --help                 show this text\n"
         "Options take their value as --opt VALUE or --opt=VALUE. Exit status: 0 finished,\n"
-        "3 finished with an error message, 2 aborted, 1 usage error or a job that cannot be run.\n";
+        "3 finished with an error message, 2 aborted, 1 usage error, a job that cannot be run\n"
+        "or a report that could not be written.\n";
 }
 
 std::string withSeparator(std::string s) {
@@ -403,7 +404,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::cout << "report:        " << report << (fs::exists(report, ec) ? "" : " (not written)") << "\n";
+  const bool reportWritten = fs::is_regular_file(report, ec);
+  std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
   if (o.keepTemp)
     std::cout << "working files: " << privateTemp << "\n";
@@ -413,6 +415,12 @@ int main(int argc, char** argv) {
   if (host.abortRequested) {
     std::cerr << "durno: the run was aborted\n";
     return kAborted;
+  }
+  if (!reportWritten) {
+    // A run whose report could not be written (a job folder that cannot be written) has
+    // designed nothing anyone can read: it is not a success.
+    std::cerr << "durno: the report " << report << " could not be written\n";
+    return kUsage;
   }
   if (anyError) {
     std::cerr << "durno: the run finished with error messages\n";

@@ -198,6 +198,10 @@ I64 indexPosition(const MaterialFetchState& st, int pair, I64 m) {
   return result > 0 ? (result + 1) / 2 : 0;
 }
 
+// Above any property a material record holds (stresses in psi, moduli in millions of psi,
+// temperatures, prices).
+constexpr Real kLargestRecordValue = 1.0e15f;
+
 void readFailure(std::string_view detail) {
   traceLine(kReadFailure);
   if (!detail.empty()) traceLine(detail);
@@ -259,6 +263,21 @@ const Slot* fetchRecord(MaterialFetchState& st, I64 m, I64 mode, I64& status) {
                 std::to_string(m));
     status = 2;
     return nullptr;
+  }
+  // Every number of the record must be one the record can hold: a NaN, an infinity or a
+  // value beyond any property (a damaged file) fails the read, as an unreadable record does,
+  // and the console names the file.
+  for (int w = 1; w <= mf::kLastWord; ++w) {
+    if (w > 60 && w < mf::kFirstTableWord) continue;  // the text part
+    const Real v = fresh.w[static_cast<std::size_t>(w)];
+    if (!std::isfinite(v) || std::fabs(v) > kLargestRecordValue) {
+      const std::string line = "KOVAL - " + std::string(p.recordFile) + ".PDA: material " + std::to_string(m) +
+                               ", word " + std::to_string(w) + " is not a number the record can hold";
+      HostConsoleLine(line.c_str());
+      readFailure(" PRP:" + line.substr(7));
+      status = 2;
+      return nullptr;
+    }
   }
   const Real units = fresh.w[mf::kUnits];
   if (units != 1.0f && units != 2.0f) {

@@ -1,5 +1,9 @@
 #include "platform/host_services.hpp"
 
+#include "platform/input_boxes.hpp"
+#include "platform/input_prompt.hpp"
+#include "platform/message_box.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -91,5 +95,13 @@ HostServices& hostServices() { return g_host ? *g_host : makeStandardHost(); }
 MessageSink& messageSink() { return g_sink ? *g_sink : makeStandardSink(); }
 void setHostServices(HostServices* services) { g_host = services; }
 void setMessageSink(MessageSink* sink) { g_sink = sink; }
+
+void clearStandInRecords() {
+  standardHostServices().clearRecord();
+  standardMessageSink().messages.clear();
+  standardInputPrompt().shown.clear();
+  standardMessageBoxes().shown.clear();
+  standardMaterialFormBox().shownForms.clear();
+}
 
 }  // namespace durno::platform

@@ -84,4 +84,9 @@ StandardMessageSink& standardMessageSink();
 void setHostServices(HostServices* services);  // null restores the standard instance
 void setMessageSink(MessageSink* sink);        // null restores the standard instance
 
+// Empties what the standard stand-ins recorded (host lines and flags, sink messages, questions,
+// message boxes and forms shown), keeping their settings and prepared answers. Each run starts
+// with it, so a process that runs many jobs holds only the last run's record.
+void clearStandInRecords();
+
 }  // namespace durno::platform

@@ -1,8 +1,10 @@
 #include "platform/profile.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -202,18 +204,34 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
 
   std::string out;
   for (const Line& line : lines) out += line.text + line.end;
+  // A value that is already there is not written again: processes that share the folder do
+  // not rewrite the file on every run.
+  if (existed && out == content) return true;
 
-  // Write beside the file and move it into place, so a failed write loses nothing.
-  const std::string temp = path + ".new";
-  {
-    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-    if (!o || !o.write(out.data(), static_cast<std::streamsize>(out.size())) || !o.flush()) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      traceToEngine("writeProfileString: cannot write " + path);
-      return false;
-    }
+  // Write beside the file under a name of this process alone and move it into place (an
+  // atomic rename), so a failed write loses nothing and two processes never share the
+  // temporary file.
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    traceToEngine("writeProfileString: cannot write beside " + path);
+    return false;
   }
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 || done < out.size()) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    traceToEngine("writeProfileString: cannot write " + path);
+    return false;
+  }
+  // The file keeps its permissions (mkstemp makes the temporary one private).
+  struct stat old {};
+  ::chmod(temp.c_str(), ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {

@@ -132,6 +132,12 @@ inline constexpr Message kPartKindNotDesigned{1051, kError, "a part kind that th
 inline constexpr Message kPartWithoutDiameter{1052, kError, "a shell or head part has neither an inside nor an outside diameter; the part is not designed"};
 inline constexpr Message kNegativeDesignPressure{1053, kError, "a negative internal design pressure (value: the pressure); the part is not designed"};
 inline constexpr Message kNoAllowableStress{1054, kError, "no allowable stress for the part (unknown material, or the temperature above its stress table; values: material, temperature); the part is not designed"};
+inline constexpr Message kFormulaOutOfRange{1060, kError, "the design pressure is at or beyond the range of the part's thickness formula: its denominator is not above 0, or the thickness it gives is not a positive number (values: the pressure, the net thickness); the part is not designed"};
+inline constexpr Message kThinFormulaRange{1061, kWarning, "UG-27 sends the part to Appendix 1-2 (t above R/2 or P above 0.385 S E): the thin-shell formula is out of its range (values: the pressure, 0.385 S E)"};
+inline constexpr Message kEfficiencyAboveOne{1062, kError, "an entered joint efficiency above 1 (value: the efficiency); the part is not designed"};
+inline constexpr Message kBelowAbsoluteZero{1063, kError, "a design temperature below absolute zero (value: the temperature); the part is not designed"};
+inline constexpr Message kNegativeCorrosion{1064, kError, "a negative corrosion allowance (value: the allowance); the part is not designed"};
+inline constexpr Message kNegativeCorrosionTaken{1065, kNote, "a negative corrosion allowance of the job is taken as none (value: the allowance entered)"};
 
 }  // namespace msg
 

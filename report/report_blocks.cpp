@@ -8,10 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/host_interface.hpp"
 #include "frame/language.hpp"
 #include "frame/native_path.hpp"
 #include "frame/startup.hpp"
@@ -225,6 +227,20 @@ void RTFQRY(std::int64_t& flag) {
   flag = static_cast<std::int64_t>(high | static_cast<std::uint32_t>(on));
 }
 
+// Block files and indexes found missing or empty in this run, each said once on the console:
+// without them the report keeps only its section lines, and the user must learn why.
+struct MissingBlockFiles {
+  std::vector<std::string> said;
+};
+
+void sayBlockFileMissing(const std::string& name) {
+  MissingBlockFiles& m = engine().kept<MissingBlockFiles>();
+  if (std::find(m.said.begin(), m.said.end(), name) != m.said.end()) return;
+  m.said.push_back(name);
+  const std::string line = "KOVAL - Report block file " + name + " is missing or empty; its blocks are not printed";
+  HostConsoleLine(line.c_str());
+}
+
 std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
   std::fill(buffer.begin(), buffer.end(), ' ');
   const std::string name(blockFileName.substr(0, std::min<std::size_t>(blockFileName.size(), 8)));
@@ -235,10 +251,16 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     const std::string indexName = name.substr(0, std::min<std::size_t>(4, name.size())) + "INDX" +
                                   (name.size() > 4 ? name.substr(4) : std::string());
     const std::string path = findLanguageFile(indexName);
-    if (path.empty()) return kNoIndexFile;
+    if (path.empty()) {
+      sayBlockFileMissing(indexName);
+      return kNoIndexFile;
+    }
     std::vector<std::int32_t> entries;
     std::int32_t rc = kBlockRead;
-    if (!readIndex(path, entries, rc)) return rc;
+    if (!readIndex(path, entries, rc)) {
+      if (entries.empty()) sayBlockFileMissing(indexName);
+      return rc;
+    }
     index.entries = std::move(entries);
     index.name = name;
   }
@@ -247,15 +269,18 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
   if (record < 1 || record > count) return kRecordBeyondIndex;
 
   const std::string path = findLanguageFile(name);
-  if (path.empty()) return kNoBlockFile;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kNoBlockFile;
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    sayBlockFileMissing(name);
+    return kNoBlockFile;
+  }
   struct stat sb {};
   if (::fstat(fd, &sb) != 0) {
     ::close(fd);
     return kNoBlockFile;
   }
   const std::int64_t fileSize = static_cast<std::int64_t>(sb.st_size);
+  if (fileSize == 0) sayBlockFileMissing(name);
 
   // Record 1 starts at offset 0, record n at entry(n) + 1; it runs to entry(n+1) and one
   // byte past it, the last record up to 2050 bytes or the end of the file.

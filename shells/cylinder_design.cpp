@@ -175,6 +175,7 @@ class CylinderDesign {
   bool raiseRadiography();
   void secondEfficiency();
   double longitudinalEfficiency() const;
+  bool circumferentialInRange(double t, double allowances, const char* variant);
   void fillNeckWords(double stdWall, double ug16Base, double parentExternal);
   double standardWall();
   void nozzleNeck();
@@ -229,6 +230,8 @@ class CylinderDesign {
   Real mawp_ = 0.0f, map_ = 0.0f;
   bool cladComponent_ = false, cladCorrected_ = false, derivedDiameter_ = false;
   bool fullRadiography_ = false, div2Restarted_ = false, materialBoundTraced_ = false;
+  bool outOfRange_ = false;  // the pressure is beyond the range of the thickness formula
+  bool thinRangeWarned_ = false;
   int materialChanges_ = 0, ug16Raises_ = 0;
 };
 
@@ -317,6 +320,7 @@ bool CylinderDesign::readInputs() {
   nozzleCorrosionArgument();
   neckEfficiency();
   pipeOutsideDiameter();
+  if (!shells::inputsInRange(eArg_, T_, cArg_)) return false;
   corrosionAllowance();
   if (!allowableStresses()) {
     MSGREG(msg::kNoAllowableStress, 0, 0, 0, material_, T_, 0.0f, 0.0f);
@@ -432,6 +436,9 @@ bool CylinderDesign::allowableStresses() {
   dc2Words_ = {};
   if (enteredStress_ > 0) {
     S_ = enteredStress_;
+    // An entered stress does not carry the material above the top of its stress table: PROP
+    // answers no stress there (error 757), and the part is not designed.
+    if (wholePart(material_) > 0 && shells::aboveStressTable(material_, T_)) return false;
   } else {
     if (wholePart(material_) <= 0) {
       MSGREG(msg::kShellNoStressNoMaterial, 0, 0, 0, enteredStress_, 0.0f, 0.0f, 0.0f);
@@ -518,7 +525,11 @@ CylinderDesign::Restart CylinderDesign::designFromInputs() {
   Sizing from = Sizing::FromJointEfficiency;
   for (int pass = 1; pass <= kSizingPasses; ++pass) {
     if (!sizeWall(from)) return Restart::Material;
-    secondEfficiency();
+    if (!outOfRange_) secondEfficiency();
+    if (outOfRange_) {
+      shells::markNotDesigned(rec_);
+      return Restart::None;
+    }
     if (neckValue_ != 0 && dc_ != 2) nozzleNeck();
     settleThickness();
     if (replaceForSizeLimits()) return Restart::Geometry;
@@ -549,6 +560,7 @@ bool CylinderDesign::sizeWall(Sizing from) {
     if (from != Sizing::AtPipeSchedule) {
       ruleAdjustments();
       requiredThickness();
+      if (outOfRange_) return true;
       if (pipe_) pipeSize();
       else plateThickness();
     }
@@ -623,6 +635,7 @@ void CylinderDesign::requiredThickness() {
   const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), ra = static_cast<Real>(a),
              rx = static_cast<Real>(x_);
   tReq_ = CYLTHK(P_, ro, r, static_cast<Real>(S_), static_cast<Real>(E_), ra, rx);
+  if (!circumferentialInRange(tReq_, a + x_, "")) return;
   tReqCold_ = CYLTHK(P_, ro, r, static_cast<Real>(Samb_), static_cast<Real>(E_), ra, rx);
 
   double pe = 0;
@@ -644,6 +657,10 @@ void CylinderDesign::requiredThickness() {
     // On the outside-diameter basis (no inside radius yet) Appendix 1-1(a)(2) gives it from Ro.
     tLong_ = r > 0 ? CYLTHL(P_, r, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx)
                    : CYLTHLO(P_, ro, static_cast<Real>(sLong), static_cast<Real>(Elong_), ra, rx);
+    if (r > 0 && !shells::thicknessInRange(tLong_, a + x_, P_, "UG-27(c)(2)")) {
+      outOfRange_ = true;
+      return;
+    }
     if (tLong_ > tReq_) tReq_ = tLong_;
   }
 
@@ -656,6 +673,25 @@ void CylinderDesign::requiredThickness() {
   } else {
     cladCorrected_ = false;
   }
+}
+
+// The circumferential thickness against its formula's range (error 1060: the part is not
+// designed), and, on the inside radius, the UG-27(c)(1) limits of the thin formula: beyond
+// t = R/2 or P = 0.385 S E the design belongs to Appendix 1-2, which warning 1061 says once.
+bool CylinderDesign::circumferentialInRange(double t, double allowances, const char* variant) {
+  const bool div2 = shells::divisionTwoRules();
+  std::string formula = div2 ? "the Division 2 cylinder form" : R_ > 0 ? "UG-27(c)(1)" : "Appendix 1-1(a)(1)";
+  formula += variant;
+  if (!shells::thicknessInRange(t, allowances, P_, formula)) {
+    outOfRange_ = true;
+    return false;
+  }
+  const double limit = 0.385 * S_ * E_;
+  if (!div2 && R_ > 0 && !thinRangeWarned_ && (P_ > limit || t - allowances > R_ / 2)) {
+    MSGREG(msg::kThinFormulaRange, 0, 0, 0, P_, static_cast<Real>(limit), 0.0f, 0.0f);
+    thinRangeWarned_ = true;
+  }
+  return true;
 }
 
 // The efficiency of the circumferential seams for UG-27(c)(2): the rules' second efficiency
@@ -770,6 +806,7 @@ void CylinderDesign::secondEfficiency() {
   const Real ro = static_cast<Real>(Ro_), r = static_cast<Real>(R_), s = static_cast<Real>(S_),
              e2 = static_cast<Real>(E2_);
   w10_ = CYLTHK(P_, ro, r, s, e2, 0.0f, extra_);
+  if (!circumferentialInRange(w10_, extra_, " with E2")) return;
   w29_ = w27_ > 0 ? CYLTHK(P_, ro, r, static_cast<Real>(S_ / kJointFactor), e2, 0.0f, extra_) : 0.0;
   if (cladCorrected_ && cladKind_ != 2) {
     w10_ += tc_ * (1 - cladRatio_);

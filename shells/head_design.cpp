@@ -157,6 +157,7 @@ class HeadDesign {
   bool dimensions();
   void torisphericalRadiiFromOutside();
   bool firstSizing();
+  bool requiredInRange() const;
   void coneSmallEnd();
   void equivalentSphere();
   void temaMinimum();
@@ -378,6 +379,7 @@ HeadDesign::Cycle HeadDesign::designCycle() {
     MSGREG(msg::kConeAngleBeyondRules, 0, 0, 0, w_.shapeGiven, coneAngleCovered(), 0.0f, 0.0f);
   }
 
+  if (!shells::inputsInRange(efficiency_, w_.T, corrosion_)) return Cycle::Stop;
   material();
   if (!stresses()) return Cycle::Stop;
   if (!dimensions()) return Cycle::Stop;
@@ -394,6 +396,7 @@ HeadDesign::Cycle HeadDesign::designCycle() {
     if (!(w_.insideDiameter > 0)) torisphericalRadiiFromOutside();
     temaMinimum();
     shells::torisphericalSearch(w_);
+    if (!requiredInRange()) return Cycle::Stop;
   } else {
     if (!firstSizing()) return Cycle::Stop;
     if (w_.type == part_type::kFlat) {
@@ -456,6 +459,10 @@ bool HeadDesign::stresses() {
   w_.S = w_.enteredStress;
   if (w_.material <= 0 && !(w_.S > 0)) {
     MSGREG(msg::kHeadNoStressNoMaterial, 0, 0, 0, w_.enteredStress, 0.0f, 0.0f, 0.0f);
+  }
+  if (w_.enteredStress > 0 && wholePart(w_.material) > 0 && shells::aboveStressTable(w_.material, w_.T)) {
+    MSGREG(msg::kNoAllowableStress, 0, 0, 0, w_.material, w_.T, 0.0f, 0.0f);
+    return false;
   }
   if (!(w_.enteredStress > 0)) {
     w_.S = shells::allowableStressAt(w_.material, w_.T);
@@ -578,6 +585,20 @@ void HeadDesign::torisphericalRadiiFromOutside() {
   w_.L = static_cast<Real>(L);
 }
 
+// The required thickness against the range of the head's formula (error 1060 and no design
+// when the pressure is at or beyond it, as for 0.2 P at or above 2 S E of a formed head).
+bool HeadDesign::requiredInRange() const {
+  const char* formula = "the head formula";
+  if (w_.type == part_type::kEllipsoidal) formula = "Appendix 1-4(c), ellipsoidal";
+  else if (w_.type == part_type::kTorispherical) formula = "Appendix 1-4(d), torispherical";
+  else if (w_.type == part_type::kFlat) formula = "UG-34, flat head";
+  else if (w_.type == part_type::kDishedCover) formula = "Appendix 1-6, dished cover";
+  else if (isCone(w_.type)) formula = "Appendix 1-4(e), cone";
+  else if (w_.type == part_type::kHemispherical) formula = "UG-27(d), hemispherical";
+  const double allowances = static_cast<double>(w_.c) + w_.further + w_.graphite;
+  return shells::thicknessInRange(w_.tr, allowances, w_.P, formula);
+}
+
 bool HeadDesign::firstSizing() {
   const I64 n = w_.component;
   const bool code2 = w_.designCode == 2.0f;
@@ -621,6 +642,7 @@ bool HeadDesign::firstSizing() {
                 " flat head has no span (no diameter given or in the tables); the part is not designed");
       return false;
     }
+    if (!requiredInRange()) return false;
     w_.trPressure = w_.tr;
     w_.target = w_.tr + w_.FA;
 

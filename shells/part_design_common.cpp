@@ -1,10 +1,14 @@
 #include "shells/part_design_common.hpp"
 
+#include <cmath>
+#include <string>
+
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
+#include "report/message_catalogue.hpp"
 #include "shells/component_record.hpp"
 #include "shells/shell_support.hpp"
 
@@ -15,6 +19,9 @@ constexpr Real kNoRadiographyLimit = 9999.0f;
 constexpr Real kAmbientFahrenheit = 70.0f;
 constexpr Real kAmbientOtherCodes = 20.0f;
 constexpr std::size_t kProgressLength = 80;
+constexpr double kAbsoluteZeroF = -459.67;
+constexpr double kAbsoluteZeroC = -273.15;
+constexpr Real kMaterialDefaultAllowance = -1.0f;  // asks CORO for the material's allowance
 }  // namespace
 
 MaterialHeader readMaterialHeader(Real material, Real temperature) {
@@ -40,6 +47,13 @@ Real allowableStressAt(Real material, Real temperature) {
   return engine().matprop.value(1);
 }
 
+bool aboveStressTable(Real material, Real temperature) {
+  engine().matprop.value(30) = 0.0f;  // only an answer of this call counts
+  if (allowableStressAt(material, temperature) > 0) return false;
+  const Real top = engine().matprop.value(30);
+  return top > 0 && temperature > top;
+}
+
 Real defaultAmbientTemperature(I64 designCode) {
   Real t = kAmbientFahrenheit;
   if (engine().jobctl(Jobctl::kFactorUnitSystem) >= 2.0f) t = TEMPCVT(kAmbientFahrenheit, 1.0f);
@@ -54,6 +68,38 @@ void markNotDesigned(ComponentRecord& record) {
     record(word) = 0.0f;
   }
   record(rec::kPartType) = rec::kNotDesignedMark;
+}
+
+bool inputsInRange(Real efficiency, Real temperature, Real corrosion) {
+  bool ok = true;
+  if (efficiency > 1.0f) {
+    MSGREG(msg::kEfficiencyAboveOne, 0, 0, 0, efficiency, 0.0f, 0.0f, 0.0f);
+    ok = false;
+  }
+  const bool celsius = engine().jobctl(Jobctl::kFactorUnitSystem) >= 2.0f;
+  if (temperature < (celsius ? kAbsoluteZeroC : kAbsoluteZeroF)) {
+    MSGREG(msg::kBelowAbsoluteZero, 0, 0, 0, temperature, 0.0f, 0.0f, 0.0f);
+    ok = false;
+  }
+  if (corrosion < 0 && corrosion != kMaterialDefaultAllowance) {
+    MSGREG(msg::kNegativeCorrosion, 0, 0, 0, corrosion, 0.0f, 0.0f, 0.0f);
+    ok = false;
+  }
+  return ok;
+}
+
+bool thicknessInRange(double required, double allowances, Real P, std::string_view formula) {
+  if (!(P > 0)) return true;
+  const double net = required - allowances;
+  if (std::isfinite(net) && net > 0) return true;
+  const Real shown = std::isfinite(net) ? static_cast<Real>(net) : 0.0f;
+  std::string pressure = fixedField(P, 16, 2);
+  pressure.erase(0, pressure.find_first_not_of(' '));
+  MSGREG(msg::kFormulaOutOfRange, 0, 0, 0, P, shown, 0.0f, 0.0f);
+  std::string line = "KOVAL - P = " + pressure + " is beyond " + std::string(formula) + " (component " +
+                     std::to_string(wholePart(engine().jobctl(Jobctl::kComponentNumber))) + ")";
+  HostConsoleLine(line.c_str());
+  return false;
 }
 
 void sendProgressLine(I64 kind, std::string_view text) {

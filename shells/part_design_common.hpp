@@ -39,6 +39,11 @@ bool isPipeClass(I64 productClass);
 // is never changed.
 Real allowableStressAt(Real material, Real temperature);
 
+// True when the temperature lies above the top of the material's stress table (PROP code 5
+// answers no stress and its value 30, the table's top temperature, is below the temperature;
+// PROP raises error 757). An entered allowable stress does not design such a part.
+bool aboveStressTable(Real material, Real temperature);
+
 // The ambient temperature taken when none is entered: 70 F, expressed in Celsius (TEMPCVT with
 // the selector 1.0: 21.11 C) when the job's unit system (of the JOBCTL factors) is 2 or more, and 20
 // under design codes 2 and 3.
@@ -48,6 +53,19 @@ Real defaultAmbientTemperature(I64 designCode);
 // stress): its thicknesses are cleared and its type word holds kNotDesignedMark, so that the
 // record shows no design and the report prints no page for it.
 void markNotDesigned(ComponentRecord& record);
+
+// The inputs of a part against their physical and code ranges: an entered joint efficiency
+// above 1 (error 1062), a design temperature below absolute zero in the job's temperature unit
+// (1063), a negative corrosion allowance (1064; -1, which asks for the material's default, is
+// not one). False when one of them raised its error: the part is not designed.
+bool inputsInRange(Real efficiency, Real temperature, Real corrosion);
+
+// The required thickness a closed-form formula gave, against the formula's range. At a
+// positive pressure a thickness above the allowances it carries comes only from a denominator
+// above 0; a net thickness not above 0, or one that is not a finite number, means the pressure
+// is at or beyond the formula's range. Then error 1060 and one console line name the formula
+// and the pressure, and the answer is false. A pressure of 0 needs no thickness and passes.
+bool thicknessInRange(double required, double allowances, Real P, std::string_view formula);
 
 // Sends the host a progress line of the given kind: the text, cut or blank-filled to 80
 // characters.

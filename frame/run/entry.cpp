@@ -1,6 +1,7 @@
 // DURNO: the engine's one entry point.
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "frame/durno.h"
 #include "frame/engine_state.hpp"
@@ -18,6 +19,25 @@ namespace {
 std::mutex g_runMutex;
 
 const char* orEmpty(const char* s) { return s ? s : ""; }
+
+// The temporary-name prefix is a name: the report, the named results and the working files
+// are made by putting it in front of a folder, so a separator or a ".." would place them
+// outside the run's folders. Letters, digits, underscore and hyphen, at most six (blanks around
+// it, as a fixed-length buffer holds them, are not part of it); an empty prefix is left to the
+// run's own rules.
+constexpr std::size_t kPrefixLength = 6;
+
+bool prefixIsAName(std::string_view prefix) {
+  const std::size_t first = prefix.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  const std::string_view name = prefix.substr(first, prefix.find_last_not_of(' ') - first + 1);
+  if (name.size() > kPrefixLength) return false;
+  for (char c : name) {
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '_' && c != '-') return false;
+  }
+  return true;
+}
 
 void reportInternalFailure(const char* what) {
   std::string line = std::string("KOVAL - Internal error: ") + (what ? what : "unknown");
@@ -40,10 +60,19 @@ extern "C" void DURNO(void* hostWindow, const char* programFolder, const char* j
       return;
     }
     beginFreshRun();
+    platform::clearStandInRecords();
     KeepHostWindow(hostWindow);
-    OpenResultsFile(orEmpty(resultsPath));
+    const bool prefixOk = prefixIsAName(orEmpty(tempPrefix));
+    if (prefixOk) OpenResultsFile(orEmpty(resultsPath));
     platform::messageSink().writeMessage("KOVAL -> Starting the DURNO calculation...");
     try {
+      if (!prefixOk) {
+        // Refused before any file is opened or deleted.
+        platform::hostServices().consoleLine(
+            "KOVAL - The temporary-name prefix must be at most six letters, digits, _ or -");
+        platform::hostServices().abortRun();
+        stopRun("the temporary-name prefix is not a name");
+      }
       InitRunEnvironment(orEmpty(programFolder), orEmpty(jobFilePath), "4", orEmpty(runOptions),
                          orEmpty(tempPrefix));
       ENGMAIN();

@@ -9,6 +9,7 @@
 
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/file_paths.hpp"
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/run/job_input.hpp"
@@ -25,6 +26,9 @@ namespace {
 constexpr I64 kJobInputCell = 4;       // UNITNO cell of the job input channel (54)
 constexpr I64 kStandardDataCell = 14;  // UNITNO cell of the standard data channel (64)
 constexpr Real kNotGiven = -32000.0f;
+// Above any option, code, count or dimension the standard data files hold.
+constexpr Real kLargestStandardValue = 1.0e15f;
+constexpr std::size_t kConsoleColumns = 80;  // the width of a host console line
 
 
 // The lengths in words of the standard data files' one record.
@@ -57,7 +61,26 @@ bool readStandardFile(std::string_view name, std::span<Real> into) {
   const I64 recordLength = static_cast<I64>(into.size() * sizeof(Real));
   I64 status = 0;
   OPENCL(1, unit, name, "PDA", 4, recordLength, 1, "DUDFORZZ", status);
-  if (readRecord(unit, 1, std::as_writable_bytes(into)) == Io::Error) return false;
+  if (readRecord(unit, 1, std::as_writable_bytes(into)) == Io::Error) {
+    // The reason the user can act on: which file of the program folder could not be read.
+    // A path too long for the console line keeps its end, where the file's name is.
+    const std::string head = "KOVAL - Cannot read ";
+    std::string path = dataFilePath(name, "PDA", 4);
+    if (head.size() + path.size() > kConsoleColumns) path = "..." + path.substr(path.size() - (kConsoleColumns - head.size() - 3));
+    const std::string line = head + path;
+    HOSTLN(line);
+    return false;
+  }
+  // Every word must be a number the tables can hold: a damaged file (a NaN, an infinity, a
+  // value far beyond any code, option or dimension) is a read failure, never a silent design.
+  for (std::size_t k = 0; k < into.size(); ++k) {
+    if (!std::isfinite(into[k]) || std::fabs(into[k]) > kLargestStandardValue) {
+      const std::string line = "KOVAL - " + std::string(name) + ".PDA: word " + std::to_string(k + 1) +
+                               " is not a number the file can hold";
+      HOSTLN(line);
+      return false;
+    }
+  }
   OPENCL(2, unit, name, "PDA", 4, recordLength, 1, "DUDFORZZ", status);
   return true;
 }

@@ -62,7 +62,13 @@ I64 materialGroup(Real material) {
 // A corrosion allowance word: kept when positive, 0 when negative, its default when 0.
 void completeAllowance(Real& word, Real fallback) {
   if (word > 0.0f) return;
-  word = (word < 0.0f) ? 0.0f : fallback;
+  if (word < 0.0f) {
+    // A negative allowance cannot be meant: it is taken as none, and a note says so.
+    raise(msg::kNegativeCorrosionTaken, word);
+    word = 0.0f;
+    return;
+  }
+  word = fallback;
 }
 
 // The design code as the main sequence derives it from the entered one: values not above 0 or above 3

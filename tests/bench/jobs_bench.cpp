@@ -52,9 +52,51 @@ void runJob(benchmark::State& state, const SampleJob& job) {
   durno::platform::setProfileFolder("");
 }
 
+// Resident memory of the process now, in KiB (VmRSS of /proc/self/status).
+double residentKiB() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  double kib = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::sscanf(line, "VmRSS: %lf", &kib) == 1) break;
+  std::fclose(f);
+  return kib;
+}
+
+// 10,000 runs of the sample cylinder in one process, as a host that runs job after job: the
+// resident memory after the first 100 runs and after the last, which must not grow.
+void manyRuns(benchmark::State& state) {
+  auto& host = durno::platform::standardHostServices();
+  host.progressStream = nullptr;
+  host.consoleStream = nullptr;
+  durno::platform::standardMessageSink().stream = nullptr;
+  TempDir dir;
+  durno::test::ScopedTmpDir tmpdir(dir.path().string());
+  durno::platform::setProfileFolder(dir.path().string());
+  const std::string jobFile = dir.file("JOB.QVT");
+  std::filesystem::copy_file(std::filesystem::path(durno::test::sourceDir()) / "examples" / "CYL1.QVT", jobFile);
+  const std::string results = dir.file("JOB.results");
+  auto run = [&] {
+    std::remove(dir.file("BENCH.QVO").c_str());
+    DURNO(nullptr, durno::test::progDir().c_str(), jobFile.c_str(), "", "BENCH", results.c_str());
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) run();
+    const double before = residentKiB();
+    for (int i = 100; i < 10000; ++i) run();
+    const double after = residentKiB();
+    state.counters["rss_before_KiB"] = before;
+    state.counters["rss_after_KiB"] = after;
+    std::printf("resident memory after 100 runs: %.0f KiB, after 10,000 runs: %.0f KiB\n", before, after);
+  }
+  durno::platform::setProfileFolder("");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("jobs/10000_runs_memory", manyRuns)->Iterations(1)->Unit(benchmark::kSecond);
   for (const SampleJob& job : sampleJobs())
     benchmark::RegisterBenchmark(("job/" + job.name).c_str(), [job](benchmark::State& s) { runJob(s, job); })
         ->Unit(benchmark::kMillisecond);

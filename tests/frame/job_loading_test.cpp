@@ -361,7 +361,11 @@ TEST(JobLoadingTest, MissingStandardFileAborts) {
   writeNumberedRecord(l.dir.file("prog/DAT/PDA/N_STDLAB.PDA"), 200);
   l.job(sufficientJob());
   EXPECT_FALSE(l.load(l.dir.str() + "prog/"));
-  EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Problem reading a file in KMAIN"}));
+  // The path of the file that could not be read, then the loading's own line.
+  ASSERT_EQ(l.console().size(), 2u);
+  EXPECT_EQ(l.console()[0].rfind("KOVAL - Cannot read ", 0), 0u);
+  EXPECT_NE(l.console()[0].find("N_STDMTL.PDA"), std::string::npos) << l.console()[0];
+  EXPECT_EQ(l.console()[1], "KOVAL - Problem reading a file in KMAIN");
   EXPECT_TRUE(l.quiet.host.abortRequested);
   ASSERT_EQ(l.quiet.host.openFailures.size(), 1u);
   EXPECT_NE(l.quiet.host.openFailures[0].find("N_STDMTL.PDA"), std::string::npos);

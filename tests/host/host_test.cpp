@@ -167,6 +167,20 @@ TEST(HostTest, BadCallsAreRefusedBeforeTheEngineAndKeepTheLastReport) {
   }
 }
 
+TEST(HostTest, ReportThatCannotBeWrittenIsNoSuccess) {
+  // The report's place is taken by a folder that holds a file (the tests run as a user that a
+  // read-only folder would not stop): the engine cannot write it, and the host says so.
+  test::TempDir tmp;
+  const std::string job = tmp.file("JOB.QVT");
+  test::writeFile(job, sample());
+  fs::create_directories(tmp.path() / "JOB.QVO");
+  test::writeFile(tmp.file("JOB.QVO/kept"), "x");
+  const HostRun r = runHost("--quiet --results " + tmp.file("R.results") + " " + job, tmp.str());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(has(r.err, "durno: the report " + tmp.str() + "JOB.QVO could not be written")) << r.err;
+  EXPECT_TRUE(has(r.out, "(not written)"));
+}
+
 TEST(HostTest, OptionFormsAndVersion) {
   test::TempDir tmp;
   const HostRun v = runHost("--version", tmp.str());

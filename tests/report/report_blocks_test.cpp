@@ -314,7 +314,11 @@ TEST(WriteReportBlockTest, ABlockMissingInTheLanguageComesFromTheEnglishFile) {
   WriteReportBlock("DO ", "K_TS0003", none, "", {});
   WriteReportBlock("DO ", "K_XX0001", none, "", {});
   EXPECT_FALSE(std::filesystem::exists(fx.qvoPath()));
-  EXPECT_TRUE(fx.quiet.host.consoleLines.empty());
+  // A block file that is not there at all is said once on the console (the block missing
+  // from a file that exists is not).
+  // (once for each language file looked for).
+  ASSERT_FALSE(fx.quiet.host.consoleLines.empty());
+  for (const std::string& line : fx.quiet.host.consoleLines) EXPECT_NE(line.find("K_XX"), std::string::npos) << line;
   const auto& log = fx.state().traceLog;
   EXPECT_NE(std::find(log.begin(), log.end(), "WriteReportBlock: block K_TS0003 is not in K_TS.ENG (-3); the block is left out"),
             log.end());
