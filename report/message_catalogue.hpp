@@ -108,6 +108,7 @@ inline constexpr Message kSaddleRingShellSide{623, kWarning, "the saddle ring st
 inline constexpr Message kSaddleRingTip{624, kWarning, "the saddle ring stress at the ring tip exceeds half the smaller yield strength"};
 inline constexpr Message kSaddleRingShellCombined{625, kWarning, "the saddle ring stress at the shell side with the pressure stress exceeds 1.5 times the longitudinal allowable"};
 inline constexpr Message kSaddleRingTipCombined{626, kWarning, "the saddle ring-tip stress less the ring pressure stress exceeds 0.9 times the smaller yield strength"};
+inline constexpr Message kJointPressureOverLimit{669, kWarning, "the tube-to-tubesheet interface pressure is above 0.58 of the smaller yield strength (values: the pressure, the limit)"};
 inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickness while the pipe under-tolerance option is on"};
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
@@ -127,6 +128,9 @@ inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a 
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
 inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
+inline constexpr Message kJointTotalLoadBalanceLow{932, kWarning, "the expanded joint's load-balance pressures sum to no more than the interface-pressure limit (values: the interface pressure, that sum)"};
+inline constexpr Message kJointTotalResidualLow{933, kWarning, "the expanded joint's elastic-plastic pressures sum to no more than the interface-pressure limit (values: the interface pressure, that sum)"};
+inline constexpr Message kJointMethodSwitched{934, kNote, "the interface pressure of the expanded joint was taken from the load-balance method in place of the elastic-plastic one"};
 inline constexpr Message kBellowsOverTemperature{943, kWarning, "the bellows design temperature is above the temperature limit of the bellows material (values: the temperature, the limit)"};
 inline constexpr Message kPartKindNotDesigned{1051, kError, "a part kind that the configuration does not design (value: the kind); the part is neither designed nor reported"};
 inline constexpr Message kPartWithoutDiameter{1052, kError, "a shell or head part has neither an inside nor an outside diameter; the part is not designed"};

@@ -1,13 +1,9 @@
 // Phases of the TEMA calculation not built yet: each leaves the record as it finds it, so the
-// calculation runs with no expansion joint (J = 0, no spring rate), no longitudinal stresses
-// and no joint loads.
+// calculation runs with no expansion joint (J = 0, no spring rate).
 #include "tubesheets/tema_work.hpp"
 
 namespace durno {
 
-void temaTubeCompressiveAllowable(TemaWork&) {}
-void temaLongitudinalStresses(TemaWork&) {}
-void temaJointLoads(TemaWork&) {}
 void temaJointDefaults(TemaWork&) {}
 void temaExpansionJoint(TemaWork&) {}
 void temaJointOverrides(TemaWork&) {}

@@ -280,6 +280,16 @@ inline constexpr std::int64_t kTemaBendingThickness = 24;        // elements 11,
 inline constexpr std::int64_t kTemaShearThickness = 25;          // elements 11, 12: largest shear thickness
 inline constexpr std::int64_t kTemaLargestDiameter = 27;         // elements 11, 12: largest G of the record
 inline constexpr std::int64_t kEnlargedCylinderLength = 12;      // element 127: length of the enlarged cylinder
+// Tube-to-tubesheet joints.
+inline constexpr std::int64_t kJointDefaultTemperature = 1;      // element 129: the joint temperature when 130
+                                                                 // gives none
+inline constexpr std::int64_t kRearFaceCorrosionAllowance = 7;   // element 129: corrosion allowance at the face
+                                                                 // of the rear tubesheet (6 the front's)
+inline constexpr std::int64_t kJointWeldDimension = 27;          // element 39: a joint dimension; above 0 and
+                                                                 // below the tube wall it keeps the welded-only
+                                                                 // joint's load of the later load cases single
+inline constexpr std::int64_t kExpansionAllowanceCode = 30;      // elements 15 (front), 16 (rear): 2 leaves the
+                                                                 // face corrosion out of the expanded length
 // The external-pressure design.
 inline constexpr std::int64_t kEnteredRingCount = 10;           // elements 184 and 183: entered ring count
 inline constexpr std::int64_t kRingSpacingSet = 24;             // element 1: above 0 keeps the entered rings

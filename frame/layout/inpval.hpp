@@ -466,6 +466,16 @@ inline constexpr std::size_t kOuterTubeLimitDiameter = 421;  // 0: the inside di
 inline constexpr std::size_t kUnreadTubesheetEntry = 362;    // carried to the input block, read by no calculation
 inline constexpr std::size_t kUntubedLaneArea = 420;         // untubed lane area AL
 inline constexpr std::size_t kPassLaneWidthBase = 1166;      // pass-lane width less the tube outside diameter
+// Tube-to-tubesheet joint loads and the depth of the tube expansion.
+inline constexpr std::size_t kJointTemperatureFactorLimit = 286;  // 2: the temperature factor is at most 1
+inline constexpr std::size_t kTubesheetModulusEntered = 1298;     // in the modulus entry unit (0: material)
+inline constexpr std::size_t kTubesheetExpansionOverride = 1299;  // 10^-6 per degree (0: material)
+inline constexpr std::size_t kJointCoefficientOverride = 1687;    // load-balance coefficient (0: 0.5)
+inline constexpr std::size_t kInterfacePressureMethod = 4021;     // 0-4, see the joint-load routine
+inline constexpr std::size_t kExpansionDepthDeduction = 160;      // taken off the expanded length (absolute)
+inline constexpr std::size_t kExpansionFaceDeduction = 161;       // the same at the face (0: the dimension
+                                                                  // increment)
+inline constexpr std::size_t kExpandedLengthLimit = 162;          // upper limit of the expanded length
 // The shell expansion joint (thick joint; the bellows read some of the same items).
 inline constexpr std::size_t kExpansionJointType = 394;      // BellowsType: 3, 4, 6, 7 bellows, others thick
 inline constexpr std::size_t kJointMaterial = 369;

@@ -57,6 +57,36 @@ TEST(TemaTubesheetRunTest, SampleExchanger) {
   EXPECT_FLOAT_EQ(pr(R::kDistinctTubesheets), 2.0f);
   EXPECT_TRUE(near(engine().cmptab(11, Cmptab::kTemaBendingThickness), 1.1659));
   EXPECT_TRUE(near(engine().cmptab(12, Cmptab::kTemaShearThickness), 0.2649));
+
+  // Longitudinal stresses and the joint load per tube at T = 1.1875 in: shell 10.25 x 233.481,
+  // tube 34.2427 x 67.272 and x -230.302, joint 3.1416 x 5.421 x 67.272 x 900 / 3200.
+  EXPECT_TRUE(near(pr(R::kShellLongitudinalStress), 2393.2, 1e-3));
+  EXPECT_TRUE(near(pr(R::kTubeTensileStress), 2303.6, 1e-3));
+  EXPECT_TRUE(near(pr(R::kTubeCompressiveStress), -7886.2, 1e-3));
+  EXPECT_TRUE(near(pr(R::kTubeCompressiveAllowable), 10095.5));  // 12,619.4 / 1.25
+  EXPECT_TRUE(near(pr(R::kJointLoadPerTube), 322.2, 1e-3));
+  // The corroded case has G = 30.125 in (shell allowance 1/16 in): 3.1416 Fq P G^2 / 3200 with
+  // its own Fq and P; the joint must hold the larger of the two cases.
+  const double corroded = 3.1416 * pr(R::kFq + 2) * pr(R::kJointLoadPressure + 2) * 30.125 * 30.125 / 3200.0;
+  EXPECT_FLOAT_EQ(pr(2), 30.125f);
+  EXPECT_TRUE(near(pr(R::kJointLoadPerTube + 2), corroded, 1e-4));
+  EXPECT_FLOAT_EQ(pr(R::kLargestJointLoad), std::max(pr(R::kJointLoadPerTube), pr(R::kJointLoadPerTube + 2)));
+  // Joint code 3 (expanded, two grooves; no entered code), tube and tubesheet of one material:
+  // no thermal interface pressure, fT = 1, fy = fe = 1; At Sa = 0.13988 x 16000 = 2,238.08 lb.
+  EXPECT_TRUE(near(pr(R::kTubeArea), 0.139880));
+  EXPECT_TRUE(near(pr(R::kUntestedLoads + 7), 0.70 * 2238.08, 1e-3));
+  EXPECT_TRUE(near(pr(R::kTestedLoads + 7), 0.90 * 2238.08, 1e-3));
+  EXPECT_FLOAT_EQ(pr(R::kTestedFactorsEarly), 1.0f);
+  // The two named results, the smallest tube compressive stress and the largest allowable.
+  auto line = [&r](const std::string& start) {
+    for (const std::string& l : r.resultLines) {
+      if (l.rfind(start, 0) == 0) return l;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(line("TEMACalcTubeStress,").rfind("TEMACalcTubeStress,-7886.", 0), 0u) << r.results;
+  EXPECT_EQ(line("TEMAMaxCalcTubeStress,").rfind("TEMAMaxCalcTubeStress,10095.", 0), 0u) << r.results;
+  EXPECT_EQ(line("TEMACalcTubeStress,").substr(line("TEMACalcTubeStress,").size() - 2), ",0");
 }
 
 }  // namespace
