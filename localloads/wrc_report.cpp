@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
@@ -200,6 +201,7 @@ void shear(Writer& wr) {
 }  // namespace
 
 void K_WRCREP(std::string_view mode) {
+  if (localStressCallNotes()) logStubCall("K_WRCREP", mode);
   EngineState& st = engine();
   Writer wr;
   if (loadI64(st.cmprec.all(), kLoadCase) == 0) {
