@@ -88,5 +88,25 @@ TEST(LocalStressSampleRunTest, SiUnitsGiveTheUsStressesInNewtonsPerSquareMillime
   EXPECT_TRUE(reportHas(r, "Material  SA-516 70"));
 }
 
+TEST(LocalStressSampleRunTest, ModeTwoAddsThicknessUntilTheStressesPass) {
+  // Added thickness 0, 0.0625, 0.125 in: peaks 38,590, 32,710, 28,450 psi at Cl, so the search
+  // stops at 0.125 in with no warning.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',264,1", "',264,2"}}));
+  EXPECT_FALSE(r.aborted);
+  EXPECT_EQ(linesWith(r.resultLines, "; 186;"), 0) << r.results;
+  EXPECT_TRUE(reportHas(r, "Added thickness ......... 0.125 in")) << r.report;
+  EXPECT_TRUE(reportHas(r, "Thickness T .............0.5625 in"));
+  // At 1200 psi the circumferential pressure stress alone is (1200 x 30.5 - 0.4 x 1200 x
+  // 0.4375) / 0.4375 = 83,177 psi: no added thickness passes, and the bounded search ends with
+  // warning 186.
+  test::TempDir dir2;
+  const test::JobRunResult hi =
+      test::runJobText(dir2, test::sampleJobWith(sample(), {{"',264,1", "',264,2"}, {"',10,150", "',10,1200"}}));
+  EXPECT_FALSE(hi.aborted);
+  EXPECT_EQ(linesWith(hi.resultLines, "; 186;"), 1) << hi.results;
+  EXPECT_TRUE(reportHas(hi, "Pressure (u)                   83177       83177       83177       83177")) << hi.report;
+}
+
 }  // namespace
 }  // namespace durno
