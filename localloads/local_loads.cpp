@@ -1,12 +1,10 @@
-// The local-load reports and the allowable nozzle loads are not built yet: each records its
+// The allowable nozzle loads and their report are not built yet: each records its
 // call and leaves every result as it found it.
 #include "localloads/local_loads.hpp"
 
 #include "frame/call_log.hpp"
 
 namespace durno {
-
-void K_WRCREP(std::string_view mode) { logStubCall("K_WRCREP", mode); }
 
 void K_NZLOAD() { logStubCall("K_NZLOAD"); }
 

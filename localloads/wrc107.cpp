@@ -24,6 +24,7 @@
 #include "localloads/local_stress_record.hpp"
 #include "localloads/wrc107_tables.hpp"
 #include "localloads/wrc_coefficients.hpp"
+#include "localloads/wrc_notes.hpp"
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
@@ -34,10 +35,6 @@ namespace {
 
 using namespace wrc;
 
-constexpr I64 kNoteUnit = 51;
-constexpr I64 kNoteRecords = 100;
-constexpr std::size_t kNoteLength = 80;
-constexpr I64 kNoteFilePathKind = 3;
 constexpr Real kPi = 3.14159f;
 constexpr Real kDefaultKn = 1.51f;
 constexpr Real kDefaultKb = 1.24f;
@@ -69,29 +66,6 @@ void refuse(const std::string& what) {
   if (line.size() > 80) line.resize(80);
   HostConsoleLine(line.c_str());
   traceLine(line);
-}
-
-// A text of the loaded K_KVOD or K_KVOS area from character `at` (from 1) to the area's end.
-std::string_view vocabularyFrom(std::span<const char> area, I64 at) {
-  if (at < 1 || static_cast<std::size_t>(at) > area.size()) return {};
-  return std::string_view(area.data() + (at - 1), area.size() - static_cast<std::size_t>(at - 1));
-}
-
-// Appends one composed note line to FORT51 as the next record and counts it in JOBCTL word
-// 40. The file holds 100 records: a line past the last is left out with a trace line.
-void writeNoteLine(const Text<kNoteLength>& line) {
-  EngineState& st = engine();
-  Real& count = st.jobctl(Jobctl::kNoteLineCount);
-  if (wholePart(count) + 1 > kNoteRecords) {
-    traceLine("K_WRC107: the note file holds " + std::to_string(kNoteRecords) + " lines; a further note line is left out");
-    return;
-  }
-  count += 1.0f;
-  I64 status = 0;
-  OPENCL(1, kNoteUnit, "FORT51", "TMP", kNoteFilePathKind, static_cast<I64>(kNoteLength), kNoteRecords, "DUDFUWZZ",
-         status);
-  const Io io = writeRecord(kNoteUnit, wholePart(count), std::as_bytes(std::span<const char>(line.c)));
-  if (io != Io::Ok) traceLine("K_WRC107: note line " + std::to_string(wholePart(count)) + " could not be written to FORT51");
 }
 
 void noteHeading() {

@@ -1,6 +1,7 @@
-// The coefficient routines in their entered-values form: the chart look-ups are not built
-// yet, so each routine answers with the user's entries above 1e-4 and reports status 1 (with
-// the missing coefficients 0) when any coefficient it would take from a chart is missing.
+// The spherical-shell coefficient routines in their entered-values form: their chart look-ups
+// are not built yet, so each answers with the user's entries above 1e-4 and reports status 1
+// (with the missing coefficients 0) when any coefficient it would take from a chart is missing.
+// The cylindrical-shell routine is in wrc_cylinder.cpp.
 #include "localloads/wrc_coefficients.hpp"
 
 #include "frame/engine_state.hpp"
@@ -20,7 +21,6 @@ bool enteredOnly(const WrcCoefficients& entries, WrcCoefficients& coefficients, 
   return all;
 }
 
-constexpr std::array<int, 18> kCylinderCharted = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 // The sphere charts give outputs 1-6 and 10-15; outputs 7-9 and 16-18 are 1.
 constexpr std::array<int, 12> kSphereCharted = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15};
 constexpr std::array<int, 6> kSphereUnit = {7, 8, 9, 16, 17, 18};
@@ -34,12 +34,6 @@ void sphereAnswer(I64& status, WrcCoefficients& entries, WrcCoefficients& coeffi
 }  // namespace
 
 WrcFitTable& wrcFitTable() { return engine().kept<WrcFitTable>(); }
-
-void WRCCYL(Real kind, Real gamma, Real beta, I64& status, std::array<Real, 12>& betaTable, Real c1, Real c2,
-            WrcCoefficients& entries, WrcCoefficients& coefficients) {
-  (void)kind, (void)gamma, (void)beta, (void)betaTable, (void)c1, (void)c2;
-  status = enteredOnly(entries, coefficients, kCylinderCharted) ? 0 : 1;
-}
 
 void WRCSPHR(Real u, I64& status, WrcCoefficients& entries, WrcCoefficients& coefficients) {
   (void)u;

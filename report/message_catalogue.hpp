@@ -94,6 +94,8 @@ inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of 
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed, or a nozzle at the bottom blocks relocating a failing saddle"};
 inline constexpr Message kTemaJointLoadTested{340, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the tested joint"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
+inline constexpr Message kWrcRectangularOutOfRange{348, kWarning, "a rectangular attachment on a cylinder lies outside the WRC 107 figures and no coefficient is entered; the coefficients stay 0"};
+inline constexpr Message kWrcFittedCoefficients{352, kWarning, "a WRC 107 cylinder look-up failed or beta or gamma lie outside the figures; the fitted figures give the coefficients"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0); also raised as a warning by the external-pressure design of components 1, 127 and 38 when the chart gives B = 0 with result code 2"};
 inline constexpr Message kTemaTubeCompressionNote{535, kNote, "a TEMA case without expansion joint has a tube compressive stress above its allowable"};
 inline constexpr Message kTemaTubeTensionNote{537, kNote, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable"};

@@ -154,6 +154,8 @@ inline constexpr std::int64_t kFlatHeadMultiplier = 20;       // element n + 3, 
 inline constexpr std::int64_t kTemaTubesheetThickness = 20;   // elements 11-14: tubesheet thicknesses of the
                                                               // TEMA calculation
 inline constexpr std::int64_t kPartKnuckleRadius = 20;        // parts 71-79: knuckle radius less c
+inline constexpr std::int64_t kWrcCurveFitSwitch = 20;        // element 130: 1 takes the WRC 107 cylinder
+                                                              // coefficients from the fitted figures
 
 // Column 21.
 inline constexpr std::int64_t kPipeShellFirstRequired = 21;   // element 38: first required thickness of the

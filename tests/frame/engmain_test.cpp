@@ -74,12 +74,13 @@ const Log kDriver6Report = {"K_TSRPT('DO',11,0)", "K_UHXRPT('DO',11,0)"};
 
 // The drivers of codes 10/11, 12 and 17 in a fresh state. The configuration code is 0, so the driver
 // of codes 10 and 11 runs its local-load sequence for code 11 too: the local-stress calculation
-// (no call of its own in the log; it refuses the empty job), its report printed once (the work
-// area holds no second case). Code 12: one external-pressure design (no material: -1), settled
-// at once, and its report. Code 17: the shell design and the saddle calculation (no calls of
-// their own in the log), and the saddle report alone (no part has a material).
+// (no call of its own in the log; it refuses the empty job) and its report (no call of its own
+// either; the refused job leaves no finished case to print). Code 12: one external-pressure
+// design (no material: -1), settled at once, and its report. Code 17: the shell design and the
+// saddle calculation (no calls of their own in the log), and the saddle report alone (no part
+// has a material).
 const Log kDriver1011Calc = {};  // the local-stress calculation logs no call of its own
-const Log kDriver1011Report = {"K_WRCREP('DO')"};
+const Log kDriver1011Report = {};  // the local-stress report logs no call of its own
 const Log kDriver12Calc = {};  // the external-pressure design (no call of its own in the log)
 const Log kDriver12Report = {"K_EPREP('DO',1,1,1,'')"};
 const Log kDriver17Calc = {};

@@ -15,7 +15,7 @@ namespace {
 
 using test::reportHas;
 
-std::string sample() { return test::readFile(test::sourceDir() + "examples/WRC1.QVT"); }
+std::string sample() { return test::readFile(test::sourceDir() + "tests/jobs/WRC_ENTERED.QVT"); }
 
 int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(),

@@ -205,15 +205,13 @@ TEST_F(Wrc107, ModeAboveThreeActsAsModeOneWithATraceLine) {
 TEST_F(Wrc107, ModeTwoRaisesTheThicknessAndClearsTheEntries) {
   job.mode = 2;
   job.run();
-  // The first pass exceeds the allowable: a = 0.0625, the entries are cleared, and the
-  // entered-values coefficient routine has nothing left to answer with.
-  EXPECT_EQ(job.added, 0.0625f);
-  EXPECT_EQ(cw(w::kAddedThickness), 0.0625f);
+  // The first pass exceeds the allowable: a grows by 0.0625, the entries are cleared and the
+  // figures give every coefficient from then on, until the case passes.
+  EXPECT_GE(job.added, 0.0625f);
+  EXPECT_EQ(cw(w::kAddedThickness), job.added);
   for (Real e : job.entries) EXPECT_EQ(e, 0.0f);
-  EXPECT_EQ(loadCase(), 0);
-  EXPECT_EQ(cw(w::kCasePressure), 0.0f);
-  EXPECT_EQ(test::raisedCount(186), 0);
-}
+  EXPECT_EQ(loadCase(), 3);
+  }
 
 TEST_F(Wrc107, StressConcentrationDefaultsAndBothShellDiameters) {
   // Kn 0 -> 1.51, Kb 0 -> 1.24: rn = 2/(5.6 x 0.51^1.53846) = 1.00632, rb = 2/(10.74 x
@@ -252,9 +250,13 @@ TEST_F(Wrc107, BetaTableOfRectangularAndSquareAttachments) {
   // (1 - 4 x 0.5 x 0.12/3) g = 0.92 g. Square: c1/Rm = 0.1 everywhere.
   const double g = std::sqrt(0.02);
   const double mc = std::pow(0.004, 0.3333), ml = std::pow(0.002, 0.3333);
+  // Positions 4, 10 (F1, F2 at c1/c2) and 6, 12 (F5, F6 at c2/c1) carry the side-ratio
+  // factors at gamma 60, a fifth of the way from the gamma-50 to the gamma-100 curve: ratio 2:
+  // F1 1.159 - 0.2 x 0.059 = 1.1472, F2 0.9596, F5 0.9132, F6 1.0932; ratio 0.5: F1 1.072,
+  // F2 1.30, F5 1.0748, F6 1.0296.
   const Case cases[] = {
-      {6, 3, {0.97 * g, 1.253333 * g, mc, mc, ml, ml, 1.226667 * g, 1.066667 * g, mc, mc, ml, ml}},
-      {3, 6, {1.32 * g, 0.92 * g, ml, ml, mc, mc, 0, 0, ml, ml, mc, mc}},
+      {6, 3, {0.97 * g, 1.253333 * g, mc, mc * 1.1472, ml, ml * 1.0748, 1.226667 * g, 1.066667 * g, mc, mc * 0.9596, ml, ml * 1.0296}},
+      {3, 6, {1.32 * g, 0.92 * g, ml, ml * 1.072, mc, mc * 0.9132, 0, 0, ml, ml * 1.30, mc, mc * 1.0932}},
       {3, 3, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
   };
   for (const Case& k : cases) {
@@ -346,8 +348,10 @@ TEST_F(Wrc107, WorkedSphereWithASolidAttachment) {
 }
 
 TEST_F(Wrc107, UnfinishedCasesAndRefusedInputsLeaveNoResult) {
-  // A coefficient routine that answers status 1 (SC18 not entered) outside mode 2.
-  job.entries[17] = 0;
+  // A coefficient routine that answers status 1 outside mode 2: gamma = 167.78/0.4375 = 383,
+  // above the figures, and SCC2 not entered, which the fits do not give there either.
+  job.od = 336;
+  job.entries[1] = 0;
   job.run();
   EXPECT_EQ(job.status, 1);
   EXPECT_EQ(loadCase(), 0);
