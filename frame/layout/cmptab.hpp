@@ -278,6 +278,18 @@ inline constexpr std::int64_t kEnlargedCylinderLength = 12;      // element 127:
 // The external-pressure design.
 inline constexpr std::int64_t kEnteredRingCount = 10;           // elements 184 and 183: entered ring count
 inline constexpr std::int64_t kRingSpacingSet = 24;             // element 1: above 0 keeps the entered rings
+// The stiffening-ring components (184, the rings of component 1; 183, those of component 127).
+inline constexpr std::int64_t kRingOutsideDiameter = 3;         // shell outside diameter + 2 bar heights
+inline constexpr std::int64_t kRingBarWidth = 4;                // bar width b
+inline constexpr std::int64_t kRingCount = 5;                   // number of rings
+inline constexpr std::int64_t kRingBarHeight = 6;               // bar height h
+inline constexpr std::int64_t kRingMaterialFallback = 9;        // a ring material when ZMAT is 0 (above 100)
+inline constexpr std::int64_t kRingShellDiameter = 13;          // the shell outside diameter the rings sit on
+inline constexpr std::int64_t kRingUnsupportedLength = 16;      // the external-pressure design length used
+inline constexpr std::int64_t kRingLongestLength = 18;          // the longest unstiffened length
+inline constexpr std::int64_t kLargeShellInsideDiameter = 10;   // element 127: inside diameter (ZDIME)
+inline constexpr std::int64_t kLargeShellNetExternalThickness = 22;  // element 127: external-pressure thickness
+                                                                     // less the allowances
 inline constexpr std::int64_t kConeSmallEndThickness = 23;      // element 126: first passing total thickness
 inline constexpr std::int64_t kConeSmallEndAllowable = 24;      // element 126: its small-end allowable
 inline constexpr std::int64_t kConeSmallEndThicknessOther = 28; // element component + 3: the same, other cones
