@@ -25,6 +25,7 @@ inline constexpr std::size_t kHeadInputModulus = 21;   // word of a head's part 
 // (words 1-17 are the arguments as the call used them).
 namespace word {
 inline constexpr std::size_t kLengthUsed = 7;             // the design length as the design used it
+inline constexpr std::size_t kExternalPressure = 8;
 inline constexpr std::size_t kDesignTemperature = 9;
 inline constexpr std::size_t kMaterial = 10;               // 0 when no chart result or a cone angle above 60
 inline constexpr std::size_t kCallerAllowance = 18;        // in: a further allowance of the caller
@@ -76,6 +77,7 @@ inline constexpr std::size_t kFurtherAllowance = 64;       // in: the caller's a
 inline constexpr std::size_t kDeductionSum = 65;
 inline constexpr std::size_t kRating = 66;
 inline constexpr std::size_t kCladDeduction = 67;
+inline constexpr std::size_t kThicknessIn = 68;             // in: the caller's thickness
 inline constexpr std::size_t kRingCount = 69;
 }  // namespace word
 

@@ -643,5 +643,16 @@ inline constexpr std::size_t kChannelEnteredYield = 1293;   // component 2: ente
 inline constexpr std::size_t kBonnetEnteredStress = 1599;   // component 3: entered allowable stress
 inline constexpr std::size_t kBonnetEnteredYield = 1602;    // component 3: entered yield strength
 inline constexpr std::size_t kPart4EnteredStress = 1514;    // component 4: entered allowable stress
+inline constexpr std::size_t kTubeEnteredStress = 145;      // component 38: entered allowable stress
+inline constexpr std::size_t kTubeEnteredYield = 1493;      // component 38: entered yield strength
+inline constexpr std::size_t kTubeCorrosion = 1491;         // component 38: corrosion allowance
+inline constexpr std::size_t kTubeExtraAllowance = 216;     // component 38: extra allowance
+inline constexpr std::size_t kTubeExternalTemperature = 285;  // component 38: external-pressure temperature
+inline constexpr std::size_t kTubeTemperatureCheck = 1105;  // 2: no limit-temperature check of the tubes
+inline constexpr std::size_t kPressureDifferenceOption = 101;  // 2: component 38 from the pressure difference
+inline constexpr std::size_t kCladShellCorrosion = 13;      // clad components 1, 4, 126, 127
+inline constexpr std::size_t kBandLength = 457;             // entered shell band next to the tubesheet
+inline constexpr std::size_t kBandOption = 1003;            // 1: layout code 4 designs the band
+inline constexpr std::size_t kJointShellThickness = 1391;    // component 117: entered thickness (0: designed)
 
 }  // namespace durno::Inpval
