@@ -178,5 +178,28 @@ TEST_F(CylinderTest, APipeShellSavesInTheSlotAbove220) {
   EXPECT_EQ(status, 1);  // nothing in slot 1
 }
 
+TEST_F(CylinderTest, TheTubesCheckTheirLimitTemperatureAndTheExternalAllowable) {
+  st().cmptab(38, Cmptab::kMaterial) = 5;
+  st().cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
+  st().cmptab(38, Cmptab::kThickness) = 0.035f;
+  st().cmptab(38, Cmptab::kTubeLength) = 100;
+  st().cmptab(41, Cmptab::kTubeLimitTemperature) = 500;
+  st().jobctl(Jobctl::kExternalPressureTubeSide) = 5000;
+  K_CYLNDR(38, 0, 0.0f);
+  // 300 F lies below the 500 F limit: 765 with the limit and the temperature.
+  const auto m765 = raised(765);
+  ASSERT_EQ(m765.size(), 1u);
+  EXPECT_FLOAT_EQ(m765[0].first, 500.0f);
+  EXPECT_FLOAT_EQ(m765[0].second, 300.0f);
+  // The tubes' external pressure is 100 + |5000| psi: the 0.035 in wall allows less.
+  ASSERT_GT(cw(rec::kAllowableStress), 0.0f);
+  EXPECT_LT(ep(27), ep(8));
+  const auto m97 = raised(97);
+  ASSERT_EQ(m97.size(), 1u);
+  EXPECT_FLOAT_EQ(m97[0].first, ep(8));
+  EXPECT_FLOAT_EQ(m97[0].second, ep(27));
+  EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeExternalThickness), cw(rec::kExternalThickness));
+}
+
 }  // namespace
 }  // namespace durno
