@@ -201,5 +201,28 @@ TEST_F(CylinderTest, TheTubesCheckTheirLimitTemperatureAndTheExternalAllowable) 
   EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeExternalThickness), cw(rec::kExternalThickness));
 }
 
+TEST_F(CylinderTest, TheEnlargedShellFilesItsRingsUnderComponent183) {
+  external();
+  st().cmptab(127, Cmptab::kMaterial) = 5;
+  st().cmptab(127, Cmptab::kLargeShellInsideDiameter) = 40;
+  st().cmptab(127, Cmptab::kComponentLength) = 100;
+  st().cmptab(127, Cmptab::kThickness) = 0.25f;
+  st().cmptab(183, Cmptab::kEnteredRingCount) = 1;
+  st().cmptab(183, Cmptab::kMaterial) = 5;
+  st().inpval(Inpval::kLargeShellRingBarWidth) = 0.5f;
+  st().inpval(Inpval::kLargeShellRingBarHeight) = 4.0f;
+  st().jobctl(Jobctl::kDesignPressureShellSide) = 10;
+  K_CYLNDR(127, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(127, Cmptab::kLargeShellNetExternalThickness),
+                  ep(48) - cw(rec::kCorrosionAllowance) - ep(65));
+  EXPECT_FLOAT_EQ(st().cmptab(183, Cmptab::kRingBarWidth), 0.5f);
+  // The ring component sits on the 40 + 2 x 0.25 = 40.5 in shell: 40.5 + 2 x 4.0 = 48.5 in.
+  EXPECT_FLOAT_EQ(st().cmptab(183, Cmptab::kRingOutsideDiameter), 48.5f);
+  const auto m488 = raised(488);
+  ASSERT_EQ(m488.size(), 1u);
+  EXPECT_EQ(m488[0].component, 183);
+  EXPECT_EQ(st().jobctl(Jobctl::kComponentNumber), 127.0f);
+}
+
 }  // namespace
 }  // namespace durno
