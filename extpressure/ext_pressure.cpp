@@ -4,10 +4,8 @@
 
 namespace durno {
 
-// The stiffening rings, the external-pressure report and the cone junctions are not built
+// The external-pressure report and the cone junctions are not built
 // yet: these entries record their calls and leave their results as they find them.
-
-void K_STFRNG(I64 component) { logStubCall("K_STFRNG", component); }
 
 void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringValue, std::string_view title) {
   logStubCall("K_EPREP", mode, component, partCounter, ringValue, title);

@@ -24,6 +24,9 @@ inline constexpr std::size_t kHeadInputModulus = 21;   // word of a head's part 
 // Words of the ExtPressRecord (counted from 1) that the design writes beyond its arguments
 // (words 1-17 are the arguments as the call used them).
 namespace word {
+inline constexpr std::size_t kLengthUsed = 7;             // the design length as the design used it
+inline constexpr std::size_t kExternalPressure = 8;
+inline constexpr std::size_t kDesignTemperature = 9;
 inline constexpr std::size_t kMaterial = 10;               // 0 when no chart result or a cone angle above 60
 inline constexpr std::size_t kCallerAllowance = 18;        // in: a further allowance of the caller
 inline constexpr std::size_t kTotalLength = 20;            // in: total length of the shell to stiffen
@@ -74,8 +77,45 @@ inline constexpr std::size_t kFurtherAllowance = 64;       // in: the caller's a
 inline constexpr std::size_t kDeductionSum = 65;
 inline constexpr std::size_t kRating = 66;
 inline constexpr std::size_t kCladDeduction = 67;
+inline constexpr std::size_t kThicknessIn = 68;             // in: the caller's thickness
 inline constexpr std::size_t kRingCount = 69;
 }  // namespace word
+
+// The RingRecord of the stiffening rings: 32 words, word k at CALCWORK word 119 + k (its word 1
+// is ExtPressRecord word 70). Lengths in the job's length unit, B and P in its stress unit.
+namespace ring {
+inline constexpr std::size_t kCalcworkBase = 119;
+inline constexpr std::size_t kMaterial = 1;          // ring material (0: the ring component's)
+inline constexpr std::size_t kShellDiameter = 2;     // Do
+inline constexpr std::size_t kSpacing = 3;           // in: entered spacing; out: the spacing chosen
+inline constexpr std::size_t kSpacingUsed = 4;       // Ls
+inline constexpr std::size_t kRingCount = 5;         // whole part of ExtPressRecord word 69
+inline constexpr std::size_t kBarWidth = 7;          // b
+inline constexpr std::size_t kBarHeight = 8;         // h
+inline constexpr std::size_t kBarArea = 9;           // As
+inline constexpr std::size_t kShellThickness = 10;   // t used in B and Is
+inline constexpr std::size_t kPressure = 11;         // P
+inline constexpr std::size_t kTemperature = 12;      // T
+inline constexpr std::size_t kFactorA = 13;
+inline constexpr std::size_t kFactorB = 14;
+inline constexpr std::size_t kRequiredRing = 16;     // Is
+inline constexpr std::size_t kRequiredCombined = 17; // I's
+inline constexpr std::size_t kEffectiveWidth = 18;   // 1.1 sqrt(Do tn)
+inline constexpr std::size_t kBarInertia = 19;       // b h^3/12
+inline constexpr std::size_t kStripInertia = 20;     // w tn^3/12
+inline constexpr std::size_t kStripArea = 21;
+inline constexpr std::size_t kBarAreaToo = 22;
+inline constexpr std::size_t kStripCentroid = 23;    // from the shell face opposite the ring
+inline constexpr std::size_t kBarCentroid = 24;
+inline constexpr std::size_t kCentroid = 25;
+inline constexpr std::size_t kStripArm = 26;
+inline constexpr std::size_t kBarArm = 27;
+inline constexpr std::size_t kTransferTerms = 28;
+inline constexpr std::size_t kCombinedInertia = 29;  // I'
+inline constexpr std::size_t kNetThickness = 30;     // tn
+inline constexpr std::size_t kEnteredHeight = 31;    // in (0: none)
+inline constexpr std::size_t kEnteredWidth = 32;     // in (0: none)
+}  // namespace ring
 }  // namespace extpress
 
 // CONEREP: what the cone evaluation leaves for the report, in inches: knuckle radius r1, flare

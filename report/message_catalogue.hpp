@@ -43,6 +43,7 @@ inline constexpr Message kDiv2Category1or4Efficiency{70, kError, "a Division 2 j
 inline constexpr Message kDiv2Category2Efficiency{72, kError, "a Division 2 joint of category 2 with an efficiency other than 1.0 or 0.85"};
 inline constexpr Message kDiv2Category3Efficiency{74, kError, "a Division 2 joint of category 3 with an efficiency other than 0.7 or 0.85"};
 inline constexpr Message kStressLimited{89, kNote, "the 20,000 psi rule (App 1-4) changed the allowable stress of a formed head"};
+inline constexpr Message kTubeExternalAllowableBelowPressure{97, kWarning, "the tube bundle's allowable external pressure is below the external design pressure (values: the design pressure, the allowable)"};
 inline constexpr Message kMaterialNotFound{108, kError, "the material is in no material file or library"};
 inline constexpr Message kTemaJointLoadLimit{126, kWarning, "the largest tube-to-tubesheet joint load per tube is above the entered limit"};
 inline constexpr Message kTemaShellStressNote{127, kNote, "a TEMA case without expansion joint has a shell longitudinal stress above the shell allowable"};
@@ -93,9 +94,12 @@ inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pai
 inline constexpr Message kHubFactorNegative{334, kWarning, "the hub factor F of the flange is below 0"};
 inline constexpr Message kSaddleRelocated{335, kWarning, "a saddle was relocated because the saddle design failed, or a nozzle at the bottom blocks relocating a failing saddle"};
 inline constexpr Message kTemaJointLoadTested{340, kWarning, "a tube-to-tubesheet joint load is above the allowable load of the tested joint"};
+inline constexpr Message kRingInertiaShort{343, kWarning, "a stiffening ring's own moment of inertia is below the required Is of UG-29 (filed under the ring component)"};
 inline constexpr Message kLocalStressNoPeak{347, kError, "the WRC 107 load scaling meets a peak stress intensity of 0; the loads are left as they are"};
 inline constexpr Message kWrcRectangularOutOfRange{348, kWarning, "a rectangular attachment on a cylinder lies outside the WRC 107 figures and no coefficient is entered; the coefficients stay 0"};
 inline constexpr Message kWrcFittedCoefficients{352, kWarning, "a WRC 107 cylinder look-up failed or beta or gamma lie outside the figures; the fitted figures give the coefficients"};
+inline constexpr Message kShellHasRings{488, kNote, "the shell is stiffened by rings (filed under the ring component)"};
+inline constexpr Message kRingCombinedInertiaShort{511, kWarning, "the moment of inertia of a stiffening ring with its shell strip is below the required I's of UG-29 (filed under the ring component)"};
 inline constexpr Message kChartUnusable{523, kLimit, "the material's external-pressure chart code cannot be used, or its chart record is missing or unusable (chart failure mode 0); also raised as a warning by the external-pressure design of components 1, 127 and 38 when the chart gives B = 0 with result code 2"};
 inline constexpr Message kTemaTubeCompressionNote{535, kNote, "a TEMA case without expansion joint has a tube compressive stress above its allowable"};
 inline constexpr Message kTemaTubeTensionNote{537, kNote, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable"};
@@ -115,10 +119,12 @@ inline constexpr Message kEnteredPipeWall{671, kWarning, "an entered pipe thickn
 inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised the radiography to spot (efficiency 0.85)"};
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
 inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is below the TEMA minimum (TEMA classes 1-3)"};
+inline constexpr Message kBelowExternalThickness{720, kWarning, "an entered shell thickness is below the thickness required for external pressure (values: the thickness, the external-pressure thickness); the entered thickness stays"};
 inline constexpr Message kLooseWouldPass{745, kNote, "an optional flange that fails as integral would pass as a loose flange"};
 inline constexpr Message kHubThicknessNegative{746, kWarning, "the flange hub thickness g0 ends negative"};
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
 inline constexpr Message kChartTemperatureLimit{758, kError, "the design temperature is above the limit of the material's external-pressure chart"};
+inline constexpr Message kTubeTemperatureBeyondLimit{765, kWarning, "the tube bundle's design temperature lies beyond the limit temperature of its material (values: the limit, the design temperature)"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kNfc3Chart{802, kNote, "the external-pressure design reads chart NFC-3 at 600 F for a G9 material between 300 and 400 F"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
@@ -126,6 +132,7 @@ inline constexpr Message kLooseRingTooFlexible{824, kWarning, "a loose ring flan
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
 inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
 inline constexpr Message kSpacingRuleConflict{860, kWarning, "the TEMA bolt spacing rule is asked for together with the alternative rule; the TEMA rule is kept"};
+inline constexpr Message kRingWithoutMaterial{891, kWarning, "the stiffening ring has no material (number 0 or less) while it differs from the shell's; its factor A is taken as 0"};
 inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
@@ -134,6 +141,7 @@ inline constexpr Message kJointTotalLoadBalanceLow{932, kWarning, "the expanded 
 inline constexpr Message kJointTotalResidualLow{933, kWarning, "the expanded joint's elastic-plastic pressures sum to no more than the interface-pressure limit (values: the interface pressure, that sum)"};
 inline constexpr Message kJointMethodSwitched{934, kNote, "the interface pressure of the expanded joint was taken from the load-balance method in place of the elastic-plastic one"};
 inline constexpr Message kBellowsOverTemperature{943, kWarning, "the bellows design temperature is above the temperature limit of the bellows material (values: the temperature, the limit)"};
+inline constexpr Message kBandBelowRequired{963, kWarning, "the entered length of the shell band next to the tubesheet is below 1.8 sqrt(D t) (values: the entered length, the required length)"};
 inline constexpr Message kPartKindNotDesigned{1051, kError, "a part kind that the configuration does not design (value: the kind); the part is neither designed nor reported"};
 inline constexpr Message kPartWithoutDiameter{1052, kError, "a shell or head part has neither an inside nor an outside diameter; the part is not designed"};
 inline constexpr Message kNegativeDesignPressure{1053, kError, "a negative internal design pressure (value: the pressure); the part is not designed"};
@@ -144,6 +152,7 @@ inline constexpr Message kEfficiencyAboveOne{1062, kError, "an entered joint eff
 inline constexpr Message kBelowAbsoluteZero{1063, kError, "a design temperature below absolute zero (value: the temperature); the part is not designed"};
 inline constexpr Message kNegativeCorrosion{1064, kError, "a negative corrosion allowance (value: the allowance); the part is not designed"};
 inline constexpr Message kNegativeCorrosionTaken{1065, kNote, "a negative corrosion allowance of the job is taken as none (value: the allowance entered)"};
+inline constexpr Message kRingNotSized{1080, kError, "the stiffening rings cannot be sized: no ring spacing, shell outside diameter or starting bar width above 0 (values: the spacing, the diameter); the ring record stays empty"};
 
 }  // namespace msg
 

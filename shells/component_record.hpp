@@ -84,6 +84,11 @@ inline constexpr std::size_t kDimensionBasis = 47;        // 1 outside diameter 
 inline constexpr std::size_t kFurtherAllowance = 48;
 
 // The meanings the head and cover design gives its own words.
+// Words the shell cylinder of other subsystems adds after its external-pressure design.
+inline constexpr std::size_t kExternalNetThickness = 40;  // the external-pressure design's net thickness
+inline constexpr std::size_t kNetRequired = 44;           // smaller of words 3 and 26, less words 43 and 13
+inline constexpr std::size_t kExternalThickness = 50;     // thickness required for external pressure
+
 namespace head {
 // Thickness of the equivalent sphere, or of a torispherical head's first phase (E = 1, M = 1),
 // plus the clad allowance.

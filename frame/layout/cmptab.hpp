@@ -295,6 +295,51 @@ inline constexpr std::int64_t kExpansionAllowanceCode = 30;      // elements 15 
 // The external-pressure design.
 inline constexpr std::int64_t kEnteredRingCount = 10;           // elements 184 and 183: entered ring count
 inline constexpr std::int64_t kRingSpacingSet = 24;             // element 1: above 0 keeps the entered rings
+// The shell cylinder that other subsystems have designed: the side entries (side i = 0 shell,
+// 1 tubes) and the component entries it reads and writes.
+inline constexpr std::int64_t kSideExternalTemperature = 22;    // element 124 + i: external-pressure temperature
+inline constexpr std::int64_t kSideAmbientTemperature = 14;     // element 124 + i
+inline constexpr std::int64_t kSideMinimumThickness = 8;        // element 129 + i (layout code 5)
+inline constexpr std::int64_t kSideExternalSwitch = 2;          // element 129 + i: non-zero designs for external pressure
+inline constexpr std::int64_t kSideExtraAllowance = 9;          // element 131 + i
+inline constexpr std::int64_t kSideSecondEfficiency = 10;       // element 185 + i: E2
+inline constexpr std::int64_t kDesignCodeCopy = 12;             // element 123: the design code the cylinder keeps
+inline constexpr std::int64_t kComponentLength = 12;            // a shell's length between supports (ZDIMG)
+inline constexpr std::int64_t kShellBandLength = 8;             // component 1: shell band next to the tubesheet
+inline constexpr std::int64_t kEnteredBandLength = 23;          // element 1: entered band length
+inline constexpr std::int64_t kShellEnteredEfficiency = 14;     // element 50: entered joint efficiency of component 1
+inline constexpr std::int64_t kSideEnteredEfficiency = 15;      // element 130: entered efficiency of components 2, 3
+inline constexpr std::int64_t kEnteredEfficiency = 11;          // element c + 100, components 1-4
+inline constexpr std::int64_t kEfficiencyUsed = 16;             // element c + 100, components 1-4
+inline constexpr std::int64_t kLargeShellEfficiency = 11;       // element 127: entered joint efficiency (ZDIMF)
+inline constexpr std::int64_t kLargeShellEfficiencyUsed = 21;   // element 127
+inline constexpr std::int64_t kCorrosionUsed = 17;              // components 1-4: corrosion allowance used
+inline constexpr std::int64_t kTubeCorrosionUsed = 16;          // element 43: component 38's corrosion allowance
+inline constexpr std::int64_t kTubeExtraAllowance = 17;         // element 43: component 38's extra allowance
+inline constexpr std::int64_t kTubeLimitTemperature = 16;       // element 41: limit temperature of the tubes
+inline constexpr std::int64_t kDifferentialInternal = 18;       // element 10: internal pressure of the difference
+inline constexpr std::int64_t kDifferentialExternal = 18;       // element 9: external pressure of the difference
+inline constexpr std::int64_t kTubeRequiredThickness = 21;      // element 38: thickness required inside
+inline constexpr std::int64_t kTubeExternalThickness = 22;      // element 38: external-pressure thickness
+inline constexpr std::int64_t kShellBandCopy = 6;               // component 1: band length copy (ZDIMA)
+inline constexpr std::int64_t kFullCircleMark = 8;              // element 125: 1 lets a full-circle shell take
+                                                                // the external design
+inline constexpr std::int64_t kShellArcAngle = 7;               // a shell's arc in degrees (360 a full circle)
+inline constexpr std::int64_t kJointCylinderLength = 9;         // components 115-117: length between supports
+inline constexpr std::int64_t kJointRadiographyCode = 13;       // element 116: the joint shell's radiography code
+inline constexpr std::int64_t kTubeExtraRule = 13;              // element 37: 1 takes a tenth of the wall as extra
+// The stiffening-ring components (184, the rings of component 1; 183, those of component 127).
+inline constexpr std::int64_t kRingOutsideDiameter = 3;         // shell outside diameter + 2 bar heights
+inline constexpr std::int64_t kRingBarWidth = 4;                // bar width b
+inline constexpr std::int64_t kRingCount = 5;                   // number of rings
+inline constexpr std::int64_t kRingBarHeight = 6;               // bar height h
+inline constexpr std::int64_t kRingMaterialFallback = 9;        // a ring material when ZMAT is 0 (above 100)
+inline constexpr std::int64_t kRingShellDiameter = 13;          // the shell outside diameter the rings sit on
+inline constexpr std::int64_t kRingUnsupportedLength = 16;      // the external-pressure design length used
+inline constexpr std::int64_t kRingLongestLength = 18;          // the longest unstiffened length
+inline constexpr std::int64_t kLargeShellInsideDiameter = 10;   // element 127: inside diameter (ZDIME)
+inline constexpr std::int64_t kLargeShellNetExternalThickness = 22;  // element 127: external-pressure thickness
+                                                                     // less the allowances
 inline constexpr std::int64_t kConeSmallEndThickness = 23;      // element 126: first passing total thickness
 inline constexpr std::int64_t kConeSmallEndAllowable = 24;      // element 126: its small-end allowable
 inline constexpr std::int64_t kConeSmallEndThicknessOther = 28; // element component + 3: the same, other cones

@@ -638,4 +638,31 @@ inline constexpr std::size_t kConeFlareRadius = 1621;       // cone: flare radiu
 inline constexpr std::size_t kNozzleCladFirst = 1627;       // item 1627 + nozzle: above 0 keeps the inside allowance
 inline constexpr std::size_t kLargeShellRingOption = 1647;  // component 127: 2 skips the ring-spacing step
 
+// The stiffening rings and the shell cylinder that other subsystems have designed.
+inline constexpr std::size_t kRingFactorACalculation = 98;  // entered ring factor A, read in the calculation passes
+inline constexpr std::size_t kRingFactorA = 1196;           // entered ring factor A, read outside them
+inline constexpr std::size_t kShellRingBarWidth = 91;       // component 1: entered ring bar width
+inline constexpr std::size_t kShellRingBarHeight = 92;      // component 1: entered ring bar height
+inline constexpr std::size_t kLargeShellRingBarHeight = 1643;  // component 127: entered ring bar height
+inline constexpr std::size_t kLargeShellRingBarWidth = 1644;   // component 127: entered ring bar width
+inline constexpr std::size_t kRingsKeptOption = 1195;       // 2: the ring components are kept without rings
+inline constexpr std::size_t kShellEnteredStress = 1287;    // component 1: entered allowable stress
+inline constexpr std::size_t kShellEnteredYield = 1288;     // component 1: entered yield strength
+inline constexpr std::size_t kChannelEnteredStress = 1292;  // component 2: entered allowable stress
+inline constexpr std::size_t kChannelEnteredYield = 1293;   // component 2: entered yield strength
+inline constexpr std::size_t kBonnetEnteredStress = 1599;   // component 3: entered allowable stress
+inline constexpr std::size_t kBonnetEnteredYield = 1602;    // component 3: entered yield strength
+inline constexpr std::size_t kPart4EnteredStress = 1514;    // component 4: entered allowable stress
+inline constexpr std::size_t kTubeEnteredStress = 145;      // component 38: entered allowable stress
+inline constexpr std::size_t kTubeEnteredYield = 1493;      // component 38: entered yield strength
+inline constexpr std::size_t kTubeCorrosion = 1491;         // component 38: corrosion allowance
+inline constexpr std::size_t kTubeExtraAllowance = 216;     // component 38: extra allowance
+inline constexpr std::size_t kTubeExternalTemperature = 285;  // component 38: external-pressure temperature
+inline constexpr std::size_t kTubeTemperatureCheck = 1105;  // 2: no limit-temperature check of the tubes
+inline constexpr std::size_t kPressureDifferenceOption = 101;  // 2: component 38 from the pressure difference
+inline constexpr std::size_t kCladShellCorrosion = 13;      // clad components 1, 4, 126, 127
+inline constexpr std::size_t kBandLength = 457;             // entered shell band next to the tubesheet
+inline constexpr std::size_t kBandOption = 1003;            // 1: layout code 4 designs the band
+inline constexpr std::size_t kJointShellThickness = 1391;    // component 117: entered thickness (0: designed)
+
 }  // namespace durno::Inpval

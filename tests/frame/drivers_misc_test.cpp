@@ -392,7 +392,7 @@ TEST(Driver12Test, CalculationArgumentsAndRings) {
     DRIVER12(1);
     EXPECT_EQ(f.events.front(), "K_EPCAL@0");  // the design itself keeps no call log
     EXPECT_EQ(f.sb(Setblk::kExternalMaterial), -1.0f);
-    EXPECT_EQ(f.count("K_STFRNG(1)"), c.stfrng);
+    EXPECT_EQ(f.count("K_STFRNG@0"), c.stfrng);  // the ring design itself keeps no call log
     // The print record: PR 1-170 = CW 1-170.
     for (std::size_t k = 1; k <= kRingAreaLast; ++k) ASSERT_EQ(f.pr(k), f.cw(k)) << k;
     f.events.clear();
