@@ -77,7 +77,36 @@ struct SpcflScratch {
   bool widened[2] = {false, false};
   bool bestRecorded = false;      // a best design is recorded (search step)
   Real boltMaterial = 0.0f;
+  Real boltTemperature = 0.0f;
+  Real cachedBoltMaterial = 0.0f; // bolt material whose allowables were read in this call
+  Real emodDesign[2] = {0, 0};    // modulus at design temperature
+  Real emodAmbient[2] = {0, 0};   // modulus at ambient temperature
+  Real materialClass[2] = {0, 0}; // header word 5 of the flange materials
+  Real hubGrowth[2] = {0, 0};     // growth of the net shell thickness by an entered hub-end thickness
+  Real thicknessAllowance[2] = {0, 0};
+  Real netShell2 = 0.0f;          // side-2 net thickness used by the later steps
+  Real enteredGasketOdMax = 0.0f; // larger entered gasket outside diameter
+  Real spacingPressure = 0.0f;
+  Real clearance = 0.0f;          // between gasket and bolts
+  bool looseRing = false, cover = false;
+  bool ringGasket[2] = {false, false};   // widths from the centering-ring defaults
+  bool innerRingGasket[2] = {false, false};  // widths from the inner-ring defaults
+  Real bestHub[2][3] = {{0, 0, 0}, {0, 0, 0}};  // best criterion, hub length, slope of each side
 };
+
+// CMPMATL: the material each component used, by component number (200 reals).
+struct ComponentMaterials {
+  Words<200> material;
+};
+ComponentMaterials& cmpmatl();
+
+// The entry phase: progress line, joint input, materials and allowables, the shell check under
+// integral hubs and the default dimensions. Returns the cycle start, or kEnded when the side-1
+// flange has no allowable stress (the flange, side-2 and bolt materials are stored first).
+SpcflStage spcflEntry(SpcflScratch& s);
+
+// Stores the flange and bolt materials of the joint in CMPMATL.
+void spcflStoreMaterials(const SpcflScratch& s);
 
 // Joint input words (FlangeJointInput record r word w is CMPREC word 50 (r - 1) + w).
 namespace JointInput {
@@ -153,6 +182,8 @@ inline constexpr W kHubSlopeMessage2 = 579;
 inline constexpr W kNoRibs = 1767;            // 2: no partition ribs
 inline constexpr W kSide2Thickness = 86;      // entered side-2 shell thickness
 inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
+inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
+inline constexpr W kModulusAmbient = 531;
 }  // namespace JointItems
 
 // CMPTAB cells the joint design writes.
