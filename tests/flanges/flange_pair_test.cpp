@@ -205,6 +205,44 @@ TEST(JointLoads, FullFaceGasketArmsAndTerms) {
   EXPECT_TRUE(fourFigures(j.cw(V::kWm1_1), j.s.H[0] + j.s.Hp[0] * 3.09622));
 }
 
+TEST(JointLoads, EnteredFlangeThicknessChecksTheBoltAreaOnce) {
+  // 12 bolts: Ab = 12 x 0.551 = 6.612 below Wm2/Sa = 204,203.5 / 25,000 = 8.168.
+  WorkedJoint j;
+  j.st.cmprec(J::kFlangeThickness1) = 1.5f;
+  j.st.cmprec(J::kMinimumRootArea) = 10;
+  j.st.calcwork(V::kBoltCount) = 12;
+  j.loadsAndArea();
+  const RaisedMessage* m = test::firstRaised(msg::kBoltAreaShortEnteredThickness.number);
+  ASSERT_NE(m, nullptr);
+  EXPECT_NEAR(m->first, 6.612f, 1e-4);
+  EXPECT_NEAR(m->second, 8.1681f, 1e-3);
+  const RaisedMessage* a = test::firstRaised(msg::kRootAreaBelowMinimum.number);
+  ASSERT_NE(a, nullptr);
+  EXPECT_FLOAT_EQ(a->first, 10.0f);
+  EXPECT_FLOAT_EQ(j.cw(V::kAm), 10.0f);  // at least the entered minimum
+  spcflLoads(j.s);                        // a second pass of the same call checks no more
+  EXPECT_EQ(test::raisedCount(msg::kBoltAreaShortEnteredThickness.number), 1);
+
+  // Item 1105 = 2 raises the bolt stress instead: Sn = 204,203.5 / 6.612 = 30,884 psi; the
+  // required width 6.612 Sn / (6.283 x 10,000 x 26) = 0.12500 in and the bearing stress
+  // 204,203.5 / 40.841 = 5,000 psi.
+  WorkedJoint r;
+  r.st.cmprec(J::kFlangeThickness1) = 1.5f;
+  r.st.calcwork(V::kBoltCount) = 12;
+  r.st.inpval(JointItems::kRaiseBoltStress) = 2;
+  r.st.cmptab(101, JointCells::kBoltYieldLimit) = 94500;
+  r.loadsAndArea();
+  const RaisedMessage* n = test::firstRaised(msg::kBoltStressRaised.number);
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(fourFigures(n->first, 30884.0));
+  EXPECT_FLOAT_EQ(n->second, 94500.0f);
+  EXPECT_TRUE(fourFigures(r.cw(V::kBoltStressAmbient), 30884.0));
+  EXPECT_TRUE(fourFigures(r.cw(V::kGasketWidthNeeded1), 0.12500));
+  EXPECT_TRUE(fourFigures(r.cw(V::kGasketBearing1), 5000.0));
+  EXPECT_TRUE(fourFigures(r.cw(V::kAm), 6.612));
+  EXPECT_FALSE(test::wasRaised(msg::kBoltAreaShortEnteredThickness.number));
+}
+
 TEST(JointLoads, ZeroBoltAllowableEndsTheJointWithoutInfiniteAreas) {
   WorkedJoint j;
   j.st.calcwork(V::kBoltStressAmbient) = 0;
