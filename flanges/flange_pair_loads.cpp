@@ -142,9 +142,8 @@ SpcflStage spcflLoads(SpcflScratch& s) {
   // Lap joints.
   const bool odEntered = in(J::kFlangeOutside) > 0.0f;
   if (cw(V::kFlangeClass1) == kLapClass || s.stubFlag) {
-    lapJoint(s, 0, N1, OD1, odEntered);
-    if (!(in(J::kReactionDiameter1) > 0.0f)) G1 = cw(V::kLapContact1);
-    else G1 = in(J::kReactionDiameter1);
+    lapJoint(s, 0, N1, OD1, odEntered);  // side 1 keeps its G; the end force takes the contact diameter
+    if (in(J::kReactionDiameter1) > 0.0f) G1 = in(J::kReactionDiameter1);
   }
   if (s.side2 && (cw(V::kFlangeClass2) == kLapClass || s.stubFlag)) {
     lapJoint(s, 1, N2, OD2, odEntered);

@@ -243,6 +243,26 @@ TEST(JointLoads, EnteredFlangeThicknessChecksTheBoltAreaOnce) {
   EXPECT_FALSE(test::wasRaised(msg::kBoltAreaShortEnteredThickness.number));
 }
 
+TEST(JointLoads, LapJointEndForceOnTheContactDiameterAndTheStubShear) {
+  WorkedJoint j;
+  j.st.calcwork(V::kFlangeClass1) = 2;
+  j.st.calcwork(V::kFlangeType1) = 31;
+  j.s.lapWidth = 0.5f;
+  j.loadsAndArea();
+  // D1 = 24.5 + 1/8 = 24.625; lap OD = max(26.5, 24.625 + 2 x 0.5) = 26.5; contact diameter
+  // (24.625 + 26.5)/2 = 25.5625; H = 0.7854 x 25.5625^2 x 150 = 76,981.6; G stays 26.0.
+  EXPECT_FLOAT_EQ(j.cw(V::kLapOd1), 26.5f);
+  EXPECT_FLOAT_EQ(j.cw(V::kLapContact1), 25.5625f);
+  EXPECT_FLOAT_EQ(j.cw(V::kG1), 26.0f);
+  EXPECT_TRUE(fourFigures(j.s.H[0], 76981.6));
+  // Stub: W = Wm1, diameter 24.625, thickness 0.25 (the shell's, rounded):
+  // tau = Wm1 / (pi x 24.625 x 0.25).
+  EXPECT_FLOAT_EQ(j.cw(V::kStubDiameter), 24.625f);
+  EXPECT_FLOAT_EQ(j.cw(V::kStubThickness), 0.25f);
+  const double wm1 = 76981.6 + 18378.4;
+  EXPECT_TRUE(fourFigures(j.cw(V::kStubShear), wm1 / (3.141593 * 24.625 * 0.25)));
+}
+
 TEST(JointLoads, ZeroBoltAllowableEndsTheJointWithoutInfiniteAreas) {
   WorkedJoint j;
   j.st.calcwork(V::kBoltStressAmbient) = 0;
