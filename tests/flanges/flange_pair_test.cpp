@@ -263,6 +263,31 @@ TEST(JointLoads, LapJointEndForceOnTheContactDiameterAndTheStubShear) {
   EXPECT_TRUE(fourFigures(j.cw(V::kStubShear), wm1 / (3.141593 * 24.625 * 0.25)));
 }
 
+TEST(JointLoads, TwoFlangesOfConfigurationThreeCheckBothGaskets) {
+  WorkedJoint j;
+  j.s.side2 = true;
+  j.s.configCode = 3;
+  Words<600>& cw = j.st.calcwork;
+  cw(V::kFlangeClass2) = 3;
+  cw(V::kGasketOd2) = 26.5f;
+  cw(V::kGasketWidth2) = 0.5f;
+  cw(V::kFacingSketch2) = 1;
+  cw(V::kFacingColumn2) = 2;
+  cw(V::kGasketM2) = 3;
+  cw(V::kGasketY2) = 10000;
+  cw(V::kDesignPressure2) = 100;
+  j.loadsAndArea();
+  // Side 2 at 100 psi: Wm1 = (79,639.6 + 18,378.4) x 100/150 = 65,345.3; Wm2 as side 1.
+  EXPECT_FLOAT_EQ(j.cw(V::kG2), 26.0f);
+  EXPECT_TRUE(fourFigures(j.cw(V::kWm1_2), 65345.3));
+  EXPECT_TRUE(fourFigures(j.cw(V::kWm2_2), 204203.5));
+  EXPECT_TRUE(fourFigures(j.cw(V::kBoltAreaNeeded2), 8.168));
+  EXPECT_TRUE(fourFigures(j.s.WOPX, 98018.0));  // the larger Wm1
+  EXPECT_EQ(spcflGasketWidthChecks(j.s), SpcflStage::kDesignPass);
+  EXPECT_TRUE(fourFigures(j.cw(V::kGasketWidthNeeded2), 0.20238));
+  EXPECT_TRUE(fourFigures(j.cw(V::kGasketBearing2), 8094.8));
+}
+
 TEST(JointLoads, ZeroBoltAllowableEndsTheJointWithoutInfiniteAreas) {
   WorkedJoint j;
   j.st.calcwork(V::kBoltStressAmbient) = 0;
