@@ -6,7 +6,6 @@ namespace durno {
 
 // The flange subsystem is not built yet: these record their calls, compute nothing and leave
 // their results as they find them.
-void K_SPCFL() { logStubCall("K_SPCFL"); }
 void K_FL416() { logStubCall("K_FL416"); }
 void K_FL416R() { logStubCall("K_FL416R"); }
 void K_FLFCAL() { logStubCall("K_FLFCAL"); }

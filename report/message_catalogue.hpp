@@ -54,6 +54,7 @@ inline constexpr Message kTemaJointLoadUntested{136, kWarning, "a tube-to-tubesh
 inline constexpr Message kChartElasticFallback{137, kNote, "the material's external-pressure chart cannot be used; B is 0 and the modulus comes from the material (chart failure mode 2)"};
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
 inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
+inline constexpr Message kEnteredSeatingWidthChangesB0{194, kNote, "an entered effective gasket seating width b implies a basic width b0 other than the computed one"};
 inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness is below the TEMA thickness"};
 inline constexpr Message kNoScheduleFits{201, kWarning, "no schedule wall fits the pipe; the thickness is kept"};
 inline constexpr Message kTooManySteps{202, kLimit, "more than 192 thickness steps in one search"};
@@ -61,11 +62,21 @@ inline constexpr Message kBelowRequired{203, kWarning, "an entered (or designed)
 inline constexpr Message kKnuckleBelowDefault{204, kWarning, "an entered knuckle percentage is below the default knuckle percentage"};
 inline constexpr Message kKnuckleBelowThreeT{205, kWarning, "with a knuckle percentage given, the knuckle radius is below three times the thickness"};
 inline constexpr Message kNeckBelowDesigned{208, kWarning, "a nozzle neck's entered thickness is below the designed neck thickness by more than the tolerance"};
+inline constexpr Message kBoltAboveTable{210, kLimit, "the bolt diameter exceeds every size of the bolt table (value: the bolt diameter); the largest size is read"};
+inline constexpr Message kBoltSpacingBelowMinimum{211, kWarning, "the bolt spacing is below the bolt table minimum (values: spacing, minimum)"};
+inline constexpr Message kBoltAreaShortEnteredThickness{212, kWarning, "with an entered flange thickness the total bolt root area is below Wm2/Sa (values: Ab, Wm2/Sa)"};
+inline constexpr Message kGasketInsideBelowLimit{215, kWarning, "a gasket inside diameter is below its lower limit (values: limit, gasket inside diameter)"};
+inline constexpr Message kFlangeOutsideTooSmall{220, kWarning, "the flange outside diameter is below bolt circle + 2 x edge distance (values: needed, flange outside diameter)"};
+inline constexpr Message kGasketBeyondBoltLimit{221, kWarning, "a gasket outside diameter exceeds the bolt-circle limit (values: limit, gasket outside diameter)"};
+inline constexpr Message kGasketKindAbovePressure{225, kWarning, "a gasket of kind 1 (non-metallic) at a design pressure above 300 psi under TEMA class code 1 or 2"};
 inline constexpr Message kBothDiameters{226, kError, "both the inside and the outside diameter are entered"};
 inline constexpr Message kRatioAboveThird{228, kError, "a flange ratio (hub slope) above 1/3"};
+inline constexpr Message kRootAreaBelowMinimum{229, kWarning, "the total bolt root area is below the entered minimum (values: minimum, Ab)"};
 inline constexpr Message kGasketValuesIncomplete{231, kWarning, "no gasket material, and of the two gasket values one is given and the other 0"};
+inline constexpr Message kBoltCircleTooSmall{232, kWarning, "the bolt circle is below the needed bolt circle (values: bolt circle, needed)"};
 inline constexpr Message kShellNoStressNoMaterial{233, kWarning, "a cylinder or nozzle with neither an entered allowable stress nor a material"};
 inline constexpr Message kHeadNoStressNoMaterial{234, kWarning, "a head, cone or cover with neither an entered allowable stress nor a material"};
+inline constexpr Message kFlangeWithoutAllowable{235, kError, "a body flange has no material and no entered allowable stress (value: the material); the joint is not designed"};
 inline constexpr Message kCoverNoMaterial{236, kError, "a bolted flat cover without a material; the side-1 flange material is used"};
 inline constexpr Message kLooseRingNoStressNoMaterial{237, kWarning, "a loose ring flange with neither an entered allowable stress nor a material"};
 inline constexpr Message kFlangedThicknessMissing{241, kError, "a flanged configuration above 3 without an entered thickness of the main part"};
@@ -78,16 +89,24 @@ inline constexpr Message kHeadRatioOutOfRange{249, kError, "a head ratio is abov
 inline constexpr Message kFlangeBaseIncomplete{251, kWarning, "a flange's base or ratio is missing (kind 6), or its base and ratio pair is incomplete"};
 inline constexpr Message kTubeWallTooThick{252, kError, "the tube outside diameter is not above twice the tube wall thickness"};
 inline constexpr Message kPipeWithoutOd{255, kNote, "a pipe material has no outside diameter"};
+inline constexpr Message kBoltCircleClearsNoStub{256, kWarning, "the bolt circle does not clear a lap-joint stub (values: needed diameter, bolt circle)"};
+inline constexpr Message kGasketBelowStub{257, kWarning, "a gasket outside diameter is below the lap-joint stub diameter (values: stub diameter, gasket outside diameter)"};
+inline constexpr Message kBoltCircleClearsNoHub{258, kWarning, "the bolt circle does not clear the larger kept hub diameter (values: needed, bolt circle)"};
+inline constexpr Message kHubMark{259, kWarning, "the bolt circle is too small for the hub of the other flange"};
+inline constexpr Message kSideOneHubBelowSideTwo{260, kWarning, "no side-2 flange and the side-1 hub diameter is below the side-2 one"};
 inline constexpr Message kFlangeThicknessFails{264, kWarning, "the flange thickness fails the Appendix 2 stress checks (or its rigidity cannot be met)"};
 inline constexpr Message kRearShellDiameter{268, kWarning, "the rear shell inside diameter leaves less than 1/4 in around the floating head"};
 inline constexpr Message kPipeSizeNotFound{278, kWarning, "no pipe or tube size row matches the outside diameter"};
 inline constexpr Message kFlatHeadNotPlate{281, kWarning, "a flat head of a material whose product class is below 50 (not a plate)"};
 inline constexpr Message kPairIncomplete{282, kError, "configuration 1: only one of a pair of inputs that come together is given"};
+inline constexpr Message kSideTwoGasketMissing{284, kError, "the side-2 flange needs its own gasket and has no gasket outside diameter or width"};
 inline constexpr Message kTemaJointConfiguration{285, kWarning, "the expansion-joint redesign changed the joint configuration"};
+inline constexpr Message kHubMarkTema4{289, kWarning, "the bolt circle is too small for the hub of the other flange (TEMA class code 4)"};
 inline constexpr Message kShellKind{291, kError, "the nozzle's shell kind is outside 1-4"};
 inline constexpr Message kPadMaterial{292, kError, "the pad material is no material (number not above 100) and the reinforcement input gives none"};
 inline constexpr Message kShellThickness{293, kError, "a given (not designed) shell has no thickness"};
 inline constexpr Message kRequiredThickness{294, kError, "a given (not designed) shell has no required thickness"};
+inline constexpr Message kGasketWidened{300, kWarning, "a gasket is widened to the width the bolt load needs against crushing (values: required width, entered width)"};
 inline constexpr Message kGasketFacingInvalid{324, kWarning, "a gasket facing sketch and column pair that Table 2-5.2 does not have (values: sketch, column); sketch (1a) column II is used"};
 inline constexpr Message kUserMaterialFacing{327, kWarning, "a typed second-block answer of a user material has a facing column other than 1 or 2"};
 inline constexpr Message kGasketFacingDefault{328, kNote, "the gasket facing pair was not valid; the seating width is taken for sketch (1a), column II"};
@@ -106,6 +125,7 @@ inline constexpr Message kTemaTubeTensionNote{537, kNote, "a TEMA case without e
 inline constexpr Message kChartAboveLastCurve{539, kLimit, "the curve-selection value lies above the last curve of the external-pressure chart; the last curve is used"};
 inline constexpr Message kSphereRectangular{541, kWarning, "a rectangular attachment on a spherical shell: the WRC 107 sphere figures take c1 alone"};
 inline constexpr Message kFullRadiography{542, kNote, "the joint-efficiency rules made full radiography mandatory; the design starts over"};
+inline constexpr Message kLooseRingLegZero{546, kWarning, "a loose-ring weld leg became 0 at a lap-joint stub"};
 inline constexpr Message kTemaShellStressWarning{614, kWarning, "a TEMA case without expansion joint has a shell longitudinal stress above the shell allowable (limit action 1)"};
 inline constexpr Message kTemaTubeTensionWarning{615, kWarning, "a TEMA case without expansion joint has a tube tensile stress above the tube allowable (limit action 1)"};
 inline constexpr Message kTemaTubeCompressionWarning{616, kWarning, "a TEMA case without expansion joint has a tube compressive stress above its allowable (limit action 1)"};
@@ -120,6 +140,7 @@ inline constexpr Message kCladRadiographySpot{683, kNote, "the clad rule raised 
 inline constexpr Message kKnuckleFails{706, kWarning, "the fixed thickness fails the Appendix 1-4(f) knuckle check"};
 inline constexpr Message kBelowTema{708, kWarning, "an entered thickness is below the TEMA minimum (TEMA classes 1-3)"};
 inline constexpr Message kBelowExternalThickness{720, kWarning, "an entered shell thickness is below the thickness required for external pressure (values: the thickness, the external-pressure thickness); the entered thickness stays"};
+inline constexpr Message kBoltStressRaised{730, kNote, "the bolt stress is raised to carry the bolt load on the bolt area (values: needed stress, f x Sy)"};
 inline constexpr Message kLooseWouldPass{745, kNote, "an optional flange that fails as integral would pass as a loose flange"};
 inline constexpr Message kHubThicknessNegative{746, kWarning, "the flange hub thickness g0 ends negative"};
 inline constexpr Message kOverTemperature{757, kError, "the design temperature is above the top of the material's stress table"};
@@ -127,6 +148,7 @@ inline constexpr Message kChartTemperatureLimit{758, kError, "the design tempera
 inline constexpr Message kTubeTemperatureBeyondLimit{765, kWarning, "the tube bundle's design temperature lies beyond the limit temperature of its material (values: the limit, the design temperature)"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kNfc3Chart{802, kNote, "the external-pressure design reads chart NFC-3 at 600 F for a G9 material between 300 and 400 F"};
+inline constexpr Message kHubShellBelowRequired{803, kWarning, "the entered thickness of the shell under an integral hub is below the required thickness (values: entered, required)"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
 inline constexpr Message kLooseRingTooFlexible{824, kWarning, "a loose ring flange at its entered ring thickness has a rigidity index J above 1"};
 inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered joint efficiency is below the one the mandatory full radiography gives"};
@@ -153,6 +175,7 @@ inline constexpr Message kBelowAbsoluteZero{1063, kError, "a design temperature 
 inline constexpr Message kNegativeCorrosion{1064, kError, "a negative corrosion allowance (value: the allowance); the part is not designed"};
 inline constexpr Message kNegativeCorrosionTaken{1065, kNote, "a negative corrosion allowance of the job is taken as none (value: the allowance entered)"};
 inline constexpr Message kRingNotSized{1080, kError, "the stiffening rings cannot be sized: no ring spacing, shell outside diameter or starting bar width above 0 (values: the spacing, the diameter); the ring record stays empty"};
+inline constexpr Message kBoltWithoutAllowable{1090, kError, "the bolting of the body flange joint has a zero allowable stress (value: the bolt material); the joint is not designed"};
 
 }  // namespace msg
 

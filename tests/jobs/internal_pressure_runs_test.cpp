@@ -76,6 +76,17 @@ TEST(InternalPressureRunTest, EnteredThicknessBelowTheRequiredRaisesWarning203) 
   EXPECT_TRUE(reportHas(r, "<-- Thickness below the required thickness"));
 }
 
+TEST(InternalPressureRunTest, FlangeWithoutMaterialEndsTheJointAndTheRunGoesOn) {
+  test::TempDir dir;
+  const test::JobRunResult r =
+      test::runJobText(dir, test::sampleJobWith(sample(), {{"'','FlangeMaterial','','1',132,1176\n", ""}}));
+  EXPECT_FALSE(r.aborted);
+  // The side-1 flange (component 17) has neither a material nor an entered allowable stress.
+  EXPECT_EQ(r.resultLines, (std::vector<std::string>{"Message,Error; 235;17;0.000000; 0;0.000000; 0,0"}));
+  // The shell is still designed and reported.
+  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.3125 in"));
+}
+
 TEST(InternalPressureRunTest, FormedHeadsOnTheSampleShell) {
   {
     // 2:1 ellipsoidal head, Appendix 1-4(c) with K = 1: D = 36 + 2 x 0.125 = 36.25 in;

@@ -97,7 +97,7 @@ TEST(JobLoadingRunTest, DamagedJobFilesStopTheRunWithAClearLine) {
   const std::vector<Case> cases = {
       {"binary bytes", binary, "KOVAL - Job file line ", "KOVAL - Does not contain sufficient data to execute"},
       {"a file that ends inside an element", truncated,
-       "KOVAL - Job file line 21: element cannot be read, the file ends inside a text",
+       "KOVAL - Job file line 24: element cannot be read, the file ends inside a text",
        "KOVAL - Problem reading a file in KMAIN"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,217 @@
+// The body flange joint design of configurations 1-3 as a state machine: one struct of the
+// routine's scratch values and the named stages of its sizing loop. The entry phase reads the
+// joint input, materials and allowables and sets the default dimensions; the load stage works
+// out the gasket seating widths, reaction diameters, equivalent pressure, bolt loads and the
+// required bolt area; the gasket-width stage checks each gasket against crushing by the bolt
+// load and records the bolt assembly stress and torque. Results live in the FlangePairView of
+// CALCWORK (flanges/flange_pair_view.hpp).
+#pragma once
+
+#include <cstddef>
+
+#include "frame/records.hpp"
+
+namespace durno {
+
+// The named stages of the sizing loop; each stage returns the stage to run next.
+enum class SpcflStage {
+  kCycleStart,
+  kSizeStep,
+  kSizeSelection,
+  kCircleStep,
+  kCircleCheck,
+  kLoads,
+  kCountStep,
+  kGasketWidthChecks,
+  kDesignPass,
+  kSearchStep,
+  kHubAdjustment,
+  kFinalChecks,
+  kRestart,
+  kEnded,  // the joint cannot be designed (a numbered error was raised); the view stands as left
+};
+
+// Scratch values of one call of the joint design. Lengths, pressures and stresses in the job's
+// units. A fresh struct per call: nothing here outlives the call.
+struct SpcflScratch {
+  Real pi = 3.141593f;
+  Real inch = 1.0f;               // job length of 1 in (1, or 25.4)
+  Real psi = 1.0f;                // job stress of 1 psi
+  Real requiredAreaRatio = 1.0f;  // required bolt-area ratio Ab/Am
+  Real momentFactor = 12.0f;
+  Real circleStep = 0.0625f;      // bolt-circle rounding step
+  Real gasketStep = 0.0625f;      // gasket-width rounding step
+  Real boltLoadOption = 0.0f;     // 2: seating moment with W = Ab Sa
+  I64 configCode = 1;
+  I64 designCode = 1;
+  bool side2 = false;             // a side-2 flange is present
+  bool rated = false;             // the flange outside diameter is entered
+  bool type19 = false;            // side-1 type 19 passed on as type 11
+  bool stubFlag = false;          // both flanges take the lap-joint treatment
+  Real entryComponent = 0.0f;
+  Real currentFlange = 0.0f;      // flange of the last design call (0 before the first)
+
+  // Per side (index 0 side 1, 1 side 2).
+  Real sidx[2] = {0, 0};          // SIDX inside diameter of the attached shell (with mill allowance)
+  Real sodx[2] = {0, 0};          // SODX outside diameter of the attached shell
+  Real gasketKind[2] = {0, 0};
+  Real ribM[2] = {0, 0}, ribY[2] = {0, 0};  // rib gasket factor and seating stress
+  Real gasketId[2] = {0, 0};      // gasket inside diameter
+  Real looseLeg[2] = {0, 0};      // loose-ring weld legs
+  Real lapInner[2] = {0, 0};      // lap inner diameters D1, D2
+  Real H[2] = {0, 0};             // HYDXI hydrostatic end force
+  Real Hp[2] = {0, 0};            // HGPXI gasket load for operating conditions
+  Real sy07 = 0.0f, sy04 = 0.0f;  // 0.7 Sy and 0.4 Sy of the bolt
+  Real flangeLimit[2] = {0, 0};   // twice the flange header word 20 (bolt torque flange limit)
+  Real ribFactor = 0.0f;
+  Real lapWidth = 0.0f;           // minimum lap width of lap-joint stubs
+  Real gasketPressureLimit = 300.0f;
+  Real godmax = 0.0f;             // largest gasket outside diameter of the sizing
+  Real extraLoad = 0.0f;          // Division 2: F + 4 M / G added to side 1's Wm1
+  Real HGYXI = 0.0f, WOPX = 0.0f; // the larger Wm2 and Wm1 of both sides
+  Real ffRatio = 0.0f;            // hG / hG' of the last full-face call (0 without the option)
+  Real neededStress = 0.0f;       // Sn when the bolt stress is raised (0: not raised)
+  Real boltRow = 0.0f;            // index of the bolt size in BOLTTAB (0: none yet)
+  bool thicknessChecked = false;  // the entered-thickness bolt-area check ran in this call
+  bool widenedMessage = false;    // the widening message was raised in this call
+  bool widened[2] = {false, false};
+  bool bestRecorded = false;      // a best design is recorded (search step)
+  Real boltMaterial = 0.0f;
+  Real boltTemperature = 0.0f;
+  Real cachedBoltMaterial = 0.0f; // bolt material whose allowables were read in this call
+  Real emodDesign[2] = {0, 0};    // modulus at design temperature
+  Real emodAmbient[2] = {0, 0};   // modulus at ambient temperature
+  Real materialClass[2] = {0, 0}; // header word 5 of the flange materials
+  Real hubGrowth[2] = {0, 0};     // growth of the net shell thickness by an entered hub-end thickness
+  Real thicknessAllowance[2] = {0, 0};
+  Real netShell2 = 0.0f;          // side-2 net thickness used by the later steps
+  Real enteredGasketOdMax = 0.0f; // larger entered gasket outside diameter
+  Real spacingPressure = 0.0f;
+  Real clearance = 0.0f;          // between gasket and bolts
+  bool looseRing = false, cover = false;
+  bool ringGasket[2] = {false, false};   // widths from the centering-ring defaults
+  bool innerRingGasket[2] = {false, false};  // widths from the inner-ring defaults
+  Real bestHub[2][3] = {{0, 0, 0}, {0, 0, 0}};  // best criterion, hub length, slope of each side
+};
+
+// CMPMATL: the material each component used, by component number (200 reals).
+struct ComponentMaterials {
+  Words<200> material;
+};
+ComponentMaterials& cmpmatl();
+
+// The entry phase: progress line, joint input, materials and allowables, the shell check under
+// integral hubs and the default dimensions. Returns the cycle start, or kEnded when the side-1
+// flange has no allowable stress (the flange, side-2 and bolt materials are stored first).
+SpcflStage spcflEntry(SpcflScratch& s);
+
+// Stores the flange and bolt materials of the joint in CMPMATL.
+void spcflStoreMaterials(const SpcflScratch& s);
+
+// Joint input words (FlangeJointInput record r word w is CMPREC word 50 (r - 1) + w).
+namespace JointInput {
+using W = std::size_t;
+inline constexpr W word(W r, W w) { return 50 * (r - 1) + w; }
+inline constexpr W kPressure2 = word(1, 1), kPressure1 = word(1, 2);
+inline constexpr W kTemperature2 = word(1, 3), kTemperature1 = word(1, 4);
+inline constexpr W kPressureCase = word(1, 5);
+inline constexpr W kTemaClass = word(1, 6);
+inline constexpr W kPasses = word(1, 7);
+inline constexpr W kMinimumBoltLoad = word(1, 8);
+inline constexpr W kMinimumRootArea = word(1, 9);
+inline constexpr W kMinimumBoltDiameter = word(1, 10);
+inline constexpr W kConfigCode = word(1, 11);
+inline constexpr W kBoltCircleRule = word(1, 12);
+inline constexpr W kOption169 = word(1, 14);
+inline constexpr W kDesignCode = word(1, 15);
+inline constexpr W kShellAmbient1 = word(1, 16), kShellAmbient2 = word(1, 17);
+inline constexpr W kExternal2 = word(1, 24), kExternal1 = word(1, 25);
+inline constexpr W kFlangeType1 = word(2, 1), kFlangeType2 = word(2, 21);
+inline constexpr W kFlangeMaterial1 = word(2, 2), kFlangeMaterial2 = word(2, 22);
+inline constexpr W kFlangeStressDesign1 = word(2, 3), kFlangeStressDesign2 = word(2, 23);
+inline constexpr W kFlangeStressAmbient1 = word(2, 4), kFlangeStressAmbient2 = word(2, 24);
+inline constexpr W kFlangeOutside = word(2, 5);
+inline constexpr W kBoltCircle = word(2, 6);
+inline constexpr W kFlangeThickness1 = word(2, 7), kFlangeThickness2 = word(2, 27);
+inline constexpr W kHubLength1 = word(2, 8), kHubLength2 = word(2, 28);
+inline constexpr W kHubSlope1 = word(2, 9), kHubSlope2 = word(2, 29);
+inline constexpr W kFlangeInside1 = word(2, 11);
+inline constexpr W kFlangeComponent1 = word(2, 20), kFlangeComponent2 = word(2, 40);
+inline constexpr W kBoltMaterial = word(2, 42);
+inline constexpr W kBoltStressDesign = word(2, 43), kBoltStressAmbient = word(2, 44);
+inline constexpr W kBoltDiameter = word(2, 45);
+inline constexpr W kBoltCount = word(2, 46);
+inline constexpr W kBoltingComponent = word(3, 10);
+inline constexpr W kSketch1 = word(3, 11), kSketch2 = word(3, 31);
+inline constexpr W kGasketMaterial1 = word(3, 12), kGasketMaterial2 = word(3, 32);
+inline constexpr W kGasketY1 = word(3, 13), kGasketY2 = word(3, 33);
+inline constexpr W kGasketM1 = word(3, 14), kGasketM2 = word(3, 34);
+inline constexpr W kGasketOd1 = word(3, 15), kGasketOd2 = word(3, 35);
+inline constexpr W kGasketWidth1 = word(3, 16), kGasketWidth2 = word(3, 36);
+inline constexpr W kGasketThickness1 = word(3, 17), kGasketThickness2 = word(3, 37);
+inline constexpr W kRibLength = word(3, 18);  // entered rib length, or arrangement code -1, -2, -3
+inline constexpr W kRibLength2 = word(3, 38);
+inline constexpr W kSeatingWidth1 = word(3, 20), kSeatingWidth2 = word(3, 40);
+inline constexpr W kColumn1 = word(3, 21), kColumn2 = word(3, 41);
+inline constexpr W kFacingWidth1 = word(3, 22), kFacingWidth2 = word(3, 42);
+inline constexpr W kReactionDiameter1 = word(3, 23);
+inline constexpr W kCoverInput1 = word(4, 1), kCoverInput2 = word(4, 2), kCoverInput3 = word(4, 3);
+inline constexpr W kLooseRingInput1 = word(4, 6), kLooseRingInput2 = word(4, 7);
+inline constexpr W kShellRecord2 = 171;  // ComponentRecord of component 2 (side-1 shell)
+inline constexpr W kShellRecord1 = 221;  // ComponentRecord of component 1 (side-2 shell)
+}  // namespace JointInput
+
+// Input items the joint design reads.
+namespace JointItems {
+using W = std::size_t;
+inline constexpr W kFrontEnd = 201;           // 3: the side-2 flange takes a loose ring
+inline constexpr W kRearEnd = 202;            // 7: U-tubes
+inline constexpr W kShellType = 203;          // 2: a partition rib on side 2
+inline constexpr W kBoltLoadOption = 139;     // 2: W = Ab Sa; 1 forces the default
+inline constexpr W kFullFace = 961;           // 1: full-face gasket
+inline constexpr W kRaiseBoltStress = 1105;   // 2: raise the bolt stress in place of adding bolts
+inline constexpr W kDivisionRules = 1109;     // 2: external loads as a bolt load
+inline constexpr W kRibWidth = 1146;          // entered rib gasket width
+inline constexpr W kLoadSource = 1670;        // which external-load columns are taken
+inline constexpr W kEnteredForce = 1669;
+inline constexpr W kEnteredMoment = 1668;
+inline constexpr W kRequiredAreaRatio = 1779;
+inline constexpr W kWideGasketRule = 1143;    // 1: gasket width by the larger bore
+inline constexpr W kHubSlopeMessage1 = 591;   // 2: no message for a side-1 hub slope above 1/3
+inline constexpr W kHubSlopeMessage2 = 579;
+inline constexpr W kNoRibs = 1767;            // 2: no partition ribs
+inline constexpr W kSide2Thickness = 86;      // entered side-2 shell thickness
+inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
+inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
+inline constexpr W kModulusAmbient = 531;
+}  // namespace JointItems
+
+// CMPTAB cells the joint design writes.
+namespace JointCells {
+inline constexpr std::int64_t kStubLoad = 8;          // element c + 90: Wm1 of side 1 for the lap stub
+inline constexpr std::int64_t kStubShear = 9;         // element c + 90: stub shear stress
+inline constexpr std::int64_t kEquivalentPressure = 17;  // elements 9 and 10: Pe of side 1 / side 2
+inline constexpr std::int64_t kHubShellRequired = 18; // element flange + 14: shell required thickness
+inline constexpr std::int64_t kBoltYield = 17;        // bolting components: Sy
+inline constexpr std::int64_t kBoltYieldLimit = 21;   // bolting components: f Sy
+inline constexpr std::int64_t kHubShellNet = 22;      // flange components: net shell thickness
+inline constexpr std::int64_t kHubShellEntered = 23;  // flange components: entered hub-end thickness
+inline constexpr std::int64_t kHubShellTotal = 30;    // flange components: net + allowances
+inline constexpr std::int64_t kFlangeAllowance = 29;  // flange components: thickness allowance
+}  // namespace JointCells
+
+// The load stage: gasket widths and reaction diameters, equivalent pressure, Wm1 and Wm2 of
+// each side with the rib and full-face terms, and the required bolt area. Returns the count
+// step, or kEnded when a bolt allowable is zero.
+SpcflStage spcflLoads(SpcflScratch& s);
+
+// The gasket-width stage: required gasket width and bearing stress of each gasket under the
+// bolt load, the bolt assembly stress and torque, and the widening of a gasket that is too
+// narrow. Returns the circle check, the search step or the design pass.
+SpcflStage spcflGasketWidthChecks(SpcflScratch& s);
+
+// Root area of one bolt (word 50) and total root area Ab (word 111) for the bolt row of the
+// scratch and the number of bolts in word 9.
+void spcflBoltArea(SpcflScratch& s);
+
+}  // namespace durno

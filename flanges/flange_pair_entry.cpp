@@ -1,0 +1,676 @@
+// The entry phase of the body flange joint design: inputs, materials, allowable stresses, the
+// UG-27 check of the shell under an integral hub, and the default dimensions the sizing loop
+// starts from.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "flanges/dimension_defaults.hpp"
+#include "flanges/flange_pair.hpp"
+#include "flanges/flange_pair_view.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/host_interface.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/routine_support.hpp"
+#include "materials/design_data.hpp"
+#include "materials/prop.hpp"
+#include "report/message_catalogue.hpp"
+#include "shells/component_record.hpp"
+#include "shells/pressure_formulas.hpp"
+
+namespace durno {
+namespace {
+
+namespace V = FlangePairView;
+namespace J = JointInput;
+namespace I = JointItems;
+namespace C = JointCells;
+
+constexpr Real kZeroPressure = 0.0001f;
+constexpr Real kGasketClearance = 0.499f;     // in, between gasket and bolts
+constexpr Real kHalfInch = 0.5f;
+constexpr Real kEighth = 0.125f;
+constexpr Real kQuarter = 0.25f;
+constexpr Real kMillFraction = 0.25f;         // both walls' under-tolerance on the bore
+constexpr Real kWeldThroat = 0.707f;
+constexpr Real kLooseLegFraction = 0.7f;
+constexpr Real kMinimumWeldLeg = 0.354f;      // in
+constexpr Real kHubLengthDefault = 0.75f;     // in
+constexpr Real kHubLengthFactor = 1.5f;       // times the shell thickness
+constexpr Real kHubLengthTolerance = 0.00001f;
+constexpr Real kHubSlopeLimit = 1.0f / 3.0f;
+constexpr Real kHubSlopeDefault = 0.325f;
+constexpr Real kAmbientF = 70.0f;
+constexpr Real kAmbientDc23 = 20.0f;
+constexpr Real kMega = 1.0e6f;
+constexpr Real kBoltYieldFraction = 0.9f;
+constexpr Real kGasketPressureLimit = 300.0f;  // psi
+constexpr Real kMomentFactorUs = 12.0f;
+constexpr Real kMomentFactorMetric = 1000.0f;
+constexpr I64 kSizeReplacementPasses = 25;
+constexpr Real kDefaultBolt[] = {1159.0f, 2600.0f, 3703.0f};  // by DesignCode 1, 2, 3
+constexpr Real kRingGaskets[] = {1383, 1384, 1388, 1389, 1390, 1391};
+constexpr Real kInnerRingGaskets[] = {1389, 1390, 1391, 1665, 1666, 1667};
+constexpr std::size_t kProgressLength = 30;
+
+// N_STDLAB words.
+constexpr std::size_t kLabelHubLength = 4;
+constexpr std::size_t kLabelWeldRule = 18;
+constexpr std::size_t kHeaderYield = 20;  // material header word 20: Sy at room temperature
+// CMPTAB cells read: external loads, cladding, ZDIMB radiography, ZDIMF, ZDIMH, the stub flag.
+constexpr std::int64_t kForceColumnA = 16, kForceColumnB = 17;     // element 129
+constexpr std::int64_t kMomentColumnA = 14, kMomentColumnB = 15;   // element 122
+constexpr std::int64_t kCladThickness = 27, kCladOption = 25, kCladRatio = 23;
+constexpr std::int64_t kZdimb = 7, kZdimf = 11, kZdimh = 13;
+constexpr std::int64_t kStubColumn = 24, kEfficiencyColumn = 16, kSide2ThicknessColumn = 19;
+constexpr std::size_t kLabelLapWidth = 23;
+constexpr std::size_t kLabelNoRibs = 63;
+constexpr std::size_t kLabelBoltLoad = 140;
+constexpr std::size_t kLabelCircleStep = 145;
+constexpr std::size_t kLabelGasketStep = 148;
+constexpr std::size_t kLabelAreaRatio = 153;
+
+Real label(const EngineState& st, std::size_t k) { return st.jobctl(Jobctl::kStandardLabelsFirst + k - 1); }
+
+bool inList(Real code, const Real* first, const Real* last) { return std::find(first, last, code) != last; }
+
+Real flangeClass(Real type) {
+  const I64 t = wholePart(type);
+  if ((t >= 11 && t <= 17) || (t >= 21 && t <= 24)) return 1;
+  if (t >= 30 && t <= 32) return 2;
+  if ((t >= 18 && t <= 20) || (t >= 25 && t <= 27) || t == 41) return 3;
+  if (t == 42) return 4;
+  if (t == 51 || t == 52) return 7;
+  if (t == 53) return 8;
+  if (t == 54) return 9;
+  return 0;
+}
+
+Real propValue(PropertyCode code, Real material, Real temperature, Real thickness = 0, Real diameter = 0,
+               std::size_t word = 1) {
+  EngineState& st = engine();
+  st.matprop.value.clear();
+  Real t = temperature;
+  PROP(code, material, t, thickness, diameter);
+  return st.matprop.value(word);
+}
+
+Real roundUp(Real v, Real step) { return step > 0.0f ? ROUNDUP(v, 1.0f, step) : v; }
+
+}  // namespace
+
+ComponentMaterials& cmpmatl() { return engine().kept<ComponentMaterials>(); }
+
+void spcflStoreMaterials(const SpcflScratch& s) {
+  EngineState& st = engine();
+  auto store = [&](Real component, Real material) {
+    const I64 c = wholePart(component);
+    if (c >= 1 && c <= 200) cmpmatl().material(static_cast<std::size_t>(c)) = material;
+  };
+  store(st.cmprec(J::kFlangeComponent1), st.calcwork(V::kFlangeMaterial1));
+  store(st.cmprec(J::kFlangeComponent2), st.calcwork(V::kFlangeMaterial2));
+  store(st.cmprec(J::kBoltingComponent), s.boltMaterial);
+}
+
+SpcflStage spcflEntry(SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  Real& current = st.jobctl(Jobctl::kComponentNumber);
+  const Real L = st.jobctl(Jobctl::kLengthFactor) > 0.0f ? st.jobctl(Jobctl::kLengthFactor) : 1.0f;
+  const Real psi = st.jobctl(Jobctl::kStressFactor) > 0.0f ? st.jobctl(Jobctl::kStressFactor) : 1.0f;
+  const Real unitSystem = st.jobctl(Jobctl::kUnitSystem);
+  const Real step1 = st.jobctl(Jobctl::kThicknessIncrement);
+  const Real step2 = st.jobctl(Jobctl::kDimensionIncrement);
+
+  std::string line = " K_SPCFL - Calculating flanges";
+  line.resize(kProgressLength, ' ');
+  HostProgress(1, line);
+
+  s = SpcflScratch{};
+  s.inch = L;
+  s.psi = psi;
+  s.entryComponent = current;
+  s.designCode = wholePart(in(J::kDesignCode) > 0.0f ? in(J::kDesignCode) : st.jobctl(Jobctl::kDesignCode));
+  if (s.designCode < 1 || s.designCode > 3) s.designCode = 1;
+
+  // Required bolt-area ratio, clear the view, the moment factor.
+  s.requiredAreaRatio = label(st, kLabelAreaRatio);
+  if (st.inpval(I::kRequiredAreaRatio) > 1.0f) s.requiredAreaRatio = st.inpval(I::kRequiredAreaRatio);
+  if (!(s.requiredAreaRatio > 0.0f) || st.inpval(I::kRaiseBoltStress) == 2.0f) s.requiredAreaRatio = 1.0f;
+  for (std::size_t w = 1; w <= V::kWords; ++w) cw(w) = 0.0f;
+  s.momentFactor = unitSystem <= 1.0f ? kMomentFactorUs : kMomentFactorMetric;
+
+  // External loads.
+  const Real source = st.inpval(I::kLoadSource);
+  Real F = 0.0f, M = 0.0f;
+  if (source == 1.0f) {
+    F = std::max(st.cmptab(129, kForceColumnA), st.cmptab(129, kForceColumnB));
+    M = std::max(st.cmptab(122, kMomentColumnA), st.cmptab(122, kMomentColumnB)) * s.momentFactor;
+  } else if (source == 3.0f) {
+    F = st.cmptab(129, kForceColumnA);
+    M = st.cmptab(122, kMomentColumnA) * s.momentFactor;
+  } else if (source == 4.0f) {
+    F = st.cmptab(129, kForceColumnB);
+    M = st.cmptab(122, kMomentColumnB) * s.momentFactor;
+  }
+  if (st.inpval(I::kEnteredForce) > 0.0f) F = st.inpval(I::kEnteredForce);
+  if (st.inpval(I::kEnteredMoment) > 0.0f) M = st.inpval(I::kEnteredMoment);
+  cw(V::kExternalForce) = F;
+  cw(V::kExternalMoment) = M;
+
+  // Rounding steps and the bolt-load option.
+  s.circleStep = label(st, kLabelCircleStep) == 2.0f ? st.jobctl(Jobctl::kSmallestBarWidth) : step1;
+  s.gasketStep = label(st, kLabelGasketStep) != 0.0f ? label(st, kLabelGasketStep) : step1;
+  s.boltLoadOption = (label(st, kLabelBoltLoad) == 2.0f || st.inpval(I::kBoltLoadOption) == 2.0f) ? 2.0f : 0.0f;
+  if (st.inpval(I::kBoltLoadOption) == 1.0f) s.boltLoadOption = 0.0f;
+
+  // Types, materials, gaskets.
+  const Real type1 = in(J::kFlangeType1), type2 = in(J::kFlangeType2);
+  cw(V::kFlangeType1) = type1;
+  cw(V::kFlangeType2) = type2;
+  cw(V::kFlangeMaterial1) = in(J::kFlangeMaterial1);
+  cw(V::kFlangeMaterial2) = in(J::kFlangeMaterial2);
+  cw(V::kEntryComponent) = s.entryComponent;
+  if (st.inpval(I::kFrontEnd) == 3.0f) {
+    if (!(in(J::kGasketMaterial2) > 0.0f)) in(J::kGasketMaterial2) = in(J::kGasketMaterial1);
+    if (!(in(J::kGasketOd2) > 0.0f)) in(J::kGasketOd2) = in(J::kGasketOd1);
+  }
+  Real gasket2 = in(J::kGasketMaterial2);
+  if (gasket2 == 0.0f && st.cmptab(125, Cmptab::kThickness) == 5.0f) gasket2 = in(J::kGasketMaterial1);
+  cw(V::kGasketMaterial1) = in(J::kGasketMaterial1);
+  cw(V::kGasketMaterial2) = gasket2;
+  for (int k = 0; k < 2; ++k) {
+    const Real code = k == 0 ? in(J::kGasketMaterial1) : gasket2;
+    s.ringGasket[k] = inList(code, std::begin(kRingGaskets), std::end(kRingGaskets));
+    s.innerRingGasket[k] = inList(code, std::begin(kInnerRingGaskets), std::end(kInnerRingGaskets));
+  }
+  s.side2 = flangeClass(type2) > 0.0f && type2 > 0.0f;
+  s.stubFlag = st.cmptab(7, kStubColumn) > 0.0f;
+
+  // Shells under the flanges: side 1 on component 2, side 2 on component 1.
+  Real net[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t r = k == 0 ? J::kShellRecord2 : J::kShellRecord1;
+    auto shell = [&](std::size_t w) { return in(r + w - 1); };
+    const Real mat = shell(rec::kMaterial);
+    const Real type = k == 0 ? type1 : type2;
+    if (mat > 0.0f) {
+      const Real productClass = propValue(PropertyCode::kHeader, mat, cw(V::kDesignTemperature1), 0, 0, 4);
+      Real mill = (productClass <= 50.0f || productClass == 102.0f) ? kMillFraction * shell(rec::kThickness) : 0.0f;
+      if (type == 41.0f || type == 42.0f) mill = 0.0f;
+      s.sidx[k] = shell(rec::kCorrodedInsideDiameter) + mill;
+      s.thicknessAllowance[k] = mill / 2.0f;
+      s.sodx[k] = shell(rec::kOutsideDiameter);
+      net[k] = (shell(rec::kOutsideDiameter) - shell(rec::kCorrodedInsideDiameter)) / 2.0f;
+      const I64 comp = k == 0 ? 2 : 1;
+      const Real tc = st.cmptab(comp, kCladThickness);
+      if (tc > 0.0f && st.cmptab(8, kCladOption) != 2.0f) {
+        net[k] = (shell(rec::kThickness) - tc) + tc * st.cmptab(k == 0 ? 25 : 24, kCladRatio);
+      }
+    }
+    cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2) = shell(rec::kCorrosionAllowance);
+  }
+  if (st.inpval(I::kSide2Thickness) > 0.0f) {
+    net[1] = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
+    s.sodx[1] = st.cmptab(1, kZdimh) + 2.0f * st.inpval(I::kSide2Thickness);
+  } else if (st.cmptab(1, kSide2ThicknessColumn) > 0.0f) {
+    net[1] = st.cmptab(1, kSide2ThicknessColumn) - cw(V::kCorrosion2);
+    s.sodx[1] = st.cmptab(1, kZdimh) + 2.0f * st.cmptab(1, kSide2ThicknessColumn);
+  }
+  cw(V::kNetShell1) = net[0];
+  cw(V::kNetShell2) = net[1];
+  s.netShell2 = net[1];
+  if (type1 == 31.0f || type1 == 32.0f) cw(V::kCorrosion1) = 0.0f;
+  s.configCode = wholePart(in(J::kConfigCode));
+  if (s.configCode == 3) {
+    if (!(in(J::kGasketOd1) > 0.0f)) in(J::kGasketOd1) = in(J::kGasketOd2);
+    if (!(in(J::kGasketOd2) > 0.0f)) in(J::kGasketOd2) = in(J::kGasketOd1);
+    for (auto [a, b] : {std::pair{J::kHubLength1, J::kHubLength2}, std::pair{J::kHubSlope1, J::kHubSlope2}}) {
+      if ((type1 == 40.0f || type1 == 41.0f) && !(in(a) > 0.0f)) in(a) = in(b);
+      if ((type2 == 40.0f || type2 == 41.0f) && !(in(b) > 0.0f)) in(b) = in(a);
+    }
+  }
+  s.enteredGasketOdMax = std::max(in(J::kGasketOd1), in(J::kGasketOd2));
+  s.looseRing = in(J::kLooseRingInput1) > 0.0f || in(J::kLooseRingInput2) > 0.0f;
+  s.cover = in(J::kCoverInput1) > 0.0f || (in(J::kCoverInput2) > 0.0f && in(J::kCoverInput3) > 0.0f);
+
+  // Pressures, temperatures and the gasket words of the pass.
+  cw(V::kDesignPressure2) = in(J::kPressure2) != 0.0f ? in(J::kPressure2) : kZeroPressure;
+  cw(V::kDesignPressure1) = in(J::kPressure1) != 0.0f ? in(J::kPressure1) : kZeroPressure;
+  cw(V::kDesignTemperature2) = in(J::kTemperature2);
+  cw(V::kDesignTemperature1) = in(J::kTemperature1);
+  cw(V::kExternalEntered1) = in(J::kExternal1);
+  cw(V::kExternalEntered2) = in(J::kExternal2);
+  cw(V::kExternal2) = std::fabs(in(J::kExternal2));
+  cw(V::kExternal1) = std::fabs(in(J::kExternal1));
+  cw(V::kTemaClass) = in(J::kTemaClass);
+  s.spacingPressure = in(J::kPressureCase) > 1.0f ? std::max(cw(V::kDesignPressure1), cw(V::kDesignPressure2))
+                                                  : cw(V::kDesignPressure1);
+  cw(V::kFacingSketch1) = in(J::kSketch1);
+  cw(V::kFacingSketch2) = in(J::kSketch2);
+  cw(V::kGasketThickness1) = in(J::kGasketThickness1);
+  cw(V::kGasketThickness2) = in(J::kGasketThickness2);
+  cw(V::kGasketM1) = in(J::kGasketM1);
+  cw(V::kGasketY1) = in(J::kGasketY1);
+  cw(V::kGasketM2) = in(J::kGasketM2);
+  cw(V::kGasketY2) = in(J::kGasketY2);
+  cw(V::kFacingColumn1) = in(J::kColumn1);
+  cw(V::kFacingColumn2) = in(J::kColumn2);
+  cw(V::kFacingWidth1) = in(J::kFacingWidth1);
+  cw(V::kFacingWidth2) = in(J::kFacingWidth2);
+  cw(V::kGasketOd1) = in(J::kGasketOd1);
+  cw(V::kGasketWidth1) = in(J::kGasketWidth1);
+  cw(V::kGasketOd2) = in(J::kGasketOd2);
+  cw(V::kGasketWidth2) = in(J::kGasketWidth2);
+  s.ribM[0] = cw(V::kGasketM1);
+  s.ribY[0] = cw(V::kGasketY1);
+  s.ribM[1] = cw(V::kGasketM2);
+  s.ribY[1] = cw(V::kGasketY2);
+  s.clearance = kGasketClearance * L;
+  cw(V::kConfigCode) = s.configCode == 4 ? 3.0f : static_cast<Real>(s.configCode);
+  const Real class1 = flangeClass(type1);
+  const Real class2 = s.side2 ? flangeClass(type2) : 0.0f;
+  cw(V::kFlangeClass1) = class1;
+  cw(V::kFlangeClass2) = class2;
+  if (type1 == 19.0f) {
+    cw(V::kFlangeType1) = 11.0f;
+    s.type19 = true;
+  }
+  cw(V::kPasses) = in(J::kPasses);
+  cw(V::kBoltCircleRule) = in(J::kBoltCircleRule);
+  s.lapWidth = st.jobctl(Jobctl::kRunPhase) == 1.0f
+                   ? label(st, kLabelLapWidth) * st.jobctl(Jobctl::kStandardLengthFactor)
+                   : 0.0f;
+  if (!(s.lapWidth > 0.0f)) s.lapWidth = kHalfInch * L;
+
+  // Side-1 flange allowables.
+  const Real T1 = cw(V::kDesignTemperature1), T2 = cw(V::kDesignTemperature2);
+  current = in(J::kFlangeComponent1);
+  Real mat1 = in(J::kFlangeMaterial1);
+  Real S1 = in(J::kFlangeStressDesign1);
+  if (S1 == 0.0f) {
+    if (mat1 > 0.0f && in(J::kFlangeThickness1) > 0.0f) {
+      const Real size = in(J::kFlangeThickness1) + (class1 == 3.0f || class1 == 4.0f ? in(J::kHubLength1) : 0.0f);
+      const Real other = propValue(PropertyCode::kSizeReplacement, mat1, T1, size, 0);
+      if (other > 0.0f && other != mat1) {
+        mat1 = other;
+        in(J::kFlangeMaterial1) = mat1;
+        cw(V::kFlangeMaterial1) = mat1;
+      }
+    }
+    if (mat1 > 0.0f) {
+      s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, 5);
+      s.flangeLimit[0] = 2.0f * st.matprop.value(kHeaderYield);  // header word 20: Sy
+      S1 = propValue(PropertyCode::kAllowableStress, mat1, T1);
+      if (s.designCode == 2) {
+        for (std::size_t k = 0; k < 4; ++k) cw(V::kAllowDesignLookup1 + k) = st.matprop.value(2 + k);
+      }
+    }
+    // A flange without allowable stress cannot be designed: the joint ends here.
+    if (!(S1 > 0.0f)) {
+      MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat1, 0.0f, 0.0f, 0.0f);
+      spcflStoreMaterials(s);
+      current = s.entryComponent;
+      return SpcflStage::kEnded;
+    }
+  } else if (mat1 > 0.0f) {
+    s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, 5);
+    s.flangeLimit[0] = 2.0f * st.matprop.value(kHeaderYield);
+  }
+  cw(V::kFlangeStressDesign1) = S1;
+
+  // The shell under an integral hub (UG-27 circumferential stress).
+  auto hubShell = [&](int k, Real S, Real comp, Real radiography, Real efficiencyOverride) {
+    const Real zdimf = st.cmptab(wholePart(comp), kZdimf);
+    const Real corrosion = zdimf > 0.0f ? 0.0f : cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2);
+    const Real P = cw(k == 0 ? V::kDesignPressure1 : V::kDesignPressure2) + cw(k == 0 ? V::kPe1 : V::kPe2);
+    const Real R = s.sidx[k] / 2.0f;
+    Real E = radiography >= 3.0f ? 1.0f : (radiography == 2.0f ? 0.85f : 0.70f);
+    if (efficiencyOverride > 0.0f) E = efficiencyOverride;
+    Real Sused = S;
+    Real first = 0, second = 0;
+    MATPAIR(cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2), first, second);
+    if (second > 0.0f && second != cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2)) {
+      const Real paired = propValue(PropertyCode::kAllowableStress, second, k == 0 ? T1 : T2);
+      if (paired > 0.0f) {
+        Sused = paired;
+        cw(V::kPairedMaterialUsed) = 1.0f;
+      }
+    }
+    const Real tr = CYLTHK(P, 0.0f, R, Sused, E, corrosion, s.thicknessAllowance[k]);
+    const I64 c = wholePart(comp);
+    cw(k == 0 ? V::kShellRequired1 : V::kShellRequired2) = tr;
+    cw(k == 0 ? V::kShellRequiredTwice1 : V::kShellRequiredTwice2) = tr;
+    st.cmptab(c + 14, C::kHubShellRequired) = tr;
+    Real& netWord = k == 0 ? cw(V::kNetShell1) : s.netShell2;
+    const Real entered = st.cmptab(c, C::kHubShellEntered);
+    const Real deduct = (zdimf > 0.0f ? zdimf : corrosion) + s.thicknessAllowance[k];
+    if (!(entered > 0.0f)) {
+      st.cmptab(c, C::kHubShellNet) = netWord;
+      st.cmptab(c, C::kHubShellTotal) =
+          zdimf > 0.0f ? netWord + zdimf : netWord + corrosion + s.thicknessAllowance[k];
+    } else {
+      const Real newNet = entered - deduct;
+      s.hubGrowth[k] = newNet - netWord;
+      netWord = newNet;
+      st.cmptab(c, C::kHubShellNet) = newNet;
+      st.cmptab(c, C::kHubShellTotal) = entered;
+      if (entered < tr) MSGREG(msg::kHubShellBelowRequired, 0, 0, 0, entered, tr, 0.0f, 0.0f);
+    }
+    if (st.cmptab(c + 14, C::kHubShellRequired) < st.cmptab(c, C::kHubShellTotal)) {
+      st.cmptab(c + 14, C::kHubShellRequired) = st.cmptab(c, C::kHubShellTotal);
+    }
+    if (k == 0) {
+      cw(V::kShellPressure1) = P;
+      cw(V::kShellOutsideRadius1) = 0.0f;
+      cw(V::kShellInsideRadius1) = R;
+      cw(V::kShellStress1) = Sused;
+      cw(V::kShellEfficiency1) = E;
+      cw(V::kShellCorrosion1) = corrosion;
+      cw(V::kShellAllowance1) = s.thicknessAllowance[0];
+      cw(V::kShellZdimf1) = zdimf;
+    } else {
+      cw(V::kShellPressure2) = P;
+      cw(V::kShellInsideRadius2) = R;
+      cw(V::kShellStress2) = Sused;
+      cw(V::kShellEfficiency2) = E;
+      cw(V::kShellZdimf2) = zdimf;
+    }
+  };
+  if (type1 == 41.0f || type1 == 42.0f) {
+    const Real override1 = st.cmptab(st.cmptab(2, Cmptab::kMaterial) > 0.0f ? 102 : 105, kEfficiencyColumn);
+    hubShell(0, S1, in(J::kFlangeComponent1), st.cmptab(125, kZdimb), override1);
+  }
+
+  // Moduli and the ambient allowable of side 1.
+  Real ambient = kAmbientF;
+  if (unitSystem == 2.0f || unitSystem == 3.0f) ambient = TEMPCVT(kAmbientF, 1.0f);
+  if (s.designCode == 2 || s.designCode == 3) ambient = kAmbientDc23;
+  if (mat1 > 0.0f) {
+    s.emodDesign[0] = propValue(PropertyCode::kModulus, mat1, T1) * kMega;
+    s.emodAmbient[0] = propValue(PropertyCode::kModulus, mat1, ambient) * kMega;
+  }
+  if (st.jobctl(Jobctl::kRunPhase) == 2.0f) {
+    if (st.inpval(I::kModulusDesign) > 0.0f) s.emodDesign[0] = st.inpval(I::kModulusDesign) * kMega;
+    if (st.inpval(I::kModulusAmbient) > 0.0f) s.emodAmbient[0] = st.inpval(I::kModulusAmbient) * kMega;
+  }
+  Real Sa1 = in(J::kFlangeStressAmbient1);
+  if (!(Sa1 > 0.0f)) {
+    if (mat1 > 0.0f) {
+      Sa1 = propValue(PropertyCode::kAllowableStress, mat1, ambient);
+      if (s.designCode == 2) {
+        cw(V::kAllowAmbientLookup1) = st.matprop.value(4);
+        cw(V::kAllowAmbientLookup1 + 1) = st.matprop.value(5);
+      }
+    } else {
+      MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat1, 0.0f, 0.0f, 0.0f);
+    }
+  }
+  cw(V::kFlangeStressAmbient1) = Sa1;
+
+  // Side 2.
+  if (class2 > 0.0f) {
+    current = in(J::kFlangeComponent2);
+    Real mat2 = in(J::kFlangeMaterial2);
+    Real S2 = in(J::kFlangeStressDesign2);
+    if (mat2 > 0.0f) {
+      s.materialClass[1] = propValue(PropertyCode::kHeader, mat2, T1, 0, 0, 5);
+      s.flangeLimit[1] = 2.0f * st.matprop.value(kHeaderYield);
+    }
+    if (S2 == 0.0f) {
+      if (mat2 > 0.0f) {
+        S2 = propValue(PropertyCode::kAllowableStress, mat2, T2);
+        if (s.designCode == 2) {
+          for (std::size_t k = 0; k < 4; ++k) cw(V::kAllowDesignLookup2 + k) = st.matprop.value(2 + k);
+        }
+      } else {
+        MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat2, 0.0f, 0.0f, 0.0f);
+      }
+    }
+    cw(V::kFlangeStressDesign2) = S2;
+    if (st.cmptab(21, Cmptab::kMaterial) > 0.0f && (class2 == 3.0f || class2 == 4.0f)) {
+      const Real zdimf = st.cmptab(21, kZdimf);
+      if (zdimf > 0.0f) {
+        const Real t = in(J::kShellRecord1 + rec::kThickness - 1);
+        s.sidx[1] = s.sodx[1] - 2.0f * (t - zdimf) + 2.0f * s.thicknessAllowance[1];
+      }
+      st.cmptab(21, C::kFlangeAllowance) = s.thicknessAllowance[1];
+      hubShell(1, S2, 21.0f, st.cmptab(124, kZdimb), st.cmptab(101, kEfficiencyColumn));
+    }
+    if (mat2 > 0.0f) {
+      s.emodDesign[1] = propValue(PropertyCode::kModulus, mat2, T2) * kMega;
+      s.emodAmbient[1] = propValue(PropertyCode::kModulus, mat2, ambient) * kMega;
+    }
+    Real Sa2 = in(J::kFlangeStressAmbient2);
+    if (!(Sa2 > 0.0f) && mat2 > 0.0f) {
+      Sa2 = propValue(PropertyCode::kAllowableStress, mat2, ambient);
+      if (s.designCode == 2) {
+        cw(V::kAllowAmbientLookup2) = st.matprop.value(4);
+        cw(V::kAllowAmbientLookup2 + 1) = st.matprop.value(5);
+      }
+    }
+    cw(V::kFlangeStressAmbient2) = Sa2;
+  }
+
+  // Bolting.
+  const Real boltComp = in(J::kBoltingComponent);
+  current = boltComp;
+  Real bolt = in(J::kBoltMaterial);
+  if (bolt == 0.0f) {
+    bolt = kDefaultBolt[s.designCode - 1];
+    in(J::kBoltMaterial) = bolt;
+  }
+  s.boltTemperature = std::max(T1, T2);
+  const bool side1Only = [&] {
+    if (boltComp == 101.0f) return st.cmptab(17, Cmptab::kMaterial) > 0.0f && !(st.cmptab(21, Cmptab::kMaterial) > 0.0f);
+    if (boltComp == 102.0f) return st.cmptab(18, Cmptab::kMaterial) > 0.0f && !(st.cmptab(22, Cmptab::kMaterial) > 0.0f);
+    return false;
+  }();
+  if (side1Only) s.boltTemperature = T1;
+  Real Sb = in(J::kBoltStressDesign), Sa = in(J::kBoltStressAmbient);
+  if (!(Sb > 0.0f) || !(Sa > 0.0f)) {
+    for (I64 pass = 0; pass < kSizeReplacementPasses; ++pass) {
+      const Real other = propValue(PropertyCode::kSizeReplacement, bolt, s.boltTemperature, 0, in(J::kBoltDiameter));
+      if (!(other > 0.0f) || other == bolt) break;
+      bolt = other;
+    }
+    if (bolt != s.cachedBoltMaterial) {
+      s.cachedBoltMaterial = bolt;
+      const Real sbLook = propValue(PropertyCode::kAllowableStress, bolt, s.boltTemperature);
+      if (!(Sb > 0.0f)) Sb = sbLook;
+      if (s.designCode == 2) {
+        for (std::size_t k = 0; k < 4; ++k) cw(V::kBoltAllowDesignLookup + k) = st.matprop.value(2 + k);
+      }
+      const Real saLook = propValue(PropertyCode::kAllowableStress, bolt, ambient);
+      if (!(Sa > 0.0f)) Sa = saLook;
+      cw(V::kBoltAllowAmbientLookup) = st.matprop.value(4);
+      const Real sy = propValue(PropertyCode::kHeader, bolt, s.boltTemperature, 0, 0, kHeaderYield);
+      const I64 bc = wholePart(boltComp);
+      Real f = kBoltYieldFraction;
+      if (st.inpval(I::kBoltYieldFraction) > 0.0f) f = std::min(1.0f, st.inpval(I::kBoltYieldFraction) / 100.0f);
+      if ((bc >= 101 && bc <= 106) || (bc >= 131 && bc <= 140)) {
+        st.cmptab(bc, C::kBoltYield) = sy;
+        st.cmptab(bc, C::kBoltYieldLimit) = f * sy;
+      }
+      s.sy07 = 0.7f * sy;
+      s.sy04 = 0.4f * sy;
+    }
+  }
+  in(J::kBoltMaterial) = bolt;
+  s.boltMaterial = bolt;
+  cw(V::kBoltMaterial) = bolt;
+  cw(V::kBoltStressDesign) = Sb;
+  cw(V::kBoltStressAmbient) = Sa;
+  current = s.entryComponent;
+
+  // Loose-ring weld legs, hub weld legs and hub outside diameters.
+  const Real netUsed[2] = {cw(V::kNetShell1), s.netShell2};
+  for (int k = 0; k < 2; ++k) s.looseLeg[k] = roundUp(kLooseLegFraction * netUsed[k] / kWeldThroat, step1);
+  cw(V::kNetShellRounded1) = roundUp(netUsed[0], step1);
+  cw(V::kNetShellRounded2) = roundUp(netUsed[1], step1);
+  for (int k = 0; k < 2; ++k) {
+    const Real type = k == 0 ? type1 : type2;
+    const Real cls = k == 0 ? class1 : class2;
+    Real leg = std::max(netUsed[k] / kWeldThroat, kMinimumWeldLeg * L);
+    if (type == 16.0f || type == 17.0f || type == 24.0f) leg = s.looseLeg[k];
+    if (k == 0 && s.type19) leg = kHubLengthFactor * netUsed[k];
+    if (cls == 1.0f && !(k == 0 && s.type19)) leg = std::max(netUsed[k] / 4.0f, kQuarter * L);
+    leg = roundUp(leg, step1);
+    if (k == 1 && !s.side2 && !s.cover && label(st, kLabelWeldRule) == 3.0f) {
+      leg = 0.0f;
+      s.looseLeg[1] = 0.0f;
+    }
+    Real od = s.sodx[k] + 2.0f * (s.configCode == 2 && k == 1 ? s.looseLeg[1] : leg);
+    if (cls == 1.0f && type != 15.0f && !(k == 0 && s.type19)) od = s.sodx[k] + 2.0f * leg;
+    if (cls == 4.0f) od = s.sodx[k];
+    cw(k == 0 ? V::kWeldLeg1 : V::kWeldLeg2) = leg;
+    cw(k == 0 ? V::kHubOd1 : V::kHubOd2) = od + 2.0f * s.hubGrowth[k];
+  }
+  if (type1 == 32.0f || s.stubFlag) s.looseLeg[0] = s.looseLeg[1] = 0.0f;
+
+  // Lower limits of the gasket inside diameters.
+  auto limitOf = [&](int k) -> Real {
+    const Real type = k == 0 ? type1 : type2;
+    const Real cls = k == 0 ? class1 : class2;
+    const I64 t = wholePart(type);
+    if (k == 0) {
+      if (s.type19) return 0.0f;
+      if (t == 11 || t == 16 || t == 21 || t == 24) return s.sodx[0] + kEighth * L;
+      if (cls == 2.0f || s.stubFlag) {
+        const Real D = in(J::kFlangeInside1) > 0.0f ? in(J::kFlangeInside1) : s.sodx[0] + kEighth * L;
+        return D + 2.0f * s.looseLeg[0];
+      }
+      return s.sidx[0];
+    }
+    if (t == 16 || t == 24) return s.sodx[1] + kEighth * L;
+    if (cls == 2.0f) return s.sodx[1] + 2.0f * s.looseLeg[1] + kEighth * L;
+    return s.sidx[1];
+  };
+  auto roundLimit = [&](Real v) {
+    if (!(v > 0.0f)) return v;
+    if (st.cmptab(124, Cmptab::kThickness) > 1.0f) {
+      const Real tenths = v * 10.0f;
+      const Real frac = tenths - std::floor(tenths);
+      v = (frac >= 0.5f ? std::ceil(tenths) : std::floor(tenths)) / 10.0f;
+    }
+    return roundUp(v, step2);
+  };
+  Real lim1 = roundLimit(limitOf(0));
+  Real lim2 = s.configCode == 3 ? roundLimit(limitOf(1)) : 0.0f;
+  if (s.configCode == 3) lim1 = lim2 = std::max(lim1, lim2);
+  cw(V::kGasketIdLimit1) = lim1;
+  cw(V::kGasketIdLimit2) = lim2;
+
+  // Partition ribs.
+  const Real n = in(J::kPasses);
+  const Real code = in(J::kRibLength);
+  Real front = 0, rear = 0;
+  if (code == -1.0f) {
+    front = (n - 2.0f) / 4.0f + 1.0f;
+    rear = (n - 2.0f) / 2.0f;
+  } else if (code == -2.0f) {
+    front = n / 2.0f;
+    rear = n / 4.0f + 1.0f;
+  } else if (code == -3.0f) {
+    front = n / 2.0f;
+    rear = (n - 2.0f) / 2.0f;
+  }
+  cw(V::kRibFront) = front;
+  cw(V::kRibRear) = rear;
+  s.ribFactor = st.inpval(I::kRearEnd) == 7.0f ? front : std::max(front, rear);
+  if (s.ribFactor == 0.0f) s.ribFactor = (n + 2.0f) / 4.0f;
+  if (n <= 1.0f) s.ribFactor = 0.0f;
+  if (n == 3.0f) s.ribFactor = 0.8f;
+  if (label(st, kLabelNoRibs) == 1.0f || st.inpval(I::kNoRibs) == 2.0f) s.ribFactor = 0.0f;
+
+  // Gaskets.
+  s.gasketPressureLimit = kGasketPressureLimit * psi;
+  const Real tema = in(J::kTemaClass);
+  auto gasketFromMaterial = [&](int k, Real material, Real pressure) {
+    const std::size_t m = k == 0 ? V::kGasketM1 : V::kGasketM2, y = k == 0 ? V::kGasketY1 : V::kGasketY2;
+    const std::size_t t = k == 0 ? V::kGasketThickness1 : V::kGasketThickness2;
+    const std::size_t col = k == 0 ? V::kFacingColumn1 : V::kFacingColumn2;
+    propValue(PropertyCode::kSecondBlock, material, ambient);
+    const Words<30>& g = st.matprop.value;
+    if (cw(m) == 0.0f) cw(m) = g(1);
+    if (cw(y) == 0.0f) cw(y) = g(2);
+    if (s.ribM[k] == 0.0f) s.ribM[k] = g(1);
+    if (s.ribY[k] == 0.0f) s.ribY[k] = g(2);
+    if (!(cw(t) > 0.0f)) cw(t) = g(3);
+    if (!(cw(col) > 0.0f)) cw(col) = g(4);
+    s.gasketKind[k] = g(5);
+    if (s.gasketKind[k] == 1.0f && tema != 4.0f && tema <= 2.0f && pressure > s.gasketPressureLimit) {
+      MSGREG(msg::kGasketKindAbovePressure, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+  };
+  if (in(J::kGasketMaterial1) > 0.0f) {
+    gasketFromMaterial(0, in(J::kGasketMaterial1), cw(V::kDesignPressure1) + cw(V::kPe1));
+  }
+  if (s.side2) {
+    if (gasket2 > 0.0f) {
+      gasketFromMaterial(1, gasket2, cw(V::kDesignPressure2));
+    } else {
+      cw(V::kGasketM2) = cw(V::kGasketM1);
+      cw(V::kGasketY2) = cw(V::kGasketY1);
+      cw(V::kGasketThickness2) = cw(V::kGasketThickness1);
+      cw(V::kFacingColumn2) = cw(V::kFacingColumn1);
+      s.ribM[1] = s.ribM[0];
+      s.ribY[1] = s.ribY[0];
+      s.gasketKind[1] = s.gasketKind[0];
+    }
+  }
+
+  // Hub length and slope of each hub flange.
+  for (int k = 0; k < 2; ++k) {
+    const Real cls = k == 0 ? class1 : class2;
+    if (cls < 3.0f) continue;
+    const std::size_t r = k == 0 ? J::kShellRecord2 : J::kShellRecord1;
+    const Real shellT = in(r + rec::kThickness - 1);
+    const Real corrosion = cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2);
+    Real basis = shellT;
+    if (shellT - corrosion - s.thicknessAllowance[k] < netUsed[k]) basis = netUsed[k] + corrosion;
+    const Real minimum = roundUp(kHubLengthFactor * basis - kHubLengthTolerance * L, step1);
+    Real h = label(st, kLabelHubLength) > 0.0f ? label(st, kLabelHubLength) * st.jobctl(Jobctl::kStandardLengthFactor)
+                                                : kHubLengthDefault * L;
+    h = roundUp(h, step1);
+    const Real entered = in(k == 0 ? J::kHubLength1 : J::kHubLength2);
+    if (!(entered > 0.0f)) h = std::max(h, minimum);
+    else h = entered;
+    cw(k == 0 ? V::kHubLength1 : V::kHubLength2) = h;
+
+    Real slope = in(k == 0 ? J::kHubSlope1 : J::kHubSlope2);
+    if (!(in(J::kFlangeOutside) > 0.0f) && slope > kHubSlopeLimit) slope = 0.0f;
+    if (slope > kHubSlopeLimit && st.inpval(k == 0 ? I::kHubSlopeMessage1 : I::kHubSlopeMessage2) != 2.0f) {
+      MSGREG(msg::kRatioAboveThird, 0, 0, 0, kHubSlopeLimit, slope, 0.0f, 0.0f);
+    }
+    if (!(slope > 0.0f)) slope = kHubSlopeDefault;
+    if (cls == 4.0f) slope = 0.0f;
+    cw(k == 0 ? V::kHubSlope1 : V::kHubSlope2) = slope;
+  }
+  for (auto& side : s.bestHub) side[0] = side[1] = side[2] = 0.0f;
+
+  // Default gasket width.
+  if (!(cw(V::kGasketWidth1) > 0.0f)) {
+    const Real shellOd = std::max(s.sodx[0], s.sodx[1]);
+    Real width = (shellOd > 24.0f * L ? 0.5f : 0.375f) * L;
+    if (st.inpval(I::kWideGasketRule) == 1.0f) {
+      const Real bore = std::max(s.sidx[0], s.sidx[1]);
+      if (st.cmptab(124, Cmptab::kThickness) > 1.0f) {
+        width = bore >= 1500.0f ? 38.0f : bore > 900.0f ? 32.0f : bore > 600.0f ? 25.0f : 10.0f;
+      } else {
+        width = (bore >= 60.0f * L ? 1.5f : bore > 36.0f * L ? 1.25f : bore > 24.0f * L ? 1.0f : 0.375f) * L;
+      }
+    }
+    cw(V::kGasketWidth1) = width;
+  }
+  if (s.type19) cw(V::kFacingWidth1) = in(J::kFacingWidth1) + kEighth * L;
+  if (s.side2 && !(cw(V::kGasketWidth2) > 0.0f)) cw(V::kGasketWidth2) = cw(V::kGasketWidth1);
+  s.rated = in(J::kFlangeOutside) > 0.0f;
+  s.currentFlange = 0.0f;
+  return SpcflStage::kCycleStart;
+}
+
+}  // namespace durno
