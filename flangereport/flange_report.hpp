@@ -157,6 +157,11 @@ FlangeReportCells& flangeReportCells();
 // their pages are built.
 void runFlangeSection(int code, std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
 void runFlangeClosing(std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
+// The page rule of the section loop: the page counter (0 before the first section) goes
+// 1, 2, 3 and back to 1; a section starts a page when the counter is 1, and sections 34 and
+// 35 always start one (the counter then restarts at 1). True when the section of `code`
+// starts a page.
+bool flangeSectionStartsPage(int& pageCounter, int code);
 // The flange data page (section code 19).
 void flangeDataPage(std::string_view mode, std::string_view title);
 

@@ -276,6 +276,16 @@ void prologue(FlangeReportCells& c, I64 flangeType, I64 flangeNumber) {
 
 }  // namespace
 
+bool flangeSectionStartsPage(int& pageCounter, int code) {
+  if (++pageCounter > kPageSections) pageCounter = 1;
+  if (pageCounter == 1) return true;
+  if (code == 34 || code == 35) {
+    pageCounter = 1;
+    return true;
+  }
+  return false;
+}
+
 void K_FLRPT(std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber) {
   FlangeReportCells& c = flangeReportCells();
   prologue(c, flangeType, flangeNumber);
@@ -284,15 +294,7 @@ void K_FLRPT(std::string_view mode, std::string_view title, I64 flangeType, I64 
   int page = 0;
   for (int k = 0; k < c.sectionCount; ++k) {
     const int code = c.order[static_cast<std::size_t>(k)];
-    if (printing) {
-      if (++page > kPageSections) page = 1;
-      if (page == 1) {
-        K_PAGEHD(1, -2);
-      } else if (code == 34 || code == 35) {
-        K_PAGEHD(1, -2);
-        page = 1;
-      }
-    }
+    if (printing && flangeSectionStartsPage(page, code)) K_PAGEHD(1, -2);
     if (code >= 20 && code <= 39)
       runFlangeSection(code, mode, title, flangeType, flangeNumber);
     else
