@@ -1,10 +1,19 @@
 // The flange report: prints one flange of a bolted joint from the snapshots of CALCWORK that
 // a driver keeps right after the flange design.
+//
+// K_FLOUT rebuilds one flange's report view in CALCWORK words 1-500 from the snapshots of the
+// flange pair (both flanges of the joint side by side) and hands over to K_FLRPT, which
+// prepares the shared captions and bolting values, prints the sections of the report form in
+// order, three to a page, and ends with the closing blocks.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/records.hpp"
 
@@ -19,15 +28,141 @@ struct FlangeSnapshots {
   Words<Calcwork::FlangePair::kPiece4Words> piece4;  // words 361-500
 };
 
-// Prints one flange of the joint: it clears CALCWORK words 1-500, reloads the flange from the
-// snapshot pieces into CALCWORK and prints it.
+// Prints one flange of the joint: it clears CALCWORK words 1-500, rebuilds the flange's view
+// from the snapshot pieces there and prints it. Never fails.
 //  1 flange number: 1 the first flange of the joint, 2 the second
 //  2 side: 1.0 with flange number 1, 2.0 with flange number 2
 //  3-6 the snapshot pieces in the order 1, 3, 2, 4
 //  7 the part's title of 24 characters
-//  8 report mode of 3 characters
+//  8 report mode of 3 characters ("DO " prints)
 void K_FLOUT(I64 flangeNumber, Real side, std::span<const Real> piece1, std::span<const Real> piece3,
              std::span<const Real> piece2, std::span<const Real> piece4, std::string_view title,
              std::string_view mode);
+
+// The report writer of one flange, from the view K_FLOUT left in CALCWORK: mode, title, the
+// flange type code and the flange number.
+void K_FLRPT(std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
+
+// Words of the flange report view (CALCWORK words 1-500 as K_FLOUT leaves them).
+namespace FlView {
+inline constexpr std::size_t kWords = 500;
+inline constexpr std::size_t kComponent = 1;
+inline constexpr std::size_t kType = 3;                 // TFLTY
+inline constexpr std::size_t kFlangeMaterial = 4;
+inline constexpr std::size_t kDesignPressure = 5;
+inline constexpr std::size_t kDesignTemperature = 6;
+inline constexpr std::size_t kFurtherStress = 7;
+inline constexpr std::size_t kCorrosionAllowance = 8;  // CA
+inline constexpr std::size_t kLength9 = 9;
+inline constexpr std::size_t kStressDesign = 10;       // XSTFOP
+inline constexpr std::size_t kStressAmbient = 11;      // XSTFAT
+inline constexpr std::size_t kOutsideDiameter = 12;    // FDZ
+inline constexpr std::size_t kLength13 = 13;
+inline constexpr std::size_t kInsideDiameterB = 14;
+inline constexpr std::size_t kHubG1 = 15;
+inline constexpr std::size_t kBoltCircle = 16;         // BCZ
+inline constexpr std::size_t kHubG0 = 17;
+inline constexpr std::size_t kGasketDiameterG = 18;    // GMX
+inline constexpr std::size_t kHubStep = 19;            // g1 - g0
+inline constexpr std::size_t kRadialDistanceR = 20;
+inline constexpr std::size_t kEdgeDistance = 21;
+inline constexpr std::size_t kKind = 22;               // AVAN
+inline constexpr std::size_t kFacingSketch = 42;
+inline constexpr std::size_t kFacingColumn = 43;
+inline constexpr std::size_t kB1 = 71;
+inline constexpr std::size_t kFlangeNumber = 81;
+inline constexpr std::size_t kThickness = 127;         // TKAS
+inline constexpr std::size_t kThact = 144;             // THACT
+inline constexpr std::size_t kCoverDiameter = 147;
+inline constexpr std::size_t kRingThickness = 286;
+inline constexpr std::size_t kCoverMaterial = 320;
+inline constexpr std::size_t kPressureExtLoads = 392;
+inline constexpr std::size_t kExtMoment = 393;
+inline constexpr std::size_t kExtForce = 394;
+inline constexpr std::size_t kWord400 = 400;
+inline constexpr std::size_t kG1 = 405;                // lap-joint G1
+inline constexpr std::size_t kFullFaceOD = 410;
+inline constexpr std::size_t kFullFaceID = 411;
+inline constexpr std::size_t kFullFaceHg = 412;
+inline constexpr std::size_t kFullFaceHgPrime = 413;
+inline constexpr std::size_t kFullFaceHgCombined = 414;
+inline constexpr std::size_t kFullFaceG = 415;
+inline constexpr std::size_t kHGYprime = 416;
+inline constexpr std::size_t kForm = 500;              // FlangeReportForm
+}  // namespace FlView
+
+// The pieces' words the entry reads outside the table of sources.
+namespace FlSnap {
+inline constexpr std::size_t kTypeSide1 = 64;          // piece 1: TFLTY of the first flange
+inline constexpr std::size_t kTypeSide2 = 65;          // piece 1: TFLTY of the second flange
+inline constexpr std::size_t kOtkasSide1 = 4;          // piece 1: OTKAS of the first flange
+inline constexpr std::size_t kOtkasSide2 = 2;          // piece 1: OTKAS of the second flange
+inline constexpr std::size_t kSplitRing = 5;           // piece 1: split-ring thickness
+inline constexpr std::size_t kCoverDiameter = 100;     // piece 1: bolted cover diameter
+inline constexpr std::size_t kCoverMaterial = 26;      // piece 3: bolted cover material
+inline constexpr std::size_t kSideOffset = 80;         // piece 2: the first flange's block lies 80 further
+}  // namespace FlSnap
+
+// Report forms (view word 500).
+namespace FlForm {
+inline constexpr int kDefault = 1;
+inline constexpr int kLooseRing = 2;
+inline constexpr int kLapJoint = 3;
+inline constexpr int kFloatingHead6 = 4;
+inline constexpr int kFloatingHead5 = 5;
+inline constexpr int kOptional = 6;
+}  // namespace FlForm
+
+// The cells the report writer keeps from one call to the next (zero at the start of a run).
+// The prologue sets them on every call except where noted; the sections read them.
+struct FlangeReportCells {
+  static constexpr std::size_t kMaxSections = 15;
+  static constexpr std::size_t kCaptions = 18;
+
+  Real divisionFlag = 0;
+  std::string paraRef, rigidityRef;
+  Real momentScale = 0;
+  Real unitSelector124 = 0;
+  Real extMoment = 0, extForce = 0;
+  std::string capW, capHPI, capHPE, capHPI1, capHPE1, capWm1, capWm1Plain, capWm1FF, capHPprime, capWm2,
+      capWm2Plain, capWm2FF, capAm, capAmExt, capMo, capMoExt, capBsmax, capBsFactor, capBoltSym, capMg, capWg;
+  Real crossCheck = 0;
+  Real shellRef = 0;
+  Real boltLoadRule = 0;                  // carries over unless item 139 or the label decides
+  std::array<std::string, kCaptions> typeCaption;
+  std::array<std::string, kCaptions> figureBlock;
+  int captionIndex = 0;
+  std::array<std::string, 5> armCap;
+  std::string hgCap, hg1Cap, hgBlank;
+  std::string facingLabel, columnLabel;
+  int reportForm = 0;
+  std::string capH1, capH2;
+  int featureFlag = 0;
+  char fhTypeLetter = ' ';                // carries over off the floating-head ring path
+  int facingVocLine = 0;
+  int positionSlot = 0;                   // carries over outside components 17-23
+  std::array<Real, 2> positionCells{};    // printed on the data page; 0 for flange numbers 1 and 2
+  // Bolting of the joint position (carry over outside components 17-23).
+  Real boltSpacing = 0, spacingLimit = 0, minimumSpacing = 0, spacingFactor = 0, spacingFactorRaw = 0;
+  std::array<Real, 30> bolting{};         // the BOLTTORQ fields 1-30 of the position
+  I64 boltCount = 0;
+  int fhSpacingFlag = 0;
+  std::array<int, kMaxSections> order{};
+  int sectionCount = 0;
+  std::string bReference;                 // "B1)" or "B) ", set by the data page
+};
+FlangeReportCells& flangeReportCells();
+
+// The sections of codes 20-39 and the closing part, run by K_FLRPT. They print nothing until
+// their pages are built.
+void runFlangeSection(int code, std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
+void runFlangeClosing(std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
+// The page rule of the section loop: the page counter (0 before the first section) goes
+// 1, 2, 3 and back to 1; a section starts a page when the counter is 1, and sections 34 and
+// 35 always start one (the counter then restarts at 1). True when the section of `code`
+// starts a page.
+bool flangeSectionStartsPage(int& pageCounter, int code);
+// The flange data page (section code 19).
+void flangeDataPage(std::string_view mode, std::string_view title);
 
 }  // namespace durno

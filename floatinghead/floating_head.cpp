@@ -6,8 +6,6 @@
 
 namespace durno {
 
-FloatingHeadCoverRecord& fhcovres() { return engine().kept<FloatingHeadCoverRecord>(); }
-
 // The floating-head design and the tube-bundle defaults are not built yet: these entries
 // record their calls (with the values the driver sets for them) and leave their results as
 // they find them.

@@ -6,30 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "frame/layout/fhcovres.hpp"
 #include "frame/records.hpp"
 #include "shells/component_record.hpp"
 
 namespace durno {
-
-// FHCOVRES: the floating-head cover record, 80 words and a second block of ten, carrying
-// cover, flange and backing-ring values between the floating-head design, the driver and the
-// flange report. It lives in the run's state and starts at zero in every run.
-struct FloatingHeadCoverRecord {
-  Words<80> words;
-  Words<10> block2;
-  Real& operator()(std::size_t k) { return words(k); }
-  Real operator()(std::size_t k) const { return words(k); }
-};
-FloatingHeadCoverRecord& fhcovres();
-
-// Words of FHCOVRES that the driver of configurations 5 and 9 writes or reads.
-namespace fhcov {
-inline constexpr std::size_t kType = 11;             // FHTYPE: floating-head type code
-inline constexpr std::size_t kAngle = 21;            // FHANGLE: ring angle of type codes 3 and 4
-inline constexpr std::size_t kFlangeAllowance = 54;  // FHFLCA: allowance on the flange thickness
-inline constexpr std::size_t kFinalAllowance = 65;   // FHFLCAT: flange allowance at the end of the design
-inline constexpr std::size_t kFlangeThickness = 66;  // FHFLTC: flange thickness plus its allowance
-}  // namespace fhcov
 
 // The floating-head input record (FloatingHeadRecord): 80 words, in CMPREC words 1-80.
 inline constexpr std::size_t kFloatingHeadRecordWords = 80;

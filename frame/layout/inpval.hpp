@@ -229,6 +229,7 @@ inline constexpr std::size_t kRigidityOption = 142;         // 1 evaluate only, 
 inline constexpr std::size_t kHubThicknessSource = 202;     // 5 (or 6 with a component-18 material): g0 as given
 inline constexpr std::size_t kSpacingRule = 291;            // 1 TEMA limit, 2 the limit 2 dB + t, 0 by item 131
 inline constexpr std::size_t kHubStressBore = 1026;         // 2: SH without the B/B1 factor of small bores
+inline constexpr std::size_t kBoltLoadOption = 139;         // 2: flange bolt load W = Ab Sa; 1: (Am + Ab) Sa/2 whatever the label
 inline constexpr std::size_t kRigidityEvaluateOnly = 1105;  // 2: the rigidity option is 1
 // Flange dimension defaults: entered values that replace the default of the routine.
 inline constexpr std::size_t kFlangeWeldType = 1107;   // weld type code of the flange-to-shell weld (0: default)

@@ -80,6 +80,7 @@ inline constexpr std::size_t kStandardLabelsCount = 200;
 // The part of the record from the standard labels to its end, as BOLTSER is handed it.
 inline constexpr std::size_t kFromStandardLabelsCount = kWords - kStandardLabelsFirst + 1;
 inline constexpr std::size_t kStandardLabelsUnitSystem = 101;   // unit system of the standard data
+inline constexpr std::size_t kStandardLabelBoltLoad = 240;     // label 140: 2 for the flange bolt load W = Ab Sa
 inline constexpr std::size_t kCurrencyCode = 102;               // CurrencyCode of prices
 inline constexpr std::size_t kMachiningLabourRate = 134;        // labour rate of flange machining, per hour
 inline constexpr std::size_t kMainShellRadiographyOption = 118; // 3: no radiography flag for a layout-1 shell
