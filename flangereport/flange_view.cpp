@@ -234,7 +234,12 @@ void K_FLOUT(I64 flangeNumber, Real side, std::span<const Real> piece1, std::spa
     apply(kBodyRing, pc, side1, cw);
   }
 
-  // 10.
+  // 10. A flange that was not designed (no thickness in the view) has nothing to report: its
+  // pages would show zeros as if they were a design.
+  if (!(cw(FlView::kThickness) > 0.0f)) {
+    traceLine("K_FLOUT: flange " + std::to_string(flangeNumber) + " has no designed thickness; no flange report");
+    return;
+  }
   K_FLRPT(mode, title, type, flangeNumber);
 }
 

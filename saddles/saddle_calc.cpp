@@ -13,6 +13,7 @@
 #include <string>
 
 #include "extpressure/ext_pressure.hpp"
+#include "extpressure/shell_cylinder.hpp"
 #include "frame/call_log.hpp"
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"

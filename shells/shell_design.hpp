@@ -74,10 +74,6 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
              Real furtherAllowance, ComponentRecord& record);
 
-// Designs cylindrical component `component` for the design conditions of `side` and saves its
-// record. Not built yet: the stand-in records its call and changes nothing.
-void K_CYLNDR(I64 component, I64 side, Real value);
-
 // Test seam for driver tests: while on (per run, off in a fresh state), K_BCYLX and K_BCOVX note
 // each call in the run's call log as "K_BCYLX(component,pressure,temperature,material)" and
 // "K_BCOVX(component,pressure,temperature,material,part type)", so a test can see what a driver

@@ -77,37 +77,38 @@ TEST(Driver13Test, CallsOfBothPasses) {
   // Each part's internal-pressure report looks up its material's description and writes its
   // block, the part's title first (the stand-in design leaves a cylinder's record).
   // K_FLOUT gets the flange snapshots in the order 1, 3, 2, 4 (their first words 1, 3, 2, 4);
-  // its report opens with the flange data page.
+  // its report opens with the flange data page of a flange whose view holds a thickness (the
+  // second flange of code 3 here), and prints nothing for one not designed.
   const std::vector<Case> cases = {
       {"code 1, cylinder, no component 1", 1, 1, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0019 'TITLE 35'", "BLOCK K_AC0001 'TITLE 13'"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 13'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
       {"code 2, component 1 not designed but printed", 2, 1, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0019 'TITLE 35'", "BLOCK K_AC0001 'TITLE 15'",
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 15'",
         "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 2, torispherical head", 2, 3, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0019 'TITLE 35'", "BLOCK K_AC0005 'TITLE 14'", "BLOCK K_AC0116 '0 psi'",
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0005 'TITLE 14'", "BLOCK K_AC0116 '0 psi'",
         "BLOCK K_AC0117 '0 psi'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 3, ellipsoidal head, two flanges", 3, 2, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "BLOCK K_AC0019 'TITLE 16'", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')", "BLOCK K_AC0019 'TITLE 37'",
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')", "BLOCK K_AC0019 'TITLE 37'",
         "BLOCK K_AC0003 'TITLE 14'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@1", "K_BCOVX@5", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"code 3, cylinder and component 1", 3, 1, 120,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "BLOCK K_AC0019 'TITLE 16'", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')", "BLOCK K_AC0019 'TITLE 37'",
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 16','DO')", "K_FLOUT(2,2,1,3,2,4,'TITLE 37','DO')", "BLOCK K_AC0019 'TITLE 37'",
         "BLOCK K_AC0001 'TITLE 15'", "BLOCK K_AC0001 'TITLE 29'"},
        {"K_BCYLX@2", "K_BCYLX@1", "K_SPCFL@0", "K_FLOUT@17", "WriteComponentBreak@17", "K_FLOUT@0", "K_IPREP@0",
         "K_IPREP@0"}},
       {"front kind outside 1-3: nothing designed and no page for it (error 1051)", 1, 4, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0019 'TITLE 35'"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')"},
        {"K_SPCFL@0", "K_FLOUT@-7"}},
   };
   for (const Case& c : cases) {

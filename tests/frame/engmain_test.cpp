@@ -128,11 +128,10 @@ TEST(EngmainTest, Division2FlangeSupplementForInputType12) {
   EXPECT_EQ(passCalls(1, 1, 12.0f, &qvo), joined(kDriver13Calc, {"K_FL416()"}));
   EXPECT_TRUE(qvo.empty());
   // The report pass puts a component break between the two reports. The job gives the front
-  // part no diameter, so that part is not designed and has no page (and no page break); the
-  // flange report starts its two pages (sections 19-21 and 22-24).
+  // part no diameter, so that part is not designed and has no page (and no page break); nor
+  // has the flange, which was not designed.
   EXPECT_EQ(passCalls(1, 2, 12.0f, &qvo), joined(kDriver13Report, {"K_FL416R()"}));
-  EXPECT_EQ(qvo, (std::vector<std::string>{std::string(kPageBreakLine), std::string(kPageBreakLine),
-                                           std::string(kComponentBreakLine)}));
+  EXPECT_EQ(qvo, (std::vector<std::string>{std::string(kComponentBreakLine)}));
 }
 
 }  // namespace
@@ -249,10 +248,9 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(Inpval::kFullFaceGasketOption), 0.0f);
     // No notes: the report section holds no opening page, and the front part, which the job
-    // gives no diameter, is not designed and has no page. The flange report starts its two
-    // pages (its data page goes to the block writer, which finds no block files here).
-    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", std::string(kPageBreakLine),
-                                                       std::string(kPageBreakLine), "[Section End]"}));
+    // gives no diameter, is not designed and has no page; nor has the flange, which was not
+    // designed.
+    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
   }
 }
 
