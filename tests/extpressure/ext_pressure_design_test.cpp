@@ -18,6 +18,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
+#include "message_checks.hpp"
 #include "platform/chart_library.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -72,12 +73,7 @@ class EpcalTest : public ::testing::Test {
     K_EPCAL(p.units, p.type, p.t, p.Do, p.Ds, p.DL, p.L, p.p, p.temp, p.material, p.c1, p.c2, p.code, p.angle, p.d2h,
             p.crown, p.knuckle, p.s, p.sy, p.chart, p.skip, p.component, rec);
   }
-  std::vector<RaisedMessage> raised(I64 number) {
-    std::vector<RaisedMessage> out;
-    for (const auto& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
+  std::vector<RaisedMessage> raised(I64 number) { return test::raisedOf(number); }
   test::QuietHost host;
   test::TempDir prog;
   ScopedEngineState state;

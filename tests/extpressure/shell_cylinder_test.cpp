@@ -19,6 +19,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
+#include "message_checks.hpp"
 #include "report/messages.hpp"
 #include "shells/component_record.hpp"
 #include "test_support.hpp"
@@ -72,12 +73,7 @@ class CylinderTest : public ::testing::Test {
   EngineState& st() { return state.state(); }
   Real& cw(std::size_t k) { return st().calcwork(k); }
   Real& ep(std::size_t k) { return st().calcwork(50 + k); }
-  std::vector<RaisedMessage> raised(I64 number) {
-    std::vector<RaisedMessage> out;
-    for (const auto& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
+  std::vector<RaisedMessage> raised(I64 number) { return test::raisedOf(number); }
   // External pressure on the shell side: 15 psi over 100 in, two rings of material 5.
   void external() {
     st().cmptab(129, Cmptab::kSideExternalSwitch) = 1.0f;

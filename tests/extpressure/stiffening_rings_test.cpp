@@ -16,6 +16,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
+#include "message_checks.hpp"
 #include "report/messages.hpp"
 #include "shells/component_record.hpp"
 #include "test_support.hpp"
@@ -80,12 +81,7 @@ class RingTest : public ::testing::Test {
   EngineState& st() { return state.state(); }
   Real& ep(std::size_t k) { return st().calcwork(50 + k); }
   Real& r(std::size_t k) { return st().calcwork(119 + k); }
-  std::vector<RaisedMessage> raised(I64 number) {
-    std::vector<RaisedMessage> out;
-    for (const auto& m : raisedMessages())
-      if (m.number == number) out.push_back(m);
-    return out;
-  }
+  std::vector<RaisedMessage> raised(I64 number) { return test::raisedOf(number); }
   test::QuietHost host;
   test::TempDir prog;
   ScopedEngineState state;
