@@ -92,6 +92,15 @@ struct SpcflScratch {
   bool ringGasket[2] = {false, false};   // widths from the centering-ring defaults
   bool innerRingGasket[2] = {false, false};  // widths from the inner-ring defaults
   Real bestHub[2][3] = {{0, 0, 0}, {0, 0, 0}};  // best criterion, hub length, slope of each side
+  Real hubCriterion[2] = {0, 0};  // figure of merit of the hub cycles, by the flange material class
+};
+
+// The joint design's trace file "SPFL.TMP" (unit 15, opened when TRCWRD word 2 is "SPFL"):
+// whether it is open and the three trace counters; held for the run, fresh in every run.
+inline constexpr I64 kSpcflTraceUnit = 15;
+struct SpcflTrace {
+  bool open = false;
+  I64 counters[3] = {0, 0, 0};
 };
 
 // CMPMATL: the material each component used, by component number (200 reals).
@@ -125,6 +134,7 @@ inline constexpr W kBoltCircleRule = word(1, 12);
 inline constexpr W kOption169 = word(1, 14);
 inline constexpr W kDesignCode = word(1, 15);
 inline constexpr W kShellAmbient1 = word(1, 16), kShellAmbient2 = word(1, 17);
+inline constexpr W kWeldFlag = word(1, 21);  // flag word handed to the weld sizing (0 from the driver)
 inline constexpr W kExternal2 = word(1, 24), kExternal1 = word(1, 25);
 inline constexpr W kFlangeType1 = word(2, 1), kFlangeType2 = word(2, 21);
 inline constexpr W kFlangeMaterial1 = word(2, 2), kFlangeMaterial2 = word(2, 22);
@@ -184,6 +194,8 @@ inline constexpr W kSide2Thickness = 86;      // entered side-2 shell thickness
 inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
 inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
 inline constexpr W kModulusAmbient = 531;
+inline constexpr W kWeldDefaults = 1016;      // 1: size the side-2 flange weld
+inline constexpr W kWeldWidth = 1927;         // entered least weld width (used when flagged)
 }  // namespace JointItems
 
 // CMPTAB cells the joint design writes.

@@ -9,6 +9,8 @@
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/file_paths.hpp"
+#include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
@@ -58,6 +60,7 @@ constexpr std::size_t kProgressLength = 30;
 // N_STDLAB words.
 constexpr std::size_t kLabelHubLength = 4;
 constexpr std::size_t kLabelWeldRule = 18;
+constexpr std::size_t kLabelWeldWidth = 19;  // least weld width, standard length
 constexpr std::size_t kHeaderYield = 20;  // material header word 20: Sy at room temperature
 // CMPTAB cells read: external loads, cladding, ZDIMB radiography, ZDIMF, ZDIMH, the stub flag.
 constexpr std::int64_t kForceColumnA = 16, kForceColumnB = 17;     // element 129
@@ -128,6 +131,12 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   std::string line = " K_SPCFL - Calculating flanges";
   line.resize(kProgressLength, ' ');
   HostProgress(1, line);
+
+  SpcflTrace& trace = st.kept<SpcflTrace>();
+  if (st.trcwrd[1].trimmed() == "SPFL" && !trace.open) {
+    // A formatted sequential file named as it is, in the temporary folder.
+    trace.open = openUnitAtPath(kSpcflTraceUnit, dataFilePath("SPFL", "TMP", 2), "DFSUNZZZ", 0, false);
+  }
 
   s = SpcflScratch{};
   s.inch = L;
@@ -509,6 +518,29 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   // Loose-ring weld legs, hub weld legs and hub outside diameters.
   const Real netUsed[2] = {cw(V::kNetShell1), s.netShell2};
   for (int k = 0; k < 2; ++k) s.looseLeg[k] = roundUp(kLooseLegFraction * netUsed[k] / kWeldThroat, step1);
+
+  // Flange-to-shell weld of the side-2 (or loose-ring front-end) flange: WELDDEF sizes the
+  // side-2 loose-ring leg from the shell thickness under it.
+  const bool frontLoose = st.inpval(I::kFrontEnd) == 3.0f;
+  if ((in(J::kPressureCase) == 1.0f && s.netShell2 > 0.0f &&
+       (label(st, kLabelWeldRule) == 2.0f || st.inpval(I::kWeldDefaults) == 1.0f)) ||
+      frontLoose) {
+    const std::size_t r = frontLoose ? J::kShellRecord2 : J::kShellRecord1;
+    Real ts = 0.0f;
+    if (frontLoose) {
+      ts = st.cmptab(2, Cmptab::kThickness) - in(J::kShellRecord2 + rec::kCorrosionAllowance - 1);
+    } else if (st.inpval(I::kSide2Thickness) > 0.0f) {
+      ts = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
+    } else {
+      ts = in(J::kShellRecord1 + rec::kThickness - 1) - cw(V::kCorrosion2);
+    }
+    const Real tr = in(r + rec::kToleranceOrExtraAllowance - 1) + in(r + rec::kNetRequired - 1);
+    Real width = label(st, kLabelWeldWidth) * st.jobctl(Jobctl::kStandardLengthFactor);
+    if (st.inpval(I::kWeldWidth) > 0.0f && st.inpflg(I::kWeldWidth) != 0.0f) width = st.inpval(I::kWeldWidth);
+    if (!(width > 0.0f)) width = st.jobctl(Jobctl::kSmallestBarWidth);
+    Real a = 0.0f, c = 0.0f;
+    WELDDEF(s.looseLeg[1], ts, tr, a, width, c, in(J::kWeldFlag));
+  }
   cw(V::kNetShellRounded1) = roundUp(netUsed[0], step1);
   cw(V::kNetShellRounded2) = roundUp(netUsed[1], step1);
   for (int k = 0; k < 2; ++k) {
@@ -558,8 +590,17 @@ SpcflStage spcflEntry(SpcflScratch& s) {
     }
     return roundUp(v, step2);
   };
-  Real lim1 = roundLimit(limitOf(0));
-  Real lim2 = s.configCode == 3 ? roundLimit(limitOf(1)) : 0.0f;
+  // A gasket with an inner ring: the ring sits inside the gasket, so the limit grows by the
+  // ring on each side (IRINGW keeps the ring width and the raised diameter in words 380-383).
+  auto withInnerRing = [&](int k, Real v) {
+    if (!s.innerRingGasket[k] || !(v > 0.0f)) return v;
+    Real w2 = 0.0f, g2 = 0.0f, raised = v;
+    IRINGW(v, cw(k == 0 ? V::kInnerRingWidth1 : V::kInnerRingWidth2),
+           cw(k == 0 ? V::kGasketIdLimit1 : V::kGasketIdLimit2), 0, w2, g2, raised);
+    return raised;
+  };
+  Real lim1 = roundLimit(withInnerRing(0, limitOf(0)));
+  Real lim2 = s.configCode == 3 ? roundLimit(withInnerRing(1, limitOf(1))) : 0.0f;
   if (s.configCode == 3) lim1 = lim2 = std::max(lim1, lim2);
   cw(V::kGasketIdLimit1) = lim1;
   cw(V::kGasketIdLimit2) = lim2;
@@ -651,6 +692,14 @@ SpcflStage spcflEntry(SpcflScratch& s) {
     cw(k == 0 ? V::kHubSlope1 : V::kHubSlope2) = slope;
   }
   for (auto& side : s.bestHub) side[0] = side[1] = side[2] = 0.0f;
+
+  // Hub criterion code of each side from the standard material data, in the row of the flange
+  // material's class (below 1 read as 1; a class past the last row reads the last row).
+  for (int k = 0; k < 2; ++k) {
+    const I64 cls = std::clamp<I64>(wholePart(s.materialClass[k]), 1, Jobctl::kStandardMaterialGroups);
+    s.hubCriterion[k] =
+        st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialHubCriterionColumn, static_cast<std::size_t>(cls)));
+  }
 
   // Default gasket width.
   if (!(cw(V::kGasketWidth1) > 0.0f)) {

@@ -109,6 +109,7 @@ inline constexpr std::size_t kMaterialSecondBreakColumn = 4;  // second thicknes
 inline constexpr std::size_t kMaterialUsIncrementColumn = 5;  // US plate increments, columns 5-7 (in)
 inline constexpr std::size_t kMaterialSiIncrementColumn = 8;  // SI and metric plate increments, columns 8-10 (mm)
 inline constexpr std::size_t kMaterialMinimumColumn = 11;     // least plate thickness (standard data's length)
+inline constexpr std::size_t kMaterialHubCriterionColumn = 11;  // hub criterion code of the body flange hub cycles
 inline constexpr std::size_t kMaterialTurningRateColumn = 1;   // turning rate (standard data's length per minute)
 inline constexpr std::size_t kMaterialProductFormColumn = 2;   // product form of a flange's rough piece
 inline constexpr std::size_t kMaterialPriceFactorColumn = 13;  // price multiplier of product form 4

@@ -3,12 +3,14 @@
 // material answers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "flange_test_job.hpp"
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/file_units.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "materials/prop.hpp"
 #include "message_checks.hpp"
@@ -283,6 +285,170 @@ TEST(JointEntry, EachRunReadsTheBoltAllowablesAnew) {
   }
   EXPECT_FLOAT_EQ(first, 25000);
   EXPECT_FLOAT_EQ(second, 20000);
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+// The hub criterion code comes from column 11 of the standard material data, in the row of
+// the flange material's class: the fixture's header gives class 1; class 0 reads row 1 too.
+TEST(JointEntry, HubCriterionCodeFromTheMaterialClassRow) {
+  Entry e;
+  e.st.jobctl(Jobctl::standardMaterialWord(11, 1)) = 2;
+  e.st.jobctl(Jobctl::standardMaterialWord(11, 2)) = 1;
+  e.run();
+  EXPECT_FLOAT_EQ(e.s.hubCriterion[0], 2);
+  EXPECT_FLOAT_EQ(e.s.hubCriterion[1], 2);  // side 2 absent: class 0 reads row 1
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+// The side-2 weld under pressure case 1 with the weld defaults asked for (item 1016 = 1), weld
+// type 10: shell 0.625 in less 0.125 in corrosion, s = 0.5 in; tr = words 43 + 44 = 0.2 in;
+// least width the 3/16-in step, b = 0.1875 in.
+//   a = 2 s - b = 0.8125; c = min(0.7 s, 1.4 tr) = min(0.35, 0.28) = 0.28
+//   leg = max(a - s, c / 0.707) = max(0.3125, 0.3960) -> 0.4375 in (1/16 up); a = leg + s = 0.9375
+// Without the weld defaults the loose-ring leg stays 0.7 x 0.5 / 0.707 = 0.4950 -> 0.5 in.
+TEST(JointEntry, SideTwoWeldSizedByTheWeldDefaults) {
+  for (bool asked : {true, false}) {
+    Entry e;
+    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord1 + w - 1); };
+    shell1(rec::kCorrodedInsideDiameter) = 24.25f;
+    shell1(rec::kOutsideDiameter) = 25.25f;
+    shell1(rec::kThickness) = 0.625f;
+    shell1(rec::kCorrosionAllowance) = 0.125f;
+    shell1(rec::kMaterial) = kFlangeMaterial;
+    shell1(rec::kToleranceOrExtraAllowance) = 0.1f;
+    shell1(rec::kNetRequired) = 0.1f;
+    e.in(J::kPressureCase) = 1;
+    e.in(J::kWeldFlag) = 5;
+    e.st.inpval(Inpval::kFlangeWeldType) = 10;
+    if (asked) e.st.inpval(JointItems::kWeldDefaults) = 1;
+    e.run();
+    if (asked) {
+      EXPECT_FLOAT_EQ(e.s.looseLeg[1], 0.4375f);
+      EXPECT_FLOAT_EQ(e.st.cmptab(9, Cmptab::kFlangeWeldLeg), 0.4375f);
+      EXPECT_FLOAT_EQ(e.st.cmptab(8, Cmptab::kFlangeWeldSizes), 0.9375f);
+      EXPECT_FLOAT_EQ(e.st.cmptab(10, Cmptab::kFlangeWeldSizes), 0.28f);
+      EXPECT_FLOAT_EQ(e.in(J::kWeldFlag), 0);
+    } else {
+      EXPECT_FLOAT_EQ(e.s.looseLeg[1], 0.5f);
+      EXPECT_FLOAT_EQ(e.in(J::kWeldFlag), 5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+// An inner-ring gasket raises the lower limit of the gasket inside diameter by its ring: the
+// type-41 hub limit is the bore, 24.25 in; above 24 in the inner ring is 0.375 in wide, so the
+// limit becomes 24.25 + 2 x 0.375 = 25.0 in (already on the 1/8-in step). A plain gasket keeps
+// 24.25 in.
+TEST(JointEntry, InnerRingGasketRaisesTheGasketInsideDiameterLimit) {
+  for (Real gasket : {Real{1389}, kGasket}) {
+    Entry e;
+    e.in(J::kGasketMaterial1) = gasket;
+    e.run();
+    if (gasket == 1389) {
+      EXPECT_FLOAT_EQ(e.cw(V::kInnerRingWidth1), 0.375f);
+      EXPECT_FLOAT_EQ(e.cw(V::kGasketIdLimit1), 25.0f);
+    } else {
+      EXPECT_FLOAT_EQ(e.cw(V::kInnerRingWidth1), 0);
+      EXPECT_FLOAT_EQ(e.cw(V::kGasketIdLimit1), 24.25f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+// "SPFL" in TRCWRD word 2 opens SPFL.TMP on unit 15 once; the state says it is open and a
+// second call does not open it again. In word 1 the tag opens nothing.
+TEST(JointEntry, TraceFileOpensOnceFromTheSecondTraceWord) {
+  {
+    test::TempDir dir;
+    Entry e;
+    e.st.runenv.tempFolder.assign(dir.str());
+    e.st.trcwrd[1].assign("SPFL");
+    e.run();
+    EXPECT_TRUE(unitIsOpen(kSpcflTraceUnit));
+    EXPECT_TRUE(e.st.kept<SpcflTrace>().open);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("SPFL.TMP")));
+    e.run();
+    EXPECT_TRUE(unitIsOpen(kSpcflTraceUnit));
+    closeUnit(kSpcflTraceUnit, true);
+  }
+  test::TempDir dir;
+  Entry e;
+  e.st.runenv.tempFolder.assign(dir.str());
+  e.st.trcwrd[0].assign("SPFL");
+  e.run();
+  EXPECT_FALSE(e.st.kept<SpcflTrace>().open);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SPFL.TMP")));
+}
+
+}  // namespace
+}  // namespace durno
+
+namespace durno {
+namespace {
+
+// The side-2 hub flange (type 41 on component 1, flange component 21) gets the same UG-27 check
+// with the side-2 data: P 150 psi, bore 24.25 in (no mill allowance under a type-41 hub),
+// S 20,000 psi, radiography code of component 124 = 3 (E 1.0), corrosion 0.125 in:
+//   t = 150 x 12.125 / (20,000 x 1.0 - 90) = 1818.75 / 19,910 = 0.091349; + 0.125 = 0.216349 in.
+// An entered hub-end thickness of 0.1875 in raises 803 for component 21 and cuts the side-2
+// net thickness the later steps use to 0.1875 - 0.125 = 0.0625 in; word 27 keeps 0.5 in.
+TEST(JointEntry, ShellUnderASideTwoIntegralHub) {
+  for (bool thin : {false, true}) {
+    Entry e;
+    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord1 + w - 1); };
+    shell1(rec::kCorrodedInsideDiameter) = 24.25f;
+    shell1(rec::kOutsideDiameter) = 25.25f;
+    shell1(rec::kThickness) = 0.625f;
+    shell1(rec::kCorrosionAllowance) = 0.125f;
+    shell1(rec::kMaterial) = kFlangeMaterial;
+    e.in(J::kFlangeType2) = 41;
+    e.in(J::kFlangeMaterial2) = kFlangeMaterial;
+    e.in(J::kPressure2) = 150;
+    e.in(J::kTemperature2) = 200;
+    e.st.cmptab(21, Cmptab::kMaterial) = kFlangeMaterial;
+    e.st.cmptab(124, 7) = 3;
+    if (thin) e.st.cmptab(21, JointCells::kHubShellEntered) = 0.1875f;
+    e.run();
+    EXPECT_NEAR(e.cw(V::kShellRequired2), 0.216349f, 1e-5);
+    EXPECT_FLOAT_EQ(e.cw(V::kShellEfficiency2), 1.0f);
+    EXPECT_FLOAT_EQ(e.cw(V::kShellInsideRadius2), 12.125f);
+    EXPECT_FLOAT_EQ(e.cw(V::kNetShell2), 0.5f);
+    const RaisedMessage* m = test::firstRaised(msg::kHubShellBelowRequired.number);
+    if (!thin) {
+      EXPECT_EQ(m, nullptr);
+      EXPECT_FLOAT_EQ(e.s.netShell2, 0.5f);
+      // Column 18 of element 35 raised to net + corrosion = 0.625 in.
+      EXPECT_FLOAT_EQ(e.st.cmptab(35, JointCells::kHubShellRequired), 0.625f);
+    } else {
+      ASSERT_NE(m, nullptr);
+      EXPECT_FLOAT_EQ(m->first, 0.1875f);
+      EXPECT_NEAR(m->second, 0.216349f, 1e-5);
+      EXPECT_EQ(m->component, 21);
+      EXPECT_FLOAT_EQ(e.s.netShell2, 0.0625f);
+      EXPECT_NEAR(e.st.cmptab(35, JointCells::kHubShellRequired), 0.216349f, 1e-5);
+    }
+  }
 }
 
 }  // namespace
