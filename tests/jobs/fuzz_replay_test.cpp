@@ -90,8 +90,18 @@ TEST(FuzzReplayTest, CorpusOfFaultsRunsSoundly) {
   }
 }
 
-TEST(FuzzReplayTest, CrOnlyLineEndsAreLineEnds) {
+TEST(FuzzReplayTest, DamagedJobFilesStopOrAreReadAsWritten) {
   const std::string sample = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
+  {
+    // Cut after its pressure record: a damaged job, one line naming why, and no report.
+    test::TempDir dir;
+    const std::string cut = sample.substr(0, sample.find("\n", sample.find("',10,150")) + 1);
+    const test::JobRunResult r = test::runJobText(dir, cut);
+    EXPECT_TRUE(r.aborted);
+    ASSERT_FALSE(r.consoleLines.empty());
+    EXPECT_NE(r.consoleLines[0].find("the file ends inside the [Input-Scalar] section"), std::string::npos);
+    EXPECT_FALSE(test::reportHas(r, "Required t"));
+  }
   {
     // CR-only line ends are line ends: the sample's own design, t = 0.3089 in.
     test::TempDir dir;
