@@ -162,9 +162,12 @@ TEST(FuzzReplayTest, DamagedDataFilesFailTheirReadAndDesignNothingWrong) {
     EXPECT_TRUE(named);
     EXPECT_EQ(test::readFile(run.file("FZ.QVO")).find("Required t"), std::string::npos);
   }
-  {
-    // A NaN in the stress table of SA-516 70 (material 1109), with no entered stress: the
-    // record is not read and the console names the file.
+  // Damage to the record of SA-516 70 (material 1109), with no entered stress: the record is
+  // not read and the console names the file. A NaN in a table; an allowable stress equal to
+  // the record's own tensile strength Su (a stress is at most Su/3.5).
+  enum class Damage { kNaN, kStressAtTensile };
+  for (const Damage damage : {Damage::kNaN, Damage::kStressAtTensile}) {
+    SCOPED_TRACE(damage == Damage::kNaN ? "NaN" : "stress at Su");
     ProgramCopy p;
     std::string records = test::readFile(p.file("N_ASMEP.PDA"));
     namespace mf = material_file;
@@ -173,8 +176,16 @@ TEST(FuzzReplayTest, DamagedDataFilesFailTheirReadAndDesignNothingWrong) {
       float number = 0;
       std::memcpy(&number, records.data() + at + mf::wordOffset(mf::kNumber), 4);
       if (number != 1109.0f) continue;
-      const float nan = std::nanf("");
-      std::memcpy(records.data() + at + mf::wordOffset(mf::kFirstTableWord), &nan, 4);
+      if (damage == Damage::kNaN) {
+        const float nan = std::nanf("");
+        std::memcpy(records.data() + at + mf::wordOffset(mf::kFirstTableWord), &nan, 4);
+      } else {
+        float su = 0;
+        std::memcpy(&su, records.data() + at + mf::wordOffset(mf::kTensile), 4);
+        ASSERT_GT(su, 0.0f);
+        // The third allowable stress of the table (the first values may be blank).
+        std::memcpy(records.data() + at + mf::wordOffset(mf::kAllowableTable + 4 + 2), &su, 4);
+      }
       patched = true;
     }
     ASSERT_TRUE(patched);
