@@ -4,14 +4,14 @@
 #include "frame/layout/cmptab.hpp"
 #include "materials/material_defaults.hpp"
 
-#include <limits>
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
