@@ -78,7 +78,11 @@ inline std::int64_t recordNumber(std::int64_t chartNo, std::int64_t curve) {
   return curve + kBase[c];
 }
 
-inline bool positiveFinite(float v) { return std::isfinite(v) && v > 0.0f; }
+// No chart value comes near 1e9 (a modulus is some 30e6 psi, a factor B some 1e5 psi): a
+// larger one is a damaged file, and would put an infinity into a design downstream.
+inline constexpr float kLargestChartValue = 1.0e9f;
+
+inline bool positiveFinite(float v) { return std::isfinite(v) && v > 0.0f && v <= kLargestChartValue; }
 
 // A record with curves that the interpolation can use: 1 <= NC <= 10; every curve with at
 // least one point and no more than 120 in all; T positive and rising; E positive; every A and

@@ -83,6 +83,11 @@ bool loadRecord(I64 n) {
   std::string why;
   if (!chart::checkRecord(r, why)) {
     traceLine("K_EXPCHR: chart record " + std::to_string(n) + " is unusable: " + why);
+    // A damaged record of the program folder's chart file: the user is told which file.
+    if (r.nc != 0) {
+      const std::string line = "KOVAL - K_EXPCHR.PDA: chart record " + std::to_string(n) + " is damaged";
+      HostConsoleLine(line.c_str());
+    }
     return false;
   }
   c.record = r;

@@ -74,6 +74,10 @@ void InitRunEnvironment(std::string_view programFolder, std::string_view jobFile
   const JobPathSplit split = splitJobPath(jobFilePath);
   refuseIfTooLong("The job folder", split.folder, kFolderCapacity);
   refuseIfTooLong("The job name", split.name, kFolderCapacity);
+  // The report and the job file are reached as folder, name and a three-letter extension: a
+  // folder and a name that fit apart may not fit together, and a path cut short names another
+  // file.
+  refuseIfTooLong("The job path", split.folder + split.name + ".QVO", kFolderCapacity);
   sb.jobFolder = split.folder;
   sb.jobName = split.name;
 

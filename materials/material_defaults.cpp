@@ -1,10 +1,12 @@
 #include "materials/material_defaults.hpp"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
+#include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
@@ -31,6 +33,9 @@ constexpr I64 kTubes = 8;
 constexpr I64 kForged = 12;
 constexpr I64 kBolting = 13;
 constexpr I64 kForgedParts = 14;
+
+// Material numbers reach 15999 and diameter limits are a few hundred inches.
+constexpr Real kLargestTableValue = 1.0e6f;
 
 // The table held for the run, and the file it came from ("" when none was read).
 struct MaterialDefaultsState {
@@ -68,6 +73,19 @@ void loadTable(MaterialDefaultsState& s, std::string_view name) {
     s.table.clear();
     traceLine("MTLSETUP: " + std::string(name) + ".PDA holds no whole table of " + std::to_string(kTableBytes) +
               " bytes; family codes give no material");
+    return;
+  }
+  // Every word is a material number or a diameter limit: a NaN, an infinity or a value beyond
+  // any of them is a damaged file, and a family code must then give no material rather than
+  // whatever the damage left there.
+  for (std::size_t k = 1; k <= s.table.size(); ++k) {
+    const Real v = s.table(k);
+    if (std::isfinite(v) && std::fabs(v) <= kLargestTableValue) continue;
+    s.table.clear();
+    const std::string line = "KOVAL - " + std::string(name) + ".PDA: word " + std::to_string(k) +
+                             " is not a number the file can hold";
+    HostConsoleLine(line.c_str());
+    traceLine("MTLSETUP: " + line.substr(8) + "; family codes give no material");
     return;
   }
   s.loadedFrom = std::string(name);

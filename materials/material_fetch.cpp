@@ -279,6 +279,23 @@ const Slot* fetchRecord(MaterialFetchState& st, I64 m, I64 mode, I64& status) {
       return nullptr;
     }
   }
+  // An allowable stress is a fraction of the tensile strength (Su/3.5 at room temperature and
+  // less above it): a table value at or above the record's own room-temperature tensile
+  // strength is a damaged record, and a design on it would be unsafe.
+  const Real tensile = fresh.w[mf::kTensile];
+  if (tensile > 0.0f) {
+    const mf::TableSlot& allowable = *mf::tableAt(mf::kAllowableTable);
+    for (int j = 0; j < allowable.count; ++j) {
+      const int w = allowable.start + 4 + j;
+      if (fresh.w[static_cast<std::size_t>(w)] < tensile) continue;
+      const std::string line = "KOVAL - " + std::string(p.recordFile) + ".PDA: material " + std::to_string(m) +
+                               ", allowable stress of word " + std::to_string(w) + " is not below Su";
+      HostConsoleLine(line.c_str());
+      readFailure(" PRP:" + line.substr(7));
+      status = 2;
+      return nullptr;
+    }
+  }
   const Real units = fresh.w[mf::kUnits];
   if (units != 1.0f && units != 2.0f) {
     readFailure(" PRP: material " + std::to_string(m) + " has no known unit system");

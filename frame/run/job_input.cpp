@@ -281,9 +281,11 @@ void JobFileReader::failAt(std::string_view what) {
   traceLine("RDJOB: " + text);
 }
 
+// A file that ends inside an array is cut short: a damaged job, like one that ends inside the
+// scalar section.
 void JobFileReader::endedEarly(I64 key, I64 count, I64 read) {
-  traceLine("RDJOB: the job file ends after " + std::to_string(read) + " of the " + std::to_string(count) +
-            " elements of key " + std::to_string(key));
+  failAt("the file ends after " + std::to_string(read) + " of the " + std::to_string(count) + " elements of key " +
+         std::to_string(key));
 }
 
 Io JobFileReader::readRecord(JobRecord& rec) {
@@ -366,7 +368,11 @@ bool JobFileReader::applicationSection() {
 bool JobFileReader::scalarSection() {
   JobRecord rec;
   Io r = readRecord(rec);
-  if (r == Io::End) return false;
+  if (r == Io::End) {
+    // A job that stops after its application record has lost its input: it is damaged.
+    failAt("the file ends after the application section");
+    return false;
+  }
   if (r == Io::Error) {
     failAt("the record after the application section cannot be read");
     return false;
@@ -376,7 +382,12 @@ bool JobFileReader::scalarSection() {
   JobTexts& jt = st_.job;
   for (;;) {
     r = readRecord(rec);
-    if (r == Io::End) return false;
+    if (r == Io::End) {
+      // The scalar section ends at the array section; a file cut before it is damaged, and
+      // reading on would design from the items it happened to keep.
+      failAt("the file ends inside the [Input-Scalar] section");
+      return false;
+    }
     if (r == Io::Error) {
       failAt("record cannot be read");
       return false;

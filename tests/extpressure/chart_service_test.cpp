@@ -188,6 +188,9 @@ TEST(ChartRecord, RefusesRecordsTheInterpolationCannotUse) {
       {"B not rising", [](chart::ChartRecord& r) { r.b[5] = 12000; }},
       {"B0 above a first B", [](chart::ChartRecord& r) { r.b0 = 130; }},
       {"A not a number", [](chart::ChartRecord& r) { r.a[2] = NAN; }},
+      {"B infinite", [](chart::ChartRecord& r) { r.b[2] = INFINITY; }},
+      {"E absurdly large (1e35)", [](chart::ChartRecord& r) { r.e[1] = 1e35f; }},
+      {"T absurdly large (1e35)", [](chart::ChartRecord& r) { r.t[1] = 1e35f; }},
   };
   for (auto& [name, spoil] : faults) {
     chart::ChartRecord r = fixtureRecord();
@@ -387,7 +390,19 @@ TEST_F(ChartService, AMissingShortOrSpoiledFileIsAnUnusableChart) {
   bad.np[0] = 200;
   writeChart({{2, bad}});
   fresh();
+  host.host.consoleLines.clear();
   EXPECT_EQ(ask(300, 5e-4f).code, 0);
+  // A spoiled record is a damaged file: the console says which.
+  ASSERT_EQ(host.host.consoleLines.size(), 1u);
+  EXPECT_EQ(host.host.consoleLines[0], "KOVAL - K_EXPCHR.PDA: chart record 2 is damaged");
+  // A modulus of 1e35 in the record is damage too, not a design.
+  bad = fixtureRecord();
+  bad.e[0] = 1e35f;
+  writeChart({{2, bad}});
+  fresh();
+  const Answer huge = ask(300, 5e-4f);
+  EXPECT_EQ(huge.code, 0);
+  EXPECT_TRUE(std::isfinite(huge.e));
   std::filesystem::remove(prog.file("DAT/PDA/K_EXPCHR.PDA"));
   fresh();
   const Answer r = ask(300, 5e-4f);

@@ -131,6 +131,20 @@ TEST(DurnoTest, RefusedArgumentAbortsButStillEnds) {
   EXPECT_FALSE(resultsFileOpen());
 }
 
+TEST(DurnoTest, JobPathTooLongForTheEngineIsRefused) {
+  // A folder of 240 characters and a name of 20 fit their buffers apart; with ".QVO" the
+  // path is 264 characters, more than the 255 a path can hold.
+  QuietHost quiet;
+  TempDir tmp;
+  test::ScopedTmpDir tmpdir(tmp.path().string());
+  const std::string folder = std::string(239, 'j') + "/";
+  DURNO(nullptr, tmp.str().c_str(), (folder + std::string(20, 'n') + ".QVT").c_str(), "", "AB", "");
+  EXPECT_TRUE(quiet.host.abortRequested);
+  ASSERT_EQ(quiet.host.consoleLines.size(), 1u);
+  EXPECT_EQ(quiet.host.consoleLines[0], "KOVAL - The job path is longer than 255 characters");
+  EXPECT_EQ(quiet.host.endRunCount, 0);
+}
+
 TEST(DurnoTest, NullArgumentsAreEmptyTexts) {
   QuietHost quiet;
   TempDir tmp;

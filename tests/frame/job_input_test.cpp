@@ -166,6 +166,8 @@ const char* const kHead =
     "'Morvadine/Q-VAN'\n"
     "'[BeginApplication]','KOVAL','','',0,1\n"
     "'[Input-Scalar]','','','',0,0\n";
+// The array section header that ends the scalar section: a job without it is cut short.
+const char* const kArrays = "'[Input-Array]','','','',0,0\n";
 
 struct JobRead {
   I64 flag = -1;
@@ -235,7 +237,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"records before the application section that cannot be read are skipped",
        "'x'\n'Morvadine/Q-VAN'\n'junk',1,2,3,x,y\n'[BeginApplication]','KOVAL','','',0,2\n"
-       "'[Input-Scalar]','','','',0,0\n'','A','','1',10,150\n",
+       "'[Input-Scalar]','','','',0,0\n'','A','','1',10,150\n" + std::string(kArrays),
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -244,7 +246,7 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_TRUE(r.console.empty());
        }},
       {"an empty value keeps the item, its flag text still counts",
-       std::string(kHead) + "'','A','','2',5,,\n'','B','','0',6,\n,\n'','C','','x',8,3\n'','D','','1 x',9,4\n",
+       std::string(kHead) + "'','A','','2',5,,\n'','B','','0',6,\n,\n'','C','','x',8,3\n'','D','','1 x',9,4\n" + kArrays,
        [](EngineState& st) {
          st.inpval(Inpval::kDesignTemperatureShellSide) = 3.5f;
          st.inpflg(Inpval::kDesignTemperatureTubeSide) = 1.0f;
@@ -265,7 +267,8 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"flags are kept for items 1-5000 only, values up to 12999",
        std::string(kHead) +
-           "'','A','','1',5000,1\n'','B','','1',5001,2\n'','C','','1',12999,3\n'','D','','1',13000,4\n",
+           "'','A','','1',5000,1\n'','B','','1',5001,2\n'','C','','1',12999,3\n'','D','','1',13000,4\n" +
+           kArrays,
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -275,7 +278,7 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(st.inpval(Inpval::kLastKeyedItem + 1), 0.0f);
        }},
       {"[Input-Array] on key 7 is item 7 and the scalar section goes on",
-       std::string(kHead) + "'[Input-Array]','','','',7,9\n'','A','','1',10,150\n",
+       std::string(kHead) + "'[Input-Array]','','','',7,9\n'','A','','1',10,150\n" + kArrays,
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -437,7 +440,8 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"scalar text keys and the lane count",
        std::string(kHead) + "'','RING','','',15071,0\n'','TWENTY CHARACTERS AND MORE','','',16002,0\n"
-                            "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n",
+                            "'','ABCDEFGHIJ','','',17010,0\n'','A LONG TEXT','','',17001,0\n'','','','',21000,7.9\n" +
+           kArrays,
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -456,13 +460,21 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(st.job.laneTexts[0].view(), std::string(400, 'L'));
          EXPECT_EQ(st.job.laneColumns[5](2), 2.5f);
        }},
-      {"the end of the file right after [Input-Scalar]",
+      {"the end of the file right after [Input-Scalar] is a job cut short",
        kHead,
        {},
-       [](const EngineState& st, const JobRead& r) {
-         EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(Inpval::kUnitSystem), 1.0f);
-         EXPECT_TRUE(r.console.empty());
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 4: the file ends inside the [Input-Scalar] section");
+       }},
+      {"a job cut after its pressure record is damaged, not read as a job of zeros",
+       std::string(kHead) + "'','A','','1',7,300\n'','B','','1',10,150\n",
+       {},
+       [](const EngineState&, const JobRead& r) {
+         EXPECT_EQ(r.flag, 1);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: the file ends inside the [Input-Scalar] section");
        }},
       {"a record that is not [Input-Scalar] ends the reading",
        "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'[Other]','','','',0,0\n"
@@ -512,11 +524,11 @@ TEST(JobReaderTest, EdgeCases) {
       {"a file that ends before the elements of a header",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',200,3\n'','',1\n",
        {},
-       [](const EngineState& st, const JobRead& r) {
-         EXPECT_EQ(r.flag, 0);
-         EXPECT_EQ(st.inpval(kItemKey), 1.0f);
-         ASSERT_EQ(st.traceLog.size(), 1u);
-         EXPECT_EQ(st.traceLog[0], "RDJOB: the job file ends after 1 of the 3 elements of key 200");
+       [](const EngineState&, const JobRead& r) {
+         // An array cut short is a damaged job too.
+         EXPECT_EQ(r.flag, 1);
+         ASSERT_EQ(r.console.size(), 1u);
+         EXPECT_EQ(r.console[0], "KOVAL - Job file line 7: the file ends after 1 of the 3 elements of key 200");
        }},
       {"an empty file",
        "",
@@ -538,7 +550,7 @@ TEST(JobReaderTest, EdgeCases) {
 TEST(JobReaderTest, ClearsTextsButKeepsItemsAndTables) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
-  const JobRead r = readJob(kHead, [](EngineState& s) {
+  const JobRead r = readJob(std::string(kHead) + kArrays, [](EngineState& s) {
     s.inpval(Inpval::kRadiographyDesignationTubeSide) = 2.0f;
     s.inpflg(Inpval::kRadiographyDesignationTubeSide) = 1.0f;
     s.job.rec1.headln[4].assign("OLD");
@@ -617,13 +629,14 @@ TEST(JobReaderTest, HostileFiles) {
       {"binary bytes", binary, 1},
       {"NUL bytes", std::string(100, '\0') + "\n" + std::string(100, '\0'), 1},
       {"a single enormous line", std::string(200000, 'A'), 1},
-      {"ten thousand commas (a record of empty values)", std::string(kHead) + std::string(10000, ','), 0},
+      {"ten thousand commas (a record of empty values)", std::string(kHead) + std::string(10000, ',') + "\n" + kArrays, 0},
       {"an unterminated quote", std::string(kHead) + "'never closed\n'more\n", 1},
-      {"a huge count and nothing after it", header + "'','A','','',100,3e38\n", 0},
+      {"a huge count and nothing after it", header + "'','A','','',100,3e38\n", 1},
       {"a negative count", header + "'','A','','',100,-5\n'','B','','',101,1\n'','',3\n", 0},
       {"keys at the limits",
        std::string(kHead) + "'','A','','1',-9223372036854775808,1\n'','B','','1',0,1\n"
-                            "'','C','','1',9223372036854775807,1\n",
+                            "'','C','','1',9223372036854775807,1\n" +
+           kArrays,
        0},
       {"a key beyond 64 bits", std::string(kHead) + "'','A','','1',99999999999999999999,1\n", 1},
       {"a value beyond single precision", std::string(kHead) + "'','A','','1',10,1e40\n", 1},
@@ -636,7 +649,9 @@ TEST(JobReaderTest, HostileFiles) {
            }(),
        0},
       {"a text running over many lines", std::string(kHead) + "'','" + std::string(300, '\n') + "',1,2,3,4\n", 1},
-      {"CR LF line ends", "'x'\r\n'Morvadine/Q-VAN'\r\n'[BeginApplication]','KOVAL','','',0,1\r\n", 0},
+      {"CR LF line ends",        "'x'\r\n'Morvadine/Q-VAN'\r\n'[BeginApplication]','KOVAL','','',0,1\r\n'[Input-Scalar]','','','',0,0\r\n"
+       "'[Input-Array]','','','',0,0\r\n",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,6 +30,8 @@ const char* const kJobHead =
     "'Morvadine/Q-VAN'\n"
     "'[BeginApplication]','KOVAL','','',0,1\n"
     "'[Input-Scalar]','','','',0,0\n";
+// The scalar section ends where the array section begins; a job without it is cut short.
+const char* const kArrayHead = "'[Input-Array]','','','',0,0\n";
 
 // A scalar record of the job file.
 std::string item(std::size_t key, const std::string& value, const char* flag = "1") {
@@ -37,7 +39,7 @@ std::string item(std::size_t key, const std::string& value, const char* flag = "
 }
 
 std::string sufficientJob(const std::string& scalars = "") {
-  return kJobHead + scalars + item(Inpval::kSufficiencyMark, "1");
+  return kJobHead + scalars + item(Inpval::kSufficiencyMark, "1") + kArrayHead;
 }
 
 // A standard data file whose word k holds k, so that every copy shows where it came from.
@@ -221,7 +223,7 @@ TEST(JobLoadingTest, StandardDataIntoJobControl) {
 TEST(JobLoadingTest, WorkingFiles) {
   Loading l;
   l.job(sufficientJob(item(Inpval::kDesignCode, "1") + item(Inpval::kDesignTemperature, "300")) +
-        "'[Input-Array]','','','',0,0\n'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
+        "'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
         "'','B','','',18001,1\n'EIGHTEEN','',0\n'','A','','',15001,1\n'LIST A ONE','',0\n"
         "'','T','','',16001,1\n'TABLE ONE','',0\n");
   l.st().jobctl(Jobctl::kLoadingMark) = 5.0f;
@@ -313,7 +315,7 @@ TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Loading l;
-    l.job(kJobHead + c.scalars);
+    l.job(kJobHead + c.scalars + kArrayHead);
     EXPECT_EQ(l.load(test::progDir(), c.runCode), c.loads);
     EXPECT_EQ(l.st().hostMode, c.hostMode);
     if (!c.loads) {
@@ -344,7 +346,7 @@ TEST(JobLoadingTest, RunCodeChoosesHostModeSufficiencyAndWorkingFile) {
 
 TEST(JobLoadingTest, InsufficientDataAborts) {
   Loading l;
-  l.job(std::string(kJobHead) + item(Inpval::kDesignPressure, "150"));  // no item 4984
+  l.job(kJobHead + item(Inpval::kDesignPressure, "150") + kArrayHead);  // no item 4984
   EXPECT_FALSE(l.load());
   EXPECT_EQ(l.console(), (std::vector<std::string>{"KOVAL - Does not contain sufficient data to execute"}));
   EXPECT_TRUE(l.quiet.host.abortRequested);
@@ -387,7 +389,7 @@ TEST(JobLoadingTest, JobFileThatCannotBeReadToItsEndAborts) {
   // Item 4984 is given, but a later record cannot be read: the job is not run on what was
   // read before it.
   Loading l;
-  l.job(sufficientJob() + item(Inpval::kDesignPressure, "15O"));
+  l.job(kJobHead + item(Inpval::kSufficiencyMark, "1") + item(Inpval::kDesignPressure, "15O") + kArrayHead);
   EXPECT_FALSE(l.load());
   EXPECT_EQ(l.console(),
             (std::vector<std::string>{"KOVAL - Job file line 6: record cannot be read, a number was expected",

@@ -90,8 +90,18 @@ TEST(FuzzReplayTest, CorpusOfFaultsRunsSoundly) {
   }
 }
 
-TEST(FuzzReplayTest, CrOnlyLineEndsAreLineEnds) {
+TEST(FuzzReplayTest, DamagedJobFilesStopOrAreReadAsWritten) {
   const std::string sample = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
+  {
+    // Cut after its pressure record: a damaged job, one line naming why, and no report.
+    test::TempDir dir;
+    const std::string cut = sample.substr(0, sample.find("\n", sample.find("',10,150")) + 1);
+    const test::JobRunResult r = test::runJobText(dir, cut);
+    EXPECT_TRUE(r.aborted);
+    ASSERT_FALSE(r.consoleLines.empty());
+    EXPECT_NE(r.consoleLines[0].find("the file ends inside the [Input-Scalar] section"), std::string::npos);
+    EXPECT_FALSE(test::reportHas(r, "Required t"));
+  }
   {
     // CR-only line ends are line ends: the sample's own design, t = 0.3089 in.
     test::TempDir dir;
@@ -152,9 +162,12 @@ TEST(FuzzReplayTest, DamagedDataFilesFailTheirReadAndDesignNothingWrong) {
     EXPECT_TRUE(named);
     EXPECT_EQ(test::readFile(run.file("FZ.QVO")).find("Required t"), std::string::npos);
   }
-  {
-    // A NaN in the stress table of SA-516 70 (material 1109), with no entered stress: the
-    // record is not read and the console names the file.
+  // Damage to the record of SA-516 70 (material 1109), with no entered stress: the record is
+  // not read and the console names the file. A NaN in a table; an allowable stress equal to
+  // the record's own tensile strength Su (a stress is at most Su/3.5).
+  enum class Damage { kNaN, kStressAtTensile };
+  for (const Damage damage : {Damage::kNaN, Damage::kStressAtTensile}) {
+    SCOPED_TRACE(damage == Damage::kNaN ? "NaN" : "stress at Su");
     ProgramCopy p;
     std::string records = test::readFile(p.file("N_ASMEP.PDA"));
     namespace mf = material_file;
@@ -163,8 +176,16 @@ TEST(FuzzReplayTest, DamagedDataFilesFailTheirReadAndDesignNothingWrong) {
       float number = 0;
       std::memcpy(&number, records.data() + at + mf::wordOffset(mf::kNumber), 4);
       if (number != 1109.0f) continue;
-      const float nan = std::nanf("");
-      std::memcpy(records.data() + at + mf::wordOffset(mf::kFirstTableWord), &nan, 4);
+      if (damage == Damage::kNaN) {
+        const float nan = std::nanf("");
+        std::memcpy(records.data() + at + mf::wordOffset(mf::kFirstTableWord), &nan, 4);
+      } else {
+        float su = 0;
+        std::memcpy(&su, records.data() + at + mf::wordOffset(mf::kTensile), 4);
+        ASSERT_GT(su, 0.0f);
+        // The third allowable stress of the table (the first values may be blank).
+        std::memcpy(records.data() + at + mf::wordOffset(mf::kAllowableTable + 4 + 2), &su, 4);
+      }
       patched = true;
     }
     ASSERT_TRUE(patched);

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,23 @@ TEST_F(MaterialDefaults, MissingOrShortTableGivesNoMaterialAndIsTriedAgain) {
   sb(Setblk::kCoverMaterial) = 1.0f;
   MTLSETUP();
   EXPECT_EQ(sb(Setblk::kCoverMaterial), 10006.0f);
+}
+
+TEST_F(MaterialDefaults, DamagedTableWordGivesNoMaterialAndNamesTheFile) {
+  // A NaN, an infinity or an absurd number anywhere in the table (here in a row the part does
+  // not use) is a damaged file: no family code takes a material from it.
+  for (const Real bad : {std::nanf(""), std::numeric_limits<Real>::infinity(), -1.0e35f}) {
+    SCOPED_TRACE(bad);
+    std::vector<Real> t = numberedTable(10000);
+    t[2000] = bad;
+    writeTable(job.file("N_MTLDEF.PDA"), t);
+    quiet.host.consoleLines.clear();
+    sb(Setblk::kCoverMaterial) = 1.0f;
+    MTLSETUP();
+    EXPECT_EQ(sb(Setblk::kCoverMaterial), 0.0f);
+    ASSERT_EQ(quiet.host.consoleLines.size(), 1u);
+    EXPECT_EQ(quiet.host.consoleLines[0], "KOVAL - N_MTLDEF.PDA: word 2001 is not a number the file can hold");
+  }
 }
 
 TEST_F(MaterialDefaults, FreshRunReadsTheTableOfItsOwnJob) {

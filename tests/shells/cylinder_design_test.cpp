@@ -900,6 +900,27 @@ TEST(CylinderDesign, DetailsOfTheMessageCases) {
     EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
   }
   {
+    // A negative corrosion allowance reaching the design (-0.0625 in would take 0.0625 in off
+    // the pressure thickness, 150 x 17.9375 / (14875 - 90) = 0.1820 in): error 1064 and no
+    // design. The allowance -1, which asks for the material's own allowance, is not one.
+    CylinderJob job;
+    job.materials[1001] = plate();
+    Call a;
+    a.c = -0.0625f;
+    a.rec(rec::kThickness) = 9.0f;
+    a.run();
+    EXPECT_TRUE(job.raised(1064));
+    EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.0f);
+    EXPECT_FLOAT_EQ(a.rec(rec::kRequiredThickness), 0.0f);
+    CylinderJob again;
+    again.materials[1001] = plate();
+    Call b;
+    b.c = -1.0f;
+    b.run();
+    EXPECT_FALSE(again.raised(1064));
+    EXPECT_GT(b.rec(rec::kThickness), 0.0f);
+  }
+  {
     // Full radiography forced at 1.6875 in (E 0.70: 18125 / 11650 + 0.125 = 1.680794 in); the
     // design repeats with E = 1: 18125 / 16900 + 0.125 = 1.197485, rounded 1.25 in.
     CylinderJob job;
