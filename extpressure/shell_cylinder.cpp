@@ -40,6 +40,12 @@ constexpr I64 kLargeShell = 127;
 constexpr I64 kShellRings = 184;
 constexpr I64 kLargeShellRings = 183;
 constexpr I64 kKettleShellType = 60;
+constexpr I64 kBoxChannelType = 34;    // component 2 of this type: a box, its width the entered one plus a margin
+constexpr I64 kPart27 = 27;
+constexpr I64 kSecondSaveType = 26;    // components 2-4 of this type are saved again as a cover (part type 8)
+constexpr I64 kSecondSaveOffset = 3;
+constexpr Real kSecondSavePartType = 8.0f;
+constexpr I64 kMinimumBonnetTypeFirst = 41, kMinimumBonnetTypeLast = 49;
 // The CMPTAB elements of the side data (side i adds i).
 constexpr I64 kSideElement = 124;
 constexpr I64 kSideElement2 = 129;
@@ -103,11 +109,27 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     // 2. Pass start and diameters.
     for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = 0.0f;
     Real id = 0.0f, od = 0.0f;
-    if (c == kLargeShell) id = ct(kLargeShell, Cmptab::kLargeShellInsideDiameter);
-    else if (c != kTubes && ct(c, Cmptab::kInsideDiameter) > 0.0f) id = ct(c, Cmptab::kInsideDiameter);
+    const I64 type = wholePart(ct(c, Cmptab::kPartType));
+    const bool boxChannel = c == 2 && type == kBoxChannelType;
+    if (boxChannel) {
+      // The box's margin over its entered width: a construction step, 2 x 5/16 in and
+      // 2 x (5/8 in + a dimension step + a thickness step), 2.5 in in US customary units.
+      const Real lf = st.jobctl(Jobctl::kLengthFactor);
+      const Real added = st.jobctl(Jobctl::kConstructionIncrement) + 2.0f * 0.3125f * lf +
+                         2.0f * (0.625f * lf + st.jobctl(Jobctl::kDimensionIncrement) +
+                                 st.jobctl(Jobctl::kThicknessIncrement));
+      cw(rec::kInsideDiameterDeduction) = added;
+      id = ROUNDUP(ct(c, Cmptab::kInsideDiameter) + added, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
+    } else if (c == kPart27) {
+      id = ct(c, Cmptab::kPart27InsideDiameter);
+    } else if (c == kLargeShell) {
+      id = ct(kLargeShell, Cmptab::kLargeShellInsideDiameter);
+    } else if (c != kTubes && ct(c, Cmptab::kInsideDiameter) > 0.0f) {
+      id = ct(c, Cmptab::kInsideDiameter);
+    }
     if (ct(c, Cmptab::kOutsideDiameter) > 0.0f) {
       od = ct(c, Cmptab::kOutsideDiameter);
-      if (c == kLargeShell) id = 0.0f;
+      if (c == kLargeShell || c == kPart27 || boxChannel) id = 0.0f;
     }
 
     // 3. Allowances and codes.
@@ -121,7 +143,6 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     if (c == kTubes) radiography = 3.0f;
     if (c == kJointShell && ct(116, Cmptab::kJointRadiographyCode) > 0.0f) radiography = ct(116, Cmptab::kJointRadiographyCode);
     Real tema = ct(kJobElement, Cmptab::kTemaClassCode);
-    const I64 type = wholePart(ct(c, Cmptab::kPartType));
     if (c == kTubes || c == 115 || c == 116 ||
         (c == kJointShell && (type == 91 || type == 92 || type == 191 || type == 192)))
       tema = 4.0f;
@@ -198,6 +219,8 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
         od = 0.0f;
       }
     }
+    const bool minimumBonnet = c == 3 && type >= kMinimumBonnetTypeFirst && type <= kMinimumBonnetTypeLast;
+    if (minimumBonnet) id = 0.0f;
 
     // 7. Internal-pressure design.
     Real stress = 0.0f;
@@ -358,9 +381,27 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
   ct(c, Cmptab::kOutsideDiameter) = cw(rec::kOutsideDiameter);
   if (c >= 1 && c <= 4 && !(ct(c, Cmptab::kInsideDiameter) > 0.0f))
     ct(c, Cmptab::kInsideDiameter) = ct(c, Cmptab::kOutsideDiameter) - 2.0f * ct(c, Cmptab::kThickness);
+  if ((c >= 61 && c <= 80) || (c >= 151 && c <= 160))
+    ct(c, Cmptab::kDesignedCorrodedDiameter) = cw(rec::kCorrodedInsideDiameter);
   Real smaller = cw(rec::kRequiredWithAllowances);
   if (cw(rec::kEffectiveThickness) > 0.0f) smaller = std::min(smaller, cw(rec::kEffectiveThickness));
   cw(rec::kNetRequired) = smaller - cw(rec::kToleranceOrExtraAllowance) - cw(rec::kCorrosionAllowance);
+  const I64 type = wholePart(ct(c, Cmptab::kPartType));
+  if (c == 3 && type >= kMinimumBonnetTypeFirst && type <= kMinimumBonnetTypeLast) {
+    // The part's own minimum: its entered thickness plus 8 mm (5/16 in in US units).
+    const Real m = ct(27, Cmptab::kComponent3Thickness) + (unitSystem > 1.0f ? 8.0f : 0.3125f);
+    if (st.inpval(Inpval::kBonnetMinimumOption) <= 0.0f && ct(c, Cmptab::kThickness) < m) {
+      ct(c, Cmptab::kThickness) = m;
+      cw(rec::kThickness) = m;
+      ct(c, Cmptab::kInsideDiameter) = ct(c, Cmptab::kOutsideDiameter) - 2.0f * m;
+    }
+  }
+  if (c == 2 && type == kBoxChannelType) {
+    ct(c, Cmptab::kInsideDiameter) = std::min(ct(c, Cmptab::kInsideDiameter), cw(rec::kCorrodedInsideDiameter));
+    const Real t = (cw(rec::kOutsideDiameter) - ct(c, Cmptab::kInsideDiameter)) / 2.0f;
+    ct(c, Cmptab::kThickness) = t;
+    cw(rec::kThickness) = t;
+  }
   if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2) {
     const bool shellSide = c == 1 || c == 4 || c == 7 || (c >= 115 && c <= 117) || c == 126 || c == kLargeShell ||
                            layout == 5;
@@ -373,6 +414,12 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
   const I64 slot = ct(c + kPipeOffset, Cmptab::kMadeFromPipe) == 1.0f ? c + kPipeSlotOffset : c;
   I64 status = 0;
   DSKIO(2, kFromCalcwork, kRecordsSaved, slot, status);
+  if (c >= 2 && c <= 4 && type == kSecondSaveType) {
+    cw(rec::kPartType) = kSecondSavePartType;
+    DSKIO(2, kFromCalcwork, kRecordsSaved, c + kSecondSaveOffset, status);
+    ct(c + kSecondSaveOffset, Cmptab::kOutsideDiameter) = cw(rec::kOutsideDiameter);
+    ct(c + kSecondSaveOffset, Cmptab::kThickness) = cw(rec::kThickness);
+  }
   if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2 && neckValue <= 0.0f) {
     if (c == kShell && ct(129, Cmptab::kSideEnteredEfficiency) <= 0.0f)
       ct(129, Cmptab::kSideEnteredEfficiency) = cw(rec::kJointEfficiency);

@@ -338,6 +338,9 @@ inline constexpr std::int64_t kRingShellDiameter = 13;          // the shell out
 inline constexpr std::int64_t kRingUnsupportedLength = 16;      // the external-pressure design length used
 inline constexpr std::int64_t kRingLongestLength = 18;          // the longest unstiffened length
 inline constexpr std::int64_t kLargeShellInsideDiameter = 10;   // element 127: inside diameter (ZDIME)
+inline constexpr std::int64_t kPart27InsideDiameter = 6;        // component 27: inside diameter (ZDIMA)
+inline constexpr std::int64_t kDesignedCorrodedDiameter = 15;   // components 61-80 and 151-160: corroded inside
+                                                                // diameter of the designed cylinder (ZDIMJ)
 inline constexpr std::int64_t kLargeShellNetExternalThickness = 22;  // element 127: external-pressure thickness
                                                                      // less the allowances
 inline constexpr std::int64_t kConeSmallEndThickness = 23;      // element 126: first passing total thickness

@@ -220,5 +220,86 @@ TEST_F(CylinderTest, TheEnlargedShellFilesItsRingsUnderComponent183) {
   EXPECT_EQ(st().jobctl(Jobctl::kComponentNumber), 127.0f);
 }
 
+// The diameters that the part types set, with an entered wall, 100 psi and no allowance, so
+// the corroded inside diameter (word 1) is the inside diameter the routine hands on.
+TEST_F(CylinderTest, PartTypeDiametersAndStoredWalls) {
+  st().jobctl(Jobctl::kConstructionIncrement) = 0.25f;
+  st().jobctl(Jobctl::kDimensionIncrement) = 0.125f;
+  for (I64 c : {2, 3, 27}) st().cmptab(c, Cmptab::kMaterial) = 5;
+  st().inpval(Inpval::kChannelEnteredStress) = 17500;
+  st().inpval(Inpval::kBonnetEnteredStress) = 17500;
+
+  // Box channel (component 2, type 34): margin 0.25 + 2 x 0.3125 + 2 x (0.625 + 0.125 +
+  // 0.0625) = 2.5 in into word 19; inside 30 + 2.5 = 32.5 in (already on a 1/16 step), of
+  // which the design takes word 19 off again for the corroded diameter;
+  // outside 32.5 + 2 x 0.5 = 33.5 in; then the inside diameter stays 30 (the smaller) and the
+  // wall becomes (33.5 - 30) / 2 = 1.75 in.
+  st().cmptab(2, Cmptab::kPartType) = 34;
+  st().cmptab(2, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(2, Cmptab::kThickness) = 0.5f;
+  K_CYLNDR(2, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kInsideDiameterDeduction), 2.5f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 30.0f);  // 32.5 less the 2.5 in of word 19
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kOutsideDiameter), 33.5f);
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kInsideDiameter), 30.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kThickness), 1.75f);
+  EXPECT_FLOAT_EQ(cw(rec::kThickness), 1.75f);
+
+  // Component 27 takes its inside diameter from ZDIMA (20 in) ...
+  st().cmptab(27, Cmptab::kPart27InsideDiameter) = 20;
+  st().cmptab(27, Cmptab::kThickness) = 0.375f;
+  K_CYLNDR(27, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 20.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(27, Cmptab::kOutsideDiameter), 20.75f);
+  // ... and drops it for an outside diameter: 21 - 2 x 0.375 = 20.25 in.
+  st().cmptab(27, Cmptab::kOutsideDiameter) = 21;
+  K_CYLNDR(27, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 20.25f);
+
+  // Component 3 of type 41-49 works from its outside diameter (32 - 2 x 0.25 = 31.5 in) and
+  // is raised to its minimum: the designed thickness that the internal-pressure design leaves
+  // in column 18 of entry 27 plus 5/16 in, the inside diameter to 32 less twice that.
+  st().cmptab(3, Cmptab::kPartType) = 45;
+  st().cmptab(3, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(3, Cmptab::kOutsideDiameter) = 32;
+  st().cmptab(3, Cmptab::kThickness) = 0.25f;
+  K_CYLNDR(3, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 31.5f);
+  const Real designed = st().cmptab(27, Cmptab::kComponent3Thickness);
+  ASSERT_GT(designed, 0.0f);
+  const Real m = designed + 0.3125f;
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kThickness), m);
+  EXPECT_FLOAT_EQ(cw(rec::kThickness), m);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kInsideDiameter), 32.0f - 2.0f * m);
+  // Item 506 above 0 keeps the entered wall.
+  st().cmptab(3, Cmptab::kThickness) = 0.25f;
+  st().cmptab(3, Cmptab::kInsideDiameter) = 30;
+  st().inpval(Inpval::kBonnetMinimumOption) = 1;
+  K_CYLNDR(3, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kThickness), 0.25f);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kInsideDiameter), 30.0f);
+}
+
+// Components 2-4 of type 26 are saved a second time as part type 8 in the slot of component
+// + 3, which also takes the outside diameter and the wall.
+TEST_F(CylinderTest, TypeTwentySixSavesASecondRecord) {
+  st().cmptab(2, Cmptab::kMaterial) = 5;
+  st().inpval(Inpval::kChannelEnteredStress) = 17500;
+  st().cmptab(2, Cmptab::kPartType) = 26;
+  st().cmptab(2, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(2, Cmptab::kThickness) = 0.5f;
+  K_CYLNDR(2, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(5, Cmptab::kOutsideDiameter), 31.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(5, Cmptab::kThickness), 0.5f);
+  I64 status = 1;
+  DSKIO(1, 0, 4, 2, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(st().prtrec(rec::kPartType), 0.0f);
+  DSKIO(1, 0, 4, 5, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(st().prtrec(rec::kPartType), 8.0f);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 31.0f);
+}
+
 }  // namespace
 }  // namespace durno
