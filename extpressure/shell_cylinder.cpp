@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "extpressure/ext_pressure.hpp"
 #include "frame/component_records.hpp"
@@ -42,6 +43,8 @@ constexpr I64 kLargeShellRings = 183;
 constexpr I64 kKettleShellType = 60;
 constexpr I64 kBoxChannelType = 34;    // component 2 of this type: a box, its width the entered one plus a margin
 constexpr I64 kPart27 = 27;
+constexpr I64 kSecondGeometryElement = 40;  // CMPTAB entries 40-42: the tubes' second geometry
+constexpr I64 kSecondGeometrySlot = 211;
 constexpr I64 kSecondSaveType = 26;    // components 2-4 of this type are saved again as a cover (part type 8)
 constexpr I64 kSecondSaveOffset = 3;
 constexpr Real kSecondSavePartType = 8.0f;
@@ -103,6 +106,12 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
                                     ? st.inpval(Inpval::kJointShellThickness)
                                     : ct(c, Cmptab::kThickness);
   bool repeated = false;
+  // The tubes of part type 2 or more are also designed on a second outside diameter and wall.
+  const Real od2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeOutsideDiameter);
+  const Real wall2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeWall);
+  const bool twoGeometries = c == kTubes && wholePart(ct(c, Cmptab::kPartType)) >= 2 && od2 > 0.0f && wall2 > 0.0f;
+  std::vector<Real> secondImage, firstImage;
+  ComponentRecord second;
   Real ringCount = ringShell ? ct(ringComp, Cmptab::kEnteredRingCount) : 0.0f;
 
   for (int pass = 1; pass <= kPasses; ++pass) {
@@ -234,6 +243,15 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     }
     ComponentRecord record;
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) record(k) = cw(k);
+    if (twoGeometries) {
+      // The same inputs on the second geometry; the routine's own copies keep the first's.
+      second = record;
+      Real rad2 = radiography, ca2 = corrosion, eff2 = efficiency, mat2 = ct(c, Cmptab::kMaterial);
+      Real id2 = ca2 > 0.0f ? od2 - 2.0f * wall2 : 0.0f, odIn2 = ca2 > 0.0f ? 0.0f : od2;
+      Real dc2 = ct(kJobElement, Cmptab::kDesignCodeCopy);
+      K_BCYLX(c, stress, pressure, temperature, rad2, ca2, eff2, mat2, wall2, id2, odIn2, neckValue, 0.0f, tema, 0.0f,
+              ambient, minimum, dc2, dc2Class, fullEfficiency, extra, second);
+    }
     K_BCYLX(c, stress, pressure, temperature, radiography, corrosion, efficiency, ct(c, Cmptab::kMaterial), thickness,
             id, od, neckValue, 0.0f, tema, 0.0f, ambient, minimum, ct(kJobElement, Cmptab::kDesignCodeCopy), dc2Class,
             fullEfficiency, extra, record);
@@ -335,6 +353,21 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       }
       cw(rec::kExternalThickness) = ep(rw::kDesignedTotal);
       cw(rec::kExternalNetThickness) = ep(rw::kDesignedNet);
+      if (twoGeometries) {
+        // The second geometry's external design, in CALCWORK; the first's image is put back.
+        firstImage.assign(cw.words(1, Calcwork::kResultWords).begin(), cw.words(1, Calcwork::kResultWords).end());
+        for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = 0.0f;
+        for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) cw(k) = second(k);
+        cw(Calcwork::kExtPressFirst - 1 + rw::kFurtherAllowance) = extra;
+        cw(Calcwork::kExtPressFirst - 1 + rw::kThicknessIn) = cw(rec::kThickness);
+        K_EPCAL(unitSystem, 1.0f, cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f, 0.0f, length, external,
+                epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography, 0.0f, ellipse, 0.0f,
+                0.0f, 0.0f, yield, 0.0f, 0.0f, c, cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+        cw(rec::kExternalThickness) = ep(rw::kDesignedTotal);
+        cw(rec::kExternalNetThickness) = ep(rw::kDesignedNet);
+        secondImage.assign(cw.words(1, Calcwork::kResultWords).begin(), cw.words(1, Calcwork::kResultWords).end());
+        for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = firstImage[k - 1];
+      }
     }
 
     // 10. Thickness: an entered one is checked, a designed one repeats once with the
@@ -408,12 +441,29 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     cw(rec::kRadiographyCode) = ct(shellSide ? kSideElement : kSideElement + 1, Cmptab::kSideRadiographyCode);
   }
   if (c == kTubes) {
-    ct(kTubes, Cmptab::kTubeRequiredThickness) = cw(rec::kRequiredWithAllowances);
-    ct(kTubes, Cmptab::kTubeExternalThickness) = cw(rec::kExternalThickness);
+    Real required = cw(rec::kRequiredWithAllowances), externalThickness = cw(rec::kExternalThickness);
+    if (!secondImage.empty()) {
+      // The smaller of the two geometries' values; one of 0 or less is replaced by this design's.
+      const Real r2 = secondImage[rec::kRequiredWithAllowances - 1];
+      const Real e2 = secondImage[rec::kExternalThickness - 1];
+      required = std::min(required, r2 > 0.0f ? r2 : required);
+      externalThickness = std::min(externalThickness, e2 > 0.0f ? e2 : externalThickness);
+    }
+    ct(kTubes, Cmptab::kTubeRequiredThickness) = required;
+    ct(kTubes, Cmptab::kTubeExternalThickness) = externalThickness;
   }
   const I64 slot = ct(c + kPipeOffset, Cmptab::kMadeFromPipe) == 1.0f ? c + kPipeSlotOffset : c;
   I64 status = 0;
   DSKIO(2, kFromCalcwork, kRecordsSaved, slot, status);
+  if (!secondImage.empty()) {
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = secondImage[k - 1];
+    DSKIO(2, kFromCalcwork, kRecordsSaved, kSecondGeometrySlot, status);
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = firstImage[k - 1];
+    auto ep = [&](std::size_t k) { return cw(Calcwork::kExtPressFirst - 1 + k); };
+    ct(kSecondGeometryElement, Cmptab::kTubeExternalResults) = ep(rw::kGoverning);
+    ct(kSecondGeometryElement + 1, Cmptab::kTubeExternalResults) = ep(rw::kDesignedTotal);
+    ct(kSecondGeometryElement + 2, Cmptab::kTubeExternalResults) = ep(rw::kLongestLength);
+  }
   if (c >= 2 && c <= 4 && type == kSecondSaveType) {
     cw(rec::kPartType) = kSecondSavePartType;
     DSKIO(2, kFromCalcwork, kRecordsSaved, c + kSecondSaveOffset, status);

@@ -338,6 +338,11 @@ inline constexpr std::int64_t kRingShellDiameter = 13;          // the shell out
 inline constexpr std::int64_t kRingUnsupportedLength = 16;      // the external-pressure design length used
 inline constexpr std::int64_t kRingLongestLength = 18;          // the longest unstiffened length
 inline constexpr std::int64_t kLargeShellInsideDiameter = 10;   // element 127: inside diameter (ZDIME)
+inline constexpr std::int64_t kSecondTubeOutsideDiameter = 20; // element 40: outside diameter of the tubes' second
+                                                                // geometry (ZTYP of 38 at least 2)
+inline constexpr std::int64_t kSecondTubeWall = 21;             // element 40: wall of the tubes' second geometry
+inline constexpr std::int64_t kTubeExternalResults = 23;        // elements 40-42: the tubes' governing external
+                                                                // pressure, thickness and length
 inline constexpr std::int64_t kPart27InsideDiameter = 6;        // component 27: inside diameter (ZDIMA)
 inline constexpr std::int64_t kDesignedCorrodedDiameter = 15;   // components 61-80 and 151-160: corroded inside
                                                                 // diameter of the designed cylinder (ZDIMJ)

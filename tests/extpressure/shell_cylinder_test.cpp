@@ -301,5 +301,50 @@ TEST_F(CylinderTest, TypeTwentySixSavesASecondRecord) {
   EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 31.0f);
 }
 
+// Tubes of part type 2 or more also design a second geometry: its image goes to slot 211,
+// the tubes' slot keeps the first, and the stored thicknesses are the smaller of the two.
+TEST_F(CylinderTest, TheTubesSecondGeometryHasASlotOfItsOwn) {
+  st().cmptab(38, Cmptab::kMaterial) = 5;
+  st().cmptab(38, Cmptab::kPartType) = 2;
+  st().cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
+  st().cmptab(38, Cmptab::kThickness) = 0.083f;
+  st().cmptab(38, Cmptab::kTubeLength) = 100;
+  st().cmptab(40, Cmptab::kSecondTubeOutsideDiameter) = 1.0f;
+  st().cmptab(40, Cmptab::kSecondTubeWall) = 0.109f;
+  st().jobctl(Jobctl::kExternalPressureShellSide) = 50;
+  K_CYLNDR(38, 0, 0.0f);
+  I64 status = 1;
+  DSKIO(1, 0, 4, 38, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 0.75f);
+  const Real first3 = st().prtrec(rec::kRequiredWithAllowances), first50 = st().prtrec(rec::kExternalThickness);
+  DSKIO(1, 0, 4, 211, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 1.0f);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kThickness), 0.109f);
+  const Real second3 = st().prtrec(rec::kRequiredWithAllowances), second50 = st().prtrec(rec::kExternalThickness);
+  ASSERT_GT(second50, 0.0f);
+  // Under internal and external pressure the 0.75 in tube needs less wall than the 1 in one.
+  EXPECT_LT(first3, second3);
+  EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeRequiredThickness), std::min(first3, second3));
+  EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeExternalThickness), std::min(first50, second50));
+  // The first geometry's image is back in CALCWORK, its governing results in entries 40-42.
+  EXPECT_FLOAT_EQ(cw(rec::kOutsideDiameter), 0.75f);
+  EXPECT_FLOAT_EQ(st().cmptab(40, Cmptab::kTubeExternalResults), ep(45));
+  EXPECT_FLOAT_EQ(st().cmptab(41, Cmptab::kTubeExternalResults), ep(48));
+  EXPECT_FLOAT_EQ(st().cmptab(42, Cmptab::kTubeExternalResults), ep(49));
+  EXPECT_FLOAT_EQ(ep(48), first50);
+}
+
+// A part of 71-79 stores the corroded inside diameter of its design in ZDIMJ.
+TEST_F(CylinderTest, APartCylinderStoresItsCorrodedDiameter) {
+  st().cmptab(71, Cmptab::kMaterial) = 5;
+  st().cmptab(71, Cmptab::kInsideDiameter) = 12;
+  st().cmptab(71, Cmptab::kThickness) = 0.375f;
+  K_CYLNDR(71, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(71, Cmptab::kDesignedCorrodedDiameter), 12.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(71, Cmptab::kOutsideDiameter), 12.75f);
+}
+
 }  // namespace
 }  // namespace durno
