@@ -66,6 +66,22 @@ constexpr int kPasses = 2;             // the design repeats at most once with t
 constexpr double kBandFactor = 1.8;
 constexpr Real kTubeExtraShare = 0.1f;
 
+bool isNozzle(I64 c) { return (c >= 61 && c <= 70) || (c >= 151 && c <= 160); }
+
+// The entered allowable stress of parts 1-7 (0 for any other).
+Real enteredStressOf(EngineState& st, I64 part) {
+  switch (part) {
+    case 1: return st.inpval(Inpval::kShellEnteredStress);
+    case 2: return st.inpval(Inpval::kChannelEnteredStress);
+    case 3: return st.inpval(Inpval::kBonnetEnteredStress);
+    case 4: return st.inpval(Inpval::kPart4EnteredStress);
+    case 5: return st.inpval(Inpval::kHead5EnteredStress);
+    case 6: return st.inpval(Inpval::kHead6EnteredStress);
+    case 7: return st.inpval(Inpval::kHead7EnteredStress);
+    default: return 0.0f;
+  }
+}
+
 bool isClad(EngineState& st, I64 c) { return st.cmptab(c, Cmptab::kCladMaterial) > 0.0f; }
 
 }  // namespace
@@ -133,6 +149,8 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       id = ct(c, Cmptab::kPart27InsideDiameter);
     } else if (c == kLargeShell) {
       id = ct(kLargeShell, Cmptab::kLargeShellInsideDiameter);
+    } else if (c >= 61 && c <= 70 && ct(c, Cmptab::kNozzleInsideDiameter) > 0.0f) {
+      id = ct(c, Cmptab::kNozzleInsideDiameter);
     } else if (c != kTubes && ct(c, Cmptab::kInsideDiameter) > 0.0f) {
       id = ct(c, Cmptab::kInsideDiameter);
     }
@@ -152,7 +170,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     if (c == kTubes) radiography = 3.0f;
     if (c == kJointShell && ct(116, Cmptab::kJointRadiographyCode) > 0.0f) radiography = ct(116, Cmptab::kJointRadiographyCode);
     Real tema = ct(kJobElement, Cmptab::kTemaClassCode);
-    if (c == kTubes || c == 115 || c == 116 ||
+    if (c == kTubes || c == 115 || c == 116 || isNozzle(c) ||
         (c == kJointShell && (type == 91 || type == 92 || type == 191 || type == 192)))
       tema = 4.0f;
     if (c == kTubes) {
@@ -232,14 +250,16 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     if (minimumBonnet) id = 0.0f;
 
     // 7. Internal-pressure design.
-    Real stress = 0.0f;
-    switch (c) {
-      case 1: stress = st.inpval(Inpval::kShellEnteredStress); break;
-      case 2: stress = st.inpval(Inpval::kChannelEnteredStress); break;
-      case 3: stress = st.inpval(Inpval::kBonnetEnteredStress); break;
-      case 4: stress = st.inpval(Inpval::kPart4EnteredStress); break;
-      case kTubes: stress = st.inpval(Inpval::kTubeEnteredStress); break;
-      default: break;
+    Real stress = c == kTubes ? st.inpval(Inpval::kTubeEnteredStress) : enteredStressOf(st, c);
+    if (isNozzle(c)) {
+      // A nozzle of its parent's material takes the parent's entered stress and hands the
+      // parent's material group on as the code of its corrosion allowance.
+      const I64 parent = wholePart(ct(c, Cmptab::kParentPart));
+      const bool sameMaterial = parent >= 1 && parent <= 7 && ct(parent, Cmptab::kMaterial) == ct(c, Cmptab::kMaterial);
+      stress = sameMaterial ? enteredStressOf(st, parent) : 0.0f;
+      if (parent >= 1 && parent <= 7 && ct(parent, Cmptab::kMaterial) > 0.0f)
+        cw(rec::kNozzleCorrosionCode) =
+            static_cast<Real>(shells::readMaterialHeader(ct(parent, Cmptab::kMaterial), temperature).group);
     }
     ComponentRecord record;
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) record(k) = cw(k);

@@ -346,5 +346,27 @@ TEST_F(CylinderTest, APartCylinderStoresItsCorrodedDiameter) {
   EXPECT_FLOAT_EQ(st().cmptab(71, Cmptab::kOutsideDiameter), 12.75f);
 }
 
+// A nozzle of its parent's material designs with the parent's entered stress and carries the
+// parent's material group (1 for material 5) in word 46; one of another material does not.
+TEST_F(CylinderTest, ANozzleTakesItsParentsStressAndGroup) {
+  st().cmptab(61, Cmptab::kMaterial) = 5;
+  st().cmptab(61, Cmptab::kParentPart) = 1;
+  st().cmptab(61, Cmptab::kNozzleInsideDiameter) = 10;
+  st().cmptab(61, Cmptab::kThickness) = 0.5f;
+  st().inpval(Inpval::kShellEnteredStress) = 10000;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kAllowableStress), 10000.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kNozzleCorrosionCode), 1.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 10.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kDesignedCorrodedDiameter), 10.0f);
+  auto& other = materials[6];
+  other = materials[5];
+  other.designStress = 15000;
+  other.ambientStress = 15000;
+  st().cmptab(61, Cmptab::kMaterial) = 6;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kAllowableStress), 15000.0f);
+}
+
 }  // namespace
 }  // namespace durno
