@@ -62,7 +62,7 @@ constexpr I64 kPipeSlotOffset = 220;
 constexpr I64 kRecordsSaved = 4;       // CALCWORK words 1-400
 constexpr std::size_t kDc2SideEfficiency = 5;  // DC2BLK word 5 + side: the design-code-2 efficiency
 constexpr I64 kFullCircleRearEnd = 8;  // rear end type that keeps a full-circle shell off external pressure
-constexpr int kPasses = 2;             // the design repeats at most once with the external thickness
+constexpr int kPasses = 3;             // once more with the external thickness, once more for a nozzle
 constexpr double kBandFactor = 1.8;
 constexpr Real kTubeExtraShare = 0.1f;
 
@@ -122,6 +122,9 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
                                     ? st.inpval(Inpval::kJointShellThickness)
                                     : ct(c, Cmptab::kThickness);
   bool repeated = false;
+  bool nozzleSecond = false;       // a nozzle always designs twice
+  Real otherLoadings = 0.0f;       // a nozzle's second pass: the net external-pressure thickness
+  const Real nozzleNeck = isNozzle(c) ? ct(c, Cmptab::kNozzleNeckThickness) : 0.0f;
   // The tubes of part type 2 or more are also designed on a second outside diameter and wall.
   const Real od2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeOutsideDiameter);
   const Real wall2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeWall);
@@ -239,6 +242,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
 
     // 6. The tubes with an allowance work on the inside diameter.
     Real thickness = c == kJointShell ? enteredThickness : ct(c, Cmptab::kThickness);
+    if (nozzleNeck > 0.0f) thickness = nozzleNeck;
     if (c == kTubes) {
       od = ct(c, Cmptab::kOutsideDiameter);
       if (corrosion > 0.0f) {
@@ -273,9 +277,10 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
               ambient, minimum, dc2, dc2Class, fullEfficiency, extra, second);
     }
     K_BCYLX(c, stress, pressure, temperature, radiography, corrosion, efficiency, ct(c, Cmptab::kMaterial), thickness,
-            id, od, neckValue, 0.0f, tema, 0.0f, ambient, minimum, ct(kJobElement, Cmptab::kDesignCodeCopy), dc2Class,
-            fullEfficiency, extra, record);
+            id, od, neckValue, otherLoadings, tema, 0.0f, ambient, minimum, ct(kJobElement, Cmptab::kDesignCodeCopy),
+            dc2Class, fullEfficiency, extra, record);
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) cw(k) = record(k);
+    if (isNozzle(c)) ct(c, Cmptab::kNozzleCorrosionUsed) = cw(rec::kCorrosionAllowance);
     if (c >= 1 && c < 5) {
       ct(c + kEfficiencyOffset, Cmptab::kEfficiencyUsed) = cw(rec::kJointEfficiency);
       ct(c, Cmptab::kCorrosionUsed) = cw(rec::kCorrosionAllowance);
@@ -320,9 +325,17 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       if (c >= 115 && c <= 117) length = ct(c, Cmptab::kJointCylinderLength);
       if (c == kTubes) length = ct(c, Cmptab::kTubeLength);
       if (c >= 5 && c <= 7) length = ct(c, Cmptab::kOutsideDiameter);
+      if (isNozzle(c)) {
+        length = 0.0f;
+        for (I64 col : {Cmptab::kNozzleLengthFirst, Cmptab::kNozzleLengthSecond, Cmptab::kNozzleLengthThird})
+          if (ct(c + 10, col) > 0.0f) length = ct(c + 10, col);
+        if (length <= 0.0f) length = unitSystem > 1.0f ? 150.0f : 6.0f;
+      }
       Real epCorrosion = sideCorrosion;
       if (c == kJointShell) epCorrosion = ct(130, Cmptab::kJointCylinderCorrosionAllowance);
       if (c == kTubes || ((c <= 4 || c == 126 || c == kLargeShell) && isClad(st, c))) epCorrosion = std::max(corrosion, 0.0f);
+      if (isNozzle(c) && st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(c)) > 0.0f)
+        epCorrosion = st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(c));
       Real epTemperature = externalTemperature;
       if (c == kTubes) {
         epTemperature = std::max(externalTemperature, ct(kSideElement, Cmptab::kSideDesignTemperature));
@@ -345,9 +358,10 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       }
       yield = std::max(yield, 0.0f);
       Real ellipse = 0.0f;
-      K_EPCAL(unitSystem, 1.0f, cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f, 0.0f, length, external,
-              epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography, 0.0f, ellipse, 0.0f, 0.0f,
-              0.0f, yield, 0.0f, 0.0f, c, cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+      K_EPCAL(unitSystem, 1.0f, nozzleNeck > 0.0f ? nozzleNeck : cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f,
+              0.0f, length, external, epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography,
+              0.0f, ellipse, 0.0f, 0.0f, 0.0f, yield, 0.0f, 0.0f, c,
+              cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
       auto ep = [&](std::size_t k) -> Real& { return cw(Calcwork::kExtPressFirst - 1 + k); };
       if (c == kTubes && cw(rec::kAllowableStress) <= 0.0f) {
         traceLine("K_CYLNDR: the tubes have no allowable stress; nothing is saved");
@@ -393,7 +407,17 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     // 10. Thickness: an entered one is checked, a designed one repeats once with the
     // external-pressure thickness as its minimum.
     const Real t4 = cw(rec::kThickness), t50 = cw(rec::kExternalThickness);
+    // 12. A nozzle designs once more, taking the net external-pressure thickness as the
+    // thickness for other loadings.
+    auto nozzleAgain = [&]() {
+      if (!isNozzle(c) || nozzleSecond) return false;
+      nozzleSecond = true;
+      const Real net = cw(Calcwork::kExtPressFirst - 1 + rw::kDesignedNet);
+      otherLoadings = net > 0.0f ? net : 0.0f;
+      return true;
+    };
     if (enteredThickness > 0.0f) {
+      if (nozzleAgain()) continue;
       if (t50 > 0.0f && t4 < t50) MSGREG(msg::kBelowExternalThickness, 0, 0, 0, t4, t50, 0.0f, 0.0f);
       if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2 && t4 < cw(rec::kRequiredWithAllowancesAsDesigned))
         MSGREG(msg::kBelowRequired, 0, 0, 0, cw(rec::kRequiredWithAllowancesAsDesigned), t4, 0.0f, 0.0f);
@@ -404,6 +428,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       repeated = true;
       continue;
     }
+    if (nozzleAgain()) continue;
     ct(c, Cmptab::kThickness) = t4;
     if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 4 && t50 > 0.0f) {
       const Real t = std::max(t50, t4);
@@ -428,6 +453,12 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     }
     if (ct(ringComp, Cmptab::kMaterial) <= 0.0f && ct(ringComp, Cmptab::kRingMaterialFallback) > 100.0f)
       ct(ringComp, Cmptab::kMaterial) = ct(ringComp, Cmptab::kRingMaterialFallback);
+  }
+
+  if (isNozzle(c)) {
+    // The nozzle's required thicknesses are at least the net external-pressure thickness.
+    cw(rec::kRequiredWithAllowances) = std::max(cw(rec::kRequiredWithAllowances), cw(rec::kExternalNetThickness));
+    cw(rec::kTemaMinimum) = std::max(cw(rec::kTemaMinimum), cw(rec::kExternalNetThickness));
   }
 
   // 13. Store and save.
@@ -472,6 +503,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     ct(kTubes, Cmptab::kTubeRequiredThickness) = required;
     ct(kTubes, Cmptab::kTubeExternalThickness) = externalThickness;
   }
+  if (isNozzle(c) && ct(c + 30, Cmptab::kNozzleKeepsE2) != 1.0f) cw(rec::kSecondJointEfficiency) = 1.0f;
   const I64 slot = ct(c + kPipeOffset, Cmptab::kMadeFromPipe) == 1.0f ? c + kPipeSlotOffset : c;
   I64 status = 0;
   DSKIO(2, kFromCalcwork, kRecordsSaved, slot, status);

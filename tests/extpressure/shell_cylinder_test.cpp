@@ -368,5 +368,34 @@ TEST_F(CylinderTest, ANozzleTakesItsParentsStressAndGroup) {
   EXPECT_FLOAT_EQ(cw(rec::kAllowableStress), 15000.0f);
 }
 
+// A designed nozzle under external pressure: the length from its companion entry (else 6 in),
+// the designed wall into ZTKS after the second pass, the required thickness at least the net
+// external-pressure thickness, and E2 back to 1.0 unless the nozzle keeps it.
+TEST_F(CylinderTest, ANozzleDesignsTwiceUnderExternalPressure) {
+  st().cmptab(129, Cmptab::kSideExternalSwitch) = 1.0f;
+  st().jobctl(Jobctl::kExternalPressureShellSide) = 15.0f;
+  st().cmptab(185, Cmptab::kSideSecondEfficiency) = 0.9f;
+  st().cmptab(61, Cmptab::kMaterial) = 5;
+  st().cmptab(61, Cmptab::kParentPart) = 1;
+  st().cmptab(61, Cmptab::kNozzleInsideDiameter) = 10;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(ep(7), 6.0f);
+  ASSERT_GT(cw(rec::kExternalNetThickness), 0.0f);
+  EXPECT_GE(cw(rec::kRequiredWithAllowances), cw(rec::kExternalNetThickness));
+  EXPECT_GE(cw(rec::kTemaMinimum), cw(rec::kExternalNetThickness));
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kThickness), cw(rec::kThickness));
+  EXPECT_GE(cw(rec::kThickness), cw(rec::kExternalThickness));
+  EXPECT_FLOAT_EQ(cw(rec::kSecondJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kNozzleCorrosionUsed), cw(rec::kCorrosionAllowance));
+  // The companion's entries: the last one above 0 wins (column 25 over column 24).
+  st().cmptab(61, Cmptab::kThickness) = 0;
+  st().cmptab(71, Cmptab::kNozzleLengthFirst) = 20;
+  st().cmptab(71, Cmptab::kNozzleLengthThird) = 12;
+  st().cmptab(91, Cmptab::kNozzleKeepsE2) = 1;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(ep(7), 12.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kSecondJointEfficiency), 0.9f);
+}
+
 }  // namespace
 }  // namespace durno
