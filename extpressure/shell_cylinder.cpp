@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "extpressure/ext_pressure.hpp"
 #include "frame/component_records.hpp"
@@ -40,6 +41,14 @@ constexpr I64 kLargeShell = 127;
 constexpr I64 kShellRings = 184;
 constexpr I64 kLargeShellRings = 183;
 constexpr I64 kKettleShellType = 60;
+constexpr I64 kBoxChannelType = 34;    // component 2 of this type: a box, its width the entered one plus a margin
+constexpr I64 kPart27 = 27;
+constexpr I64 kSecondGeometryElement = 40;  // CMPTAB entries 40-42: the tubes' second geometry
+constexpr I64 kSecondGeometrySlot = 211;
+constexpr I64 kSecondSaveType = 26;    // components 2-4 of this type are saved again as a cover (part type 8)
+constexpr I64 kSecondSaveOffset = 3;
+constexpr Real kSecondSavePartType = 8.0f;
+constexpr I64 kMinimumBonnetTypeFirst = 41, kMinimumBonnetTypeLast = 49;
 // The CMPTAB elements of the side data (side i adds i).
 constexpr I64 kSideElement = 124;
 constexpr I64 kSideElement2 = 129;
@@ -53,9 +62,25 @@ constexpr I64 kPipeSlotOffset = 220;
 constexpr I64 kRecordsSaved = 4;       // CALCWORK words 1-400
 constexpr std::size_t kDc2SideEfficiency = 5;  // DC2BLK word 5 + side: the design-code-2 efficiency
 constexpr I64 kFullCircleRearEnd = 8;  // rear end type that keeps a full-circle shell off external pressure
-constexpr int kPasses = 2;             // the design repeats at most once with the external thickness
+constexpr int kPasses = 3;             // once more with the external thickness, once more for a nozzle
 constexpr double kBandFactor = 1.8;
 constexpr Real kTubeExtraShare = 0.1f;
+
+bool isNozzle(I64 c) { return (c >= 61 && c <= 70) || (c >= 151 && c <= 160); }
+
+// The entered allowable stress of parts 1-7 (0 for any other).
+Real enteredStressOf(EngineState& st, I64 part) {
+  switch (part) {
+    case 1: return st.inpval(Inpval::kShellEnteredStress);
+    case 2: return st.inpval(Inpval::kChannelEnteredStress);
+    case 3: return st.inpval(Inpval::kBonnetEnteredStress);
+    case 4: return st.inpval(Inpval::kPart4EnteredStress);
+    case 5: return st.inpval(Inpval::kHead5EnteredStress);
+    case 6: return st.inpval(Inpval::kHead6EnteredStress);
+    case 7: return st.inpval(Inpval::kHead7EnteredStress);
+    default: return 0.0f;
+  }
+}
 
 bool isClad(EngineState& st, I64 c) { return st.cmptab(c, Cmptab::kCladMaterial) > 0.0f; }
 
@@ -97,17 +122,44 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
                                     ? st.inpval(Inpval::kJointShellThickness)
                                     : ct(c, Cmptab::kThickness);
   bool repeated = false;
+  bool nozzleSecond = false;       // a nozzle always designs twice
+  Real otherLoadings = 0.0f;       // a nozzle's second pass: the net external-pressure thickness
+  const Real nozzleNeck = isNozzle(c) ? ct(c, Cmptab::kNozzleNeckThickness) : 0.0f;
+  // The tubes of part type 2 or more are also designed on a second outside diameter and wall.
+  const Real od2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeOutsideDiameter);
+  const Real wall2 = ct(kSecondGeometryElement, Cmptab::kSecondTubeWall);
+  const bool twoGeometries = c == kTubes && wholePart(ct(c, Cmptab::kPartType)) >= 2 && od2 > 0.0f && wall2 > 0.0f;
+  std::vector<Real> secondImage, firstImage;
+  ComponentRecord second;
   Real ringCount = ringShell ? ct(ringComp, Cmptab::kEnteredRingCount) : 0.0f;
 
   for (int pass = 1; pass <= kPasses; ++pass) {
     // 2. Pass start and diameters.
     for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = 0.0f;
     Real id = 0.0f, od = 0.0f;
-    if (c == kLargeShell) id = ct(kLargeShell, Cmptab::kLargeShellInsideDiameter);
-    else if (c != kTubes && ct(c, Cmptab::kInsideDiameter) > 0.0f) id = ct(c, Cmptab::kInsideDiameter);
+    const I64 type = wholePart(ct(c, Cmptab::kPartType));
+    const bool boxChannel = c == 2 && type == kBoxChannelType;
+    if (boxChannel) {
+      // The box's margin over its entered width: a construction step, 2 x 5/16 in and
+      // 2 x (5/8 in + a dimension step + a thickness step), 2.5 in in US customary units.
+      const Real lf = st.jobctl(Jobctl::kLengthFactor);
+      const Real added = st.jobctl(Jobctl::kConstructionIncrement) + 2.0f * 0.3125f * lf +
+                         2.0f * (0.625f * lf + st.jobctl(Jobctl::kDimensionIncrement) +
+                                 st.jobctl(Jobctl::kThicknessIncrement));
+      cw(rec::kInsideDiameterDeduction) = added;
+      id = ROUNDUP(ct(c, Cmptab::kInsideDiameter) + added, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
+    } else if (c == kPart27) {
+      id = ct(c, Cmptab::kPart27InsideDiameter);
+    } else if (c == kLargeShell) {
+      id = ct(kLargeShell, Cmptab::kLargeShellInsideDiameter);
+    } else if (c >= 61 && c <= 70 && ct(c, Cmptab::kNozzleInsideDiameter) > 0.0f) {
+      id = ct(c, Cmptab::kNozzleInsideDiameter);
+    } else if (c != kTubes && ct(c, Cmptab::kInsideDiameter) > 0.0f) {
+      id = ct(c, Cmptab::kInsideDiameter);
+    }
     if (ct(c, Cmptab::kOutsideDiameter) > 0.0f) {
       od = ct(c, Cmptab::kOutsideDiameter);
-      if (c == kLargeShell) id = 0.0f;
+      if (c == kLargeShell || c == kPart27 || boxChannel) id = 0.0f;
     }
 
     // 3. Allowances and codes.
@@ -121,8 +173,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
     if (c == kTubes) radiography = 3.0f;
     if (c == kJointShell && ct(116, Cmptab::kJointRadiographyCode) > 0.0f) radiography = ct(116, Cmptab::kJointRadiographyCode);
     Real tema = ct(kJobElement, Cmptab::kTemaClassCode);
-    const I64 type = wholePart(ct(c, Cmptab::kPartType));
-    if (c == kTubes || c == 115 || c == 116 ||
+    if (c == kTubes || c == 115 || c == 116 || isNozzle(c) ||
         (c == kJointShell && (type == 91 || type == 92 || type == 191 || type == 192)))
       tema = 4.0f;
     if (c == kTubes) {
@@ -191,6 +242,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
 
     // 6. The tubes with an allowance work on the inside diameter.
     Real thickness = c == kJointShell ? enteredThickness : ct(c, Cmptab::kThickness);
+    if (nozzleNeck > 0.0f) thickness = nozzleNeck;
     if (c == kTubes) {
       od = ct(c, Cmptab::kOutsideDiameter);
       if (corrosion > 0.0f) {
@@ -198,23 +250,37 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
         od = 0.0f;
       }
     }
+    const bool minimumBonnet = c == 3 && type >= kMinimumBonnetTypeFirst && type <= kMinimumBonnetTypeLast;
+    if (minimumBonnet) id = 0.0f;
 
     // 7. Internal-pressure design.
-    Real stress = 0.0f;
-    switch (c) {
-      case 1: stress = st.inpval(Inpval::kShellEnteredStress); break;
-      case 2: stress = st.inpval(Inpval::kChannelEnteredStress); break;
-      case 3: stress = st.inpval(Inpval::kBonnetEnteredStress); break;
-      case 4: stress = st.inpval(Inpval::kPart4EnteredStress); break;
-      case kTubes: stress = st.inpval(Inpval::kTubeEnteredStress); break;
-      default: break;
+    Real stress = c == kTubes ? st.inpval(Inpval::kTubeEnteredStress) : enteredStressOf(st, c);
+    if (isNozzle(c)) {
+      // A nozzle of its parent's material takes the parent's entered stress and hands the
+      // parent's material group on as the code of its corrosion allowance.
+      const I64 parent = wholePart(ct(c, Cmptab::kParentPart));
+      const bool sameMaterial = parent >= 1 && parent <= 7 && ct(parent, Cmptab::kMaterial) == ct(c, Cmptab::kMaterial);
+      stress = sameMaterial ? enteredStressOf(st, parent) : 0.0f;
+      if (parent >= 1 && parent <= 7 && ct(parent, Cmptab::kMaterial) > 0.0f)
+        cw(rec::kNozzleCorrosionCode) =
+            static_cast<Real>(shells::readMaterialHeader(ct(parent, Cmptab::kMaterial), temperature).group);
     }
     ComponentRecord record;
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) record(k) = cw(k);
+    if (twoGeometries) {
+      // The same inputs on the second geometry; the routine's own copies keep the first's.
+      second = record;
+      Real rad2 = radiography, ca2 = corrosion, eff2 = efficiency, mat2 = ct(c, Cmptab::kMaterial);
+      Real id2 = ca2 > 0.0f ? od2 - 2.0f * wall2 : 0.0f, odIn2 = ca2 > 0.0f ? 0.0f : od2;
+      Real dc2 = ct(kJobElement, Cmptab::kDesignCodeCopy);
+      K_BCYLX(c, stress, pressure, temperature, rad2, ca2, eff2, mat2, wall2, id2, odIn2, neckValue, 0.0f, tema, 0.0f,
+              ambient, minimum, dc2, dc2Class, fullEfficiency, extra, second);
+    }
     K_BCYLX(c, stress, pressure, temperature, radiography, corrosion, efficiency, ct(c, Cmptab::kMaterial), thickness,
-            id, od, neckValue, 0.0f, tema, 0.0f, ambient, minimum, ct(kJobElement, Cmptab::kDesignCodeCopy), dc2Class,
-            fullEfficiency, extra, record);
+            id, od, neckValue, otherLoadings, tema, 0.0f, ambient, minimum, ct(kJobElement, Cmptab::kDesignCodeCopy),
+            dc2Class, fullEfficiency, extra, record);
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) cw(k) = record(k);
+    if (isNozzle(c)) ct(c, Cmptab::kNozzleCorrosionUsed) = cw(rec::kCorrosionAllowance);
     if (c >= 1 && c < 5) {
       ct(c + kEfficiencyOffset, Cmptab::kEfficiencyUsed) = cw(rec::kJointEfficiency);
       ct(c, Cmptab::kCorrosionUsed) = cw(rec::kCorrosionAllowance);
@@ -259,9 +325,17 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       if (c >= 115 && c <= 117) length = ct(c, Cmptab::kJointCylinderLength);
       if (c == kTubes) length = ct(c, Cmptab::kTubeLength);
       if (c >= 5 && c <= 7) length = ct(c, Cmptab::kOutsideDiameter);
+      if (isNozzle(c)) {
+        length = 0.0f;
+        for (I64 col : {Cmptab::kNozzleLengthFirst, Cmptab::kNozzleLengthSecond, Cmptab::kNozzleLengthThird})
+          if (ct(c + 10, col) > 0.0f) length = ct(c + 10, col);
+        if (length <= 0.0f) length = unitSystem > 1.0f ? 150.0f : 6.0f;
+      }
       Real epCorrosion = sideCorrosion;
       if (c == kJointShell) epCorrosion = ct(130, Cmptab::kJointCylinderCorrosionAllowance);
       if (c == kTubes || ((c <= 4 || c == 126 || c == kLargeShell) && isClad(st, c))) epCorrosion = std::max(corrosion, 0.0f);
+      if (isNozzle(c) && st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(c)) > 0.0f)
+        epCorrosion = st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(c));
       Real epTemperature = externalTemperature;
       if (c == kTubes) {
         epTemperature = std::max(externalTemperature, ct(kSideElement, Cmptab::kSideDesignTemperature));
@@ -284,9 +358,10 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       }
       yield = std::max(yield, 0.0f);
       Real ellipse = 0.0f;
-      K_EPCAL(unitSystem, 1.0f, cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f, 0.0f, length, external,
-              epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography, 0.0f, ellipse, 0.0f, 0.0f,
-              0.0f, yield, 0.0f, 0.0f, c, cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+      K_EPCAL(unitSystem, 1.0f, nozzleNeck > 0.0f ? nozzleNeck : cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f,
+              0.0f, length, external, epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography,
+              0.0f, ellipse, 0.0f, 0.0f, 0.0f, yield, 0.0f, 0.0f, c,
+              cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
       auto ep = [&](std::size_t k) -> Real& { return cw(Calcwork::kExtPressFirst - 1 + k); };
       if (c == kTubes && cw(rec::kAllowableStress) <= 0.0f) {
         traceLine("K_CYLNDR: the tubes have no allowable stress; nothing is saved");
@@ -312,12 +387,37 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       }
       cw(rec::kExternalThickness) = ep(rw::kDesignedTotal);
       cw(rec::kExternalNetThickness) = ep(rw::kDesignedNet);
+      if (twoGeometries) {
+        // The second geometry's external design, in CALCWORK; the first's image is put back.
+        firstImage.assign(cw.words(1, Calcwork::kResultWords).begin(), cw.words(1, Calcwork::kResultWords).end());
+        for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = 0.0f;
+        for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) cw(k) = second(k);
+        cw(Calcwork::kExtPressFirst - 1 + rw::kFurtherAllowance) = extra;
+        cw(Calcwork::kExtPressFirst - 1 + rw::kThicknessIn) = cw(rec::kThickness);
+        K_EPCAL(unitSystem, 1.0f, cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f, 0.0f, length, external,
+                epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography, 0.0f, ellipse, 0.0f,
+                0.0f, 0.0f, yield, 0.0f, 0.0f, c, cw.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+        cw(rec::kExternalThickness) = ep(rw::kDesignedTotal);
+        cw(rec::kExternalNetThickness) = ep(rw::kDesignedNet);
+        secondImage.assign(cw.words(1, Calcwork::kResultWords).begin(), cw.words(1, Calcwork::kResultWords).end());
+        for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = firstImage[k - 1];
+      }
     }
 
     // 10. Thickness: an entered one is checked, a designed one repeats once with the
     // external-pressure thickness as its minimum.
     const Real t4 = cw(rec::kThickness), t50 = cw(rec::kExternalThickness);
+    // 12. A nozzle designs once more, taking the net external-pressure thickness as the
+    // thickness for other loadings.
+    auto nozzleAgain = [&]() {
+      if (!isNozzle(c) || nozzleSecond) return false;
+      nozzleSecond = true;
+      const Real net = cw(Calcwork::kExtPressFirst - 1 + rw::kDesignedNet);
+      otherLoadings = net > 0.0f ? net : 0.0f;
+      return true;
+    };
     if (enteredThickness > 0.0f) {
+      if (nozzleAgain()) continue;
       if (t50 > 0.0f && t4 < t50) MSGREG(msg::kBelowExternalThickness, 0, 0, 0, t4, t50, 0.0f, 0.0f);
       if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2 && t4 < cw(rec::kRequiredWithAllowancesAsDesigned))
         MSGREG(msg::kBelowRequired, 0, 0, 0, cw(rec::kRequiredWithAllowancesAsDesigned), t4, 0.0f, 0.0f);
@@ -328,6 +428,7 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       repeated = true;
       continue;
     }
+    if (nozzleAgain()) continue;
     ct(c, Cmptab::kThickness) = t4;
     if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 4 && t50 > 0.0f) {
       const Real t = std::max(t50, t4);
@@ -354,25 +455,73 @@ void K_CYLNDR(I64 component, I64 side, Real neckValue) {
       ct(ringComp, Cmptab::kMaterial) = ct(ringComp, Cmptab::kRingMaterialFallback);
   }
 
+  if (isNozzle(c)) {
+    // The nozzle's required thicknesses are at least the net external-pressure thickness.
+    cw(rec::kRequiredWithAllowances) = std::max(cw(rec::kRequiredWithAllowances), cw(rec::kExternalNetThickness));
+    cw(rec::kTemaMinimum) = std::max(cw(rec::kTemaMinimum), cw(rec::kExternalNetThickness));
+  }
+
   // 13. Store and save.
   ct(c, Cmptab::kOutsideDiameter) = cw(rec::kOutsideDiameter);
   if (c >= 1 && c <= 4 && !(ct(c, Cmptab::kInsideDiameter) > 0.0f))
     ct(c, Cmptab::kInsideDiameter) = ct(c, Cmptab::kOutsideDiameter) - 2.0f * ct(c, Cmptab::kThickness);
+  if ((c >= 61 && c <= 80) || (c >= 151 && c <= 160))
+    ct(c, Cmptab::kDesignedCorrodedDiameter) = cw(rec::kCorrodedInsideDiameter);
   Real smaller = cw(rec::kRequiredWithAllowances);
   if (cw(rec::kEffectiveThickness) > 0.0f) smaller = std::min(smaller, cw(rec::kEffectiveThickness));
   cw(rec::kNetRequired) = smaller - cw(rec::kToleranceOrExtraAllowance) - cw(rec::kCorrosionAllowance);
+  const I64 type = wholePart(ct(c, Cmptab::kPartType));
+  if (c == 3 && type >= kMinimumBonnetTypeFirst && type <= kMinimumBonnetTypeLast) {
+    // The part's own minimum: its entered thickness plus 8 mm (5/16 in in US units).
+    const Real m = ct(27, Cmptab::kComponent3Thickness) + (unitSystem > 1.0f ? 8.0f : 0.3125f);
+    if (st.inpval(Inpval::kBonnetMinimumOption) <= 0.0f && ct(c, Cmptab::kThickness) < m) {
+      ct(c, Cmptab::kThickness) = m;
+      cw(rec::kThickness) = m;
+      ct(c, Cmptab::kInsideDiameter) = ct(c, Cmptab::kOutsideDiameter) - 2.0f * m;
+    }
+  }
+  if (c == 2 && type == kBoxChannelType) {
+    ct(c, Cmptab::kInsideDiameter) = std::min(ct(c, Cmptab::kInsideDiameter), cw(rec::kCorrodedInsideDiameter));
+    const Real t = (cw(rec::kOutsideDiameter) - ct(c, Cmptab::kInsideDiameter)) / 2.0f;
+    ct(c, Cmptab::kThickness) = t;
+    cw(rec::kThickness) = t;
+  }
   if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2) {
     const bool shellSide = c == 1 || c == 4 || c == 7 || (c >= 115 && c <= 117) || c == 126 || c == kLargeShell ||
                            layout == 5;
     cw(rec::kRadiographyCode) = ct(shellSide ? kSideElement : kSideElement + 1, Cmptab::kSideRadiographyCode);
   }
   if (c == kTubes) {
-    ct(kTubes, Cmptab::kTubeRequiredThickness) = cw(rec::kRequiredWithAllowances);
-    ct(kTubes, Cmptab::kTubeExternalThickness) = cw(rec::kExternalThickness);
+    Real required = cw(rec::kRequiredWithAllowances), externalThickness = cw(rec::kExternalThickness);
+    if (!secondImage.empty()) {
+      // The smaller of the two geometries' values; one of 0 or less is replaced by this design's.
+      const Real r2 = secondImage[rec::kRequiredWithAllowances - 1];
+      const Real e2 = secondImage[rec::kExternalThickness - 1];
+      required = std::min(required, r2 > 0.0f ? r2 : required);
+      externalThickness = std::min(externalThickness, e2 > 0.0f ? e2 : externalThickness);
+    }
+    ct(kTubes, Cmptab::kTubeRequiredThickness) = required;
+    ct(kTubes, Cmptab::kTubeExternalThickness) = externalThickness;
   }
+  if (isNozzle(c) && ct(c + 30, Cmptab::kNozzleKeepsE2) != 1.0f) cw(rec::kSecondJointEfficiency) = 1.0f;
   const I64 slot = ct(c + kPipeOffset, Cmptab::kMadeFromPipe) == 1.0f ? c + kPipeSlotOffset : c;
   I64 status = 0;
   DSKIO(2, kFromCalcwork, kRecordsSaved, slot, status);
+  if (!secondImage.empty()) {
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = secondImage[k - 1];
+    DSKIO(2, kFromCalcwork, kRecordsSaved, kSecondGeometrySlot, status);
+    for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) cw(k) = firstImage[k - 1];
+    auto ep = [&](std::size_t k) { return cw(Calcwork::kExtPressFirst - 1 + k); };
+    ct(kSecondGeometryElement, Cmptab::kTubeExternalResults) = ep(rw::kGoverning);
+    ct(kSecondGeometryElement + 1, Cmptab::kTubeExternalResults) = ep(rw::kDesignedTotal);
+    ct(kSecondGeometryElement + 2, Cmptab::kTubeExternalResults) = ep(rw::kLongestLength);
+  }
+  if (c >= 2 && c <= 4 && type == kSecondSaveType) {
+    cw(rec::kPartType) = kSecondSavePartType;
+    DSKIO(2, kFromCalcwork, kRecordsSaved, c + kSecondSaveOffset, status);
+    ct(c + kSecondSaveOffset, Cmptab::kOutsideDiameter) = cw(rec::kOutsideDiameter);
+    ct(c + kSecondSaveOffset, Cmptab::kThickness) = cw(rec::kThickness);
+  }
   if (wholePart(ct(kJobElement, Cmptab::kDesignCodeCopy)) == 2 && neckValue <= 0.0f) {
     if (c == kShell && ct(129, Cmptab::kSideEnteredEfficiency) <= 0.0f)
       ct(129, Cmptab::kSideEnteredEfficiency) = cw(rec::kJointEfficiency);

@@ -338,6 +338,20 @@ inline constexpr std::int64_t kRingShellDiameter = 13;          // the shell out
 inline constexpr std::int64_t kRingUnsupportedLength = 16;      // the external-pressure design length used
 inline constexpr std::int64_t kRingLongestLength = 18;          // the longest unstiffened length
 inline constexpr std::int64_t kLargeShellInsideDiameter = 10;   // element 127: inside diameter (ZDIME)
+inline constexpr std::int64_t kSecondTubeOutsideDiameter = 20; // element 40: outside diameter of the tubes' second
+                                                                // geometry (ZTYP of 38 at least 2)
+inline constexpr std::int64_t kSecondTubeWall = 21;             // element 40: wall of the tubes' second geometry
+inline constexpr std::int64_t kTubeExternalResults = 23;        // elements 40-42: the tubes' governing external
+                                                                // pressure, thickness and length
+inline constexpr std::int64_t kNozzleNeckThickness = 19;       // nozzles: a neck thickness to design on (above 0)
+inline constexpr std::int64_t kNozzleCorrosionUsed = 26;       // nozzles: corrosion allowance the design used
+inline constexpr std::int64_t kNozzleKeepsE2 = 26;             // element c + 30, nozzles: 1 keeps the design's E2
+inline constexpr std::int64_t kNozzleLengthFirst = 24;         // element c + 10, nozzles: external-pressure lengths,
+inline constexpr std::int64_t kNozzleLengthSecond = 14;        // taken in this order, the last above 0 winning
+inline constexpr std::int64_t kNozzleLengthThird = 25;
+inline constexpr std::int64_t kPart27InsideDiameter = 6;        // component 27: inside diameter (ZDIMA)
+inline constexpr std::int64_t kDesignedCorrodedDiameter = 15;   // components 61-80 and 151-160: corroded inside
+                                                                // diameter of the designed cylinder (ZDIMJ)
 inline constexpr std::int64_t kLargeShellNetExternalThickness = 22;  // element 127: external-pressure thickness
                                                                      // less the allowances
 inline constexpr std::int64_t kConeSmallEndThickness = 23;      // element 126: first passing total thickness

@@ -665,5 +665,10 @@ inline constexpr std::size_t kCladShellCorrosion = 13;      // clad components 1
 inline constexpr std::size_t kBandLength = 457;             // entered shell band next to the tubesheet
 inline constexpr std::size_t kBandOption = 1003;            // 1: layout code 4 designs the band
 inline constexpr std::size_t kJointShellThickness = 1391;    // component 117: entered thickness (0: designed)
+inline constexpr std::size_t kHead5EnteredStress = 1325;    // component 5: entered allowable stress
+inline constexpr std::size_t kHead6EnteredStress = 1321;    // component 6: entered allowable stress
+inline constexpr std::size_t kHead7EnteredStress = 1507;    // component 7: entered allowable stress
+inline constexpr std::size_t kBonnetMinimumOption = 506;     // component 3 of part type 41-49: above 0 keeps
+                                                              // a thickness below the part's minimum
 
 }  // namespace durno::Inpval

@@ -220,5 +220,182 @@ TEST_F(CylinderTest, TheEnlargedShellFilesItsRingsUnderComponent183) {
   EXPECT_EQ(st().jobctl(Jobctl::kComponentNumber), 127.0f);
 }
 
+// The diameters that the part types set, with an entered wall, 100 psi and no allowance, so
+// the corroded inside diameter (word 1) is the inside diameter the routine hands on.
+TEST_F(CylinderTest, PartTypeDiametersAndStoredWalls) {
+  st().jobctl(Jobctl::kConstructionIncrement) = 0.25f;
+  st().jobctl(Jobctl::kDimensionIncrement) = 0.125f;
+  for (I64 c : {2, 3, 27}) st().cmptab(c, Cmptab::kMaterial) = 5;
+  st().inpval(Inpval::kChannelEnteredStress) = 17500;
+  st().inpval(Inpval::kBonnetEnteredStress) = 17500;
+
+  // Box channel (component 2, type 34): margin 0.25 + 2 x 0.3125 + 2 x (0.625 + 0.125 +
+  // 0.0625) = 2.5 in into word 19; inside 30 + 2.5 = 32.5 in (already on a 1/16 step), of
+  // which the design takes word 19 off again for the corroded diameter;
+  // outside 32.5 + 2 x 0.5 = 33.5 in; then the inside diameter stays 30 (the smaller) and the
+  // wall becomes (33.5 - 30) / 2 = 1.75 in.
+  st().cmptab(2, Cmptab::kPartType) = 34;
+  st().cmptab(2, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(2, Cmptab::kThickness) = 0.5f;
+  K_CYLNDR(2, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kInsideDiameterDeduction), 2.5f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 30.0f);  // 32.5 less the 2.5 in of word 19
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kOutsideDiameter), 33.5f);
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kInsideDiameter), 30.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(2, Cmptab::kThickness), 1.75f);
+  EXPECT_FLOAT_EQ(cw(rec::kThickness), 1.75f);
+
+  // Component 27 takes its inside diameter from ZDIMA (20 in) ...
+  st().cmptab(27, Cmptab::kPart27InsideDiameter) = 20;
+  st().cmptab(27, Cmptab::kThickness) = 0.375f;
+  K_CYLNDR(27, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 20.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(27, Cmptab::kOutsideDiameter), 20.75f);
+  // ... and drops it for an outside diameter: 21 - 2 x 0.375 = 20.25 in.
+  st().cmptab(27, Cmptab::kOutsideDiameter) = 21;
+  K_CYLNDR(27, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 20.25f);
+
+  // Component 3 of type 41-49 works from its outside diameter (32 - 2 x 0.25 = 31.5 in) and
+  // is raised to its minimum: the designed thickness that the internal-pressure design leaves
+  // in column 18 of entry 27 plus 5/16 in, the inside diameter to 32 less twice that.
+  st().cmptab(3, Cmptab::kPartType) = 45;
+  st().cmptab(3, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(3, Cmptab::kOutsideDiameter) = 32;
+  st().cmptab(3, Cmptab::kThickness) = 0.25f;
+  K_CYLNDR(3, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 31.5f);
+  const Real designed = st().cmptab(27, Cmptab::kComponent3Thickness);
+  ASSERT_GT(designed, 0.0f);
+  const Real m = designed + 0.3125f;
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kThickness), m);
+  EXPECT_FLOAT_EQ(cw(rec::kThickness), m);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kInsideDiameter), 32.0f - 2.0f * m);
+  // Item 506 above 0 keeps the entered wall.
+  st().cmptab(3, Cmptab::kThickness) = 0.25f;
+  st().cmptab(3, Cmptab::kInsideDiameter) = 30;
+  st().inpval(Inpval::kBonnetMinimumOption) = 1;
+  K_CYLNDR(3, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kThickness), 0.25f);
+  EXPECT_FLOAT_EQ(st().cmptab(3, Cmptab::kInsideDiameter), 30.0f);
+}
+
+// Components 2-4 of type 26 are saved a second time as part type 8 in the slot of component
+// + 3, which also takes the outside diameter and the wall.
+TEST_F(CylinderTest, TypeTwentySixSavesASecondRecord) {
+  st().cmptab(2, Cmptab::kMaterial) = 5;
+  st().inpval(Inpval::kChannelEnteredStress) = 17500;
+  st().cmptab(2, Cmptab::kPartType) = 26;
+  st().cmptab(2, Cmptab::kInsideDiameter) = 30;
+  st().cmptab(2, Cmptab::kThickness) = 0.5f;
+  K_CYLNDR(2, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(5, Cmptab::kOutsideDiameter), 31.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(5, Cmptab::kThickness), 0.5f);
+  I64 status = 1;
+  DSKIO(1, 0, 4, 2, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(st().prtrec(rec::kPartType), 0.0f);
+  DSKIO(1, 0, 4, 5, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(st().prtrec(rec::kPartType), 8.0f);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 31.0f);
+}
+
+// Tubes of part type 2 or more also design a second geometry: its image goes to slot 211,
+// the tubes' slot keeps the first, and the stored thicknesses are the smaller of the two.
+TEST_F(CylinderTest, TheTubesSecondGeometryHasASlotOfItsOwn) {
+  st().cmptab(38, Cmptab::kMaterial) = 5;
+  st().cmptab(38, Cmptab::kPartType) = 2;
+  st().cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
+  st().cmptab(38, Cmptab::kThickness) = 0.083f;
+  st().cmptab(38, Cmptab::kTubeLength) = 100;
+  st().cmptab(40, Cmptab::kSecondTubeOutsideDiameter) = 1.0f;
+  st().cmptab(40, Cmptab::kSecondTubeWall) = 0.109f;
+  st().jobctl(Jobctl::kExternalPressureShellSide) = 50;
+  K_CYLNDR(38, 0, 0.0f);
+  I64 status = 1;
+  DSKIO(1, 0, 4, 38, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 0.75f);
+  const Real first3 = st().prtrec(rec::kRequiredWithAllowances), first50 = st().prtrec(rec::kExternalThickness);
+  DSKIO(1, 0, 4, 211, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kOutsideDiameter), 1.0f);
+  EXPECT_FLOAT_EQ(st().prtrec(rec::kThickness), 0.109f);
+  const Real second3 = st().prtrec(rec::kRequiredWithAllowances), second50 = st().prtrec(rec::kExternalThickness);
+  ASSERT_GT(second50, 0.0f);
+  // Under internal and external pressure the 0.75 in tube needs less wall than the 1 in one.
+  EXPECT_LT(first3, second3);
+  EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeRequiredThickness), std::min(first3, second3));
+  EXPECT_FLOAT_EQ(st().cmptab(38, Cmptab::kTubeExternalThickness), std::min(first50, second50));
+  // The first geometry's image is back in CALCWORK, its governing results in entries 40-42.
+  EXPECT_FLOAT_EQ(cw(rec::kOutsideDiameter), 0.75f);
+  EXPECT_FLOAT_EQ(st().cmptab(40, Cmptab::kTubeExternalResults), ep(45));
+  EXPECT_FLOAT_EQ(st().cmptab(41, Cmptab::kTubeExternalResults), ep(48));
+  EXPECT_FLOAT_EQ(st().cmptab(42, Cmptab::kTubeExternalResults), ep(49));
+  EXPECT_FLOAT_EQ(ep(48), first50);
+}
+
+// A part of 71-79 stores the corroded inside diameter of its design in ZDIMJ.
+TEST_F(CylinderTest, APartCylinderStoresItsCorrodedDiameter) {
+  st().cmptab(71, Cmptab::kMaterial) = 5;
+  st().cmptab(71, Cmptab::kInsideDiameter) = 12;
+  st().cmptab(71, Cmptab::kThickness) = 0.375f;
+  K_CYLNDR(71, 0, 0.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(71, Cmptab::kDesignedCorrodedDiameter), 12.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(71, Cmptab::kOutsideDiameter), 12.75f);
+}
+
+// A nozzle of its parent's material designs with the parent's entered stress and carries the
+// parent's material group (1 for material 5) in word 46; one of another material does not.
+TEST_F(CylinderTest, ANozzleTakesItsParentsStressAndGroup) {
+  st().cmptab(61, Cmptab::kMaterial) = 5;
+  st().cmptab(61, Cmptab::kParentPart) = 1;
+  st().cmptab(61, Cmptab::kNozzleInsideDiameter) = 10;
+  st().cmptab(61, Cmptab::kThickness) = 0.5f;
+  st().inpval(Inpval::kShellEnteredStress) = 10000;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kAllowableStress), 10000.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kNozzleCorrosionCode), 1.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kCorrodedInsideDiameter), 10.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kDesignedCorrodedDiameter), 10.0f);
+  auto& other = materials[6];
+  other = materials[5];
+  other.designStress = 15000;
+  other.ambientStress = 15000;
+  st().cmptab(61, Cmptab::kMaterial) = 6;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kAllowableStress), 15000.0f);
+}
+
+// A designed nozzle under external pressure: the length from its companion entry (else 6 in),
+// the designed wall into ZTKS after the second pass, the required thickness at least the net
+// external-pressure thickness, and E2 back to 1.0 unless the nozzle keeps it.
+TEST_F(CylinderTest, ANozzleDesignsTwiceUnderExternalPressure) {
+  st().cmptab(129, Cmptab::kSideExternalSwitch) = 1.0f;
+  st().jobctl(Jobctl::kExternalPressureShellSide) = 15.0f;
+  st().cmptab(185, Cmptab::kSideSecondEfficiency) = 0.9f;
+  st().cmptab(61, Cmptab::kMaterial) = 5;
+  st().cmptab(61, Cmptab::kParentPart) = 1;
+  st().cmptab(61, Cmptab::kNozzleInsideDiameter) = 10;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(ep(7), 6.0f);
+  ASSERT_GT(cw(rec::kExternalNetThickness), 0.0f);
+  EXPECT_GE(cw(rec::kRequiredWithAllowances), cw(rec::kExternalNetThickness));
+  EXPECT_GE(cw(rec::kTemaMinimum), cw(rec::kExternalNetThickness));
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kThickness), cw(rec::kThickness));
+  EXPECT_GE(cw(rec::kThickness), cw(rec::kExternalThickness));
+  EXPECT_FLOAT_EQ(cw(rec::kSecondJointEfficiency), 1.0f);
+  EXPECT_FLOAT_EQ(st().cmptab(61, Cmptab::kNozzleCorrosionUsed), cw(rec::kCorrosionAllowance));
+  // The companion's entries: the last one above 0 wins (column 25 over column 24).
+  st().cmptab(61, Cmptab::kThickness) = 0;
+  st().cmptab(71, Cmptab::kNozzleLengthFirst) = 20;
+  st().cmptab(71, Cmptab::kNozzleLengthThird) = 12;
+  st().cmptab(91, Cmptab::kNozzleKeepsE2) = 1;
+  K_CYLNDR(61, 0, 0.0f);
+  EXPECT_FLOAT_EQ(ep(7), 12.0f);
+  EXPECT_FLOAT_EQ(cw(rec::kSecondJointEfficiency), 0.9f);
+}
+
 }  // namespace
 }  // namespace durno
