@@ -20,8 +20,6 @@ namespace durno::nozzle {
 
 namespace {
 
-constexpr I64 kStatusIntegral = 2;
-constexpr Real kPlateClassAbove = 49.0f;   // product classes above 49 are plate
 constexpr double kWeldTminCap = 0.75;      // in: the cap of tmin of UW-16(d)
 constexpr double kThroatFactor = 0.7;
 constexpr double kRequiredWallMargin = 0.01;  // in: the next schedule is thicker than the wall by this
@@ -81,6 +79,11 @@ void writeRecord(ReinforcementCall& a) {
   set(25, g.padLoad);
   set(26, s.minimumOuterLeg);
   set(27, p.innerLeg);
+  // The inner weld size: the inward weld's leg plus sqrt 2 times the larger corrosion allowance.
+  if (p.innerLeg > 0.0f) {
+    const double offset = std::max(a.shell(rec::kCorrosionAllowance), a.nozzle(rec::kCorrosionAllowance));
+    word(area::kInnerWeldSize) = finite(p.innerLeg + std::sqrt(2.0) * offset);
+  }
   set(28, s.hLimit);
   set(29, s.X);
   set(30, a.nozzle(rec::kThickness));
@@ -253,7 +256,10 @@ Stage scheduleStep(ReinforcementCall& a) {
     setNozzleCell(0, Cmptab::kNozzleScheduleWall, wall);
     return Stage::kNeck;
   }
-  // No thicker schedule (or a check-only nozzle): the pass ends and the close-out follows.
+  // No thicker schedule (or a check-only nozzle). An integral nozzle still takes the UG-41 weld
+  // strength check of its welds without a pad, which the area shortfall skipped; otherwise the
+  // pass ends and the close-out follows.
+  if (a.attachmentStatus == kStatusIntegral) return weldStrengthWithoutPad(a);
   return Stage::kPassEnd;
 }
 

@@ -30,12 +30,9 @@ constexpr double kExemptThickShell = 2.375001;   // in: openings up to 2 3/8 in
 constexpr double kTwoThirdsTarget = 0.6666;      // two-thirds target of the pad thickness need
 constexpr double kWidthTolerance = 0.001;
 constexpr double kDefaultCapFactor = 2.0;
-constexpr Real kPlateClassAbove = 49.0f;         // product classes above 49 are plate
 constexpr Real kPadEdgeRuleLimit = 2.0f;         // label 147 = 2: the pad edge always counted within 2X
 constexpr Real kPadAsShell = 1.0f;               // label 52 = 1: the pad as thick as the shell
 constexpr Real kThreeQuarters = 0.75f;           // the off-centre pad counted over 0.75 of its dimension
-constexpr I64 kStatusIntegral = 2;
-constexpr I64 kStatusWallCap = 1;
 constexpr double kHalfPi = 1.57;                 // UG-41: pi/2 of the weld perimeters
 
 Real thicknessStep() { return engine().jobctl(Jobctl::kThicknessIncrement); }
@@ -439,6 +436,11 @@ Stage afterWeldStrength(ReinforcementCall& a) {
 }
 
 }  // namespace
+
+Stage weldStrengthWithoutPad(ReinforcementCall& a) {
+  ug41WithoutPad(a);
+  return afterWeldStrength(a);
+}
 
 bool exemptByUg36c3(double diameter, double t, bool siUnits, double L, bool flat, double D) {
   const double thickness = siUnits ? kExemptThicknessSi : kExemptThicknessUs;

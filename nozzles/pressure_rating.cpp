@@ -25,8 +25,6 @@ namespace durno::nozzle {
 namespace {
 
 constexpr I64 kSearchBound = 1000;
-constexpr I64 kStatusIntegral = 2;
-constexpr Real kPlateClassAbove = 49.0f;
 constexpr Real kOwnMaterialAbove = 1000.0f;  // material numbers above this are looked up again
 constexpr double kWeldFactorNote = 0.85;     // a "G" note: the tabulated stress holds a 0.85 weld factor
 constexpr I64 kFirstHeadType = 2, kLastHeadType = 7;

@@ -67,6 +67,12 @@ struct ReinforcementCall {
 enum class Adequacy : I64 { kUndecided = 0, kAdequate = 1, kToDesign = 2 };
 
 // The restart points of the design loops and the other states of the calculation's machine.
+// Attachment status of a nozzle (argument 30 of K_REINF).
+inline constexpr I64 kStatusWallCap = 1;   // a plate nozzle wall at its cap
+inline constexpr I64 kStatusIntegral = 2;  // an integral nozzle: no pad
+// Product classes above 49 are plate; the others are pipe.
+inline constexpr Real kPlateClassAbove = 49.0f;
+
 enum class Stage {
   kPadMaterial,  // restart point A
   kMaterial,     // restart point B
@@ -298,6 +304,8 @@ void weldsWithPad(ReinforcementCall& a);
 void availableSums(ReinforcementCall& a);
 Real ug41Load(const ReinforcementCall& a);
 void ug41WithoutPad(ReinforcementCall& a);
+// The UG-41 check without a pad, then the pad summary and the pad-size loop that follow it.
+Stage weldStrengthWithoutPad(ReinforcementCall& a);
 void ug41WithPad(ReinforcementCall& a);
 
 // Adequacy, exemption and pad design.

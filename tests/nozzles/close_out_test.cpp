@@ -252,12 +252,35 @@ TEST(CloseOutTest, NeckScheduleStep) {
   EXPECT_TRUE(near(Nozzle::word(w::kOpeningCopy), 9.0));
   EXPECT_TRUE(near(n.X, 9.0));
 
+  // An integral nozzle (attachment status 2) with no thicker schedule left goes back to the
+  // UG-41 check of its welds without a pad before the pass ends: the fillet stress is
+  // 0.49 min(Sn, Sv) = 0.49 (17,100) = 8,379 psi.
+  s.sketch.assign("");
+  n.nozzle(rec::kThickness) = 0.906f;
+  s.pad.ug41 = nozzle::WeldStrength{};
+  a.attachmentStatus = 2;
+  EXPECT_EQ(nozzle::scheduleStep(a), nozzle::Stage::kPassEnd);
+  EXPECT_TRUE(near(s.pad.ug41.filletStress, 8379.0));
+  a.attachmentStatus = 0;
+
   // A check-only nozzle, plate or pipe, keeps its wall and the pass ends.
   s.nozzleClass = 51.0f;
   engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1.0f;
   n.nozzle(rec::kThickness) = 0.5f;
   EXPECT_EQ(nozzle::scheduleStep(a), nozzle::Stage::kPassEnd);
   EXPECT_EQ(n.nozzle(rec::kThickness), 0.5f);
+}
+
+// An inward projection of 1.5 in gives an inner weld leg of 0.25 in (the weld test); the inner
+// weld size is 0.25 + 1.41421 (0.125) = 0.4268 in, and record word 74 takes it where the
+// off-centre external-pressure area is not positive.
+TEST(CloseOutTest, InnerWeldSize) {
+  Nozzle n;
+  legRounding();
+  n.inward = 1.5f;
+  n.run();
+  EXPECT_TRUE(near(Nozzle::word(w::kInnerWeldSize), 0.4268));
+  EXPECT_TRUE(near(n.result(74), 0.4268));
 }
 
 // With the Division 2 check run, MAWP is at least its Pmax (word 466).
