@@ -234,6 +234,7 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   cw(W::kBoreMoment) = static_cast<Real>(HD * hD);
   cw(W::kGasketMoment) = static_cast<Real>(HG * hG);
   cw(W::kDifferenceMoment) = static_cast<Real>(HT * hT);
+  cw(W::kBoreDiameter) = d.B;
 
   // 11. The dish.
   Real radiography = std::max(d.rec(R::kRadiography1), d.rec(R::kRadiography2));

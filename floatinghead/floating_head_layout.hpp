@@ -223,10 +223,11 @@ inline constexpr std::size_t kRingInsideCorroded = 178;    // Brc
 inline constexpr std::size_t kRingInsideNew = 179;         // Brn
 inline constexpr std::size_t kRingMoment = 259;            // M_r, after the copy
 // The dish-only cover flange in the report's words. In the flange design's layout, kept in the
-// report copy: its three moments about the bolt circle.
+// report copy: its three moments about the bolt circle and its bore.
 inline constexpr std::size_t kBoreMoment = 121;            // MD = HD hD
 inline constexpr std::size_t kGasketMoment = 122;          // MG = HG hG
 inline constexpr std::size_t kDifferenceMoment = 123;      // MT = HT hT
+inline constexpr std::size_t kBoreDiameter = 172;          // B, the corroded bore
 // Written once the ring is final, in words the ring leaves alone.
 inline constexpr std::size_t kShellEndForce = 109;         // Hs = 0.7854 G^2 P_s
 inline constexpr std::size_t kShellBoreForce = 115;        // HD_s
