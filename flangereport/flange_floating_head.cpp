@@ -99,14 +99,6 @@ void positionFields(Line& line) {
 
 Real moment(Real m) { return flangePrintable(m / flangeReportCells().momentScale, "a floating-head moment"); }
 
-// A length with its unit, or a dash field when it is not positive.
-void lengthOrDash(Line& line, Real x) {
-  if (x > 0.0f)
-    line.value("E00A8200", x, "D00L01");
-  else
-    line.dash();
-}
-
 // The job's ring thickness: ZTKS of the ring, with column 13 added for ring kind 2.
 Real jobRingThickness() {
   const EngineState& st = engine();
@@ -246,8 +238,8 @@ void ringDataSection(std::string_view mode) {
   const Real bending = fh(fhcov::kRingBendingThickness);
   const Real job = jobRingThickness();
   const Real governing = view(FlView::kRingThickness);
-  lengthOrDash(line, bending);
-  lengthOrDash(line, job);
+  line.lengthOrDashField(bending);
+  line.lengthOrDashField(job);
   c.crossCheck = std::min(governing, bending);
   const Real entered = st.cmptab.get(kRingComponent, Cmptab::kFhRingEnteredThickness);
   if (c.crossCheck > job && job > 0.0f)
@@ -277,7 +269,7 @@ void ringRigidityBlock(std::string_view mode) {
   line.value("E00A8200", r.RJTHK[s], "D00L01");
   line.number("F00L2200", r.RJMFAC[s]);
   line.number("F00L0000", pieces);
-  lengthOrDash(line, r.RJTRAISE[s]);
+  line.lengthOrDashField(r.RJTRAISE[s]);
   line.value("E00A8200", r.RJTCA[s], "D00L01");
   line.value("E00A0000", moment(r.RJMOM[s]), "D00L32");
   line.number("F00L2200", r.RJJ[s]);
@@ -308,9 +300,9 @@ void ringThicknessSection(std::string_view mode, std::string_view title) {
   const Real allowance = fh(fhcov::kRingAllowance);
   const Real job = jobRingThickness();
   line.value("E00A8200", governing, "D00L01");
-  lengthOrDash(line, bending);
-  lengthOrDash(line, allowance);
-  lengthOrDash(line, job);
+  line.lengthOrDashField(bending);
+  line.lengthOrDashField(allowance);
+  line.lengthOrDashField(job);
   if (std::trunc(fh(fhcov::kRingCase)) == 2.0f)
     line.text("W00L70", kvos(kLongSection, kNewDimensionsGovern));
   else
@@ -389,8 +381,8 @@ void backingRingPage(std::string_view mode) {
                         fhcov::kRingBendingThickness})
     line.value("E00A8200", fh(w), "D00L01");
   line.value("E00A8200", view(FlView::kRingThickness), "D00L01");
-  lengthOrDash(line, allowance);
-  lengthOrDash(line, actual);
+  line.lengthOrDashField(allowance);
+  line.lengthOrDashField(actual);
   if (actual > 0.0f && bending + allowance > actual && st.inpval(Inpval::kBackingRingCheckBasis) != 2.0f)
     line.text("W00L80", kvos(kLongSection, kBelowMinimum));
   else
