@@ -180,7 +180,7 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
   line.hand(mode, "K_AC0138");
 }
 
-// The sections of codes 20-25 and 35-38; those of codes 26-34 and 39 print nothing yet.
+// The sections of codes 20-39.
 void runFlangeSection(int code, std::string_view mode, std::string_view title, I64 /*flangeType*/,
                       I64 flangeNumber) {
   switch (code) {
@@ -194,7 +194,7 @@ void runFlangeSection(int code, std::string_view mode, std::string_view title, I
     case 36: flangeCoverThicknessSection(mode); break;
     case 37: flangeSecondArmSection(mode, title); break;
     case 38: flangeSecondMomentSection(mode, title); break;
-    default: break;
+    default: runFloatingHeadSection(code, mode, title); break;
   }
 }
 

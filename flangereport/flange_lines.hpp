@@ -33,6 +33,13 @@ struct Line : BlockLine {
     else
       value("E00A8200", x, "D00L01");
   }
+  // A length, or one dash field in place of the value and its unit when it is not positive.
+  void lengthOrDashField(Real x) {
+    if (x > 0.0f)
+      value("E00A8200", x, "D00L01");
+    else
+      dash();
+  }
 };
 
 }  // namespace durno::flrpt

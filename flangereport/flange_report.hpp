@@ -289,6 +289,7 @@ struct FlangeReportCells {
   int fhSpacingFlag = 0;
   std::array<int, kMaxSections> order{};
   int sectionCount = 0;
+  int sectionPosition = 0;                // 1-based position of the running section in the order
   std::string bReference;                 // "B1)" or "B) ", set by the data page
 
   // Gasket, bolting, loads and arms (sections 20-22), set before use on every call.
@@ -305,8 +306,7 @@ struct FlangeReportCells {
 };
 FlangeReportCells& flangeReportCells();
 
-// The sections of codes 20-39 and the closing part, run by K_FLRPT. They print nothing until
-// their pages are built.
+// The sections of codes 20-39 and the closing part, run by K_FLRPT.
 void runFlangeSection(int code, std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
 void runFlangeClosing(std::string_view mode, std::string_view title, I64 flangeType, I64 flangeNumber);
 // The page rule of the section loop: the page counter (0 before the first section) goes
@@ -343,6 +343,9 @@ struct FlangeArmWords {
 };
 void flangeArmBlock(std::string_view mode, std::string_view title, std::string_view note, const FlangeArmWords& words,
                     std::string_view gasketArmCaption, bool fullFace);
+// The floating-head flange and its split backing ring (sections 26-31, 33, 34 and 39) and the
+// split ring of a body flange (section 32); other codes print nothing.
+void runFloatingHeadSection(int code, std::string_view mode, std::string_view title);
 // The second loads and arms (section 37) and moments (section 38) of the optional-type form.
 void flangeSecondArmSection(std::string_view mode, std::string_view title);
 void flangeSecondMomentSection(std::string_view mode, std::string_view title);

@@ -240,14 +240,6 @@ void K_FLOUT(I64 flangeNumber, Real side, std::span<const Real> piece1, std::spa
     traceLine("K_FLOUT: flange " + std::to_string(flangeNumber) + " has no designed thickness; no flange report");
     return;
   }
-  // Nor does a floating-head flange whose view holds no bore: the floating-head design left
-  // its flange values where the view does not read them, and its stresses and arms would
-  // print as zeros.
-  const bool floatingHead = form == FlForm::kFloatingHead5 || form == FlForm::kFloatingHead6;
-  if (floatingHead && !(cw(FlView::kInsideDiameterB) > 0.0f)) {
-    traceLine("K_FLOUT: flange " + std::to_string(flangeNumber) + " has no inside diameter B; no flange report");
-    return;
-  }
   K_FLRPT(mode, title, type, flangeNumber);
 }
 

@@ -294,6 +294,7 @@ void K_FLRPT(std::string_view mode, std::string_view title, I64 flangeType, I64 
   int page = 0;
   for (int k = 0; k < c.sectionCount; ++k) {
     const int code = c.order[static_cast<std::size_t>(k)];
+    c.sectionPosition = k + 1;
     if (printing && flangeSectionStartsPage(page, code)) K_PAGEHD(1, -2);
     if (code >= 20 && code <= 39)
       runFlangeSection(code, mode, title, flangeType, flangeNumber);

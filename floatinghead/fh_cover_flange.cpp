@@ -231,6 +231,10 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   cw(W::kSeatingMomentDesign) = static_cast<Real>(Mgp);
   cw(W::kShellMomentBore) = static_cast<Real>(HDs * (hD - hG));
   cw(W::kShellMomentDifference) = static_cast<Real>(HTs * (hT - hG));
+  cw(W::kBoreMoment) = static_cast<Real>(HD * hD);
+  cw(W::kGasketMoment) = static_cast<Real>(HG * hG);
+  cw(W::kDifferenceMoment) = static_cast<Real>(HT * hT);
+  cw(W::kBoreDiameter) = d.B;
 
   // 11. The dish.
   Real radiography = std::max(d.rec(R::kRadiography1), d.rec(R::kRadiography2));
@@ -341,6 +345,26 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   cw(W::kGoverningMoment) = static_cast<Real>(std::max(Mgp, std::fabs(Moe)));
   const double er = tf / 2.0 + e - d.c1 / cosB1 - th / 2.0 + d.c1 * std::tan(beta1);
   cw(W::kDishOffset) = dishFits ? finiteOrZero(er, "the reported dish offset") : 0.0f;
+
+  // The report's values of the cases at the final offset (J scales with |M| at fixed F).
+  Design::DishOnlyReport& rp = d.dishOnly;
+  rp.designed = true;
+  rp.Hs = static_cast<Real>(Hs);
+  rp.HDs = static_cast<Real>(HDs);
+  rp.HTs = static_cast<Real>(HTs);
+  rp.MseAbs = static_cast<Real>(Ms);
+  rp.Fs = static_cast<Real>(Fs);
+  rp.Jo = moAbs > 0.0 ? finiteOrZero(std::fabs(Moe) / moAbs * J, "J at the final offset") : 0.0f;
+  rp.Js = moAbs > 0.0 ? finiteOrZero(Ms / moAbs * J, "J_s at the final offset") : 0.0f;
+  rp.Jg = finiteOrZero(Jg, "J_g");
+  rp.Hr = finiteOrZero(Hr, "Hr");
+  rp.Hrs = finiteOrZero(Hrs, "Hrs");
+  rp.HrMoment = finiteOrZero(-Hr * e, "-Hr e");
+  rp.HrsMoment = finiteOrZero(-Hrs * e, "-Hrs e");
+  rp.Mg2 = Mg2;
+  rp.Jg2 = finiteOrZero(Jg2, "J_g2");
+  rp.Tg2 = finiteOrZero(Tg2, "T_g2");
+  rp.er = cw(W::kDishOffset);
   cw(W::kFlangeTypeCode) = kDishOnlyFlangeType;
   const Real K = B != 0.0 ? static_cast<Real>(Ac / B) : 0.0f;
   cw(W::kRatioK) = K;
@@ -368,6 +392,27 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
 }
 
 }  // namespace
+
+void storeDishOnlyReportWords(const Design& d) {
+  const Design::DishOnlyReport& rp = d.dishOnly;
+  if (!rp.designed) return;
+  cw(W::kShellEndForce) = rp.Hs;
+  cw(W::kShellBoreForce) = rp.HDs;
+  cw(W::kShellDifferenceForce) = rp.HTs;
+  cw(W::kShellMoment) = rp.MseAbs;
+  cw(W::kShellFactorF) = rp.Fs;
+  cw(W::kIndexOperating) = rp.Jo;
+  cw(W::kIndexShell) = rp.Js;
+  cw(W::kIndexSeating) = rp.Jg;
+  cw(W::kRadialForce) = rp.Hr;
+  cw(W::kRadialMoment) = rp.HrMoment;
+  cw(W::kShellRadialForce) = rp.Hrs;
+  cw(W::kShellRadialMoment) = rp.HrsMoment;
+  cw(W::kSeatingMoment2) = rp.Mg2;
+  cw(W::kIndexSeating2) = rp.Jg2;
+  cw(W::kThicknessSeating2) = rp.Tg2;
+  cw(W::kReportedOffset) = rp.er;
+}
 
 Restart coverAndFlangeThickness(Design& d, ComponentRecord& cover, Real* coverExternalPressure) {
   if (d.rec(R::kFloatingHeadType) <= kDishOnlyCover) return dishOnlyCover(d, cover, coverExternalPressure);

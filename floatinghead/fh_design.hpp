@@ -80,6 +80,22 @@ struct Design {
   I64 coverCalls = 0;              // formed-cover designs of one bore fit
   Real Dw = 0;                     // diameter over the cover-to-flange weld (formed cover; 0 otherwise)
 
+  // The dish-only cover flange's values that the flange report prints besides those of its own
+  // layout (kept in the report copy): the shell-side loads and moment, the radial loads of the
+  // dish and their moments about the offset, the Appendix 1-6 factors J of each case at the
+  // final offset, the second seating case and the reported offset.
+  struct DishOnlyReport {
+    bool designed = false;
+    Real Hs = 0, HDs = 0, HTs = 0;   // shell-side end force, its part on the bore, the difference
+    Real MseAbs = 0;                 // |M_se| at the final offset
+    Real Fs = 0;                     // F_s = (P_s / P) F
+    Real Jo = 0, Js = 0, Jg = 0;     // J of the operating, shell-side and seating cases
+    Real Hr = 0, Hrs = 0;            // radial loads HD cot beta1, HD_s cot beta1
+    Real HrMoment = 0, HrsMoment = 0;  // -Hr e, -Hrs e
+    Real Mg2 = 0, Jg2 = 0, Tg2 = 0;  // seating case of the area-2 load W_g
+    Real er = 0;                     // the reported dish offset
+  } dishOnly;
+
   // The backing ring (configuration 5): the governing case and what the end block hands on.
   Real ringThickness = 0;          // t_r
   Real ringK = 0;                  // K of the governing case
@@ -111,6 +127,11 @@ enum class Restart { kNone, kThickness, kMaterial };
 
 // The cover and the flange thickness (dish-only or formed cover, rigidity check).
 Restart coverAndFlangeThickness(Design& d, ComponentRecord& cover, Real* coverExternalPressure);
+
+// The dish-only cover flange's shell-side, radial-load and case words of the report (see
+// DishOnlyReport), written over the joint's and the ring's once they are final; nothing for a
+// formed cover.
+void storeDishOnlyReportWords(const Design& d);
 
 // The bolt-hole edge distance, the report copy of the flange words and the backing ring.
 void backingRing(Design& d);

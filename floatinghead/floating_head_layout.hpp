@@ -222,6 +222,29 @@ inline constexpr std::size_t kRingCaseInside = 172;        // B of the governing
 inline constexpr std::size_t kRingInsideCorroded = 178;    // Brc
 inline constexpr std::size_t kRingInsideNew = 179;         // Brn
 inline constexpr std::size_t kRingMoment = 259;            // M_r, after the copy
+// The dish-only cover flange in the report's words. In the flange design's layout, kept in the
+// report copy: its three moments about the bolt circle and its bore.
+inline constexpr std::size_t kBoreMoment = 121;            // MD = HD hD
+inline constexpr std::size_t kGasketMoment = 122;          // MG = HG hG
+inline constexpr std::size_t kDifferenceMoment = 123;      // MT = HT hT
+inline constexpr std::size_t kBoreDiameter = 172;          // B, the corroded bore
+// Written once the ring is final, in words the ring leaves alone.
+inline constexpr std::size_t kShellEndForce = 109;         // Hs = 0.7854 G^2 P_s
+inline constexpr std::size_t kShellBoreForce = 115;        // HD_s
+inline constexpr std::size_t kShellDifferenceForce = 117;  // HT_s
+inline constexpr std::size_t kShellMoment = 124;           // |M_se| at the final offset
+inline constexpr std::size_t kShellFactorF = 135;          // F_s
+inline constexpr std::size_t kIndexOperating = 136;        // J at the final offset
+inline constexpr std::size_t kIndexShell = 137;            // J_s at the final offset
+inline constexpr std::size_t kIndexSeating = 138;          // J_g
+inline constexpr std::size_t kRadialForce = 139;           // Hr = HD cot beta1
+inline constexpr std::size_t kRadialMoment = 143;          // -Hr e
+inline constexpr std::size_t kShellRadialForce = 147;      // Hrs = HD_s cot beta1
+inline constexpr std::size_t kShellRadialMoment = 148;     // -Hrs e
+inline constexpr std::size_t kSeatingMoment2 = 158;        // M_g2 = W_g hG
+inline constexpr std::size_t kIndexSeating2 = 160;         // J_g2
+inline constexpr std::size_t kThicknessSeating2 = 161;     // T_g2
+inline constexpr std::size_t kReportedOffset = 173;        // e_r
 }  // namespace Fhwork
 
 // Words of the cover's ComponentRecord that K_SIFHF writes itself (besides rec::kCorrosionAllowance,

@@ -411,6 +411,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   // values (configuration 5); the flange's are in their copy, 181-260.
   fh::storeJointWords(d);
   fh::restoreRingWords(d);
+  fh::storeDishOnlyReportWords(d);
   setComponent(kFlangeComponent);
   if (d.w < d.rec(R::kFaceWidth)) MSGREG(msg::kGasketBelowFacing, 0, 0, 0, d.w, 0.0f, 0.0f, 0.0f);
   setComponent(kCoverComponent);

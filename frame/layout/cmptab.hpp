@@ -417,6 +417,9 @@ inline constexpr std::int64_t kFhRingEnteredThickness = 4;     // element 25: ri
 // The split backing ring and its rigidity (FHRING, FHRIGJ).
 inline constexpr std::int64_t kFhRingUserThickness = 16;       // element 25: a user-based ring thickness
 inline constexpr std::int64_t kFhShearTemperature = 1;         // element 129: temperature of the shear check
+// The backing ring as the flange report reads it (element 25).
+inline constexpr std::int64_t kFhRingKindCode = 1;             // element 25: ring kind (2 adds column 13)
+inline constexpr std::int64_t kFhRingAddedThickness = 13;      // element 25: thickness added for ring kind 2
 // The tube-bundle layout defaults (STEM).
 inline constexpr std::int64_t kBundleSpanRule = 1;             // element 39: 4 halves the span, 5 divides it
 inline constexpr std::int64_t kBundleBaffleThickness = 26;     // element 39: baffle thickness, longest span

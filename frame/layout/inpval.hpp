@@ -245,6 +245,10 @@ inline constexpr std::size_t kFloatingHeadCoverAngle = 210;  // cover angle (30 
 inline constexpr std::size_t kFloatingHeadCoverType = 211;   // cover type code (FHTYPE)
 inline constexpr std::size_t kFloatingHeadSeatingWidth = 173;  // entered effective gasket seating width b
 inline constexpr std::size_t kBackingRingKind = 322;         // 2: a pair of split rings, else one split ring
+// The basis of the backing-ring thickness check of the flange report: 1 the bending thickness,
+// 2 the governing thickness, 3 the smaller, 4 the larger, each with the ring allowance added;
+// any other value compares the smaller of the two without allowance.
+inline constexpr std::size_t kBackingRingCheckBasis = 159;
 // The rear shell (component 4) and the shell cover that closes it (the rear head, component 7).
 inline constexpr std::size_t kShellCoverKind = 323;          // 3 ellipsoidal, 4 torispherical
 inline constexpr std::size_t kFloatingHeadType = 324;        // FloatingHeadType: 3, 4 and 8 are mapped by the setup

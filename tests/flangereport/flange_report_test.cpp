@@ -258,13 +258,17 @@ TEST(FlangeReportWriter, SectionOrderAndPages) {
       if (flangeSectionStartsPage(page, order[i])) headings.push_back(static_cast<int>(i) + 1);
     EXPECT_EQ(headings, k.headings) << k.kind;
     EXPECT_EQ(r.breaks(kPageBreakLine), static_cast<int>(k.headings.size()));
-    // The sections of codes 19-25 and the cover pages (35, 36) print their blocks in the
-    // order's turn (the lap joint of type 31 adds its stub end after section 25); the others
-    // print nothing yet. The closing part ends with the external loads (view word 392 holds
-    // 4045).
+    // Every section prints its block in the order's turn (the lap joint of type 31 adds its
+    // stub end after section 25, section 31 the ring rigidity; the ring moments of section 33
+    // take the moment block, the ring data of section 34 block 63); the backing ring page
+    // (39) needs a bending thickness, 0 here. The closing part ends with the external loads
+    // (view word 392 holds 4045).
     std::vector<std::string> printed;
     for (int code : order) {
-      if (code >= 19 && code <= 25) printed.push_back("K_AC00" + std::to_string(code));
+      if (code >= 19 && code <= 32) printed.push_back("K_AC00" + std::to_string(code));
+      if (code == 31) printed.push_back("K_AC0135");
+      if (code == 33) printed.push_back("K_AC0028");
+      if (code == 34) printed.push_back("K_AC0063");
       if (code == 35) printed.push_back("K_AC0064");
       if (code == 36) printed.push_back("K_AC0065");
       if (code == 25 && k.type == 31) printed.push_back("K_AC0137");
@@ -438,10 +442,13 @@ TEST(FlangeDataPage, FloatingHeadFlangeAndFullFaceArms) {
   Snap snap;
   snap.s.piece1(38) = 5.0f;
   snap.out(1);
-  // Form 5: the data page and its arms, then the gasket and bolt-load pages, the cover pages
-  // and the external loads of the closing part.
-  ASSERT_EQ(r.capture.ids(), (std::vector<std::string>{"K_AC0019", "K_AC0138", "K_AC0020", "K_AC0021", "K_AC0064",
-                                                       "K_AC0065", "K_AC0126"}));
+  // Form 5: the data page and its arms, then the gasket and bolt-load pages, the floating-head
+  // loads, arms, moments and thickness cases, the split ring's sections, the cover pages and
+  // the external loads of the closing part.
+  ASSERT_EQ(r.capture.ids(),
+            (std::vector<std::string>{"K_AC0019", "K_AC0138", "K_AC0020", "K_AC0021", "K_AC0026", "K_AC0027",
+                                      "K_AC0028", "K_AC0029", "K_AC0063", "K_AC0030", "K_AC0027", "K_AC0028",
+                                      "K_AC0031", "K_AC0135", "K_AC0064", "K_AC0065", "K_AC0126"}));
   const std::vector<std::string>& f = r.capture.blocks[0].fields;
   EXPECT_EQ(f[18], "36.0 in");  // FHFLODC in place of the view's outside diameter
   EXPECT_EQ(f[29], "Bolt-hole edge dist.");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,8 +180,18 @@ TEST(BackingRing, RingVariants) {
       EXPECT_EQ(fc(k), 0.0f) << k;
     EXPECT_EQ(lfrigres().RJTHK[1], 0.0f);
     EXPECT_GT(job.cw(W::kEdgeDistance), 0.0f);
+    // The copy holds words 101-180 as the flange design left them; the dish-only flange's
+    // shell-side, radial-load and case words are written over them once the design is final.
+    const std::set<std::size_t> reportWords = {
+        W::kShellEndForce,      W::kShellBoreForce, W::kShellDifferenceForce, W::kShellMoment,
+        W::kShellFactorF,       W::kIndexOperating, W::kIndexShell,           W::kIndexSeating,
+        W::kRadialForce,        W::kRadialMoment,   W::kShellRadialForce,     W::kShellRadialMoment,
+        W::kSeatingMoment2,     W::kIndexSeating2,  W::kThicknessSeating2,    W::kReportedOffset};
     for (std::size_t k = W::kFlangeWordsFirst; k < W::kFlangeWordsFirst + W::kFlangeWordsCount; ++k)
-      EXPECT_EQ(job.cw(k), job.flange(k)) << k;
+      if (reportWords.count(k) == 0) {
+        EXPECT_EQ(job.cw(k), job.flange(k)) << k;
+      }
+    EXPECT_FLOAT_EQ(job.cw(W::kShellEndForce), job.flange(W::kEndForce) / 3.0f);  // P_s / P = 1/3, same G
     EXPECT_TRUE(job.allFinite());
   }
 }

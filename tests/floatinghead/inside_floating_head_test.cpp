@@ -426,9 +426,28 @@ TEST(InsideFloatingHead, DishOnlyCoverRigidityRestart) {
   job.run();
   EXPECT_FLOAT_EQ(job.cw(W::kFlangeThickness), 3.625f);
   EXPECT_TRUE(near(job.cw(W::kOffset), 0.76373, 1e-3));
-  EXPECT_TRUE(near(job.cw(W::kOperatingMoment), 308418.8, 1e-3));
+  EXPECT_TRUE(near(job.flange(W::kOperatingMoment), 308418.8, 1e-3));
   EXPECT_TRUE(near(job.cw(W::kDishOffset), 2.2773, 1e-3));
-  EXPECT_TRUE(near(job.cw(W::kGoverningMoment), 408682.9));
+  EXPECT_TRUE(near(job.flange(W::kGoverningMoment), 408682.9));
+  // The flange's report words at the final offset e = 0.76373, beta1 = 38.096 deg (cot 1.27557):
+  // MD = 212 058 x 2.0 = 424 116, MG = 43 825.3 x 1.5 = 65 738, MT = 14 372.8 x 1.75 = 25 152.4
+  // (in the report copy); shell side Hs = 0.7854 x 31^2 x 100 = 75 476.9, HD_s = 0.7854 x 30^2
+  // x 100 = 70 686, HT_s = 4790.9; Hr = 212 058 x 1.27557 = 270 496, Hrs = 70 686 x 1.27557 =
+  // 90 165; -Hr e = -206 587, -Hrs e = -68 862; |M_se| = |35 343 + 1197.7 - 68 862| = 32 321;
+  // J = 308 419 / (18 000 x 30) x (36 + 30)/(36 - 30) = 6.2826, J_g = 454 092 / (20 000 x 30)
+  // x 11 = 8.3250, J_s = 32 321 / 540 000 x 11 = 0.6584, F_s = 0.39364 x 100/300 = 0.13121;
+  // M_g2 = 260 120 x 1.5 = 390 180, J_g2 = 390 180 / 600 000 x 11 = 7.1533, T_g2 = 2.6746.
+  EXPECT_TRUE(near(job.flange(W::kBoreMoment), 424116.0, 1e-3));
+  EXPECT_TRUE(near(job.flange(W::kGasketMoment), 65738.0, 1e-3));
+  EXPECT_TRUE(near(job.flange(W::kDifferenceMoment), 25152.4, 1e-3));
+  const std::pair<std::size_t, double> words[] = {
+      {W::kShellEndForce, 75476.9},  {W::kShellBoreForce, 70686.0},    {W::kShellDifferenceForce, 4790.9},
+      {W::kRadialForce, 270496.0},   {W::kShellRadialForce, 90165.0},  {W::kRadialMoment, -206587.0},
+      {W::kShellRadialMoment, -68862.0}, {W::kShellMoment, 32321.0},   {W::kIndexOperating, 6.2826},
+      {W::kIndexSeating, 8.3250},    {W::kIndexShell, 0.6584},         {W::kShellFactorF, 0.13121},
+      {W::kSeatingMoment2, 390180.0}, {W::kIndexSeating2, 7.1533},     {W::kThicknessSeating2, 2.6746},
+      {W::kReportedOffset, 2.2773}};
+  for (const auto& [k, v] : words) EXPECT_TRUE(near(job.cw(k), v, 1e-3)) << k;
   EXPECT_FLOAT_EQ(job.cw(W::kGoverningThickness), 3.625f);
   EXPECT_TRUE(near(job.cw(W::kRigidityOperating), 0.6864, 2e-3));
   EXPECT_LT(job.cw(W::kRigiditySeating), 1.0f);

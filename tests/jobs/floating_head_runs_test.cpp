@@ -159,6 +159,30 @@ TEST(FloatingHeadRunTest, WorkedJob) {
   EXPECT_TRUE(recordsFinite());
 }
 
+TEST(FloatingHeadRunTest, WorkedJobFlangeReportPages) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, jobText(kWorkedJob));
+  ASSERT_FALSE(r.aborted);
+  // The floating-head flange and its split backing ring: loads, arms, moments, the Appendix 1-6
+  // cases, the ring's data, loads, arms, moments, thickness, rigidity and its own page.
+  for (const char* heading : {"FLOATING-HEAD FLANGE LOADS", "MOMENT ARMS", "FLANGE THICKNESS, APPENDIX 1-6",
+                              "SPLIT BACKING RING", "BACKING RING LOADS", "BACKING RING THICKNESS",
+                              "RING RIGIDITY, Division 1", "SPLIT BACKING RING, TYPE"})
+    EXPECT_TRUE(test::reportHas(r, heading)) << heading;
+  // The ring's operating bolt load 43 472 + 222 793 and the ring by bending.
+  EXPECT_TRUE(test::reportHas(r, "266265 lbf"));
+  // The ring's moments about the gasket reaction and its thickness by bending on its own page.
+  EXPECT_TRUE(test::reportHas(r, "Mo, operating ............................. 512203 lbf*in"));
+  EXPECT_TRUE(test::reportHas(r, "Bending t = sqrt(f*W*h*Y/(B*S)) ........... 4.9794 in"));
+  for (const std::string& l : r.reportText) {
+    EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+    EXPECT_EQ(l.find("***"), std::string::npos) << l;
+  }
+  const std::string trace = test::readFile(dir.file("RUN56.TMP"));
+  EXPECT_EQ(trace.find("field markers"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("is not in"), std::string::npos) << trace;
+}
+
 TEST(FloatingHeadRunTest, WorkedJobSi) {
   // The worked job in SI units (mm, bar, deg C, N/mm2): tube side 20.684 bar and shell side
   // 6.895 bar at 148.9 C, lengths by 25.4, stresses by 0.006894757.
