@@ -126,6 +126,20 @@ TEST_F(UhxPlateSolutionTest, JointTermsOfPsPrime) {
   EXPECT_TRUE(near(cw(W::kEffectivePressure), -39.27, 3e-4));
 }
 
+// The three-part shell element takes its equivalent Poisson's ratio into P's (an entered ratio
+// wins): with nu s = 0.25, P's = [1.605694 - 3.546073 x 0.05] x 150 = 214.259 psi.
+TEST_F(UhxPlateSolutionTest, ShellElementPoissonInPsPrime) {
+  st.cmptab(125, Cmptab::kUhxShellElementSelector) = 1.0f;
+  st.cmptab(1, Cmptab::kPartType) = 60.0f;
+  st.uhxelem(36) = 0.25f;
+  UhxCaseState cs = test::workedCase(2);
+  uhxEffectivePressure(f, cs);
+  EXPECT_TRUE(near(cw(W::kPsPrime), 214.259));
+  st.inpval(Inpval::kUhxShellPoisson) = 0.3f;
+  uhxEffectivePressure(f, cs);
+  EXPECT_TRUE(near(cw(W::kPsPrime), 240.855));
+}
+
 // The joint's own Pe in condition 2 (joint part 91 at component 117, rule 2 at component 119):
 // Pe = [1 - (rho s^2 + Dj^2/Do^2)/2] Ps - Pt = [1 - (1.147959 + 1.653061)/2] x 150 - Pt
 //    = -60.08 psi in case 2 and -360.08 psi in case 3.
