@@ -209,7 +209,7 @@ UhxNext calculateCase(UhxFrame& f, UhxCaseState& cs) {
     uhxEffectivePressure(f, cs);
     UhxTrialEnd end = uhxProbeTrialEnd("uhxTubesheetStresses", cs, uhxTubesheetStresses(f, cs));
     if (end == UhxTrialEnd::kEndCase) break;
-    if (cs.trial == 1) uhxTubeStresses(f, cs);
+    uhxTubeStresses(f, cs);  // the tube checks themselves run in the elastic trial only
     end = uhxProbeTrialEnd("uhxShellChannelStresses", cs, uhxShellChannelStresses(f, cs));
     if (end != UhxTrialEnd::kRepeat) break;
   }

@@ -16,9 +16,6 @@ void uhxSwapRings(UhxFrame&) {}
 void uhxCaseConstants(UhxFrame&, UhxCaseState&) {}
 void uhxTrialRigidities(UhxFrame&, UhxCaseState&) {}
 void uhxEffectiveConstants(UhxFrame&, UhxCaseState&) {}
-void uhxEffectivePressure(UhxFrame&, UhxCaseState&) {}
-UhxTrialEnd uhxTubesheetStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kGoOn; }
-void uhxTubeStresses(UhxFrame&, UhxCaseState&) {}
 UhxTrialEnd uhxShellChannelStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kEndCase; }
 
 void uhxGoverningSearch(UhxFrame&) {}

@@ -553,4 +553,12 @@ inline constexpr std::int64_t kUhxShellGasketDiameter = 9;       // element 35: 
 inline constexpr std::int64_t kUhxEnteredChannelThickness = 19;  // elements 2 (tubesheet 11) and 3 (12)
 inline constexpr std::int64_t kUhxLaneWidth = 15;                // element 38: entered untubed lane width UL
 
+// The UHX-13 effective pressure, tubesheet bending and shear and the tube stresses.
+inline constexpr std::int64_t kUhxCladdingThickness = 4;         // elements 15 (tubesheet 11) and 16 (12): tube-side
+                                                                 // cladding thickness
+inline constexpr std::int64_t kUhxShearDiameter = 11;            // element 38: the alternative shear diameter
+inline constexpr std::int64_t kUhxSpecialJointRule = 16;         // element 119: 2 (with a joint part 91 at
+                                                                 // element 117) takes the joint's own Pe
+inline constexpr std::int64_t kUhxRadialPointsEcho = 21;         // element 130: points of the radial search
+
 }  // namespace durno::Cmptab

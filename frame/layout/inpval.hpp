@@ -892,4 +892,11 @@ inline constexpr std::size_t kUhxFlangeLoad = 96;              // positive: both
 inline constexpr std::size_t kUhxSeatingFlangeLoad = 244;      // positive: the gasket-seating flange load
 inline constexpr std::size_t kUhxFlangeLoadSource = 296;       // 1: the flange loads from the bolt load
 
+// The UHX-13 effective pressure, tubesheet bending and shear and the tube stresses.
+inline constexpr std::size_t kUhxShearDiameterRule = 89;      // 2: the alternative shear diameter in every case
+inline constexpr std::size_t kUhxRadialPoints = 1030;         // points of the radial search (0: 50)
+inline constexpr std::size_t kUhxTubeStressOff = 1108;        // 2: no tube stress at the radial points
+inline constexpr std::size_t kUhxAlternativeShearDiameter = 1168;  // positive: the alternative shear diameter
+inline constexpr std::size_t kUhxPlainShear = 1667;           // 1: the shear stress without FQ
+
 }  // namespace durno::Inpval
