@@ -888,4 +888,8 @@ inline constexpr std::size_t kUhxFlangeLoad = 96;              // positive: both
 inline constexpr std::size_t kUhxSeatingFlangeLoad = 244;      // positive: the gasket-seating flange load
 inline constexpr std::size_t kUhxFlangeLoadSource = 296;       // 1: the flange loads from the bolt load
 
+// The UHX-13 case constants and rigidities of each loading case.
+inline constexpr std::size_t kUhxJointHeight = 163;            // w, expansion-joint height (positive: entered)
+inline constexpr std::size_t kUhxRearConeHalfAngle = 311;      // half-angle of the conical channel at tubesheet 12
+
 }  // namespace durno::Inpval
