@@ -346,7 +346,7 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
 
   // The conical channel at this tubesheet.
   Real alphaDegrees = 0.0f;
-  const bool cone = uhxChannelCone(f, side, alphaDegrees, true);
+  const bool cone = uhxChannelCone(f, side, alphaDegrees, cs.trial == 1);
   const std::size_t ce = uhxConeElement(pass, side);
   Real m = 1.0f, sinA = 0.0f, cosA = 1.0f, tanA = 0.0f;
   if (cone) {
@@ -406,8 +406,8 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
 
   // Edge rigidities k and lambda.
   const Real h3 = h * h * h;
-  const Real ksEdge = betaS * esStar * ts * ts * ts / (6.0f * (1.0f - nus * nus));
-  const Real kcEdge = betaC * ecStar * tc * tc * tc / (6.0f * (1.0f - nuc * nuc));
+  const Real ksEdge = uhxQuotient(betaS * esStar * ts * ts * ts, 6.0f * (1.0f - nus * nus), "ks");
+  const Real kcEdge = uhxQuotient(betaC * ecStar * tc * tc * tc, 6.0f * (1.0f - nuc * nuc), "kc");
   const Real lambdaS =
       uhxQuotient(6.0f * ds, h3, "lambda s") * ksEdge * (1.0f + h * betaS + h * h * betaS * betaS / 2.0f);
   Real lambdaC =

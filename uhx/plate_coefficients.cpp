@@ -154,19 +154,23 @@ void uhxEffectiveConstants(UhxFrame& f, UhxCaseState& cs) {
   const Real ts = cw(W::kShellThickness), tc = cw(W::kChannelThickness);
   const Real nus = cw(W::kShellPoisson), nuc = cw(W::kChannelPoisson);
   const Real as = cw(W::kShellRadius), ac = cw(W::kChannelRadius);
-  const Real shellEdge = betaS * ts * ts * ts * cw(W::kShellModulusStar) * as *
-                         (1.0f + betaS * h + betaS * betaS * h * h / 2.0f) / (1.0f - nus * nus);
-  const Real channelEdge = betaC * tc * tc * tc * cw(W::kChannelModulusStar) * ac *
-                           (1.0f + betaC * h + betaC * betaC * h * h / 2.0f) / (1.0f - nuc * nuc);
+  const Real shellEdge = uhxQuotient(betaS * ts * ts * ts * cw(W::kShellModulusStar) * as *
+                                         (1.0f + betaS * h + betaS * betaS * h * h / 2.0f),
+                                     1.0f - nus * nus, "shell edge term");
+  const Real channelEdge = uhxQuotient(betaC * tc * tc * tc * cw(W::kChannelModulusStar) * ac *
+                                           (1.0f + betaC * h + betaC * betaC * h * h / 2.0f),
+                                       1.0f - nuc * nuc, "channel edge term");
   const Real lambdaSum = uhxQuotient(2.0f, e * h * h * h, "lambda sum") * (shellEdge + channelEdge);
   cw(W::kLambdaSum) = lambdaSum;
   q(Q::kLambdaSum) = lambdaSum;
 
   // Edge coefficients of shell and channel, divided by ao^2.
   const Real rhoS = cw(W::kShellRadiusRatio), rhoC = cw(W::kChannelRadiusRatio);
-  const Real omegaS = betaS * betaS * ts * ts * rhoS * rhoS * rhoS * (1.0f + betaS * h) / (6.0f * (1.0f - nus * nus)) *
+  const Real omegaS = uhxQuotient(betaS * betaS * ts * ts * rhoS * rhoS * rhoS * (1.0f + betaS * h),
+                                  6.0f * (1.0f - nus * nus), "omega s") *
                       (1.0f - nus / 2.0f);
-  const Real omegaC = betaC * betaC * tc * tc * rhoC * rhoC * rhoC * (1.0f + betaC * h) / (6.0f * (1.0f - nuc * nuc)) *
+  const Real omegaC = uhxQuotient(betaC * betaC * tc * tc * rhoC * rhoC * rhoC * (1.0f + betaC * h),
+                                  6.0f * (1.0f - nuc * nuc), "omega c") *
                       (1.0f - nuc / 2.0f);
   const Real shellRing = (rhoS * rhoS - 1.0f) * (rhoS - 1.0f) / 4.0f;
   const Real channelRing = (rhoC * rhoC + 1.0f) * (rhoC - 1.0f) / 4.0f - (rhoS - 1.0f) / 2.0f;

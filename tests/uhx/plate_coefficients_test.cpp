@@ -4,6 +4,8 @@
 // changes. Expected values worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx_case_fixture.hpp"
 
@@ -231,6 +233,31 @@ TEST_F(UhxPlateCoefficients, ConicalChannelOmega) {
   EXPECT_TRUE(nearRel(cw(W::kOmegaC), -1.68037, 2e-3));
   // omega* c = 196 x 0.00264213 + 1.68037 = 2.19823.
   EXPECT_TRUE(nearRel(cw(W::kOmegaStarC), 2.19823, 2e-3));
+}
+
+TEST_F(UhxPlateCoefficients, NoUndefinedValues) {
+  // Input that makes the formulas undefined leaves finite words (0 with a trace line): a
+  // Poisson ratio of 1 entered for the shell, a tube length shorter than the two tubesheets,
+  // no tubesheet diameter (ln K).
+  struct Case {
+    const char* what;
+    Real shellPoisson, thickness, diameter;
+  } cases[] = {{"nu s = 1", 1.0f, 1.5f, 31.5f}, {"L < 0", 0.0f, 80.0f, 31.5f}, {"A = 0", 0.0f, 1.5f, 0.0f}};
+  for (const Case& c : cases) {
+    st.inpval(Inpval::kUhxShellPoisson) = c.shellPoisson;
+    preparePass();
+    cw(W::kTubesheetDiameter) = c.diameter;
+    UhxCaseState cs = caseState(7);
+    cs.h = c.thickness;
+    uhxCasePropertySet(f, cs);
+    uhxCaseConstants(f, cs);
+    uhxTrialRigidities(f, cs);
+    uhxEffectiveConstants(f, cs);
+    for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) ASSERT_TRUE(std::isfinite(cw(k))) << c.what << " word " << k;
+    for (std::size_t k = 0; k < UhxQty::kCount; ++k)
+      ASSERT_TRUE(std::isfinite(q(k, 7))) << c.what << " quantity " << k;
+    EXPECT_TRUE(test::traceHas("not formed")) << c.what;
+  }
 }
 
 }  // namespace
