@@ -287,6 +287,7 @@ inline constexpr Message kToroidalBellowsChosen{944, kNote, "the expansion joint
 inline constexpr Message kUnreinforcedBellowsFails{945, kNote, "the unreinforced bellows does not meet Appendix 26 (a stress or the cycles)"};
 inline constexpr Message kReinforcedBellowsFails{946, kNote, "the reinforced bellows does not meet Appendix 26 (a stress or the cycles)"};
 inline constexpr Message kReinforcedBellowsChosen{947, kNote, "the expansion joint is a reinforced bellows that the design chose: the joint-type item carries no input flag"};
+inline constexpr Message kUhxBandLengthShort{953, kWarning, "the entered length of the shell band at the UHX tubesheet is shorter than 1.8 sqrt(Ds ts,1); the entered length is used (values: the entered length, 1.8 sqrt(Ds ts,1))"};
 inline constexpr Message kJunctionSmallEndShort{961, kWarning, "the cylinder at the small end of a cone-to-cylinder junction is shorter than 1.4 sqrt(R tn): the cone alone carries the reinforcement (values: the cylinder length, the limit)"};
 inline constexpr Message kJunctionLargeEndShort{962, kWarning, "the cylinder at the large end of a cone-to-cylinder junction is shorter than 2 sqrt(R tn): the cone alone carries the reinforcement (values: the cylinder length, the limit)"};
 inline constexpr Message kBandBelowRequired{963, kWarning, "the entered length of the shell band next to the tubesheet is below 1.8 sqrt(D t) (values: the entered length, the required length)"};

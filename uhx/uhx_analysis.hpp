@@ -98,4 +98,13 @@ bool uhxCallNotes();
 //  2 the loading case, 1-4
 void UHXJUNC(Real pressure, I64 loadCase);
 
+// The case constants and rigidities of a loading case meet the three-part shell element here.
+// With the element in use, the axial rigidity of the shell and the differential thermal
+// expansion come from the element: on entry CALCWORK words 29 (Ks) and 66 (gamma) hold the
+// plain-shell values of the case's trial; the element replaces them when it applies and leaves
+// them when it cannot be used for the case.
+struct UhxFrame;
+struct UhxCaseState;
+void uhxThreePartRigidity(UhxFrame& f, UhxCaseState& cs);
+
 }  // namespace durno

@@ -483,6 +483,26 @@ inline constexpr std::size_t kChannel = 6;
 inline constexpr std::size_t kShellCompression = 7;
 }  // namespace UhxCheck
 
+// The conical-channel values of the case constants and rigidities (the cone at the
+// tubesheet, its edge coefficients K0-K4 and the cone term Kd): array numbers of
+// UhxQuantities::cone, element (pass, side) at uhxConeElement.
+namespace UhxCone {
+inline constexpr std::size_t kHalfAngle = 0;       // alpha, degrees
+inline constexpr std::size_t kThickness = 1;
+inline constexpr std::size_t kDiameter = 2;        // Dk
+inline constexpr std::size_t kDecayLength = 3;
+inline constexpr std::size_t kAllowanceFront = 4;  // cc of tubesheet 11 (its side-1 elements)
+inline constexpr std::size_t kAllowanceRear = 5;   // cc of tubesheet 12 (its side-2 elements)
+inline constexpr std::size_t kK0 = 6;
+inline constexpr std::size_t kK1 = 7;
+inline constexpr std::size_t kK2 = 8;
+inline constexpr std::size_t kK3 = 9;
+inline constexpr std::size_t kK4 = 10;
+inline constexpr std::size_t kKd = 11;
+inline constexpr std::size_t kArrays = 12;
+}  // namespace UhxCone
+constexpr std::size_t uhxConeElement(UhxPass p, std::size_t s) { return (p - 1) * 2 + (s - 1); }
+
 using UhxArray = std::array<Real, Uhx::kElements>;
 
 // The untubed-lane layout of the tube bundle and the pattern code.

@@ -13,9 +13,7 @@ void uhxExternalJointsAtStart(UhxFrame&) {}
 void uhxShellElementCheck(UhxFrame&) {}
 
 void uhxSwapRings(UhxFrame&) {}
-void uhxCaseConstants(UhxFrame&, UhxCaseState&) {}
-void uhxTrialRigidities(UhxFrame&, UhxCaseState&) {}
-void uhxEffectiveConstants(UhxFrame&, UhxCaseState&) {}
+void uhxThreePartRigidity(UhxFrame&, UhxCaseState&) {}
 UhxTrialEnd uhxShellChannelStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kEndCase; }
 
 void uhxGoverningSearch(UhxFrame&) {}

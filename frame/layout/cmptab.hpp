@@ -560,5 +560,20 @@ inline constexpr std::int64_t kUhxShearDiameter = 11;            // element 38: 
 inline constexpr std::int64_t kUhxSpecialJointRule = 16;         // element 119: 2 (with a joint part 91 at
                                                                  // element 117) takes the joint's own Pe
 inline constexpr std::int64_t kUhxRadialPointsEcho = 21;         // element 130: points of the radial search
+// The UHX-13 case constants and rigidities of each loading case.
+inline constexpr std::int64_t kUhxConeChannelPart = 25;          // value of column 1 at elements 2 and 3: a cone
+inline constexpr std::int64_t kUhxHemisphericalChannelPart = 33;  // value of column 1 at elements 2 and 3: a hemisphere
+inline constexpr std::int64_t kUhxChannelConeHalfAngle = 12;     // elements 5 (tubesheet 11) and 6 (12): degrees
+inline constexpr std::int64_t kUhxConeDiameter = 21;             // elements 118 (tubesheet 11) and 119 (12): Dk less
+                                                                 // twice the cone allowance
+inline constexpr std::int64_t kUhxConeThickness = 25;            // elements 118 and 119: cone thickness
+inline constexpr std::int64_t kUhxConeAllowance = 26;            // elements 118 and 119: cone corrosion allowance
+inline constexpr std::int64_t kUhxJointRateNew = 10;             // element 117: joint spring rate, new (pass 2)
+inline constexpr std::int64_t kUhxJointRateCorroded = 11;        // element 117: joint spring rate, corroded (pass 1)
+inline constexpr std::int64_t kUhxSecondGasketDiameter = 18;     // elements 24 (tubesheet 11) and 25 (12): G1
+inline constexpr std::int64_t kUhxLargestGamma = 24;             // element 125: gamma of largest size, cases 5-13
+inline constexpr std::int64_t kUhxBracketGammaFront = 27;        // elements 128 (pass 1) and 129 (pass 2): gamma of
+                                                                 // tubesheet 11 once the bracketing is done
+inline constexpr std::int64_t kUhxBracketGammaRear = 28;         // the same of tubesheet 12
 
 }  // namespace durno::Cmptab

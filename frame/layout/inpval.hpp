@@ -898,5 +898,8 @@ inline constexpr std::size_t kUhxRadialPoints = 1030;         // points of the r
 inline constexpr std::size_t kUhxTubeStressOff = 1108;        // 2: no tube stress at the radial points
 inline constexpr std::size_t kUhxAlternativeShearDiameter = 1168;  // positive: the alternative shear diameter
 inline constexpr std::size_t kUhxPlainShear = 1667;           // 1: the shear stress without FQ
+// The UHX-13 case constants and rigidities of each loading case.
+inline constexpr std::size_t kUhxJointHeight = 163;            // w, expansion-joint height (positive: entered)
+inline constexpr std::size_t kUhxRearConeHalfAngle = 311;      // half-angle of the conical channel at tubesheet 12
 
 }  // namespace durno::Inpval
