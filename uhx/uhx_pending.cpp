@@ -10,16 +10,12 @@ namespace durno {
 
 void uhxExternalJointsAtStart(UhxFrame&) {}
 
-void uhxShellElementCheck(UhxFrame&) {}
-
-void uhxSwapRings(UhxFrame&) {}
 void uhxCaseConstants(UhxFrame&, UhxCaseState&) {}
 void uhxTrialRigidities(UhxFrame&, UhxCaseState&) {}
 void uhxEffectiveConstants(UhxFrame&, UhxCaseState&) {}
 void uhxEffectivePressure(UhxFrame&, UhxCaseState&) {}
 UhxTrialEnd uhxTubesheetStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kGoOn; }
 void uhxTubeStresses(UhxFrame&, UhxCaseState&) {}
-UhxTrialEnd uhxShellChannelStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kEndCase; }
 
 void uhxGoverningSearch(UhxFrame&) {}
 UhxNext uhxSizingScan(UhxFrame&) { return UhxNext::kGoOn; }
@@ -31,7 +27,5 @@ UhxNext uhxBracketing(UhxFrame&) { return UhxNext::kGoOn; }
 void uhxRecordPassOne(UhxFrame&) {}
 void uhxChooseGoverningPass(UhxFrame&) {}
 void uhxFinalStage(UhxFrame&) {}
-
-void UHXJUNC(Real pressure, I64 loadCase) { logStubCall("UHXJUNC", pressure, loadCase); }
 
 }  // namespace durno

@@ -888,4 +888,10 @@ inline constexpr std::size_t kUhxFlangeLoad = 96;              // positive: both
 inline constexpr std::size_t kUhxSeatingFlangeLoad = 244;      // positive: the gasket-seating flange load
 inline constexpr std::size_t kUhxFlangeLoadSource = 296;       // 1: the flange loads from the bolt load
 
+
+// The UHX-13 shell and channel stresses and the three-part shell element.
+inline constexpr std::size_t kUhxMiddleCylinderLength = 557;    // Lb of the three-part shell (positive: entered)
+inline constexpr std::size_t kUhxMiddleCylinderExpansion = 4013;  // alpha b, 1e-6 per degree (positive: entered)
+inline constexpr std::size_t kUhxConeExpansion = 4018;          // alpha a, 1e-6 per degree (positive: entered)
+inline constexpr std::size_t kUhxType96Percentage = 1715;       // type-96 diameter reduction in percent (0-100)
 }  // namespace durno::Inpval
