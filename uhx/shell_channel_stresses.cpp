@@ -111,7 +111,7 @@ struct Case {
 void Case::shellStresses() {
   const double as = cw(W::kShellRadius), ts = cw(W::kShellThickness), t0 = cw(W::kShellAwayThickness);
   // 1. sigma s,m at the tubesheet (d = 2 as).
-  double sm = shellMembrane(ts, 2.0 * as);
+  const double sm = shellMembrane(ts, 2.0 * as);
   cw(W::kShellMembrane) = finiteOr0(sm);
   // 2. The three-part shell element.
   if (shellElementInUse() && uhxElementUse().used) shellElement();
@@ -126,7 +126,6 @@ void Case::shellStresses() {
   jointTerms(sm);
   // 6. The type-96 variant.
   if (f.type96) type96();
-  sm = cw(W::kShellMembrane);
 
   // 7. sigma s,b.
   const double ao = cw(W::kTubedRadius), h = cs.h, beta = cw(W::kShellBeta), es = cw(W::kShellModulus);

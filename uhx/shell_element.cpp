@@ -12,6 +12,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/part_input.hpp"
 #include "frame/trace.hpp"
 #include "materials/material_record.hpp"
 #include "materials/prop.hpp"
@@ -104,13 +105,16 @@ bool UHXRIG(Real alphaC, Real alphaT, Real nuS, Real Es, Real h, Real& K, I64 pa
   const Real middleMaterial = table(kMiddle, Cmptab::kMaterial);
   const Real alphaB = expansionOf(Inpval::kUhxMiddleCylinderExpansion, middleMaterial, Ts);
   const Real alphaA = expansionOf(Inpval::kUhxConeExpansion, coneMaterial, Ts);
-  const UhxElementProperties& in = uhxElementProperties();
-  const Real Ea = in.coneModulus > 0.0f ? in.coneModulus : modulusAt(coneMaterial, Ts);
-  const Real Eb = in.middleModulus > 0.0f ? in.middleModulus : modulusAt(middleMaterial, Ts);
-  const Real nua = in.conePoisson > 0.0f ? in.conePoisson : poissonAt(coneMaterial, Ts);
-  const Real nub = in.middlePoisson > 0.0f ? in.middlePoisson : poissonAt(middleMaterial, Ts);
-  const Real Ra = in.coneFurther > 0.0f ? in.coneFurther : allowableAt(coneMaterial, Ts);
-  const Real Rb = in.middleFurther > 0.0f ? in.middleFurther : allowableAt(middleMaterial, Ts);
+  namespace I = UhxElementInput;
+  const Words<58>& cone = st.coneinp;
+  const Words<ShellInput::kWords>& middle = shellInputRecord(I::kMiddleRecord);
+  const auto entered = [](Real v, Real fallback) { return v > 0.0f ? v : fallback; };
+  const Real Ea = entered(cone(I::kModulus), modulusAt(coneMaterial, Ts));
+  const Real Eb = entered(middle(I::kModulus), modulusAt(middleMaterial, Ts));
+  const Real nua = entered(cone(I::kPoisson), poissonAt(coneMaterial, Ts));
+  const Real nub = entered(middle(I::kPoisson), poissonAt(middleMaterial, Ts));
+  const Real Ra = entered(cone(I::kAllowableStress), allowableAt(coneMaterial, Ts));
+  const Real Rb = entered(middle(I::kAllowableStress), allowableAt(middleMaterial, Ts));
 
   Real ca = table(kAllowanceSource, Cmptab::kUhxElementAllowance);
   if (pass == 2) {

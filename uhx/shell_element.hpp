@@ -84,14 +84,16 @@ struct UhxElementPasses {
 };
 inline UhxElementPasses& uhxElementPasses() { return engine().kept<UhxElementPasses>(); }
 
-// The entered-property records of the cones (component 126) and of the middle cylinder (127):
-// modulus of elasticity (full value), Poisson's ratio and the allowable stress the report prints
-// beside them. The job side fills them; a value not above 0 is taken from the material at Ts.
-struct UhxElementProperties {
-  Real coneModulus = 0.0f, conePoisson = 0.0f, coneFurther = 0.0f;
-  Real middleModulus = 0.0f, middlePoisson = 0.0f, middleFurther = 0.0f;
-};
-inline UhxElementProperties& uhxElementProperties() { return engine().kept<UhxElementProperties>(); }
+// The entered-property records the element reads: the cone's (CONEINP of component 126) and the
+// middle cylinder's (shell input record 5, component 127): modulus of elasticity (full value),
+// Poisson's ratio and the allowable stress the report prints beside them. A value not above 0
+// is taken from the part's material at Ts.
+namespace UhxElementInput {
+inline constexpr std::size_t kAllowableStress = 11;
+inline constexpr std::size_t kModulus = 21;
+inline constexpr std::size_t kPoisson = 23;
+inline constexpr std::size_t kMiddleRecord = 5;  // the shell input record of component 127
+}  // namespace UhxElementInput
 
 // What the last UHXRIG call of the run left for the case steps: whether the element stood in
 // for the plain shell (false when a length or modulus was missing), and its gamma and nu*.

@@ -14,6 +14,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/part_input.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
@@ -206,12 +207,13 @@ TEST(UhxShellElement, RememberedLengthIsFreshInEveryRun) {
 
 TEST(UhxShellElement, EnteredPropertiesAndCoefficients) {
   ElementFixture x;
-  UhxElementProperties& in = uhxElementProperties();
-  in.coneModulus = 29.0e6f;
-  in.conePoisson = 0.31f;
-  in.middleModulus = 27.0e6f;
-  in.middlePoisson = 0.29f;
-  in.middleFurther = 17500.0f;
+  // The cone's entered-property record and the middle cylinder's (shell input record 5).
+  x.st().coneinp(UhxElementInput::kModulus) = 29.0e6f;
+  x.st().coneinp(UhxElementInput::kPoisson) = 0.31f;
+  Words<ShellInput::kWords>& middle = shellInputRecord(UhxElementInput::kMiddleRecord);
+  middle(UhxElementInput::kModulus) = 27.0e6f;
+  middle(UhxElementInput::kPoisson) = 0.29f;
+  middle(UhxElementInput::kAllowableStress) = 17500.0f;
   x.st().inpval(Inpval::kUhxConeExpansion) = 7.0f;
   x.st().inpval(Inpval::kUhxMiddleCylinderExpansion) = 8.0f;
   const ElementFixture::Out o = x.rig(1);
