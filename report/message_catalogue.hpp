@@ -270,6 +270,8 @@ inline constexpr Message kJunctionChartCode4{892, kWarning, "the chart answer fo
 inline constexpr Message kKettleThinnerThanShell{900, kWarning, "with the kettle thickness matching, the given cone thickness (component 126) or the port cylinder thickness of input item 456 (component 1) is less than the kettle shell's"};
 inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};
 inline constexpr Message kBoltLoadAbSa{913, kNote, "the flange design bolt load is W = Ab Sa (input item 139 = 2)"};
+inline constexpr Message kUhxElementAngle{919, kWarning, "the cone half-angle of the three-part shell element is above 30 degrees, the limit of the cone rules (value: the angle); the element is analysed as given"};
+inline constexpr Message kUhxElementAngleDiv2{920, kWarning, "the cone half-angle of the three-part shell element is above 60 degrees, the Division 2 limit (value: the angle); the element is analysed as given"};
 inline constexpr Message kValueDeclined{922, kError, "the user declined to enter a missing material value; the fall-back material answers"};
 inline constexpr Message kEnteredYield{923, kNote, "the yield strength entered for the component stands in for the material's"};
 inline constexpr Message kShellNeedsSeam{924, kNote, "the main shell needs a seam although its material is seamless or a single plate"};
@@ -288,6 +290,10 @@ inline constexpr Message kUnreinforcedBellowsFails{945, kNote, "the unreinforced
 inline constexpr Message kReinforcedBellowsFails{946, kNote, "the reinforced bellows does not meet Appendix 26 (a stress or the cycles)"};
 inline constexpr Message kReinforcedBellowsChosen{947, kNote, "the expansion joint is a reinforced bellows that the design chose: the joint-type item carries no input flag"};
 inline constexpr Message kUhxBandLengthShort{953, kWarning, "the entered length of the shell band at the UHX tubesheet is shorter than 1.8 sqrt(Ds ts,1); the entered length is used (values: the entered length, 1.8 sqrt(Ds ts,1))"};
+inline constexpr Message kUhxElementConeLength{957, kWarning, "the cone length of the three-part shell element is outside 0.5 to 1.5 times its small-end diameter (values: the cone length, the diameter); the element is analysed as given"};
+inline constexpr Message kUhxElementConeLengthDiv2{958, kWarning, "under Division 2, the cone length of the three-part shell element is outside 0.5 to 1.5 times its small-end diameter (values: the cone length, the diameter); the element is analysed as given"};
+inline constexpr Message kUhxElementLargeDiameter{959, kWarning, "the large-end diameter of the three-part shell element's cone is above 2.17 times its small-end diameter (values: the two diameters); the element is analysed as given"};
+inline constexpr Message kUhxElementLargeDiameterDiv2{960, kWarning, "under Division 2, the large-end diameter of the three-part shell element's cone is above 2.17 times its small-end diameter (values: the two diameters); the element is analysed as given"};
 inline constexpr Message kJunctionSmallEndShort{961, kWarning, "the cylinder at the small end of a cone-to-cylinder junction is shorter than 1.4 sqrt(R tn): the cone alone carries the reinforcement (values: the cylinder length, the limit)"};
 inline constexpr Message kJunctionLargeEndShort{962, kWarning, "the cylinder at the large end of a cone-to-cylinder junction is shorter than 2 sqrt(R tn): the cone alone carries the reinforcement (values: the cylinder length, the limit)"};
 inline constexpr Message kBandBelowRequired{963, kWarning, "the entered length of the shell band next to the tubesheet is below 1.8 sqrt(D t) (values: the entered length, the required length)"};

@@ -10,11 +10,6 @@ namespace durno {
 
 void uhxExternalJointsAtStart(UhxFrame&) {}
 
-void uhxShellElementCheck(UhxFrame&) {}
-
-void uhxSwapRings(UhxFrame&) {}
-void uhxThreePartRigidity(UhxFrame&, UhxCaseState&) {}
-UhxTrialEnd uhxShellChannelStresses(UhxFrame&, UhxCaseState&) { return UhxTrialEnd::kEndCase; }
 
 void uhxGoverningSearch(UhxFrame&) {}
 UhxNext uhxSizingScan(UhxFrame&) { return UhxNext::kGoOn; }
@@ -26,7 +21,5 @@ UhxNext uhxBracketing(UhxFrame&) { return UhxNext::kGoOn; }
 void uhxRecordPassOne(UhxFrame&) {}
 void uhxChooseGoverningPass(UhxFrame&) {}
 void uhxFinalStage(UhxFrame&) {}
-
-void UHXJUNC(Real pressure, I64 loadCase) { logStubCall("UHXJUNC", pressure, loadCase); }
 
 }  // namespace durno

@@ -576,4 +576,15 @@ inline constexpr std::int64_t kUhxBracketGammaFront = 27;        // elements 128
                                                                  // tubesheet 11 once the bracketing is done
 inline constexpr std::int64_t kUhxBracketGammaRear = 28;         // the same of tubesheet 12
 
+// The UHX-13 shell and channel stresses, the three-part shell element and its junction rings.
+inline constexpr std::int64_t kUhxShellAllowableFactor = 16;     // element 101: e, the factor of the shell
+                                                                 // allowable away from the band (1 when not above 0)
+inline constexpr std::int64_t kUhxShellCompressiveAllowable = 20;  // elements 3 (pass 1) and 2 (pass 2)
+inline constexpr std::int64_t kUhxJointConvolutions = 14;        // element 117: number of joint elements n
+inline constexpr std::int64_t kUhxElementAllowance = 16;         // element 120: allowance of the element parts
+inline constexpr std::int64_t kUhxElementLength = 6;             // elements 126, 127 and 1: part length
+inline constexpr std::int64_t kUhxElementConeAngle = 9;          // element 130: cone half-angle, degrees
+inline constexpr std::int64_t kUhxJunctionAreaNeeded = 7;        // elements 183 and 184: area still needed
+inline constexpr std::int64_t kUhxJunctionAngleLimit = 8;        // elements 183 and 184: the angle limit Delta
+
 }  // namespace durno::Cmptab

@@ -1,0 +1,164 @@
+// The three-part shell element of a fixed-tubesheet exchanger (end cylinder, cone and middle
+// cylinder at each end, symmetric between the tubesheets): its equivalent axial stiffness,
+// differential thermal expansion and Poisson's ratio (UHXRIG), the check of its geometry
+// against the limits of the cone rules (UHXELCK), the records it leaves (UHXELEM, UHXELPAS),
+// and the cone-junction rings of its two cones (UHXJUNC, UHXHDST, UHXSWAP, UHXJCASE).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+#include "extpressure/cone_junction.hpp"
+#include "extpressure/ext_pressure.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/records.hpp"
+
+namespace durno {
+
+struct UhxFrame;
+struct UhxCaseState;
+
+// UHXELEM: engine().uhxelem words 1-40 (reals), word 41 an 8-byte integer over words 41 and 42,
+// then the junction scalars J1-J6 (words 43-48; uhxelem:: of the junction check names J1-J4).
+namespace UhxElem {
+inline constexpr std::size_t kConeLength = 1;            // La
+inline constexpr std::size_t kMiddleLength = 2;          // Lb used
+inline constexpr std::size_t kEndLength = 3;             // Lc = Lc0 + ca
+inline constexpr std::size_t kConeStiffness = 4;         // Ka, one cone
+inline constexpr std::size_t kMiddleStiffness = 5;       // Kb
+inline constexpr std::size_t kEndStiffness = 6;          // Kc, one end cylinder
+inline constexpr std::size_t kStiffness = 7;             // K of the element
+inline constexpr std::size_t kTubeLengthCopy = 8;        // copy of word 12
+inline constexpr std::size_t kTubeTemperature = 9;       // Tt
+inline constexpr std::size_t kReferenceTemperature = 10; // Ta
+inline constexpr std::size_t kShellTemperature = 11;     // Ts
+inline constexpr std::size_t kTubeLength = 12;           // L (the junction check reuses this word)
+inline constexpr std::size_t kMiddleModulus = 13;        // Eb
+inline constexpr std::size_t kConeModulus = 14;          // Ea
+inline constexpr std::size_t kConeLengthCopy = 15;
+inline constexpr std::size_t kMiddleLengthCopy = 16;
+inline constexpr std::size_t kEndLengthCopy = 17;
+inline constexpr std::size_t kConeAngle = 18;            // half-angle, degrees
+inline constexpr std::size_t kConeExpansion = 19;        // alpha a, per degree
+inline constexpr std::size_t kMiddleExpansion = 20;      // alpha b
+inline constexpr std::size_t kEndExpansion = 21;         // alpha c
+inline constexpr std::size_t kAllowance = 22;            // ca as used
+inline constexpr std::size_t kConeThickness = 23;        // ta
+inline constexpr std::size_t kConeOutsideDiameter = 24;  // OD of component 126
+inline constexpr std::size_t kConeLargeDiameter = 25;    // Da1
+inline constexpr std::size_t kConeSmallDiameter = 26;    // Da2
+inline constexpr std::size_t kMiddleDiameter = 27;       // Db
+inline constexpr std::size_t kMiddleThickness = 28;      // tb
+inline constexpr std::size_t kGamma = 29;                // gamma of tubes and element
+inline constexpr std::size_t kEndDiameter = 30;          // Dc
+inline constexpr std::size_t kEndThickness = 31;         // tc
+inline constexpr std::size_t kEndModulus = 32;           // Ec
+inline constexpr std::size_t kEndQ = 33;                 // Qc = Dc (Dc + tc)
+inline constexpr std::size_t kMiddleQ = 34;              // Qb = Db (Db + tb)
+inline constexpr std::size_t kConeDelta = 35;            // Da1 - Da2
+inline constexpr std::size_t kPoisson = 36;              // nu*
+inline constexpr std::size_t kMiddlePoisson = 37;        // nu b
+inline constexpr std::size_t kConePoisson = 38;          // nu a
+inline constexpr std::size_t kMiddleFurther = 39;        // Rb
+inline constexpr std::size_t kConeFurther = 40;          // Ra
+inline constexpr std::size_t kStatus = 41;               // 8-byte: 1 within the limits, 0 a limit exceeded
+inline constexpr std::size_t kJ1 = 43;
+inline constexpr std::size_t kJ2 = 44;
+inline constexpr std::size_t kJ3 = 45;
+inline constexpr std::size_t kJ4 = 46;
+inline constexpr std::size_t kJ5 = 47;
+inline constexpr std::size_t kJ6 = 48;
+}  // namespace UhxElem
+
+// The 8-byte status word of UHXELEM.
+I64 uhxElementStatus();
+void setUhxElementStatus(I64 status);
+
+// UHXELPAS: 34 rows of (pass 1, pass 2), in the order ta, tc, Da1, Da2, Db, tb, Dc, Lb, Ka, Kb,
+// Kc, K, gamma, Qc, Qb, Delta, nu*, K, L, La, Lb, Lc, gamma, Dc, tc, Ec, Qc, Qb, Delta, nu*,
+// nu b, nu a, Rb, Ra. Fresh in every run.
+struct UhxElementPasses {
+  static constexpr std::size_t kRows = 34;
+  std::array<std::array<Real, 2>, kRows> row{};
+};
+inline UhxElementPasses& uhxElementPasses() { return engine().kept<UhxElementPasses>(); }
+
+// The entered-property records the element reads: the cone's (CONEINP of component 126) and the
+// middle cylinder's (shell input record 5, component 127): modulus of elasticity (full value),
+// Poisson's ratio and the allowable stress the report prints beside them. A value not above 0
+// is taken from the part's material at Ts.
+namespace UhxElementInput {
+inline constexpr std::size_t kAllowableStress = 11;
+inline constexpr std::size_t kModulus = 21;
+inline constexpr std::size_t kPoisson = 23;
+inline constexpr std::size_t kMiddleRecord = 5;  // the shell input record of component 127
+}  // namespace UhxElementInput
+
+// What the last UHXRIG call of the run left for the case steps: whether the element stood in
+// for the plain shell (false when a length or modulus was missing), and its gamma and nu*.
+struct UhxElementUse {
+  bool used = false;
+  Real gamma = 0.0f;
+  Real poisson = 0.0f;
+  Real middleLengthPass2 = 0.0f;  // the middle length a pass-2 call computed
+};
+inline UhxElementUse& uhxElementUse() { return engine().kept<UhxElementUse>(); }
+
+// Equivalent axial stiffness K, differential expansion gamma and Poisson's ratio nu* of the
+// element, in the argument order of the analysis (inputs by value, outputs by reference):
+//  1 alpha c of the end cylinders (shell), 2 alpha t of the tubes, per degree
+//  3 nu s of the shell, 4 Es of the end cylinders, 5 tubesheet thickness h
+//  6 K (out), 7 pass (1 or 2)
+//  8 Tt (0: none), 9 Ta, 10 Ts (0: none; also the temperature of the material lookups)
+// 11 tube length L between the tubesheets, 12 gamma (out), 13-18 not used
+// 19 Dc and 20 tc of the end cylinder (out), 21 Ec (out: argument 4), 22 nu* (out)
+// 23 e: length subtracted twice from a computed middle length (in/out: 0 in pass 2)
+// 24 z: set to 0 in pass 2
+// Returns false, with UHXELEM word 41 = 0 and a trace line, when a length or a modulus is not
+// above 0 (or the stiffness is not finite): the outputs are then left as they came in.
+bool UHXRIG(Real alphaC, Real alphaT, Real nuS, Real Es, Real h, Real& K, I64 pass, Real Tt, Real Ta, Real Ts,
+            Real L, Real& gamma, Real unused13, Real unused14, Real unused15, Real unused16, Real unused17,
+            Real unused18, Real& Dc, Real& tc, Real& Ec, Real& nuStar, Real& e, Real& z);
+
+// Applicability of the element geometry: status 1 within the limits, 0 with one warning raised
+// (angle 919/920, cone length 957/958, large-end diameter 959/960) and component 126 current.
+void UHXELCK(I64& status);
+
+// uhxThreePartRigidity (uhx_analysis.hpp) takes the shell rigidity of a case (CALCWORK word 29)
+// from the element, with its gamma (word 66) and its nu* kept for the case steps; the plain
+// shell's Ks when the element cannot be formed.
+
+// ---- The cone-junction rings -----------------------------------------------------------------
+
+// Rows of UHXJCASE (uhxQuantities().jcase), words 1-40 each, for loading cases 1-4.
+namespace UhxJcase {
+inline constexpr std::size_t kShellPressure = 1;
+inline constexpr std::size_t kTubePressure = 2;
+inline constexpr std::size_t kConeLargeMembrane = 3;  // word 296 of the case
+inline constexpr std::size_t kConeSmallMembrane = 4;  // word 295
+inline constexpr std::size_t kFirstJunctionWord = 5;  // words 5-39 by UHXHDST
+inline constexpr std::size_t kLastJunctionWord = 39;
+}  // namespace UhxJcase
+Real& uhxJcase(std::size_t loadCase, std::size_t word);
+
+// The junction record of the cone-to-cylinder check as UHXHDST reads it (CONJRES words 1-200).
+using JunctionResults = Words<300>;
+
+// Fills words 5-39 of UHXJCASE row n from the last junction call: res is its 100-word result
+// area (argument 15), rec its junction result block.
+void UHXHDST(const JunctionRecord& res, const JunctionResults& rec, I64 loadCase);
+
+// Keeps the ring entries of components 183 and 184 at the first call of a run, puts them back
+// at every later one.
+void UHXSWAP();
+
+// Test seam: while set, UHXJUNC calls it in place of the cone-to-cylinder junction check.
+using ConeJunctionCall = std::function<void(Real, Real, Real, Real, Real, Real&, Real&, Real&, Real&, Real&,
+                                            Real&, Real&, Real&, Real&, JunctionRecord&, Real)>;
+struct UhxJunctionSeam {
+  ConeJunctionCall conjun;
+};
+inline UhxJunctionSeam& uhxJunctionSeam() { return engine().kept<UhxJunctionSeam>(); }
+
+}  // namespace durno
