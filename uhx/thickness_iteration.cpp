@@ -68,6 +68,7 @@ UhxNext raiseBand(UhxFrame& f) {
     f.h = st.jobctl(Jobctl::kDefaultStartThickness);
     if (f.h < 0.5f * st.cmptab(38, Cmptab::kOutsideDiameter)) f.h *= 2.0f;
   }
+  f.bracketingSteps = 0;  // entry D starts a bracketing afresh
   return UhxNext::kEntryC;
 }
 
@@ -76,6 +77,7 @@ UhxNext raiseChannel(UhxFrame& f) {
   f.a.channelThickness = roundUp(f.a.channelThickness + increment());
   // The channel allowance is in force in pass 2 (the new condition) only.
   cw(W::kChannelThickness) = f.a.channelThickness + (f.pass == 2 ? cw(W::kChannelAllowance) : 0.0f);
+  f.bracketingSteps = 0;
   return UhxNext::kEntryC;
 }
 
