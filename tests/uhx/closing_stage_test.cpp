@@ -748,6 +748,53 @@ TEST(UhxClosingSequence, SizingFromTheStartThicknessToThePassingOne) {
   EXPECT_EQ(status, 0);
 }
 
+TEST(UhxClosingSequence, ThicknessLimitRestartsWithTheAdoptedThickness) {
+  // Option 1, argument 42 = 0.08 in: limit 10 x 0.08 = 0.8 in. Sized from 0.5 in with case 6
+  // failing in bending, the sweep at 0.75 in finds hreq = 0.8459 in; the first case at
+  // 0.8125 in passes the limit: with item 1376 = 1, warning 149 and ROUNDUP(0.8459) = 0.875 in
+  // adopted, the restart at entry B reaches the limit again, and after 10 restarts the call
+  // returns with no named results; with item 1376 not 1, warning 786 at 0.8125 in.
+  for (const Real action : {1.0f, 0.0f}) {
+    Closing x;
+    EngineState& s = x.st();
+    s.jobctl(Jobctl::kDesignCode) = 1.0f;
+    s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
+    s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+    s.inpval(Inpval::kUhxSizingOption) = 1.0f;
+    s.inpval(Inpval::kLimitAction) = action;
+    std::vector<Real> sweepThickness;
+    std::vector<Real> enteredAtB;
+    s.kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame& f) {
+      if (step == "entryB") enteredAtB.push_back(f.enteredThickness);
+      if (step != "closing") return;
+      sweepThickness.push_back(f.h);
+      uhxQuantities().at(Q::kRequiredBending, f.pass, 6, 1, 1) = f.h == 0.75f ? 0.8459f : 0.0f;
+      uhxCheckFlags().at(UhxCheck::kBending, 6, 1) = 1;
+    };
+    Job j;
+    Real u = 0.0f, tema = 0.08f;
+    const auto m = asMap(x.named([&] {
+      K_UHXTS(30.0f, 0.75f, 1001.0f, 30.0f, j.channelT, 1004.0f, 31.0f, 1.0f, 0.75f, 0.065f, 310.0f, 160.0f,
+              0.9375f, 800.0f, 1002.0f, 1003.0f, 0.0f, 0.0f, 1.0f, 250.0f, 260.0f, 270.0f, 1.0f, u, 1.0f, 0.0f, u, u,
+              u, u, u, 28.0f, u, u, 0.0f, 144.0f, 6.5f, 6.5f, 80.0f, 130.0f, u, tema, j.last, 0.0f, 11.0f, j.zero,
+              j.cleared, 280.0f, u, u);
+    }));
+    EXPECT_EQ(sweepThickness, (std::vector<Real>{0.5f, 0.5625f, 0.625f, 0.6875f, 0.75f})) << action;
+    for (const auto& [key, value] : m) EXPECT_EQ(key, "Message") << action;  // no named result
+    if (action == 1.0f) {
+      EXPECT_EQ(test::raisedCount(msg::kUhxThicknessAdopted.number), 11);
+      EXPECT_FALSE(test::wasRaised(msg::kUhxThicknessLimit.number));
+      ASSERT_EQ(enteredAtB.size(), 11u);  // the first attempt and 10 restarts
+      EXPECT_EQ(enteredAtB[1], 0.875f);
+      EXPECT_EQ(enteredAtB[10], 0.875f);
+    } else {
+      EXPECT_EQ(test::raisedCount(msg::kUhxThicknessLimit.number), 1);
+      EXPECT_EQ(s.cmptab(46, Cmptab::kUhxLimitReached), 1.0f);
+      EXPECT_EQ(enteredAtB.size(), 1u);
+    }
+  }
+}
+
 TEST(UhxClosingSequence, BracketingWithAnEnteredThickness) {
   // gamma raised until a failure at 0.055 in, lowered until a failure at -0.070 in, one sweep at
   // the limit, in each pass: 56 + 71 + 1 sweeps per pass, then the final sweep.
