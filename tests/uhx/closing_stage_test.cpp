@@ -248,8 +248,17 @@ TEST(UhxNamedResults, WorkedRecordInTableOrderOnceInTheFinalSweep) {
   }
   uhxGoverningSearch(x.f);
   uhxRestoreGoverningCase(x.f);
-  // Not the final sweep: nothing is written.
+  // Not the final sweep: nothing is written; nor in the final sweep of a first run that a
+  // second run follows.
   EXPECT_TRUE(x.named([&] { uhxNamedResults(x.f); }).empty());
+  x.f.decided = true;
+  x.f.secondRunRequest[0] = true;
+  EXPECT_TRUE(x.named([&] { uhxNamedResults(x.f); }).empty());
+  x.f.secondRunStarted = true;
+  EXPECT_TRUE(uhxFinalSweep(x.f));
+  x.f.secondRunRequest[0] = false;
+  x.f.secondRunStarted = false;
+  x.f.decided = false;
   x.f.decided = true;
   const auto lines = x.named([&] { uhxNamedResults(x.f); });
   std::vector<std::string> keys;
@@ -453,6 +462,23 @@ TEST(UhxFinalStage, ReportExtremesFlangeLoadsJointLoadAndExternalRuns) {
   for (const std::string& c : s.callLog)
     if (c.rfind("K_EXJ", 0) == 0) seen.push_back(c);
   EXPECT_EQ(seen, runs);
+  // Without joint data the allowable joint loads are 0: the applied load sets the flags and the
+  // tube bundle (38) becomes the current component.
+  EXPECT_EQ(tubjnt().LoadUntested[0], 0.0f);
+  EXPECT_EQ(s.jobctl(Jobctl::kComponentNumber), 38.0f);
+
+  // A shell failure in a recorded pass: the tubesheet again after the joint loads; the band
+  // length l into component 124 when none was entered.
+  Closing z;
+  z.f.shellFailed[1] = true;
+  z.st().jobctl(Jobctl::kComponentNumber) = 1.0f;
+  z.f.side = 2;
+  z.f.a.component = 12.0f;
+  z.st().calcwork(W::kBandThickness) = 0.875f;
+  z.st().calcwork(W::kBandLength) = 24.0f;
+  uhxFinalStage(z.f);
+  EXPECT_EQ(z.st().jobctl(Jobctl::kComponentNumber), 12.0f);
+  EXPECT_EQ(z.st().cmptab(124, Cmptab::kUhxBandLength), 24.0f);
 
   // The rear tubesheet: its own keys, no joint loads, no external runs.
   Closing y;
