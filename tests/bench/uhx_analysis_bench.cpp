@@ -10,6 +10,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "tests/support/material_fake.hpp"
+#include "tests/support/test_support.hpp"
 #include "uhx/uhx_analysis.hpp"
 
 namespace {
@@ -32,6 +33,7 @@ void workedJob(EngineState& s) {
 
 void analysis(benchmark::State& state) {
   const Real entered = state.range(0) == 0 ? 0.0f : 1.5f;
+  const test::TempDir tmp;  // the saved records' file of the run goes here
   for (auto _ : state) {
     state.PauseTiming();
     ScopedEngineState scoped;
@@ -42,6 +44,7 @@ void analysis(benchmark::State& state) {
     m.modulus = 28.0f;
     fake.others = m;
     workedJob(scoped.state());
+    scoped.state().runenv.tempFolder.assign(tmp.str());
     state.ResumeTiming();
     Real u = 0.0f, channel = 0.75f, tema = 1.2f, temaClass = 1.0f, last = 0.0f;
     I64 zero = 0, cleared = 0;
