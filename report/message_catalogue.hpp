@@ -325,6 +325,8 @@ inline constexpr Message kThickJointGeometry{1151, kError, "the thick expansion 
 inline constexpr Message kThickJointAllowance{1152, kError, "a corrosion allowance of the thick expansion joint is negative or leaves no corroded thickness of the joint, the shell or the outer cylinder (values: the allowance, the thickness it is taken from); the joint is not analysed and its check fails"};
 inline constexpr Message kTightnessDataMissing{1190, kError, "the gasket tightness calculation lacks data it needs: Gb, Gs, Tpmax, the design pressure, the assembly efficiency e, the class constant C, the reaction diameter G, the gasket area or a bolt or ambient flange allowable stress is not above 0, or the data give no finite result (values: Gb, Gs); its results are left at 0"};
 inline constexpr Message kNozzleOpeningUndefined{1230, kError, "the nozzle opening cannot be defined: a nozzle outside diameter, opening diameter d, shell thickness t or nozzle wall tn not above 0, or a shell or nozzle allowable stress not above 0 (value: the first such value); the reinforcement is not calculated"};
+// The UHX-13 closing stage.
+inline constexpr Message kUhxGoverningOverrideRange{1310, kWarning, "the governing loading case (input item 295, 1-13) or condition (input item 294, 1-4) entered for the UHX analysis lies outside its range (values: the case, the condition); the governing element the search found is kept"};
 }  // namespace msg
 
 }  // namespace durno

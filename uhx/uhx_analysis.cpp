@@ -29,7 +29,9 @@ namespace W = UhxCaseRecord;
 
 constexpr int kRetryBound = 10;     // restarts with an adopted thickness at the limit
 constexpr int kTrialBound = 10;     // trials of one case (elastic, one shell and one channel rerun)
-constexpr int kSweepBound = 1000;   // sweeps of the case loops in one call
+// Sweeps of the case loops in one call: above what the bounded steps allow, two runs of two
+// passes, each with up to 500 sizing raises and 2 x 1000 bracketing sweeps, and the final passes.
+constexpr int kSweepBound = 12000;
 constexpr Real kLimitCapUs = 20.0f;     // in
 constexpr Real kLimitCapMetric = 500.0f;  // mm
 constexpr Real kDefaultLimitFactor = 10.0f;
@@ -341,6 +343,7 @@ UhxNext uhxPassDecision(UhxFrame& f) {
       f.passState = 0;
       f.pass = 1;
       f.h = 0.0f;
+      f.sizingSweeps = 0;
       return UhxNext::kEntryA;
     }
     return UhxNext::kFinish;

@@ -208,6 +208,14 @@ struct UhxFrame {
 
   UhxMaterialValues mv;
   UhxGeometry geo;
+
+  // The closing stage: governing case, sizing scan, gamma bracketing and pass decision.
+  UhxLoadCase governingCaseIndex = 0;     // CalcResIndex: the governing case of the last copy-back
+  bool overrideReported = false;          // an out-of-range governing override was reported
+  int sizingSweeps = 0;                   // sizing raises in the current pass
+  int bracketingSteps = 0;                // bracketing sweeps in the current direction
+  std::array<bool, 2> shellFailed{};      // any shell failure in the recorded pass 1 and pass 2
+  std::array<bool, 2> channelFailed{};    // any channel failure in the recorded pass 1 and pass 2
 };
 
 // ---- The loading cases and conditions ---------------------------------------------------------

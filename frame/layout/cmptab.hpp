@@ -586,5 +586,22 @@ inline constexpr std::int64_t kUhxElementLength = 6;             // elements 126
 inline constexpr std::int64_t kUhxElementConeAngle = 9;          // element 130: cone half-angle, degrees
 inline constexpr std::int64_t kUhxJunctionAreaNeeded = 7;        // elements 183 and 184: area still needed
 inline constexpr std::int64_t kUhxJunctionAngleLimit = 8;        // elements 183 and 184: the angle limit Delta
+// The UHX-13 closing stage: governing case, saved records, per-sweep summaries, sizing, gamma
+// bracketing and pass decision.
+inline constexpr std::int64_t kUhxControllingThickness = 30;     // elements 13 (tubesheet 11) and 14 (12)
+inline constexpr std::int64_t kUhxSavedPass = 31;                // elements 15 and 16: 1.0 slot 15/16, 2.0 slot 120/121
+inline constexpr std::int64_t kUhxRequiredPass1 = 18;            // elements 15 and 16: controlling thickness of pass 1
+inline constexpr std::int64_t kUhxRequiredPass2 = 19;            // elements 15 and 16: the same of pass 2
+inline constexpr std::int64_t kUhxPass2Chosen = 20;              // elements 15 and 16: 1.0 when pass 2 governs
+inline constexpr std::int64_t kUhxBandThicknessUsed = 19;        // element 1: shell-band thickness (0: no band)
+inline constexpr std::int64_t kUhxBandOutsideDiameter = 20;      // element 1: inside diameter + 2 band thickness
+inline constexpr std::int64_t kUhxBandAllowanceUsed = 21;        // element 1: shell-band corrosion allowance
+inline constexpr std::int64_t kUhxAttachmentSize = 31;           // elements 13 and 14: c0 + tc + ts
+inline constexpr std::int64_t kUhxAttachmentLegN = 14;           // element 9: N
+inline constexpr std::int64_t kUhxAttachmentLengthL = 16;        // element 8: L
+inline constexpr std::int64_t kUhxAttachmentLengthM = 16;        // element 9: M
+inline constexpr std::int64_t kUhxAttachmentWeldCode = 17;       // element 114: the weld code (input item 1107)
+inline constexpr std::int64_t kUhxGammaUpperLimit = 27;          // elements 128 (pass 1) and 129 (pass 2)
+inline constexpr std::int64_t kUhxGammaLowerLimit = 28;          // elements 128 (pass 1) and 129 (pass 2)
 
 }  // namespace durno::Cmptab

@@ -800,6 +800,10 @@ inline constexpr std::size_t kUhxListShellPressureFirst = 1928;
 inline constexpr std::size_t kUhxListTubePressureFirst = 1938;
 inline constexpr std::size_t kUhxListShellTemperatureFirst = 1948;
 inline constexpr std::size_t kUhxListTubeTemperatureFirst = 1958;
+// The UHX-13 closing stage.
+inline constexpr std::size_t kUhxGoverningConditionOverride = 294;  // positive: the governing condition
+inline constexpr std::size_t kUhxGoverningCaseOverride = 295;       // positive: the governing loading case
+inline constexpr std::size_t kUhxBucklingComponentRule = 2023;      // 2: a tube-buckling thickness keeps the component
 
 // Input consistency checks of an exchanger job (K_NOZORI).
 inline constexpr std::size_t kBoltAssemblyOption = 333;        // 2 asks the bolt-assembly checks unless

@@ -492,7 +492,8 @@ TEST(UhxFrameSequence, TrialsAndEarlyEnd) {
   Job j;
   run(j);
   EXPECT_EQ(x.count("UHXCASE"), 78);
-  EXPECT_EQ(trialsOfCase4, (std::vector<int>{1, 2}));
+  // Pass 1 and, the two passes being equal, pass 1 again in the final sweep.
+  EXPECT_EQ(trialsOfCase4, (std::vector<int>{1, 2, 1, 2}));
   EXPECT_EQ(uhxQuantities().end(UhxEnd::kTubePressure, 1, 3, 1, 1), 300.0f);
   EXPECT_EQ(uhxQuantities().end(UhxEnd::kThickness, 1, 3, 1, 1), 1.5f);
   EXPECT_EQ(uhxCases().record(1, 1, 1, 3)[W::kShellSidePressure - 1], 150.0f);
@@ -608,7 +609,7 @@ TEST(UhxSides, RearTubesheetWritesSideTwo) {
   EXPECT_EQ(q.q[UhxQty::kShellPressure][uhxElement(1, 3, 1, 1)], 0.0f);
   EXPECT_EQ(uhxCases().record(2, 2, 1, 3)[W::kTubeSidePressure - 1], 300.0f);
   EXPECT_EQ(uhxCases().record(2, 1, 1, 3)[W::kTubeSidePressure - 1], 0.0f);
-  EXPECT_EQ(x.st().cmptab(16, Cmptab::kUhxPassInUse), 2.0f);
+  EXPECT_EQ(x.st().cmptab(16, Cmptab::kUhxPassInUse), 1.0f);  // the final sweep: pass 1 kept on equal passes
   EXPECT_EQ(x.st().cmptab(15, Cmptab::kUhxPassInUse), 0.0f);
   EXPECT_EQ(x.st().jobctl(Jobctl::kComponentNumber), 12.0f);
 
