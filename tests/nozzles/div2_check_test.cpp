@@ -230,5 +230,125 @@ TEST(Div2CheckTest, PadThickensOnceItsWidthPassesTheLimit) {
   EXPECT_FALSE(anyDiv2Warning());
 }
 
+// Other part forms at 250 psi.
+// Set-on (attachment code 2): LR = 4.0726 + tn = 4.4476; LH = 1.2151 (no + t); A1 = t LR = 3.0577;
+//   AT = 3.0577 + 0.855 x 0.375 x 1.2151 + 0.0703 = 3.5176; fN = P Rxn (LH + t) = 1,960.7,
+//   fS = P Rxs LR = 27,205, fY = 24,085; sigma avg = 15,138; PL = 2 x 15,138 - 8,897 = 21,380;
+//   Pmax = 25,650/(2 x 213.0/3.5176 - 35.589) = 299.9.
+// 2:1 ellipsoidal head, h = 12.06 in: k = 48.25/24.12 = 2.0004, Reff = 0.9 x 48.25/6 x (k^2 + 2)
+//   = 43.437; LR = sqrt(43.437 x 0.6875) = 5.4648; A1 = t LR = 3.7570 (no lambda factor);
+//   LH = min(t + G, Lpr1 + t) = 1.9026; AT = 3.7570 + 0.6100 + 0.0703 = 4.4373;
+//   Rxs = 0.6875/ln(1 + 0.6875/43.437) = 43.77; divisor 2: fS = 250 x 43.77 x 5.8398/2 = 31,950,
+//   fY = 250 x 43.77 x 3.9375/2 = 21,543; circ = 250 x 43.77/1.375 = 7,958; PL = 17,036;
+//   Pmax1 = 25,650/(2 x 221.8/4.4373 - 31.83) = 376.4; Pmax2 = 2 x 20,000 x 0.6875/43.77 = 628.3.
+TEST(Div2CheckTest, PartFormsTakeTheirOwnLimitsAndDivisors) {
+  {
+    E4 n(250);
+    n.code = 2;
+    n.run();
+    expectWords({{w::kD2LimitAlong, 4.4476},
+                 {w::kD2LimitNormal, 1.2151},
+                 {w::kD2A1, 3.0577},
+                 {w::kD2TotalArea, 3.5176},
+                 {w::kD2ForceNozzle, 1960.7},
+                 {w::kD2ForceShell, 27205},
+                 {w::kD2LocalStress, 21380},
+                 {w::kDiv2Pmax, 299.9}},
+                "set-on");
+  }
+  {
+    E4 n(250);
+    n.shell(rec::kPartType) = 2;
+    n.shell(nozzle::shellword::kHeadDepth) = 12.06f;
+    n.run();
+    expectWords({{w::kD2EffectiveRadius, 43.437},
+                 {w::kD2HeadFactor, 1.0},
+                 {w::kD2LimitAlong, 5.4648},
+                 {w::kD2A1, 3.7570},
+                 {w::kD2TotalArea, 4.4373},
+                 {w::kD2ShellMeanRadius, 43.77},
+                 {w::kD2LocalStress, 17036},
+                 {w::kD2Pmax1, 376.4},
+                 {w::kD2Pmax2, 628.3}},
+                "ellipsoidal");
+    EXPECT_FALSE(anyDiv2Warning());
+  }
+}
+
+// The same head with the nozzle 16 in off its axis (R = 24.125 in):
+//   alpha = atan((12.06/24.125) x 16/sqrt(24.125^2 - 16^2)) = atan(0.4999 x 0.8861) = 0.4171
+//   x = 16 + 4.3125 cos(0.4171) = 19.943 > 0.35 x 48.25 = 16.8875
+//   F = min(1, exp((16.8875 - 19.943)/(16 x 0.6875))) = exp(-0.2778) = 0.7575
+//   Rnc = 3.9375/cos(0.4171) = 4.307
+// Torispherical head, L = 48.125 in and r = 3.0 in with the corrosion, radial nozzle:
+//   knuckle distance = 24.125 - 4.3125 = 19.8125 = LR; Reff = L = 48.125;
+//   exp((16.8875 - 4.3125)/(8 x 0.6875)) = exp(2.2864) = 9.839 (divisor 8 t);
+//   Rxs = 0.6875/ln(1 + 0.6875/48.125) = 48.468; fY = 250 x 48.468 x 3.9375/2 = 23,855.
+TEST(Div2CheckTest, HeadFactorOfAnOffsetNozzleAndTheKnuckleLimit) {
+  {
+    E4 n(250);
+    n.shell(rec::kPartType) = 2;
+    n.shell(nozzle::shellword::kHeadDepth) = 12.06f;
+    n.offset = 16;
+    n.run();
+    expectWords({{w::kD2HeadAngle, 0.4171},
+                 {w::kD2EdgePosition, 19.943},
+                 {w::kD2HeadFactor, 0.7575},
+                 {w::kD2Rnc, 4.307}},
+                "offset");
+    EXPECT_TRUE(allFinite());
+  }
+  {
+    E4 n(250);
+    n.shell(rec::kPartType) = 3;
+    n.shell(rec::head::kCrownRadius) = 48.0f;
+    n.shell(rec::head::kKnuckleRadius) = 2.875f;
+    n.run();
+    expectWords({{w::kD2EffectiveRadius, 48.125},
+                 {w::kD2LimitAlong, 19.8125},
+                 {w::kD2EdgeDecay, 9.839},
+                 {w::kD2ShellMeanRadius, 48.468},
+                 {w::kD2ForceY, 23855}},
+                "torispherical");
+    EXPECT_TRUE(allFinite());
+  }
+}
+
+// The second pressure P2 = 100 psi (the shell side's minimum pressure) with S2 = 20,000 psi:
+//   455 = 100 x 4.1222 x 1.9026 = 784.3; 456 = 100 x 24.467 x 4.4476 = 10,882;
+//   457 = 100 x 24.467 x 3.9375 = 9,634; 458 = 21,300/3.4803 = 6,120;
+//   459 = 100 x 24.467/0.6875 = 3,559; 462 = 2 x 6,120 - 3,559 = 8,682;
+//   467 = 20,000/(2 x 213.0/3.4803 - 35.589) = 230.4 = 468 (below Pmax2 = 562).
+TEST(Div2CheckTest, SecondPressureSet) {
+  {
+    E4 n(250);
+    engine().jobctl(Jobctl::kExternalPressureShellSide) = -100;
+    engine().cmptab(Cmptab::kNozzleSecondAllowableElement, Cmptab::kNozzleSecondAllowable) = 20000;
+    n.run();
+    expectWords({{w::kSecondPressure, 100},
+                 {w::kD2SecondAllowable, 20000},
+                 {w::kD2SecondForceNozzle, 784.3},
+                 {w::kD2SecondForceShell, 10882},
+                 {w::kD2SecondForceY, 9634},
+                 {w::kD2SecondAverageStress, 6120},
+                 {w::kD2SecondHoopStress, 3559},
+                 {w::kD2SecondLocalStress, 8682},
+                 {w::kD2SecondPmax1, 230.4},
+                 {w::kD2SecondPmax, 230.4}},
+                "P2");
+    EXPECT_FALSE(anyDiv2Warning());
+  }
+  {
+    E4 n(250);
+    engine().cmptab(Cmptab::kNozzleSecondAllowableElement, Cmptab::kNozzleSecondAllowable) = 20000;
+    n.run();
+    for (std::size_t k : {w::kD2SecondForceNozzle, w::kD2SecondForceShell, w::kD2SecondForceY,
+                          w::kD2SecondAverageStress, w::kD2SecondHoopStress, w::kD2SecondLocalStress,
+                          w::kD2SecondPmax1, w::kD2SecondPmax}) {
+      EXPECT_EQ(Nozzle::word(k), 0.0f) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace durno
