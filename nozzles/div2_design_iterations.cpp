@@ -82,7 +82,7 @@ void div2PadIteration(ReinforcementCall& a) {
   const EngineState& st = engine();
   const Real step = st.jobctl(Jobctl::kThicknessIncrement);
   const Real widthStep = st.jobctl(kPadWidthStep);
-  const bool diameterGiven = a.padDiameter > 0.0f, thicknessGiven = a.padThickness > 0.0f;
+  const bool diameterGiven = a.padDiameter > 0.0f, thicknessGiven = d.givenThickness > 0.0f;
   for (I64 n = 0;; ++n) {
     if (n >= kIterationBound) {
       traceLine("K_REINF: the Division 2 pad iteration reached its bound of " + std::to_string(kIterationBound) +
@@ -104,10 +104,8 @@ void div2PadIteration(ReinforcementCall& a) {
       word(area::kD2PadThickness) = te;
       continue;
     }
-    if (!(te > 0.0f)) {
-      te = st.jobctl(kStartingPadThickness);
-      d.padResult = te;
-    }
+    if (!(te > 0.0f)) te = st.jobctl(kStartingPadThickness);
+    d.padResult = te;  // a thickness fixed by the input is the result as well
     W += widthStep;
     d.padDiameter = 2.0f * W + d.Dn;
     word(area::kD2PadThickness) = te;

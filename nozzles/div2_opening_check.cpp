@@ -135,7 +135,10 @@ void div2Preparation(ReinforcementCall& a) {
   double te = 0.0, W = 0.0;
   d.gaveUp = false;
   if (a.padDiameter > 0.0f) W = (a.padDiameter - d.Dn) / 2.0;
-  if (a.padThickness > 0.0f) te = a.padThickness;
+  // The pad thickness given by the input: argument 8, or the entered thickness when the area
+  // method has dropped an entered pad it could not count.
+  d.givenThickness = a.padThickness > 0.0f ? a.padThickness : s.enteredPadThickness;
+  if (d.givenThickness > 0.0f) te = d.givenThickness;
   const bool external = sh(shellword::kExternalRequired) > 0.0f;
   if (!(W > 0.0) && s.pad.Dp > 0.0f && external) {
     W = (s.pad.Dp - d.Dn) / 2.0 - st.jobctl(Jobctl::kHalfInchDimension);

@@ -159,6 +159,7 @@ struct Div2Work {
   bool designFails = false;      // the check after the pad iteration failed
   Real padResult = 0.0f;         // the pad thickness the iterations settled on
   Real padDiameter = 0.0f;       // 2 W + Dn after a width step
+  Real givenThickness = 0.0f;    // pad thickness given by the input (argument 8, or as entered)
   // Set by the wall-level steps (C1, Rn, Reff, F) of each evaluation.
   Real C1 = 1.0f, Rn = 0.0f, Rnc = 0.0f, Reff = 0.0f, F = 1.0f, knuckle = 0.0f;
   // Kept from one evaluation to the next.

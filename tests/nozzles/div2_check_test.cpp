@@ -350,5 +350,151 @@ TEST(Div2CheckTest, SecondPressureSet) {
   }
 }
 
+// The wall iteration of a pipe nozzle with attachment status 2 (no pad growth). Each increment
+// asks for the old nominal wall + 1/16 in and takes the thinnest NPS 8 schedule that reaches it
+// (B36.10M: Sch 100 0.594, Sch 120 0.719, Sch 140 0.812, XXS 0.875, Sch 160 0.906 in).
+// At 300 psi one step does: 0.5625 asked, Sch 100 0.594 in, tn = 0.469 in, and the check passes.
+// At 600 psi the walls go 0.594, 0.719, 0.812, 0.875 in; 0.9375 in has no schedule, so the
+// wall takes the plain step (tn = 0.8125 in), is evaluated once and the design ends with the
+// exhaustion warnings.
+TEST(Div2CheckTest, WallIterationTakesPipeSchedulesUntilTheyRunOut) {
+  {
+    E4 n(300);
+    n.statusTwo();
+    n.run();
+    EXPECT_EQ(n.status, 2);
+    EXPECT_TRUE(near(n.nozzle(rec::kThickness), 0.594));
+    EXPECT_TRUE(near(Nozzle::word(w::kNozzleWall), 0.469));
+    EXPECT_TRUE(near(engine().cmptab(61, Cmptab::kThickness), 0.594));
+    EXPECT_EQ(engine().cmptab(61, Cmptab::kNozzleWallChanged), 1.0f);
+    EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 1);
+    expectWords({{w::kD2LocalStress, 24081}, {w::kDiv2Pmax, 319.5}}, "one schedule step");
+    EXPECT_FALSE(anyDiv2Warning());
+  }
+  {
+    E4 n(600);
+    n.statusTwo();
+    n.run();
+    EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 5);
+    EXPECT_EQ(n.nozzle(rec::kThickness), 0.9375f);
+    EXPECT_EQ(n.result(30), 0.9375f);
+    const RaisedMessage* stress = test::firstRaised(msg::kDiv2LocalStressAboveAllowable.number);
+    const RaisedMessage* pressure = test::firstRaised(msg::kDiv2PressureAboveMaximum.number);
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(pressure, nullptr);
+    EXPECT_EQ(stress->kind, kWarning);
+    EXPECT_TRUE(near(stress->first, 35576, 1e-3));
+    EXPECT_EQ(stress->second, 25650.0f);
+    EXPECT_TRUE(near(pressure->first, 432.6, 1e-3));
+    EXPECT_EQ(pressure->second, 600.0f);
+    EXPECT_FALSE(test::wasRaised(msg::kDiv2WallIncrementsExhausted.number));
+    EXPECT_FALSE(test::wasRaised(201));
+  }
+}
+
+// A plate nozzle (product class 51) steps 1/16 in per increment; at 600 psi ten increments
+// (0.5 -> 1.125 in) leave P above Pmax and warning 799 comes once.
+TEST(Div2CheckTest, PlateNozzleStopsAfterTenIncrements) {
+  E4 n(600);
+  n.statusTwo();
+  n.materials[1110].productClass = 51;
+  n.run();
+  EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 10);
+  EXPECT_TRUE(near(n.nozzle(rec::kThickness), 1.125));
+  EXPECT_EQ(test::raisedCount(msg::kDiv2WallIncrementsExhausted.number), 1);
+  const RaisedMessage* m = test::firstRaised(msg::kDiv2WallIncrementsExhausted.number);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->second, 600.0f);
+  EXPECT_LT(m->first, 600.0f);
+  EXPECT_EQ(m->first, Nozzle::word(w::kDiv2Pmax));
+}
+
+// A check-only nozzle keeps its wall and gets only the exhaustion warnings.
+TEST(Div2CheckTest, CheckOnlyNozzleIsNeverChanged) {
+  E4 n(600);
+  n.statusTwo();
+  engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1;
+  n.run();
+  EXPECT_EQ(n.nozzle(rec::kThickness), 0.5f);
+  EXPECT_EQ(engine().cmptab(61, Cmptab::kThickness), 0.0f);
+  EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 0);
+  EXPECT_TRUE(test::wasRaised(msg::kDiv2LocalStressAboveAllowable.number));
+  EXPECT_TRUE(test::wasRaised(msg::kDiv2PressureAboveMaximum.number));
+  EXPECT_FALSE(test::wasRaised(msg::kDiv2WallIncrementsExhausted.number));
+}
+
+// Sketch (g) with a hub of 0.322 in over 0.5 in at the nozzle 61 (hub shorter than 2.5 tn: the
+// area method counts it as a pad and the thin wall as tn; check-only, so no schedule step raises
+// the wall). The Division 2 check drops that pad,
+// counts the full wall tn = 0.375 in, and takes the hub as a variable-thickness nozzle:
+//   tn2 = 0.197, L3 = 0.5; word 479 = 0.5 + 0.178 = 0.678; 480 = 0.5 + 0.6875 = 1.1875;
+//   481 = 1.3655; LH = 1.9026 > 481, so case 3 with L4 = LH - 481 = 0.5371:
+//   477 = 0.197 x min(0.78 sqrt(3.9375 x 0.197) = 0.68697, 0.5371) = 0.10581;
+//   A2 = 0.375 x 1.1875 + 0.10581 = 0.55112;
+//   companion A2 = 0.44531 + (0.197^2/0.375) x 0.68697 = 0.51641 (LH1 = 1.6353 > 1.1875).
+TEST(Div2CheckTest, SketchGHubIsNoPadAndAVariableWall) {
+  E4 n(250);
+  n.atComponent61();
+  n.code = 16;
+  engine().cmptab(61, Cmptab::kNozzleHubThinWall) = 0.322f;
+  engine().cmptab(61, Cmptab::kNozzleHubLength) = 0.5f;
+  engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1;  // the wall stays: no schedule steps
+  n.run();
+  EXPECT_EQ(Nozzle::word(w::kD2PadThickness), 0.0f);
+  EXPECT_EQ(Nozzle::word(w::kD2PadWidth), 0.0f);
+  EXPECT_EQ(Nozzle::word(w::kNozzleWall), 0.375f);
+  EXPECT_EQ(Nozzle::word(w::kD2TaperCase), 3.0f);
+  expectWords({{w::kD2ThinWall, 0.197},
+               {w::kD2TaperLength, 0.678},
+               {w::kD2ThickLength, 1.1875},
+               {w::kD2TaperEnd, 1.3655},
+               {w::kD2TaperA2Thin, 0.10581},
+               {w::kD2A2, 0.55112},
+               {w::kCoA2, 0.51641}},
+              "hub");
+  EXPECT_TRUE(allFinite());
+}
+
+// Entered pads. A pad given completely (0.25 in thick, 12 in across) is not grown: the failing
+// check at 600 psi goes straight to the wall iteration. A pad thickness given with a free
+// diameter widens in 0.5 in steps to 2 LR1 + Dn (te = 0.1875 < t/2: LR1 = 8 t = 5.5, so up to
+// W = 5.5 in, 19.625 in across), then gives up and keeps that pad.
+TEST(Div2CheckTest, EnteredPadsAreKeptOrWidenedToTheLimit) {
+  {
+    E4 n(600);
+    n.te = 0.25f;
+    n.Dp = 12;
+    n.run();
+    EXPECT_EQ(Nozzle::word(w::kD2PadThickness), 0.25f);
+    EXPECT_EQ(Nozzle::word(w::kD2PadWidth), 1.6875f);
+    EXPECT_GT(nozzle::reinforcementState().div2.wallCount, 0);
+  }
+  {
+    E4 n(400);
+    n.te = 0.1875f;
+    n.run();
+    EXPECT_EQ(Nozzle::word(w::kD2PadThickness), 0.1875f);
+    EXPECT_EQ(Nozzle::word(w::kD2PadWidth), 5.5f);
+    EXPECT_TRUE(nozzle::reinforcementState().div2.gaveUp);
+    EXPECT_TRUE(near(n.result(5), 19.625));
+    EXPECT_TRUE(allFinite());
+  }
+}
+
+// A flat plate is not covered by the Division 2 rules: one console line, the area method designs
+// the nozzle with its own messages, and every word is finite.
+TEST(Div2CheckTest, FlatPlateKeepsTheAreaMethod) {
+  E4 n(250);
+  n.shell(rec::kPartType) = 4;
+  n.run();
+  ASSERT_EQ(n.host.consoleLines.size(), 1u);
+  EXPECT_NE(n.host.consoleLines[0].find("Division 2"), std::string::npos);
+  EXPECT_LE(n.host.consoleLines[0].size(), 80u);
+  EXPECT_FALSE(nozzle::reinforcementState().quiet);
+  EXPECT_EQ(nozzle::reinforcementState().div2Selection, 0);
+  EXPECT_EQ(Nozzle::word(w::kDiv2Pmax), 0.0f);
+  EXPECT_TRUE(allFinite());
+}
+
 }  // namespace
 }  // namespace durno
