@@ -125,6 +125,7 @@ TEST(Div2CheckTest, ExampleE4PassesWithTheCodeValues) {
   EXPECT_EQ(Nozzle::word(w::kSecondPressure), 0.0f);
   EXPECT_FALSE(anyDiv2Warning());
   EXPECT_TRUE(allFinite());
+  EXPECT_FALSE(test::traceHas("is undefined"));
   // No pad: the record carries the outer leg and no pad.
   EXPECT_EQ(n.result(4), 0.0f);
   EXPECT_EQ(n.result(3), 0.375f);
@@ -290,12 +291,14 @@ TEST(Div2CheckTest, HeadFactorOfAnOffsetNozzleAndTheKnuckleLimit) {
     n.shell(rec::kPartType) = 2;
     n.shell(nozzle::shellword::kHeadDepth) = 12.06f;
     n.offset = 16;
+    n.atComponent61();  // a nozzle 61-70 leaves its head angle for the report
     n.run();
     expectWords({{w::kD2HeadAngle, 0.4171},
                  {w::kD2EdgePosition, 19.943},
                  {w::kD2HeadFactor, 0.7575},
                  {w::kD2Rnc, 4.307}},
                 "offset");
+    EXPECT_TRUE(near(engine().kept<nozzle::NozzleHeadAngles>().byComponent[61], 0.4171));
     EXPECT_TRUE(allFinite());
   }
   {
@@ -388,7 +391,8 @@ TEST(Div2CheckTest, WallIterationTakesPipeSchedulesUntilTheyRunOut) {
     EXPECT_TRUE(near(pressure->first, 432.6, 1e-3));
     EXPECT_EQ(pressure->second, 600.0f);
     EXPECT_FALSE(test::wasRaised(msg::kDiv2WallIncrementsExhausted.number));
-    EXPECT_FALSE(test::wasRaised(201));
+    EXPECT_FALSE(test::wasRaised(msg::kNoScheduleFits.number));
+    EXPECT_FALSE(test::traceHas("bound"));
   }
 }
 
