@@ -29,7 +29,6 @@ constexpr I64 kExactSizeFirst = 1;          // PIPSIZE: outside diameters first
 constexpr I64 kNoForcedSchedule = 0;
 constexpr std::size_t kStartingPadThickness = Jobctl::kSmallestBarWidth;  // 3/16 in, or 5 mm
 constexpr std::size_t kPadWidthStep = Jobctl::kHalfInchDimension;         // 1/2 in, or 10 mm
-constexpr std::size_t kFinalNominalWall = 30;  // result record: the final nozzle nominal wall
 
 bool checkOnly() { return nozzleCell(0, Cmptab::kNozzleCheckOnly) > 0.0f; }
 
@@ -159,7 +158,7 @@ void div2WallIteration(ReinforcementCall& a) {
     exhaustionWarnings();
     break;
   }
-  if (!only && d.designFails) a.result(kFinalNominalWall) = word(area::kNozzleWall) + d.cn;
+  if (!only && d.designFails) a.result(record::kFinalNominalWall) = word(area::kNozzleWall) + d.cn;
   if (only) exhaustionWarnings();
 }
 

@@ -376,6 +376,7 @@ inline constexpr std::size_t kNozzlePadLeg = 1;     // leg41, nozzle-to-pad weld
 inline constexpr std::size_t kOuterPadLeg = 2;      // leg42, outer pad weld (in: entered leg)
 inline constexpr std::size_t kOuterNozzleLeg = 3;   // outer nozzle weld leg (in: entered leg, not rounded)
 inline constexpr std::size_t kInnerLeg = 74;        // in: entered inner weld leg
+inline constexpr std::size_t kFinalNominalWall = 30;  // the final nozzle nominal wall (Division 2: the last tried)
 
 // Quantity class of every word, 1-80 (words 40-44 are never written).
 inline constexpr std::array<UnitClass, kWords> kUnits = [] {
