@@ -42,11 +42,23 @@ void writeRecord(ReinforcementCall& a) {
   const bool withPad = p.A5 > 0.0f;
   Real padResult = p.te > 0.0f ? p.teUsed : 0.0f;
   Real padDiameter = p.Dp;
-  if (s.div2Selection == 2 && (!(p.te > 0.0f) || !(p.Wp > 0.0f))) padResult = padDiameter = 0.0f;
+  const bool div2 = s.div2Selection == 2;
+  if (div2) {
+    // The Division 2 design's pad: none unless its thickness and width are both positive.
+    padResult = s.div2.padResult;
+    padDiameter = s.div2.padDiameter;
+    if (!(word(area::kD2PadThickness) > 0.0f) || !(word(area::kD2PadWidth) > 0.0f)) padResult = padDiameter = 0.0f;
+  }
   word(area::kPadThicknessResult) = padResult;
-  set(1, withPad ? p.nozzlePadLeg : 0.0f);
-  set(2, withPad ? p.padLeg : 0.0f);
-  set(3, withPad ? 0.0f : word(area::kWeldLeg));
+  if (div2) {
+    set(1, word(area::kD2Leg41));
+    set(2, word(area::kD2Leg42));
+    set(3, padResult > 0.0f ? 0.0f : word(area::kD2Leg41));
+  } else {
+    set(1, withPad ? p.nozzlePadLeg : 0.0f);
+    set(2, withPad ? p.padLeg : 0.0f);
+    set(3, withPad ? 0.0f : word(area::kWeldLeg));
+  }
   set(4, padResult);
   set(5, padResult > 0.0f ? padDiameter : 0.0f);
   set(6, padResult > 0.0f ? a.nozzle(rec::kOutsideDiameter) : 0.0f);

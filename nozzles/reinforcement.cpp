@@ -105,6 +105,7 @@ void entryStep(ReinforcementCall& a) {
   s.designCodeCopy = a.designCode;
   s.spareCopy = a.spare;
   s.component = a.nozzleComponent;
+  s.div2.partType = ipreport::integerPart(a.shell(rec::kPartType));
   for (const auto& range : area::kEntryCleared) {
     if (range[0] == 0) continue;
     for (std::size_t k = range[0]; k <= range[1]; ++k) st.calcwork(k) = 0.0f;
@@ -128,6 +129,18 @@ void methodSelection(bool atPassEnd) {
               nozzleCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2Selection) == kCellSelects ||
               nozzleCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2SelectionAlt) == kCellSelects;
   if (atPassEnd) div2 = div2 || st.inpval(Inpval::kNozzleDiv2AtPassEnd) == kSelected;
+  // The Division 2 rules cover cylinders and formed heads only; any other part keeps the area
+  // method with its own messages.
+  if (div2 && !div2CoversPart(static_cast<Real>(s.div2.partType))) {
+    div2 = false;
+    if (!s.div2.notCoveredSaid) {
+      s.div2.notCoveredSaid = true;
+      std::array<char, 81> line{};
+      std::snprintf(line.data(), line.size(), "K_REINF: Division 2 nozzle rules do not cover part type %lld; area method used",
+                    static_cast<long long>(s.div2.partType));
+      HostConsoleLine(line.data());
+    }
+  }
   s.div2Selection = div2 ? 2 : 0;
   if (!atPassEnd) s.quiet = div2;
 }
@@ -222,6 +235,11 @@ void materialPass(ReinforcementCall& a) {
     a.attachmentStatus = status;
     s.wallCap = st.cmptab.get(parent, Cmptab::kThickness);
   }
+  // The second pressure of the Division 2 check and the large-opening check: the minimum
+  // (external) pressure of the parent's side, as a magnitude.
+  const bool tubeSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
+  st.calcwork(area::kSecondPressure) =
+      std::fabs(st.jobctl(tubeSide ? Jobctl::kExternalPressureTubeSide : Jobctl::kExternalPressureShellSide));
 
   temperature = a.designTemperature;
   PROP(PropertyCode::kHeader, a.shell(rec::kMaterial), temperature, 0.0f, 0.0f);
@@ -281,6 +299,8 @@ void passEnd(ReinforcementCall& a) {
   EngineState& st = engine();
   ReinforcementState& s = reinforcementState();
   st.calcwork(area::kPadAllowableUsed) = s.Sp;
+  s.div2.passEndPadMaterial = a.padMaterial;
+  s.div2.passEndPadStress = s.Sp;
   // The pad of the pass: as entered, or as the pad design left it.
   const Real shortfall = s.pad.S;
   const bool padDiameter = a.padDiameter > 0.0f || s.pad.Dp > 0.0f;

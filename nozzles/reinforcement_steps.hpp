@@ -145,6 +145,41 @@ struct PadWork {
   WeldStrength ug41;
 };
 
+// The Division 2 opening check and its design iterations: the state of one K_REINF call.
+struct Div2Work {
+  // Kept for the whole call.
+  I64 wallCount = 0;            // wall increments made in this call
+  Real scheduleWall = 0.0f;     // wall of the last schedule look-up of the wall iteration (9999: none)
+  bool notCoveredSaid = false;  // the console line on a part the rules do not cover was sent
+  Real passEndPadMaterial = 0.0f;  // pad material and allowable as the pass end found them
+  Real passEndPadStress = 0.0f;
+  // Set by the preparation of each entry.
+  Real S = 0.0f, Sn = 0.0f, Sp = 0.0f, Sallow = 0.0f, S2 = 0.0f;
+  Real P = 0.0f, P2 = 0.0f;
+  Real t = 0.0f, Di = 0.0f, R = 0.0f, Dn = 0.0f, cn = 0.0f;
+  Real frn = 0.0f, frp = 0.0f;
+  bool setOn = false;
+  I64 partType = 0;
+  bool gaveUp = false;           // the pad would have to be thicker than LH1
+  bool failed = false;           // the check of the last evaluation failed
+  bool designFails = false;      // the check after the pad iteration failed
+  Real padResult = 0.0f;         // the pad thickness the iterations settled on
+  Real padDiameter = 0.0f;       // 2 W + Dn after a width step
+  Real givenThickness = 0.0f;    // pad thickness given by the input (argument 8, or as entered)
+  // Set by the wall-level steps (C1, Rn, Reff, F) of each evaluation.
+  Real C1 = 1.0f, Rn = 0.0f, Rnc = 0.0f, Reff = 0.0f, F = 1.0f, knuckle = 0.0f;
+  // Kept from one evaluation to the next.
+  Real LH = 0.0f, LI = 0.0f, k = 0.0f;
+  Real LR1 = 0.0f, LH1 = 0.0f;
+};
+
+// The head angle of a nozzle on an ellipsoidal or torispherical head, by component number, as
+// the Division 2 check leaves it for the nozzles 61 to 70 (the nozzle report reads it). Kept in
+// the run's state.
+struct NozzleHeadAngles {
+  std::array<Real, 201> byComponent{};
+};
+
 // The working state of the calculation, kept in the run's state (one set per run).
 struct ReinforcementState {
   // Kept argument copies (arguments 6, 17, 18, 21, 29).
@@ -188,6 +223,7 @@ struct ReinforcementState {
   PadWork pad;
   Real padGrowth = 0.0f;      // total growth of the designed pad in the close-out
   bool noSchedule = false;    // the neck schedule step found no thicker schedule
+  Div2Work div2;              // the Division 2 check and its iterations
 
   // Materials and ratios.
   Real padGroup = 0.0f;
@@ -291,6 +327,15 @@ Stage closeOut(ReinforcementCall& a);
 // The neck schedule step of a pipe nozzle whose pad cannot supply the missing area: the next
 // thicker schedule and a restart at the neck pass, or the end of the pass when none is left.
 Stage scheduleStep(ReinforcementCall& a);
+// The Division 2 opening check: the preparation of an entry, the wall-level steps (C1, Rn, Reff,
+// F) and the rest of one evaluation with its decision; and the two design iterations around it.
+// Whether the rules cover the part (cylinder, ellipsoidal, torispherical, hemispherical head).
+bool div2CoversPart(Real partType);
+void div2Preparation(ReinforcementCall& a);
+void div2WallSteps(ReinforcementCall& a);
+void div2Evaluation(ReinforcementCall& a);
+void div2PadIteration(ReinforcementCall& a);
+void div2WallIteration(ReinforcementCall& a);
 // The pressure ratings MAWP and MAP of the finished opening and their entry in MAWPTB.
 void pressureRatings(ReinforcementCall& a);
 // The closing messages of the calculation, reached straight from the neck-wall step when the

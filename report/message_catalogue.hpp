@@ -233,10 +233,13 @@ inline constexpr Message kOverTemperature{757, kError, "the design temperature i
 inline constexpr Message kChartTemperatureLimit{758, kError, "the design temperature is above the limit of the material's external-pressure chart"};
 inline constexpr Message kTubeTemperatureBeyondLimit{765, kWarning, "the tube bundle's design temperature lies beyond the limit temperature of its material (values: the limit, the design temperature)"};
 inline constexpr Message kFhGasketStressAboveLimit{766, kWarning, "the floating-head gasket stress at bolt-up exceeds the entered limit (values: the stress, the limit)"};
+inline constexpr Message kDiv2LocalStressAboveAllowable{767, kWarning, "the Division 2 nozzle check ends with the local primary membrane stress PL above Sallow (values: PL, Sallow)"};
+inline constexpr Message kDiv2PressureAboveMaximum{768, kWarning, "the Division 2 nozzle check ends with the design pressure above the maximum allowable pressure Pmax (values: Pmax, P)"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kUhxThicknessLimit{786, kNote, "the UHX tubesheet thickness being sized exceeds its limit (the thickness-limit factor times the TEMA thickness, at most 20 in or 500 mm); the analysis ends without results"};
 inline constexpr Message kUhxLowYieldRatio{794, kWarning, "the tubesheet-to-tube yield ratio is below 0.6 for a tube joint other than types 4, 5 and 9 (values: 1, the ratio)"};
 inline constexpr Message kUhxBracketingWithoutValues{796, kWarning, "the gamma bracketing of the UHX analysis is asked for without the values it needs; it is switched off"};
+inline constexpr Message kDiv2WallIncrementsExhausted{799, kWarning, "the Division 2 nozzle design has raised the nozzle wall ten times and the design pressure still exceeds Pmax (values: Pmax, P)"};
 inline constexpr Message kNfc3Chart{802, kNote, "the external-pressure design reads chart NFC-3 at 600 F for a G9 material between 300 and 400 F"};
 inline constexpr Message kHubShellBelowRequired{803, kWarning, "the entered thickness of the shell under an integral hub is below the required thickness (values: entered, required)"};
 inline constexpr Message kBelowUg16{804, kWarning, "an entered thickness is below the UG-16 minimum"};
@@ -261,6 +264,8 @@ inline constexpr Message kEnteredEfficiencyBelowFull{846, kWarning, "an entered 
 inline constexpr Message kEnteredEfficiencyReplacesFull{847, kWarning, "an entered joint efficiency replaces the one of mandatory full radiography"};
 inline constexpr Message kBoltAreaRatioBelowRequired{848, kWarning, "the bolt-area ratio Ab/Am is below the required (least) ratio: a body flange joint with an entered number of bolts, or a floating head (values: the ratio, the required ratio)"};
 inline constexpr Message kLargeOpeningRatio{852, kWarning, "the Appendix 1-7 large-opening check of an opening with d/D above 0.7 is not made (the Division 2 method is selected)"};
+inline constexpr Message kDiv2SecondStressAboveAllowable{853, kWarning, "the Division 2 nozzle check ends with the local primary membrane stress at the second pressure above its allowable S2 (values: PL at P2, S2)"};
+inline constexpr Message kDiv2SecondPressureAboveMaximum{854, kWarning, "the Division 2 nozzle check ends with the second pressure P2 above its maximum allowable pressure (values: that maximum, P2)"};
 inline constexpr Message kSpacingRuleConflict{860, kWarning, "the TEMA bolt spacing rule is asked for together with the alternative rule; the TEMA rule is kept"};
 inline constexpr Message kBoltCircleBelowWrench{863, kWarning, "the bolt circle is below the circle the bolt spacing or the wrench needs (values: bolt circle, needed circle)"};
 inline constexpr Message kRearSupportOutsideEnd{880, kWarning, "the rear tube support position falls outside the rear end length and was cleared"};

@@ -485,6 +485,15 @@ inline constexpr std::int64_t kNozzleSmallLast = 160;
 inline constexpr std::int64_t kNozzleScheduleWall = 19;        // element c: the wall of the neck schedule step
 inline constexpr std::int64_t kNozzleLimitParallelUsed = 28;   // element c: X, the limit parallel to the wall used
 inline constexpr std::int64_t kNozzleParentHeadInside = 23;    // element parent + 2 (parents 5, 6): head inside diameter
+// Nozzle Division 2 check and design iterations.
+inline constexpr std::int64_t kNozzleOuterProjection = 12;     // element c: outside projection Lpr1 (ZDIMG)
+inline constexpr std::int64_t kNozzleAxisPosition = 13;        // element c: ZDIMH; less half the ZOD of component 1
+                                                               // it gives Lpr1
+inline constexpr std::int64_t kNozzleWallChanged = 20;         // element c: 1 after a Division 2 wall raise
+inline constexpr std::int64_t kNozzleSecondAllowable = 20;     // element 3, or parent + 23 (parents 5-7): the
+                                                               // allowable of the second-pressure check
+inline constexpr std::int64_t kNozzleSecondAllowableAlt = 21;  // element parent + 26 (parents 2-4), when above 0
+inline constexpr std::int64_t kNozzleSecondAllowableElement = 3;
 
 // The tube layout of the unsupported-span routine (tube buckling of fixed tubesheets).
 inline constexpr std::int64_t kSpanFrontAddition = 12;         // element 37: added to h at the front tubesheet
