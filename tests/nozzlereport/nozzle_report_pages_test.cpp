@@ -221,6 +221,31 @@ TEST_F(NozzlePages, WeldStrengthPageRules) {
   EXPECT_EQ(state().pathVerdict.view(), "   ");  // path 2-2 last: strength 3000, load 0
 }
 
+// Sketch (i): the weld rows print t1 and t2 with leg 1 and leg 2, and field 32 prints t1.
+TEST_F(NozzlePages, TwoWeldSketchRows) {
+  attachment(11);
+  areaWord(area::kTwoWeldLeg1, 0.375f);
+  areaWord(area::kTwoWeldLeg2, 0.5f);
+  const auto bs = report();
+  const CapturedBlock* b = find(bs, "K_AC0013");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->fields[25], "t1");
+  EXPECT_EQ(b->fields[29], "t2");
+  EXPECT_EQ(b->fields[33], "t1");
+  EXPECT_EQ(b->fields[36], "0.375 in");
+  EXPECT_EQ(b->fields[39], "0.5 in");
+  EXPECT_EQ(field(bs, "K_AC0093", 11), "t1 + t2  >  1.25 * tmin");
+}
+
+// Attachment code 6, "(a-1)(c)", has no sketch of its own: the formatted report gets the
+// design-data sketch page and no attachment sketch page.
+TEST_F(NozzlePages, SketchOfCode6IsLeftOut) {
+  fx.state().rtfsw = 1;
+  attachment(6);
+  const auto bs = report();
+  EXPECT_EQ((Seq{sequence(bs)[1], sequence(bs)[2]}), (Seq{"K_IM0047", "K_AC0012"}));
+}
+
 TEST_F(NozzlePages, CompanionMaterialPage) {
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 2;
   shellWord(rec::kMaterial, 1109);
