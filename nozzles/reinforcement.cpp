@@ -424,6 +424,4 @@ void K_REINF(const ComponentRecord& shell, ComponentRecord& nozzle, Real padStre
   }
 }
 
-void K_REINFR(std::string_view title, std::string_view mode) { logStubCall("K_REINFR", title, mode); }
-
 }  // namespace durno

@@ -63,9 +63,6 @@ void K_REINF(const ComponentRecord& shell, ComponentRecord& nozzle, Real padStre
              Real shellEfficiency, Real suggestionSwitch, NozzleResultRecord& result, Real parallelLimitEntered,
              Real& limitParallel, I64 nozzleComponent, I64& attachmentStatus, Real twoThirdsLimit);
 
-// The nozzle report, printed from PRTREC as NozzlePrintRecord:
-//  1 title of 24 characters
-//  2 report mode of 3 characters
-void K_REINFR(std::string_view title, std::string_view mode);
+// The nozzle report K_REINFR is in nozzlereport/nozzle_report.hpp.
 
 }  // namespace durno

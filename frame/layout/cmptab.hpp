@@ -561,6 +561,14 @@ inline constexpr std::int64_t kUhxGasketPresent = 2;             // elements 21 
 inline constexpr std::int64_t kUhxShellGasketDiameter = 9;       // element 35: Gs
 inline constexpr std::int64_t kUhxEnteredChannelThickness = 19;  // elements 2 (tubesheet 11) and 3 (12)
 inline constexpr std::int64_t kUhxLaneWidth = 15;                // element 38: entered untubed lane width UL
+// The nozzle report: the cells it reads at the nozzle's component number c.
+inline constexpr std::int64_t kNozzleReportSkipMark = 29;      // element c: 1 (with input item 238 = 2) skips the
+                                                               // Division 1 pages
+inline constexpr std::int64_t kNozzleReportCell16 = 16;        // element c - 10, nozzles 61-70: the four values of
+inline constexpr std::int64_t kNozzleReportCell17 = 17;        // the nozzle's table page (K_AC0119)
+inline constexpr std::int64_t kNozzleReportCell18 = 18;
+inline constexpr std::int64_t kNozzleReportCell19 = 19;
+inline constexpr std::int64_t kNozzleAttachmentCodeCell = 19;  // element c + 30 (c + 10 for 151-160): AttachmentCode
 
 // The UHX-13 effective pressure, tubesheet bending and shear and the tube stresses.
 inline constexpr std::int64_t kUhxCladdingThickness = 4;         // elements 15 (tubesheet 11) and 16 (12): tube-side

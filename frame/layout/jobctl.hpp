@@ -145,5 +145,7 @@ inline constexpr std::size_t kLabelPadEdgeRule = 247;           // label 147: pa
 // The UHX-13 tubesheet analysis (standard labels 133 and 134).
 inline constexpr std::size_t kUhxThicknessLimitFactor = 233;  // times the TEMA thickness (0: 10)
 inline constexpr std::size_t kUhxSpsFactor = 234;             // the SPS factor (0: 3)
+// The nozzle report (standard label 156).
+inline constexpr std::size_t kNozzleReportExemptExit = 256;  // 2: an exempt opening prints its exemption page alone
 
 }  // namespace durno::Jobctl

@@ -23,6 +23,7 @@
 #include "frame/units.hpp"
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
+#include "nozzlereport/nozzle_report.hpp"
 #include "nozzles/reinforcement.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"

@@ -1,0 +1,174 @@
+// Whole runs of the sample nozzle job (configuration 8): example E2, an NPS 8 Sch 80 SA-106 B
+// nozzle with a 1/2 in x 16 in SA-516 70 pad in a 48 in ID, 5/8 in SA-516 70 cylinder at 300 psi
+// and 300 F, and example E1, the same nozzle without a pad in a 13/16 in shell; in US and SI
+// units. The report's pages and values in order, the internal-pressure reports of shell and
+// neck that follow the nozzle report, and the named results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "job_run.hpp"
+#include "test_support.hpp"
+
+namespace durno {
+namespace {
+
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+std::string sample() { return test::readFile(test::sourceDir() + "examples/NOZ1.QVT"); }
+
+// E1: the 13/16 in shell without a pad.
+const Edits kE1 = {{"'','Thickness','','1',114,0.625", "'','Thickness','','1',114,0.8125"},
+                   {"'','PadThickness','','1',242,0.5", "'','PadThickness','','1',242,0"},
+                   {"'','PadOutsideDiameter','','1',243,16", "'','PadOutsideDiameter','','1',243,0"},
+                   {"'','ParallelLimit','','1',246,7.875", "'','ParallelLimit','','1',246,0"}};
+
+// The same jobs in SI: mm, bar, C (300 psi = 20.684 bar, 300 F = 148.89 C).
+Edits inSi(bool e1) {
+  Edits edits = {{"'[BeginApplication]','KOVAL','','',0,1", "'[BeginApplication]','KOVAL','','',0,2"},
+                 {"'','DesignTemperature','','1',7,300", "'','DesignTemperature','','1',7,148.89"},
+                 {"'','DesignPressure','','1',10,300", "'','DesignPressure','','1',10,20.684"},
+                 {"'','CorrosionAllowance','','1',19,0.125", "'','CorrosionAllowance','','1',19,3.175"},
+                 {"'','InsideDiameter','','1',110,48", "'','InsideDiameter','','1',110,1219.2"},
+                 {"'','NozzleOutsideDiameter','','1',235,8.625", "'','NozzleOutsideDiameter','','1',235,219.075"},
+                 {"'','NozzleWallThickness','','1',238,0.5", "'','NozzleWallThickness','','1',238,12.7"}};
+  if (e1) {
+    edits.push_back({"'','Thickness','','1',114,0.625", "'','Thickness','','1',114,20.6375"});
+    edits.push_back({"'','PadThickness','','1',242,0.5", "'','PadThickness','','1',242,0"});
+    edits.push_back({"'','PadOutsideDiameter','','1',243,16", "'','PadOutsideDiameter','','1',243,0"});
+    edits.push_back({"'','ParallelLimit','','1',246,7.875", "'','ParallelLimit','','1',246,0"});
+  } else {
+    edits.push_back({"'','Thickness','','1',114,0.625", "'','Thickness','','1',114,15.875"});
+    edits.push_back({"'','PadThickness','','1',242,0.5", "'','PadThickness','','1',242,12.7"});
+    edits.push_back({"'','PadOutsideDiameter','','1',243,16", "'','PadOutsideDiameter','','1',243,406.4"});
+    edits.push_back({"'','ParallelLimit','','1',246,7.875", "'','ParallelLimit','','1',246,200.025"});
+  }
+  return edits;
+}
+
+// The report's page text, without the alignment marks after the tab.
+std::vector<std::string> pageText(const test::JobRunResult& r) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.reportText) out.push_back(line.substr(0, line.find('\t')));
+  return out;
+}
+
+// The lines holding the pieces, in this order (each found after the one before).
+::testing::AssertionResult inOrder(const std::vector<std::string>& lines, const std::vector<std::string>& pieces) {
+  std::size_t at = 0;
+  for (const std::string& piece : pieces) {
+    while (at < lines.size() && lines[at].find(piece) == std::string::npos) ++at;
+    if (at == lines.size()) return ::testing::AssertionFailure() << "not found in order: " << piece;
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void expectFinite(const test::JobRunResult& r) {
+  for (const std::string& line : r.resultLines) {
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(lower.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(lower.find("inf"), std::string::npos) << line;
+  }
+  for (const std::string& line : r.reportText) {
+    EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inf "), std::string::npos) << line;
+  }
+}
+
+int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
+}
+
+// E1: A = 7.875 x 0.3652 + 2 x 0.375 x 0.3652 x 0.145 = 2.915 in2 against A1 + A2 + A41 =
+// 2.503 + 0.4807 + 0.1202 = 3.104 in2; sketch (c) needs no UG-41 check.
+TEST(NozzleRunTest, E1WithoutAPad) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), kE1));
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"Page Break", "NOZZLE REINFORCEMENT - SHELL CARRYING THE OPENING, UG-37",
+                              "Design pressure P ......... 300 psi", "Sketch, Fig. UW-16.1 .. (c)",
+                              "Radius IR ............. 24.125 in", "Shell thickness available t ........................... 0.6875 in",
+                              "NOZZLE, PAD AND WELD SIZES, UW-16", "Radius OR ............. 4.3125 in",
+                              "Limit normal, h ...... 0.9375 in", "tmin, UW-16(b) ............ 0.375 in",
+                              "WELD LEGS AND STRENGTH REDUCTION FACTORS", "Outer nozzle weld leg ..... 0.375 in",
+                              "Page Break", "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37", "A1, the larger ......................................... 2.5034 in2",
+                              "A2 =         | 5*(tn-trn)*fr2*tn  |", "A2, the smaller ........................................ 0.4807 in2",
+                              "A3, the smallest ....................................... -",
+                              "A41, outer nozzle weld ... 0.1202 in2", "Area available A1+A2+A3+A4+A5 ........................ 3.1043 in2",
+                              "Area required A = (d*tr*F)+2*tn*tr*F*(1-fr1)  ........ 2.9154 in2",
+                              "No weld-strength calculation is required for this attachment sketch",
+                              // The internal-pressure reports of shell and neck follow, the neck
+                              // with its own UG-45 values.
+                              "INTERNAL PRESSURE - CYLINDRICAL SHELL", "INTERNAL PRESSURE - NOZZLE NECK",
+                              "UG-45(b) tb ................ 0.4692 in", "Thickness required by UG-45 ..... 0.4692 in"}));
+  EXPECT_EQ(linesWith(lines, "WELD STRENGTH, UG-41(b)"), 0);
+  expectFinite(r);
+}
+
+// E2, the UG-41 check with the pad (unit stresses 0.49 min(Sp, Sn) = 8,379, 0.49 min(Sp, Sv) =
+// 9,800, 0.74 min(Sn, Sv) = 12,654, 0.6 min(Sn, Sv) = 10,260, 0.7 Sn = 11,970 psi; paths
+// 58,141 + 90,874 = 149,015, 42,549 + 85,676 = 128,225, 85,676 + 90,874 = 176,550 lb; W =
+// (2.9154 - 1.0472 + 0.0865) x 20,000 = 39,093 lb).
+TEST(NozzleRunTest, E2WithAPad) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample());
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"Sketch, Fig. UW-16.1 .. (h)", "Pad material  SA-516 Gr 70 plate, carbon steel",
+                              "Pad outside diameter Dp ... 15.75 in", "A5, pad ............... 3.5625 in2",
+                              "Area available A1+A2+A3+A4+A5 ........................ 5.3709 in2", "Page Break",
+                              "W = 39093 lbf", "W1-1 = (A2+A5+A41+A42)*Sv ........... 86474 lbf", "W2-2 = 21637 lbf",
+                              "W3-3 = 92887 lbf", "Pad load te*Wp*Sp ................................... 71250 lbf",
+                              "Outer nozzle fillet weld in shear .... 8379 psi", "Outer pad fillet weld in shear ....... 9800 psi",
+                              "Groove weld in tension ............... 12654 psi", "Nozzle wall in shear ................. 11970 psi",
+                              "Path 1-1 = 58141        + 90874        = 149015 lbf",
+                              "Path 2-2 = 42549        + 85676        = 128225 lbf",
+                              "Path 3-3 = 85676        + 90874        = 176550 lbf",
+                              "Path 1-1 ..... 149015 lbf          39093 lbf           OK",
+                              "Path 2-2 ..... 128225 lbf          21637 lbf           OK",
+                              "Path 3-3 ..... 176550 lbf          39093 lbf           OK",
+                              "INTERNAL PRESSURE - CYLINDRICAL SHELL", "INTERNAL PRESSURE - NOZZLE NECK"}));
+  expectFinite(r);
+}
+
+// The same jobs in SI print the same pages with the converted values: E1's A = 2.9154 in2 x
+// 645.16 = 1,881 mm2 and A_av = 3.1043 in2 x 645.16 = 2,003 mm2.
+TEST(NozzleRunTest, SiJobsPrintTheSamePages) {
+  for (bool e1 : {true, false}) {
+    SCOPED_TRACE(e1 ? "E1" : "E2");
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), inSi(e1)));
+    ASSERT_FALSE(r.aborted);
+    const auto lines = pageText(r);
+    if (e1) {
+      EXPECT_TRUE(inOrder(lines, {"NOZZLE REINFORCEMENT - SHELL CARRYING THE OPENING", "Area available A1+A2+A3+A4+A5",
+                                  "Area required A = (d*tr*F)+2*tn*tr*F*(1-fr1)", "No weld-strength calculation"}));
+      EXPECT_EQ(linesWith(lines, "Area available A1+A2+A3+A4+A5 ........................ 2002.81 mm2"), 1);
+      EXPECT_EQ(linesWith(lines, "........ 1880.85 mm2"), 1);
+    } else {
+      EXPECT_TRUE(inOrder(lines, {"Sketch, Fig. UW-16.1 .. (h)", "WELD STRENGTH, UG-41(b)", "WELD STRENGTH, UG-41: VERDICTS"}));
+      EXPECT_EQ(linesWith(lines, "OK"), 3);
+    }
+    expectFinite(r);
+  }
+}
+
+// A nozzle of outside diameter 0: the calculation's console line, no nozzle pages, no crash.
+TEST(NozzleRunTest, ANozzleWithoutADiameterPrintsNoNozzlePages) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(
+      dir, test::sampleJobWith(sample(), {{"'','NozzleOutsideDiameter','','1',235,8.625", "'','NozzleOutsideDiameter','','1',235,0"}}));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_EQ(linesWith(r.consoleLines, "the opening is not defined: nozzle outside diameter"), 1);
+  EXPECT_EQ(linesWith(pageText(r), "NOZZLE REINFORCEMENT"), 0);
+  expectFinite(r);
+}
+
+}  // namespace
+}  // namespace durno
