@@ -888,4 +888,10 @@ inline constexpr std::size_t kUhxFlangeLoad = 96;              // positive: both
 inline constexpr std::size_t kUhxSeatingFlangeLoad = 244;      // positive: the gasket-seating flange load
 inline constexpr std::size_t kUhxFlangeLoadSource = 296;       // 1: the flange loads from the bolt load
 
+// The UHX report of a fixed tubesheet.
+inline constexpr std::size_t kUhxReportVariant = 331;         // 2: the pass by CMPTAB, the single-pass pages
+inline constexpr std::size_t kUhxShearDiameterOption = 89;    // 2: the shear stress on the tube-layout diameter DL
+inline constexpr std::size_t kUhxLayoutDiameterEntered = 1168;  // DL when positive
+inline constexpr std::size_t kUhxCladCreditOption = 1118;     // 2: no credit for the cladding
+
 }  // namespace durno::Inpval
