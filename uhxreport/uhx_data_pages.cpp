@@ -54,7 +54,8 @@ Real shellTemperature(const UhxReportState& s) {
 void materialsPage(std::string_view mode, const UhxReportState& s) {
   const Words<600>& pr = engine().prtrec;
   const bool operating = operatingTemperatures(s);
-  const bool note = s.govCase > 3.0f && in(Inpval::kUhxPropertySetSwitch) != 2.0f &&
+  // The note belongs to the operating cases (5-13), the cases whose temperatures print.
+  const bool note = operating &&
                     pr(W::kTubesheetMetalTemperature) < pr(W::kTubesheetTemperature);
   const std::string letter(1, s.configLetter);
   const std::string_view noteText = note ? kvodLine(kNoteSection, kBelowDesignNote).substr(0, kNoteLength) : "";

@@ -420,7 +420,7 @@ TEST(UhxReportData, CaseTemperaturesAndNote) {
     bool operating, note;
   };
   const std::vector<Case> cases = {
-      {4, 300, 0, false, true},   // design temperatures; the note's rule starts at case 4
+      {4, 300, 0, false, false},  // a design case: design temperatures and no note
       {4, 500, 0, false, false},  // metal temperature not below T
       {5, 300, 0, true, true},
       {5, 300, 2, false, false},  // the design set in every case
