@@ -269,6 +269,7 @@ inline constexpr Message kDiv2SecondPressureAboveMaximum{854, kWarning, "the Div
 inline constexpr Message kSpacingRuleConflict{860, kWarning, "the TEMA bolt spacing rule is asked for together with the alternative rule; the TEMA rule is kept"};
 inline constexpr Message kBoltCircleBelowWrench{863, kWarning, "the bolt circle is below the circle the bolt spacing or the wrench needs (values: bolt circle, needed circle)"};
 inline constexpr Message kRearSupportOutsideEnd{880, kWarning, "the rear tube support position falls outside the rear end length and was cleared"};
+inline constexpr Message kUhxLigamentEfficiencyRange{886, kWarning, "the effective ligament efficiency mu* of the UHX tubesheet lies outside 0.1 to 0.6 (value: mu*)"};
 inline constexpr Message kFullFaceStressAboveAllowable{887, kWarning, "the full-face gasket stress of a loose ring flange or lap joint exceeds the flange allowable stress (values: stress, allowable)"};
 inline constexpr Message kRingWithoutMaterial{891, kWarning, "the stiffening ring has no material (number 0 or less) while it differs from the shell's; its factor A is taken as 0"};
 inline constexpr Message kJunctionChartCode4{892, kWarning, "the chart answer for the factor A of a cone-to-cylinder junction under external pressure came with result code 4; the A returned is used"};

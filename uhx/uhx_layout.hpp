@@ -597,4 +597,17 @@ inline constexpr std::size_t kListLength = 10;
 inline constexpr std::size_t kListUsed = 9;
 }  // namespace UhxCaseTableLayout
 
+// UHXELPAS: the per-pass copies of the three-part shell element for the UHX report, 34 rows of
+// two values (pass 1, pass 2) in the order ta, tc, Da1, Da2, Db, tb, Dc, Lb, Ka, Kb, Kc, K,
+// gamma, Qc, Qb, Delta, nu*, K, L, La, Lb, Lc, gamma, Dc, tc, Ec, Qc, Qb, Delta, nu*, nub, nua,
+// Rb, Ra. The element's stiffness routine fills its pass's value of every row; the report
+// copies the rows of the pass it prints back into UHXELEM.
+struct UhxElementPasses {
+  static constexpr std::size_t kRows = 34;
+  std::array<std::array<Real, Uhx::kPasses>, kRows> rows{};
+  // Row r (0-33) of pass p (1 or 2).
+  Real& at(std::size_t r, UhxPass p) { return rows.at(r).at(p - 1); }
+};
+inline UhxElementPasses& uhxElementPasses() { return engine().kept<UhxElementPasses>(); }
+
 }  // namespace durno

@@ -906,10 +906,14 @@ inline constexpr std::size_t kUhxPlainShear = 1667;           // 1: the shear st
 inline constexpr std::size_t kUhxJointHeight = 163;            // w, expansion-joint height (positive: entered)
 inline constexpr std::size_t kUhxRearConeHalfAngle = 311;      // half-angle of the conical channel at tubesheet 12
 
-
 // The UHX-13 shell and channel stresses and the three-part shell element.
 inline constexpr std::size_t kUhxMiddleCylinderLength = 557;    // Lb of the three-part shell (positive: entered)
 inline constexpr std::size_t kUhxMiddleCylinderExpansion = 4013;  // alpha b, 1e-6 per degree (positive: entered)
 inline constexpr std::size_t kUhxConeExpansion = 4018;          // alpha a, 1e-6 per degree (positive: entered)
 inline constexpr std::size_t kUhxType96Percentage = 1715;       // type-96 diameter reduction in percent (0-100)
+
+// The UHX report of a fixed tubesheet.
+inline constexpr std::size_t kUhxReportVariant = 331;         // 2: the pass by CMPTAB, the single-pass pages
+inline constexpr std::size_t kUhxCladCreditOption = 1118;     // 2: no credit for the cladding
+
 }  // namespace durno::Inpval

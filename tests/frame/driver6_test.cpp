@@ -577,7 +577,7 @@ TEST(Driver6Test, ReportOrder) {
   };
   // The TEMA report is built: the probe shows its calls, the slot each one reports is checked below.
   const std::string tema11 = "K_TSRPT()", tema13 = "K_TSRPT()", brk = "WriteComponentBreak()",
-                    uhx = "K_UHXRPT('DO',11,0)";
+                    uhx = "K_UHXRPT()";
   const std::vector<Case> cases = {
       {"one tubesheet, no joint", 1, 0, 1, 0, 0, false, {tema11, brk, uhx, brk}},
       {"TEMA only", 1, 2, 1, 0, 0, false, {tema11}},

@@ -67,10 +67,10 @@ Log withoutLookups(const Log& log) {
 
 // The driver of code 6 in a fresh state: the TEMA calculation and the UHX analysis of the
 // front tubesheet (both built, so not in the log of stand-ins; the empty job has no tubes, so
-// the UHX analysis refuses it at its set-up); the UHX report (the TEMA report is built and
-// logs nothing either).
+// the UHX analysis refuses it at its set-up); the TEMA and the UHX report are built and log
+// nothing either (the refused analysis saved no UHX record, so its report prints nothing).
 const Log kDriver6Calc = {};
-const Log kDriver6Report = {"K_UHXRPT('DO',11,0)"};
+const Log kDriver6Report = {};
 
 // The drivers of codes 10/11, 12 and 17 in a fresh state. The configuration code is 0, so the driver
 // of codes 10 and 11 runs its local-load sequence for code 11 too: the local-stress calculation

@@ -156,7 +156,7 @@ TEST(IpReportPagesTest, EveryBlockFitsItsPage) {
          st.inpval(Inpval::kFrontHeadKind) = 3.0f;
          st.inpval(Inpval::kFlatHeadSketchCodeHead5) = 5.0f;
        },
-       {"FLAT HEAD OR COVER", "Attachment sketch UG-34 e-1)"}},
+       {"FLAT HEAD OR COVER", "Attachment sketch, UG-34 or Fig. UW-13.2 e-1)"}},
       {"clad flat head", 4, 5, clad, {"CLAD FLAT HEAD OR COVER"}},
       {"dished cover", 5, 0, nothing, {"SPHERICALLY DISHED COVER (ASME VIII DIV. 1", "APP.1-6"}},
       {"dished cover, Division 2", 5, 0, div2, {"SPHERICALLY DISHED COVER (DIVISION 2 RULES)"}},

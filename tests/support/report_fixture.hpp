@@ -171,6 +171,16 @@ inline void setKvosLine(int section, int line, std::string_view text) {
         static_cast<std::size_t>(i) < text.size() ? text[static_cast<std::size_t>(i)] : ' ';
 }
 
+// Writes one line of the report vocabulary K_KVOD of the current run, blank-filled to the
+// section's line length.
+inline void setKvodLine(int section, int line, std::string_view text) {
+  const VocabularyEntry& e = kVocabularyTable[kKvodEntry];
+  const auto at = static_cast<std::size_t>(e.linePosition(section, line));
+  for (int i = 0; i < e.lineLength(section); ++i)
+    vocabularyAreas().kvod.at(at + static_cast<std::size_t>(i)) =
+        static_cast<std::size_t>(i) < text.size() ? text[static_cast<std::size_t>(i)] : ' ';
+}
+
 // The fields of a captured block as one text, each in brackets: "[a][b]".
 inline std::string joinedFields(const std::vector<std::string>& fields) {
   std::string out;

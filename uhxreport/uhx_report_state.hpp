@@ -1,0 +1,224 @@
+// The working state of the UHX tubesheet report: the settings and texts that every page of a
+// call reads, the case markers and the page-heading counter (the run's state: fresh in every
+// run, recomputed on every call), the master-array cells the report reads, and the field
+// tables of its pages.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "frame/engine_state.hpp"
+#include "frame/records.hpp"
+#include "uhx/uhx_layout.hpp"
+
+namespace durno::uhxreport {
+
+// A master-array cell: CMPTAB column `column` of component `component`.
+struct Cell {
+  I64 component;
+  I64 column;
+};
+
+// The master-array cells the report reads (components fixed; the side's own components are
+// the tubesheet 11/12, its bookkeeping element 15/16 and its channel 2/3).
+namespace cells {
+inline constexpr Cell kShellType{1, 1};                 // 60: the three-part shell element
+inline constexpr Cell kPassSelector{24, 19};            // 1: report pass 2 (item 331 = 2)
+inline constexpr Cell kLayoutArea{38, 29};              // Ap
+inline constexpr Cell kLayoutPerimeter{38, 30};         // Cp
+inline constexpr Cell kLayoutDiameter{38, 11};          // DL
+inline constexpr Cell kTubeProjection{38, 25};          // page K_MB0050
+inline constexpr Cell kTubeProjectionB{38, 31};
+inline constexpr Cell kTubeProjectionC{38, 26};
+inline constexpr Cell kJointCode{114, 17};              // tube-to-tubesheet joint code 0-13
+inline constexpr Cell kPrintScaleMark{123, 12};         // 3: no print scale
+inline constexpr Cell kHeadingMark{123, 14};            // 1: the first heading before the third page
+inline constexpr Cell kThreePartLayout{125, 4};         // 1: the three-part shell element
+inline constexpr Cell kOperatingLength{125, 24};        // L of the differential expansion
+inline constexpr Cell kElementMiddle{127, 2};           // material of the middle cylinder
+inline constexpr Cell kElementCone{126, 2};             // material of the cones
+inline constexpr Cell kElementAngle{130, 9};            // cone angle of the element
+inline constexpr Cell kJointWeldA{8, 16};               // K_MB0145
+inline constexpr Cell kJointWeldB{9, 16};
+inline constexpr Cell kJointWeldC{10, 16};
+inline constexpr Cell kJointWeldLeg{9, 14};
+inline constexpr I64 kTubesheetDiameterFront = 49;      // column 18 positive: the tubesheet OD set
+inline constexpr I64 kTubesheetDiameterRear = 50;
+inline constexpr I64 kTubesheetDiameterColumn = 18;
+inline constexpr I64 kFirstChannel = 2;                 // channel of the front tubesheet; +1 the rear
+inline constexpr I64 kCladFirst = 9;                    // cladding strength ratio: column 31 of 9/10
+inline constexpr I64 kCladRatioColumn = 31;
+inline constexpr I64 kRecordedPassColumn = 31;          // of the bookkeeping element 15/16
+inline constexpr I64 kCladMaterialColumn = 2;           // of the bookkeeping element
+inline constexpr I64 kCladThicknessColumn = 4;
+inline constexpr I64 kCladColumn25 = 25;
+inline constexpr I64 kCladColumn26 = 26;
+inline constexpr I64 kCladColumn27 = 27;
+}  // namespace cells
+
+// UHXELEM words the report reads and writes (1-40; word 41 the 8-byte status of the checks).
+namespace elem {
+inline constexpr std::size_t kConeStiffness = 4;       // Ka
+inline constexpr std::size_t kMiddleStiffness = 5;     // Kb
+inline constexpr std::size_t kEndStiffness = 6;        // Kc
+inline constexpr std::size_t kElementStiffness = 7;    // K
+inline constexpr std::size_t kMiddleModulus = 13;      // Eb
+inline constexpr std::size_t kConeModulus = 14;        // Ea
+inline constexpr std::size_t kConeLength = 15;         // La
+inline constexpr std::size_t kMiddleLength = 16;       // Lb
+inline constexpr std::size_t kEndLength = 17;          // Lc
+inline constexpr std::size_t kAngle = 18;
+inline constexpr std::size_t kConeExpansion = 19;      // alpha a
+inline constexpr std::size_t kMiddleExpansion = 20;    // alpha b
+inline constexpr std::size_t kLargeEndDiameter = 25;   // Da1
+inline constexpr std::size_t kSmallEndDiameter = 26;   // Da2
+inline constexpr std::size_t kMiddlePoisson = 37;      // nub
+inline constexpr std::size_t kConePoisson = 38;        // nua
+inline constexpr std::size_t kMiddleStress = 39;       // Rb
+inline constexpr std::size_t kConeStress = 40;         // Ra
+inline constexpr std::size_t kStatus = 41;             // nonzero: the element meets its limits
+}  // namespace elem
+
+// Row r of UHXELPAS that the report copies into UHXELEM word w for the pass it prints.
+struct ElementCopy {
+  std::size_t row;
+  std::size_t word;
+};
+inline constexpr std::array<ElementCopy, 26> kElementCopy = {{
+    {0, 23},  {2, 25},  {3, 26},  {4, 27},  {5, 28},  {7, 2},   {8, 4},   {9, 5},   {10, 6},
+    {17, 7},  {18, 8},  {19, 15}, {20, 16}, {21, 17}, {22, 29}, {23, 30}, {24, 31}, {25, 32},
+    {26, 33}, {27, 34}, {28, 35}, {29, 36}, {30, 37}, {31, 38}, {32, 39}, {33, 40},
+}};
+
+// The case markers: one three-character cell per loading case.
+using MarkerRow = std::array<std::string, Uhx::kLoadCases>;
+
+// The report's settings and texts of one call (names as the pages use them).
+struct UhxReportState {
+  I64 component = 11;
+  I64 side = 1;               // UhxSide
+  I64 resultElement = 15;     // UhxResultElement
+  I64 recordedPass = 1;       // UhxRecordedPass
+  I64 reportPass = 1;         // UhxReportPass
+  I64 slot = 15;              // the slot reloaded
+  I64 govCondition = 1;       // UhxGovCondition
+  Real govCase = 0.0f;        // UhxGovCase
+  I64 caseCount = 13;         // UhxCaseCount
+  I64 tableCaseCount = 8;     // UhxTableCaseCount
+  std::array<Real, Uhx::kLoadCases> caseSubNumber{};
+  Real printScale = 1.0f;     // UhxPrintScale
+  Real printedNumberA = 4.0f; // UhxPrintedNumberA
+  Real printedNumberB = 14.8f;
+  I64 threePart = 0;          // ThreePartShellFlag
+  I64 channel25 = 0;          // ChannelType25Flag
+  I64 formulation = 0;        // FormulationSwitch
+  Real operatingOption = 0.0f;  // UhxOperatingOption (item 1661)
+  Real jointKindItem = 0.0f;    // item 1377, for the later pages
+  Real layoutArea = 0.0f, layoutPerimeter = 0.0f, layoutDiameter = 0.0f, shearDiameter = 0.0f;
+  I64 patternListEntry = 27;
+  I64 headingCounter = -1;
+  bool rtf = false;
+
+  std::string hgPrimeText, deltaChannelText, deltaShellText, shellPressTermText, channelPressTermText;
+  std::string tauText, tauFQText, shearDiameterText, bendingAllowText, meanRimTempText;
+  std::string gammaBText, jointTypeText, peFormulaText, gammaTextA, gammaTextB;
+  char configLetter = ' ';
+  I64 rimFlagD = 0, rimFlagBCD = 0;
+
+  std::string tubesheetMat, cladMat, tubeMat, shellMat, channelMat, bandMat;
+  std::string title;  // of the title field of the first blocks
+
+  MarkerRow markMain, markTube, markShell, markChannel;
+};
+inline UhxReportState& uhxReportState() { return engine().kept<UhxReportState>(); }
+
+// ---------------------------------------------------------------------------------------
+// Field tables: one entry a field of the value line, in the block's marker order.
+
+enum class Src : std::uint8_t {
+  kWord,    // word `index` of the reloaded record
+  kScaled,  // word `index` times 1,000,000 (expansion coefficients held in millions)
+  kValue,   // value `index` of the page's own values
+  kText,    // text `index` of the page's own texts
+  kBlank,   // one blank
+};
+enum class Dash : std::uint8_t {
+  kNone,
+  kNotPositive,  // "-" when the value is not above 0 (a text: when it is blank)
+  kZero,         // "-" when the value is 0
+  kHuge,         // "-" when the value is 1e20 or more (no expansion joint)
+  kFlag,         // "-" when the page's flag is set
+  kBlankFill,    // a blank text is sent as one blank field "W00L01"
+};
+
+struct Field {
+  Src src;
+  std::size_t index;
+  std::string_view code;
+  std::string_view unit = {};
+  Dash dash = Dash::kNone;
+};
+
+// Unit labels.
+inline constexpr std::string_view kLength = "D00L01";
+inline constexpr std::string_view kArea = "D00L03";
+inline constexpr std::string_view kTemperature = "D00L11";
+inline constexpr std::string_view kPressure = "D00L28";
+inline constexpr std::string_view kStiffness = "D00L37";
+inline constexpr std::string_view kStress = "D00L48";
+inline constexpr std::string_view kForce = "D00L55";
+
+constexpr Field word(std::size_t w, std::string_view code, std::string_view unit = {}, Dash d = Dash::kNone) {
+  return {Src::kWord, w, code, unit, d};
+}
+constexpr Field scaled(std::size_t w, std::string_view code) { return {Src::kScaled, w, code, {}, Dash::kNone}; }
+constexpr Field value(std::size_t k, std::string_view code, std::string_view unit = {}, Dash d = Dash::kNone) {
+  return {Src::kValue, k, code, unit, d};
+}
+constexpr Field text(std::size_t k, std::string_view code, Dash d = Dash::kNone) {
+  return {Src::kText, k, code, {}, d};
+}
+constexpr Field blank() { return {Src::kBlank, 0, "W00L01", {}, Dash::kNone}; }
+
+// The page's own values and texts the table refers to.
+struct PageInputs {
+  std::span<const Real> values;
+  std::span<const std::string_view> texts;
+  bool flag = false;
+};
+
+// A field table by its block id, for the tests that read the tables against the blocks.
+struct PageTable {
+  std::string_view block;
+  std::span<const Field> fields;
+};
+std::span<const PageTable> uhxPageTables();
+
+// Appends the fields of a table to a new value line and hands it to the block writer.
+void writePage(std::string_view mode, std::string_view block, std::span<const Field> fields, const PageInputs& in);
+// A new value line with the fields, not handed (for blocks whose id follows from the case).
+void composePage(std::span<const Field> fields, const PageInputs& in);
+
+// The page-heading step before a block that starts a page.
+void cadenceStep(UhxReportState& s);
+
+// A text of the report, or the 13-character EQUATION id of the formatted report.
+std::string formulaText(bool rtf, std::string_view plain, int equation);
+
+// The steps of the report after the frame's settings, in order.
+void uhxDataPages(std::string_view mode, UhxReportState& s);
+void uhxGoverningCaseSteps(std::string_view mode, UhxReportState& s);
+void uhxLaterPages(std::string_view mode, UhxReportState& s);   // pages up to the named arrays
+void uhxCaseNinePages(std::string_view mode, UhxReportState& s);  // loading cases 9 to 13
+void uhxNamedArrays(I64 component);
+void uhxClosingResults();
+
+// Vocabulary lines.
+std::string_view kvosLine(int section, int line);
+std::string_view kvodLine(int section, int line);
+
+}  // namespace durno::uhxreport
