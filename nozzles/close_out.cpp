@@ -23,7 +23,6 @@ namespace {
 constexpr double kWeldTminCap = 0.75;      // in: the cap of tmin of UW-16(d)
 constexpr double kThroatFactor = 0.7;
 constexpr double kRequiredWallMargin = 0.01;  // in: the next schedule is thicker than the wall by this
-constexpr I64 kExactSizeFirst = 1;          // PIPSIZE: outside diameters first
 // The sketches without a throat requirement of their own.
 constexpr std::array<std::string_view, 6> kNoThroatSketches{"(g)", "(a-1)", "(a-1)(c)", "(c)", "(d)", "(e)"};
 

@@ -23,9 +23,7 @@ namespace {
 
 constexpr I64 kWallIncrements = 10;         // the wall iteration's own bound
 constexpr I64 kIterationBound = 1000;       // the bound behind each iteration
-constexpr I64 kStatusIntegral = 2;          // attachment status 2: no pad growth
 constexpr Real kPipeClassBelow = 50.0f;     // product classes below 50 are pipe
-constexpr I64 kExactSizeFirst = 1;          // PIPSIZE: outside diameters first
 constexpr I64 kNoForcedSchedule = 0;
 constexpr std::size_t kStartingPadThickness = Jobctl::kSmallestBarWidth;  // 3/16 in, or 5 mm
 constexpr std::size_t kPadWidthStep = Jobctl::kHalfInchDimension;         // 1/2 in, or 10 mm

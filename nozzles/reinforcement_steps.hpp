@@ -72,6 +72,8 @@ inline constexpr I64 kStatusWallCap = 1;   // a plate nozzle wall at its cap
 inline constexpr I64 kStatusIntegral = 2;  // an integral nozzle: no pad
 // Product classes above 49 are plate; the others are pipe.
 inline constexpr Real kPlateClassAbove = 49.0f;
+// PIPSIZE: match the outside diameters first.
+inline constexpr I64 kExactSizeFirst = 1;
 
 enum class Stage {
   kPadMaterial,  // restart point A

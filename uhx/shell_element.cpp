@@ -260,7 +260,7 @@ bool UHXRIG(Real alphaC, Real alphaT, Real nuS, Real Es, Real h, Real& K, I64 pa
       K,   L,   La,  Lb,  Lc, gamma, Dc, tc, Ec,  qcR, qbR, dR,  nuStar, nub, nua, Rb,  Ra};
   const std::size_t p = pass == 2 ? 1 : 0;
   UhxElementPasses& passes = uhxElementPasses();
-  for (std::size_t r = 0; r < rows.size(); ++r) passes.row[r][p] = rows[r];
+  for (std::size_t r = 0; r < rows.size(); ++r) passes.rows[r][p] = rows[r];
   return true;
 }
 

@@ -75,14 +75,7 @@ inline constexpr std::size_t kJ6 = 48;
 I64 uhxElementStatus();
 void setUhxElementStatus(I64 status);
 
-// UHXELPAS: 34 rows of (pass 1, pass 2), in the order ta, tc, Da1, Da2, Db, tb, Dc, Lb, Ka, Kb,
-// Kc, K, gamma, Qc, Qb, Delta, nu*, K, L, La, Lb, Lc, gamma, Dc, tc, Ec, Qc, Qb, Delta, nu*,
-// nu b, nu a, Rb, Ra. Fresh in every run.
-struct UhxElementPasses {
-  static constexpr std::size_t kRows = 34;
-  std::array<std::array<Real, 2>, kRows> row{};
-};
-inline UhxElementPasses& uhxElementPasses() { return engine().kept<UhxElementPasses>(); }
+// UHXELPAS, the per-pass copies of the element, is UhxElementPasses (uhx_layout.hpp).
 
 // The entered-property records the element reads: the cone's (CONEINP of component 126) and the
 // middle cylinder's (shell input record 5, component 127): modulus of elasticity (full value),

@@ -256,6 +256,9 @@ bool uhxCasePressures(UhxFrame& f, UhxCaseState& cs) {
     cs.pt = t.pt(n);
     cs.ps = t.ps(n);
   }
+  // The case's pressures stand in the work words for the case steps, not only in its record.
+  cw(W::kTubeSidePressure) = cs.pt;
+  cw(W::kShellSidePressure) = cs.ps;
 
   // The operating property set for the operating cases, unless the switch keeps the design set.
   const UhxLoadCase firstOperating = f.propertySwitch ? Uhx::kLoadCases + 1 : Uhx::kOperatingOffset + 1;

@@ -806,7 +806,12 @@ TEST(UhxClosingSequence, ThicknessLimitRestartsWithTheAdoptedThickness) {
               j.cleared, 280.0f, u, u);
     }));
     EXPECT_EQ(sweepThickness, (std::vector<Real>{0.5f, 0.5625f, 0.625f, 0.6875f, 0.75f})) << action;
-    for (const auto& [key, value] : m) EXPECT_EQ(key, "Message") << action;  // no named result
+    // No named result of the closing stage (the effective constants write h/p on every call).
+    for (const auto& [key, value] : m) {
+      if (key != "Ratiohp") {
+        EXPECT_EQ(key, "Message") << action;
+      }
+    }
     if (action == 1.0f) {
       EXPECT_EQ(test::raisedCount(msg::kUhxThicknessAdopted.number), 11);
       EXPECT_FALSE(test::wasRaised(msg::kUhxThicknessLimit.number));

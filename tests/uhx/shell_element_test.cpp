@@ -20,6 +20,7 @@
 #include "report/message_catalogue.hpp"
 #include "report_fixture.hpp"
 #include "uhx/shell_element.hpp"
+#include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_frame.hpp"
 #include "uhx/uhx_layout.hpp"
 
@@ -116,15 +117,15 @@ TEST(UhxShellElement, WorkedElement) {
   for (const auto& [w, v] : words) EXPECT_FLOAT_EQ(x.el(w), v) << w;
   // The pass-1 column of UHXELPAS: ta, tc, Da1, ... in its order; pass 2 untouched.
   const UhxElementPasses& p = uhxElementPasses();
-  EXPECT_FLOAT_EQ(p.row[0][0], 0.875f);
-  EXPECT_FLOAT_EQ(p.row[2][0], 40.0f);
-  EXPECT_FLOAT_EQ(p.row[7][0], 61.0f);
-  EXPECT_EQ(p.row[11][0], o.K);
-  EXPECT_EQ(p.row[17][0], o.K);
-  EXPECT_EQ(p.row[16][0], o.nu);
-  EXPECT_FLOAT_EQ(p.row[18][0], 141.0f);
-  EXPECT_FLOAT_EQ(p.row[33][0], 20000.0f);
-  for (const auto& r : p.row) EXPECT_EQ(r[1], 0.0f);
+  EXPECT_FLOAT_EQ(p.rows[0][0], 0.875f);
+  EXPECT_FLOAT_EQ(p.rows[2][0], 40.0f);
+  EXPECT_FLOAT_EQ(p.rows[7][0], 61.0f);
+  EXPECT_EQ(p.rows[11][0], o.K);
+  EXPECT_EQ(p.rows[17][0], o.K);
+  EXPECT_EQ(p.rows[16][0], o.nu);
+  EXPECT_FLOAT_EQ(p.rows[18][0], 141.0f);
+  EXPECT_FLOAT_EQ(p.rows[33][0], 20000.0f);
+  for (const auto& r : p.rows) EXPECT_EQ(r[1], 0.0f);
 }
 
 TEST(UhxShellElement, EqualStiffnessesAndGammaForms) {
@@ -168,7 +169,7 @@ TEST(UhxShellElement, PassTwoAllowanceAndRememberedMiddleLength) {
   EXPECT_FLOAT_EQ(x.el(E::kConeThickness), 0.875f);
   EXPECT_FLOAT_EQ(x.el(E::kEndLength), 20.0f);
   EXPECT_FLOAT_EQ(x.el(E::kMiddleLength), 61.0f);
-  EXPECT_FLOAT_EQ(uhxElementPasses().row[7][1], 61.0f);
+  EXPECT_FLOAT_EQ(uhxElementPasses().rows[7][1], 61.0f);
   // Pass 1 with ca = 0.125 and e = 0.125: ta = 0.75, tc = 0.625, Lc = 20.125; its own middle
   // length would be 144 - 3 - 40.25 - 40 - 0.25 = 60.5, but the pass-2 value 61 is taken.
   o = x.rig(1, 200.0f, 150.0f, 0.125f, 0.3f);
@@ -183,8 +184,8 @@ TEST(UhxShellElement, PassTwoAllowanceAndRememberedMiddleLength) {
   // Da1 = 41.75 - 1.5 = 40.25; Dc = 31.5 - 1.25 = 30.25 (the allowance is inside the wall).
   EXPECT_FLOAT_EQ(x.el(E::kConeLargeDiameter), 40.25f);
   EXPECT_FLOAT_EQ(o.Dc, 30.25f);
-  EXPECT_FLOAT_EQ(uhxElementPasses().row[0][0], 0.75f);
-  EXPECT_FLOAT_EQ(uhxElementPasses().row[0][1], 0.875f);
+  EXPECT_FLOAT_EQ(uhxElementPasses().rows[0][0], 0.75f);
+  EXPECT_FLOAT_EQ(uhxElementPasses().rows[0][1], 0.875f);
   // An entered middle length (item 557) wins over both.
   x.st().inpval(Inpval::kUhxMiddleCylinderLength) = 55.0f;
   x.rig(1, 200.0f, 150.0f, 0.125f);
