@@ -217,6 +217,21 @@ UhxNext uhxBracketing(UhxFrame& f) {
 
 // ---- The pass decision ------------------------------------------------------------------------------
 
+namespace {
+
+// The new (uncorroded) shell, with the thickness ts it takes at the tubesheet, and channel.
+void newShellAndChannel(UhxFrame& f, Real ts) {
+  cw(W::kShellThickness) = ts;
+  const Real tc = f.a.channelThickness + cw(W::kChannelAllowance);
+  cw(W::kChannelThickness) = tc;
+  cw(W::kChannelThicknessNew) = tc;
+  cw(W::kShellDiameter) = f.a.shellInsideDiameter;
+  cw(W::kChannelDiameter) = f.a.channelInsideDiameter;
+  cw(W::kShellArea) = shellArea(f.a.shellInsideDiameter, ts);
+}
+
+}  // namespace
+
 void uhxRecordPassOne(UhxFrame& f) {
   EngineState& st = engine();
   const I64 number = static_cast<I64>(10 + f.side);
@@ -243,13 +258,7 @@ void uhxRecordPassOne(UhxFrame& f) {
       cw(W::kBandThicknessEntered) = cw(W::kBandThickness);
     }
   }
-  cw(W::kShellThickness) = ts;
-  const Real tc = f.a.channelThickness + cw(W::kChannelAllowance);
-  cw(W::kChannelThickness) = tc;
-  cw(W::kChannelThicknessNew) = tc;
-  cw(W::kShellDiameter) = f.a.shellInsideDiameter;
-  cw(W::kChannelDiameter) = f.a.channelInsideDiameter;
-  cw(W::kShellArea) = shellArea(f.a.shellInsideDiameter, ts);
+  newShellAndChannel(f, ts);
   f.sizingSweeps = 0;
   f.bracketingSteps = 0;
 }
@@ -273,13 +282,7 @@ void uhxChooseGoverningPass(UhxFrame& f) {
       cw(W::kBandThickness) = f.geo.enteredBandThickness;
       ts = cw(W::kBandThickness);
     }
-    cw(W::kShellThickness) = ts;
-    const Real tc = f.a.channelThickness + cw(W::kChannelAllowance);
-    cw(W::kChannelThickness) = tc;
-    cw(W::kChannelThicknessNew) = tc;
-      cw(W::kShellDiameter) = f.a.shellInsideDiameter;
-    cw(W::kChannelDiameter) = f.a.channelInsideDiameter;
-    cw(W::kShellArea) = shellArea(f.a.shellInsideDiameter, ts);
+    newShellAndChannel(f, ts);
     st.cmptab(number + 4, Cmptab::kUhxPass2Chosen) = 1.0f;
     f.pass = 2;
   } else {

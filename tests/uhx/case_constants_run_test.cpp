@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -25,8 +27,10 @@ namespace {
 namespace W = UhxCaseRecord;
 using test::nearRel;
 
-TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
-  test::ReportFixture fx;
+// One whole call of the analysis on the worked exchanger (entered h = 1.5 in, the tubesheet,
+// shell and channel of S = 20,000 psi, Sy = 30,000 psi, E = 28e6 psi; tubes St = 16,000 psi),
+// the probe hook seeing every step.
+void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::string_view, const UhxFrame&)>& hook) {
   EngineState& s = fx.state();
   test::MaterialFake fake;
   test::FakeMaterial m;
@@ -49,20 +53,26 @@ TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
   s.cmprec(UhxCmprec::kFrontTubesheetDiameter) = 31.5f;
   s.cmprec(UhxCmprec::kExpansionDepthRatio) = 0.8f;
 
-  // The record of the seventh case stored: pass 1, condition 1, case 7.
-  std::array<Real, Uhx::kRecordWords + 1> seventh{};
-  int stores = 0;
-  s.kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame&) {
-    if (step != "UHXCASE" || ++stores != 7) return;
-    for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) seventh[k] = s.calcwork(k);
-  };
-
+  s.kept<UhxProbe>().hook = hook;
   Real u = 0.0f, channelT = 0.75f, temaClass = 1.0f, last = 0.0f;
   I64 cleared = -1;
   K_UHXTS(30.0f, 0.75f, 1001.0f, 30.0f, channelT, 1004.0f, 31.0f, 1.0f, 0.75f, 0.065f, 310.0f, 160.0f, 0.9375f,
           800.0f, 1002.0f, 1003.0f, 0.0f, 0.0f, 1.0f, 250.0f, 260.0f, 270.0f, 1.0f, temaClass, 1.0f, 1.5f, u, u,
           u, u, u, 28.0f, u, 0.0f, 0.0f, 144.0f, 6.5f, 6.5f, 80.0f, 130.0f, u, 1.2f, last, 0.0f, 11.0f, 0,
           cleared, 280.0f, u, u);
+}
+
+TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
+  test::ReportFixture fx;
+  EngineState& s = fx.state();
+  // The record of the seventh case stored: pass 1, condition 1, case 7.
+  std::array<Real, Uhx::kRecordWords + 1> seventh{};
+  int stores = 0;
+  auto hook = [&](std::string_view step, const UhxFrame&) {
+    if (step != "UHXCASE" || ++stores != 7) return;
+    for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) seventh[k] = s.calcwork(k);
+  };
+  runWorkedExchanger(fx, hook);
   ASSERT_GE(stores, 7);
   EXPECT_FLOAT_EQ(seventh[W::kThickness], 1.5f);
   EXPECT_TRUE(nearRel(seventh[W::kEffectiveHoleDiameter], 0.6668));
@@ -81,7 +91,6 @@ TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
   for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) EXPECT_TRUE(std::isfinite(seventh[k])) << k;
 }
 
-
 // The whole chain of the case steps on the same exchanger (case constants, plate coefficients,
 // effective pressure, tubesheet bending and shear, tube stresses, shell and channel stresses):
 // the records of loading cases 1, 2, 6 and 7 of condition 1, pass 1, as the analysis stores
@@ -91,40 +100,13 @@ TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
 TEST(UhxCaseConstantsRun, WorkedExchangerCaseChain) {
   test::ReportFixture fx;
   EngineState& s = fx.state();
-  test::MaterialFake fake;
-  test::FakeMaterial m;
-  m.designStress = 20000.0f;
-  m.yield = 30000.0f;
-  m.modulus = 28.0f;
-  fake.others = m;
-  fake[1002] = m;
-  fake[1002].designStress = 16000.0f;  // the tubes
-  s.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
-  s.jobctl(Jobctl::kDefaultStartThickness) = 0.5f;
-  s.jobctl(Jobctl::kDesignCode) = 1.0f;
-  s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-  s.jobctl(Jobctl::kDesignPressureShellSide) = 150.0f;
-  s.jobctl(Jobctl::kDesignPressureTubeSide) = 300.0f;
-  s.inpval(Inpval::kUnitSystem) = 1.0f;
-  s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-  s.cmptab(124, Cmptab::kSideMetalTemperature) = 150.0f;
-  s.cmptab(125, Cmptab::kSideMetalTemperature) = 200.0f;
-  s.cmprec(UhxCmprec::kFrontTubesheetDiameter) = 31.5f;
-  s.cmprec(UhxCmprec::kExpansionDepthRatio) = 0.8f;
-
   std::array<std::array<Real, Uhx::kRecordWords + 1>, 14> stored{};
   int stores = 0;
-  s.kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame&) {
+  auto hook = [&](std::string_view step, const UhxFrame&) {
     if (step != "UHXCASE" || ++stores > 13) return;
     for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) stored[static_cast<std::size_t>(stores)][k] = s.calcwork(k);
   };
-
-  Real u = 0.0f, channelT = 0.75f, temaClass = 1.0f, last = 0.0f;
-  I64 cleared = -1;
-  K_UHXTS(30.0f, 0.75f, 1001.0f, 30.0f, channelT, 1004.0f, 31.0f, 1.0f, 0.75f, 0.065f, 310.0f, 160.0f, 0.9375f,
-          800.0f, 1002.0f, 1003.0f, 0.0f, 0.0f, 1.0f, 250.0f, 260.0f, 270.0f, 1.0f, temaClass, 1.0f, 1.5f, u, u,
-          u, u, u, 28.0f, u, 0.0f, 0.0f, 144.0f, 6.5f, 6.5f, 80.0f, 130.0f, u, 1.2f, last, 0.0f, 11.0f, 0,
-          cleared, 280.0f, u, u);
+  runWorkedExchanger(fx, hook);
   ASSERT_GE(stores, 13);
   struct Expect {
     std::size_t loadCase;
