@@ -1,12 +1,16 @@
-// The case constants and plate coefficients reached through a whole call of the UHX-13 analysis
+// The UHX-13 analysis in whole calls on the worked exchanger: the case constants and plate
+// coefficients reached through a whole call of the analysis
 // on the worked exchanger with an entered 1.5 in tubesheet: the values of operating case 7 of
 // condition 1, pass 1, as the analysis stores its record. Expected values worked by hand (see
 // case_constants_test.cpp and plate_coefficients_test.cpp for the working).
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "frame/engine_state.hpp"
@@ -15,7 +19,9 @@
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
+#include "report/results_file.hpp"
 #include "report_fixture.hpp"
+#include "test_support.hpp"
 #include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_frame.hpp"
 #include "uhx/uhx_materials.hpp"
@@ -30,7 +36,8 @@ using test::nearRel;
 // One whole call of the analysis on the worked exchanger (entered h = 1.5 in, the tubesheet,
 // shell and channel of S = 20,000 psi, Sy = 30,000 psi, E = 28e6 psi; tubes St = 16,000 psi),
 // the probe hook seeing every step.
-void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::string_view, const UhxFrame&)>& hook) {
+void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::string_view, const UhxFrame&)>& hook,
+                        Real entered = 1.5f) {
   EngineState& s = fx.state();
   test::MaterialFake fake;
   test::FakeMaterial m;
@@ -57,12 +64,12 @@ void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::s
   Real u = 0.0f, channelT = 0.75f, temaClass = 1.0f, last = 0.0f;
   I64 cleared = -1;
   K_UHXTS(30.0f, 0.75f, 1001.0f, 30.0f, channelT, 1004.0f, 31.0f, 1.0f, 0.75f, 0.065f, 310.0f, 160.0f, 0.9375f,
-          800.0f, 1002.0f, 1003.0f, 0.0f, 0.0f, 1.0f, 250.0f, 260.0f, 270.0f, 1.0f, temaClass, 1.0f, 1.5f, u, u,
+          800.0f, 1002.0f, 1003.0f, 0.0f, 0.0f, 1.0f, 250.0f, 260.0f, 270.0f, 1.0f, temaClass, 1.0f, entered, u, u,
           u, u, u, 28.0f, u, 0.0f, 0.0f, 144.0f, 6.5f, 6.5f, 80.0f, 130.0f, u, 1.2f, last, 0.0f, 11.0f, 0,
           cleared, 280.0f, u, u);
 }
 
-TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
+TEST(UhxWorkedExchangerRun, WorkedExchangerCaseSeven) {
   test::ReportFixture fx;
   EngineState& s = fx.state();
   // The record of the seventh case stored: pass 1, condition 1, case 7.
@@ -97,7 +104,7 @@ TEST(UhxCaseConstantsRun, WorkedExchangerCaseSeven) {
 // them, against the values worked by hand step by step in the unit tests of each step (Pe, sigma
 // and tau of UHX-13.5.7 to 13.5.9, the tube stresses of UHX-13.5.9 and the shell and channel
 // stresses of UHX-13.5.10).
-TEST(UhxCaseConstantsRun, WorkedExchangerCaseChain) {
+TEST(UhxWorkedExchangerRun, WorkedExchangerCaseChain) {
   test::ReportFixture fx;
   EngineState& s = fx.state();
   std::array<std::array<Real, Uhx::kRecordWords + 1>, 14> stored{};
@@ -133,6 +140,62 @@ TEST(UhxCaseConstantsRun, WorkedExchangerCaseChain) {
   // Tube stresses: sigma t,o of case 1 is 1,374 psi and of case 6 -5,954 psi.
   EXPECT_TRUE(near(stored[1][W::kTubeStressOuter], 1374.0)) << stored[1][W::kTubeStressOuter];
   EXPECT_TRUE(near(stored[6][W::kTubeStressOuter], -5954.0)) << stored[6][W::kTubeStressOuter];
+}
+
+// The numeric named results of one whole call, key to value.
+std::map<std::string, double> namedResultsOf(test::ReportFixture& fx, Real entered) {
+  // The span between supports governs: l = 36 in, k = 1 (Ft = 36 / 0.2433 = 148.0 > Ct = 135.7).
+  fx.state().inpval(Inpval::kEnteredTubeSpan) = 36.0f;
+  fx.state().inpval(Inpval::kEnteredTubeEndFactor) = 1.0f;
+  const std::string path = fx.tmp.file("RESULTS.TXT");
+  OpenResultsFile(path.c_str());
+  runWorkedExchanger(fx, [](std::string_view, const UhxFrame&) {}, entered);
+  CloseResultsFile();
+  std::map<std::string, double> m;
+  for (const std::string& line : test::crLfLines(test::readFile(path), "the named-results file")) {
+    const std::size_t comma = line.find(',');
+    const std::size_t last = line.rfind(',');
+    if (comma == std::string::npos || last == comma) continue;
+    const std::string value = line.substr(comma + 1, last - comma - 1);
+    if (!value.empty() && (std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '-'))
+      m[line.substr(0, comma)] = std::stod(value);
+  }
+  return m;
+}
+
+// The named results of the worked exchanger at the entered h = 1.5 in: case 6 of condition 1
+// governs with max(1.0933, 0.8751) in, and the named results hold its values (Pe, sigma and tau
+// of UHX-13.5.7 and 13.5.8, the tube stress and its buckling allowable of UHX-13.5.9, the shell
+// and channel stresses of UHX-13.5.10, each worked by hand in the step tests).
+TEST(UhxWorkedExchangerRun, WorkedExchangerNamedResults) {
+  test::ReportFixture fx;
+  const std::map<std::string, double> m = namedResultsOf(fx, 1.5f);
+  struct Key {
+    const char* key;
+    double value;
+  };
+  const Key keys[] = {{"CalcResIndex", 6},          {"TubSh_Pe", 400.1},          {"TubSh_Sigma", 31874.0},
+                      {"TubSh_Tau", 9335.0},        {"TubSh_h_Control", 1.0933},  {"TubSh_Xa", 5.763},
+                      {"TubSh_xMuStar", 0.2887},    {"TubSh_xNuStar", 0.3469},    {"TubSh_EquivDia", 28.0},
+                      {"TubSh_Gamma", 0.045825},    {"TubSh_Sigma_to", -5954.0},  {"TubSh_Sigma_to_Max_Comp", 6942.0},
+                      {"TubSh_Sigma_sm", 3589.0},   {"TubSh_Sigma_sb", 24840.0},  {"ShellTotalStress", 28428.0},
+                      {"TubSh_Sigma_cb", -20322.0}, {"ChannelTotalStress", 20322.0}, {"TubSh_Sigma_Max", 60000.0},
+                      {"TubSh_Tau_Max", 16000.0},   {"TubSh_Sigma_to_Max", 32000.0}};
+  for (const Key& k : keys) {
+    ASSERT_EQ(m.count(k.key), 1u) << k.key;
+    EXPECT_NEAR(m.at(k.key), k.value, 2e-3 * std::fabs(k.value) + 1e-4) << k.key;
+  }
+}
+
+// Sized from the start thickness 0.5 in by 1/16 in steps: case 6 fails in bending up to 0.875 in
+// and needs 0.93125 in at 0.9375 in, which passes every check.
+TEST(UhxWorkedExchangerRun, WorkedExchangerSized) {
+  test::ReportFixture fx;
+  const std::map<std::string, double> m = namedResultsOf(fx, 0.0f);
+  ASSERT_EQ(m.count("TubSh_thk"), 1u);
+  EXPECT_NEAR(m.at("TubSh_thk"), 0.9375, 1e-5);
+  EXPECT_NEAR(m.at("TubSh_h_Control"), 0.93125, 2e-4);
+  EXPECT_EQ(m.at("CalcResIndex"), 6.0);
 }
 
 }  // namespace
