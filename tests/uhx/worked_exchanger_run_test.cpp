@@ -1,8 +1,7 @@
-// The UHX-13 analysis in whole calls on the worked exchanger: the case constants and plate
-// coefficients reached through a whole call of the analysis
-// on the worked exchanger with an entered 1.5 in tubesheet: the values of operating case 7 of
-// condition 1, pass 1, as the analysis stores its record. Expected values worked by hand (see
-// case_constants_test.cpp and plate_coefficients_test.cpp for the working).
+// The UHX-13 analysis in whole calls on the worked exchanger (entered 1.5 in tubesheet, and
+// sized): the stored records of its loading cases, its named results and the sized thickness.
+// Expected values worked by hand (see the step tests: case_constants_test.cpp,
+// plate_coefficients_test.cpp, uhx_plate_solution_test.cpp, shell_channel_stresses_test.cpp).
 #include <gtest/gtest.h>
 
 #include <array>
