@@ -197,5 +197,27 @@ TEST(UhxWorkedExchangerRun, WorkedExchangerSized) {
   EXPECT_EQ(m.at("CalcResIndex"), 6.0);
 }
 
+// A thin entered plate, h = 0.5 in: in case 6 |Pe| = 272.0 psi is above 3.2 S mu h / Do = 228.6
+// psi, so the shear check applies with Do: tau = 19,039 psi above 0.8 S = 16,000 psi; case 8
+// (|Pe| = 234.1 psi) gives tau = 16,389 psi; case 6 also fails in bending, |sigma| = 114,516 psi
+// against 3 S = 60,000 psi.
+TEST(UhxWorkedExchangerRun, ThinEnteredPlateTakesTheShearCheck) {
+  test::ReportFixture fx;
+  EngineState& s = fx.state();
+  std::array<std::array<Real, Uhx::kRecordWords + 1>, 14> stored{};
+  int stores = 0;
+  auto hook = [&](std::string_view step, const UhxFrame&) {
+    if (step != "UHXCASE" || ++stores > 13) return;
+    for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) stored[static_cast<std::size_t>(stores)][k] = s.calcwork(k);
+  };
+  runWorkedExchanger(fx, hook, 0.5f);
+  ASSERT_GE(stores, 8);
+  EXPECT_NEAR(std::fabs(stored[6][W::kEffectivePressure]), 272.0, 0.5);
+  EXPECT_NEAR(std::fabs(stored[6][W::kShearStress]), 19039.0, 40.0);
+  EXPECT_NEAR(std::fabs(stored[8][W::kEffectivePressure]), 234.1, 0.5);
+  EXPECT_NEAR(std::fabs(stored[8][W::kShearStress]), 16389.0, 35.0);
+  EXPECT_NEAR(std::fabs(stored[6][W::kBendingStress]), 114516.0, 230.0);
+}
+
 }  // namespace
 }  // namespace durno
