@@ -153,6 +153,7 @@ struct NozzleReportState {
 
   Real twoThirdsAvailable = 0.0f;
   Real nozzleInsideDiameter = 0.0f;  // 2 Rn, on the large-opening page
+  Real externalPlaneFactor = 0.0f;   // F of the off-centre plane, external pressure
   Real nozzleCellDouble = 0.0f, nozzleCellPlusQuarter = 0.0f, nozzleCellFactor = 0.0f;
   Real pathLoad11 = 0.0f, pathLoad22 = 0.0f, pathLoad33 = 0.0f;
   Text<3> pathVerdict;
