@@ -91,6 +91,11 @@ inline constexpr std::size_t kPadGrooveStrength = 77;
 inline constexpr std::size_t kTwoThirdsRequired = 78;
 inline constexpr std::size_t kTwoThirdsWithoutA5 = 79;
 inline constexpr std::size_t kTwoThirdsA5 = 80;
+// Words of the external-pressure area pages.
+inline constexpr std::size_t kExtRequired = 65;              // Ae
+inline constexpr std::size_t kExtAvailable = 66;             // A1 + A2 (external forms) + A3 + A4 + A5
+inline constexpr std::size_t kExtOffCentreAvailable = 72;    // the same in the off-centre plane
+inline constexpr std::size_t kExtOffCentreRequired = 74;     // Ae in the off-centre plane
 }  // namespace rr
 
 // Result-area words the report reads that the calculation's header does not name.
@@ -147,6 +152,8 @@ struct NozzleReportState {
   Real radius = 0.0f;
 
   Real twoThirdsAvailable = 0.0f;
+  Real nozzleInsideDiameter = 0.0f;  // 2 Rn, on the large-opening page
+  Real externalPlaneFactor = 0.0f;   // F of the off-centre plane, external pressure
   Real nozzleCellDouble = 0.0f, nozzleCellPlusQuarter = 0.0f, nozzleCellFactor = 0.0f;
   Real pathLoad11 = 0.0f, pathLoad22 = 0.0f, pathLoad33 = 0.0f;
   Text<3> pathVerdict;

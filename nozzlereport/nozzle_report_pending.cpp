@@ -4,12 +4,6 @@
 
 namespace durno::nozrpt {
 
-// The external-pressure area pages (UG-37(d)).
-void externalPressurePages(std::string_view, std::string_view) {}
-
-// The large-opening pages (Appendix 1-7).
-void largeOpeningPages(std::string_view, std::string_view) {}
-
 // The pages of the companion check after its material page.
 void companionCheckPages(std::string_view, std::string_view) {}
 

@@ -170,5 +170,48 @@ TEST(NozzleRunTest, ANozzleWithoutADiameterPrintsNoNozzlePages) {
   expectFinite(r);
 }
 
+// Example E5 as a job: a 42.5 in OD, 5/8 in nozzle with a 3/4 in x 56.5 in pad in a 120 in ID,
+// 3/4 in cylinder at 125 psi, no corrosion. The opening is large (d = 41.25 in above 40 in and
+// above 3.4 sqrt(R t) = 22.81 in, Rn/R = 0.3438 not above 0.7): the Appendix 1-7 pages follow the
+// weld pages.
+TEST(NozzleRunTest, LargeOpeningE5PrintsTheAppendix17Pages) {
+  test::TempDir dir;
+  const Edits e5 = {{"'','DesignPressure','','1',10,300", "'','DesignPressure','','1',10,125"},
+                    {"'','CorrosionAllowance','','1',19,0.125", "'','CorrosionAllowance','','1',19,0"},
+                    {"'','InsideDiameter','','1',110,48", "'','InsideDiameter','','1',110,120"},
+                    {"'','Thickness','','1',114,0.625", "'','Thickness','','1',114,0.75"},
+                    {"'','NozzleOutsideDiameter','','1',235,8.625", "'','NozzleOutsideDiameter','','1',235,42.5"},
+                    {"'','NozzleWallThickness','','1',238,0.5", "'','NozzleWallThickness','','1',238,0.625"},
+                    {"'','PadThickness','','1',242,0.5", "'','PadThickness','','1',242,0.75"},
+                    {"'','PadOutsideDiameter','','1',243,16", "'','PadOutsideDiameter','','1',243,56.5"},
+                    {"'','ParallelLimit','','1',246,7.875", "'','ParallelLimit','','1',246,0"}};
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), e5));
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  // The stresses are those of the hand-worked check (Sm = 16,780, Sb = 5,616 psi); the allowable
+  // is the one the calculation hands to the check, 17,100 psi (1.5 S = 25,650 psi).
+  EXPECT_TRUE(inOrder(lines, {"WELD STRENGTH, UG-41: VERDICTS", "LARGE OPENING IN A CYLINDER, APPENDIX 1-7(b) ... Nozzle",
+                              "Shell inside radius R ..... 60.0 in        Nozzle inside radius Rn 20.625 in",
+                              "Ratio Rn/R ................ 0.3438", "Pad width counted ......... 6.7291 in",
+                              "Nozzle inside diameter .... 41.25 in       3.4*sqrt(R*t) ......... 22.8079 in",
+                              "Area As ............................................... 13.29 in2",
+                              "Neutral axis from inside a  2.3608 in      e = a - t/2 ........... 1.9858 in",
+                              "LARGE OPENING, APPENDIX 1-7(b): MEMBRANE AND BENDING STRESSES",
+                              "Moment of inertia I about the neutral axis ............ 205.9491",
+                              "Bending stress Sb = M*a/I ............................. 5616 psi",
+                              "Sm ........................ 16780 psi      allowable S ........... 17100 psi",
+                              "Sm + Sb ................... 22396 psi      allowable 1.5*S ....... 25650 psi",
+                              "Page Break", "INTERNAL PRESSURE - CYLINDRICAL SHELL"}));
+  // No page break of their own: the pair follows the verdicts on their page.
+  const auto verdicts = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("WELD STRENGTH, UG-41: VERDICTS") != std::string::npos;
+  });
+  const auto pair = std::find_if(verdicts, lines.end(), [](const std::string& l) {
+    return l.find("LARGE OPENING IN A CYLINDER") != std::string::npos;
+  });
+  EXPECT_EQ(std::count_if(verdicts, pair, [](const std::string& l) { return l.find("Page Break") != std::string::npos; }), 0);
+  expectFinite(r);
+}
+
 }  // namespace
 }  // namespace durno

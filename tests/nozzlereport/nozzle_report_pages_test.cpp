@@ -55,9 +55,11 @@ TEST_F(NozzlePages, MethodFlagGates) {
   // weld group; the companion check opens with its material page.
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 2;
   EXPECT_EQ(sequence(report()), (Seq{"PAGE", "K_AC0014"}));
-  // With the external-pressure word set: the internal-pressure group up to K_AC0093.
+  // With the external-pressure word set: the internal-pressure group up to K_AC0093, then the
+  // external-pressure areas on their own page.
   fx.state().prtrec(nozrpt::kExternalPressureWord) = 15;
-  EXPECT_EQ(sequence(report()), (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "PAGE", "K_AC0014"}));
+  EXPECT_EQ(sequence(report()),
+            (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0092", "PAGE", "K_AC0014"}));
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 0;
   fx.state().prtrec(nozrpt::kExternalPressureWord) = 0;
 
