@@ -10,13 +10,4 @@ void externalPressurePages(std::string_view, std::string_view) {}
 // The large-opening pages (Appendix 1-7).
 void largeOpeningPages(std::string_view, std::string_view) {}
 
-// The pages of the companion check after its material page.
-void companionCheckPages(std::string_view, std::string_view) {}
-
-// The last Division 1 page group.
-void lastDivision1Group(std::string_view, std::string_view) {}
-
-// The pages of the Division 2 paragraph 4.5 method.
-void division2Group(std::string_view, std::string_view) {}
-
 }  // namespace durno::nozrpt
