@@ -71,7 +71,8 @@ void dataPage(std::string_view mode) {
   s.div2ParagraphText.set(formedHead(s.parentPartType) ? "4.5.10.1" : "4.5.5.1 ");
   s.nozzleStyleText.set(s.setOnCode > kSetOnAbove ? "Set-ON Nozzle" : "Set-IN Nozzle");
   BlockLine line;
-  s.div2TitleIndex = div2TitleIndex(engine().inpval(Inpval::kDivision2Edition), engine().inpval(Inpval::kNozzleDiv2Method));
+  const EngineState& st = engine();
+  s.div2TitleIndex = div2TitleIndex(st.inpval(Inpval::kDivision2Edition), st.inpval(Inpval::kNozzleDiv2Method));
   const I64 title = kTitleBase + s.div2TitleIndex;
   line.text("W00L33", title >= 1 && title <= kNoteLines ? kvos(kNotes, static_cast<int>(title)) : std::string_view{});
   line.text("W00L13", s.nozzleStyleText.view());

@@ -204,7 +204,8 @@ TEST_F(NozzleDiv2Group, SecondPressurePages) {
   calculate();
   const auto bs = report();
   Seq pages = sequence(bs);
-  EXPECT_EQ(Seq(pages.begin() + 11, pages.end()), (Seq{"K_NP0027", "K_NP0030", "PAGE", "K_NP0028", "K_NP0029", "PAGE", "K_NP0031"}));
+  EXPECT_EQ(Seq(pages.begin() + 11, pages.end()),
+            (Seq{"K_NP0027", "K_NP0030", "PAGE", "K_NP0028", "K_NP0029", "PAGE", "K_NP0031"}));
   EXPECT_EQ(joinedFields(find(bs, "K_NP0028")->fields),
             "[4.5.5][100 psi][P*Rxn*LH][784.3 lbf][ (4.5.46)][P*Rxs*(LR+tn)][10882 lbf][ (4.5.48)]"
             "[P*Rxs*Rnc][9633.9 lbf][ (4.5.50)][4.5.5][6120.3 psi][ (4.5.53)][P*Rxs/teff][3558.9 psi]"
@@ -227,7 +228,8 @@ TEST_F(NozzleDiv2Group, StressAndPressureMarks) {
     const char* stressMark;
     const char* pressureMark;
   };
-  for (const Case& c : {Case{25650, 600, " ", " "}, Case{35576, 432.6f, "<-- PL above Sallow", "<-- pressure above Pmax"},
+  for (const Case& c : {Case{25650, 600, " ", " "},
+                        Case{35576, 432.6f, "<-- PL above Sallow", "<-- pressure above Pmax"},
                         Case{23139, 600.5f, " ", " "}}) {
     areaWord(area::kD2LocalStress, c.PL);
     areaWord(area::kDiv2Pmax, c.Pmax);
@@ -299,7 +301,8 @@ TEST_F(NozzleDiv2Group, PagesByPartKind) {
     const char* page;
     std::size_t fields;
   };
-  for (const Case& c : {Case{2, "K_NP0103", 6}, Case{3, "K_NP0103", 6}, Case{7, "K_NP0105", 7}, Case{0, "K_NP0032", 7}}) {
+  for (const Case& c :
+       {Case{2, "K_NP0103", 6}, Case{3, "K_NP0103", 6}, Case{7, "K_NP0105", 7}, Case{0, "K_NP0032", 7}}) {
     const int before = fx.pageBreaks();
     bs = group(c.kind);
     ASSERT_FALSE(bs.empty());
@@ -330,6 +333,20 @@ TEST_F(NozzleDiv2Group, FlatPlatePrintsTheDivision1Pages) {
   const Seq pages = sequence(report());
   EXPECT_EQ(std::count(pages.begin(), pages.end(), "K_NP0022"), 0);
   EXPECT_EQ(std::count(pages.begin(), pages.end(), "K_AC0090"), 1);
+}
+
+// E4 at 300 psi: the check fails without a pad and the design adds one, so the limit along the
+// wall prints its three candidates, the smallest being LR (te = 0.1875 in, W = 0.5 in):
+//   sqrt(24.125 x 0.6875) + W = 4.073 + 0.5 = 4.573; sqrt((24.125 + 0.6875)(0.6875 + 0.1875)) = 4.660;
+//   2 Rn = 7.875
+TEST_F(NozzleDiv2Group, PaddedE4At300) {
+  exampleE4(300, Inpval::kNozzleDiv2Method);
+  calculate();
+  const auto bs = report();
+  EXPECT_EQ(joinedFields(find(bs, "K_NP0023")->fields),
+            "[ ][-][ (4.5.4)][4.5726 in][4.6595 in][7.875 in][4.5726 in]");
+  EXPECT_EQ(joinedFields(find(bs, "K_NP0027")->fields),
+            "[4.5.5][23139 psi][ (4.5.55)][4.5.5][ (4.5.56)][25650 psi][23139 psi][25650 psi][ ]");
 }
 
 }  // namespace
