@@ -33,6 +33,11 @@ constexpr I64 kFirstHead = 5;
 constexpr I64 kLastHead = 7;
 constexpr Real kPlainHeadType = 1.0f;
 constexpr I64 kHeadDiameterShift = -3;
+// The parts the Division 2 opening rules cover.
+constexpr I64 kCylinder = 0;
+constexpr I64 kEllipsoidal = 2;
+constexpr I64 kTorispherical = 3;
+constexpr I64 kHemispherical = 7;
 
 bool isFlagged(Real v) { return v == kSelected; }
 
@@ -89,6 +94,13 @@ void computeFlags() {
                             reportCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2SelectionAlt) == kCellSelects
                         ? kFlag
                         : 0;
+  // The Division 2 rules cover a nozzle in a cylinder and in an ellipsoidal, torispherical or
+  // hemispherical head; on any other part the calculation used the area method alone.
+  const I64 kind = s.parentPartType;
+  if (kind != kCylinder && kind != kEllipsoidal && kind != kTorispherical && kind != kHemispherical) {
+    s.div2MethodFlag = 0;
+    s.div2CheckFlag = 0;
+  }
 }
 
 }  // namespace durno::nozrpt

@@ -158,6 +158,16 @@ struct NozzleReportState {
   Real pathLoad11 = 0.0f, pathLoad22 = 0.0f, pathLoad33 = 0.0f;
   Text<3> pathVerdict;
 
+  // The companion-check and Division 2 pages.
+  Real halfShellThickness = 0.0f;  // t/2, against te
+  Real eightPadLimit = 0.0f;       // 8 (t + te), against W
+  I64 div2PartKind = 0;
+  I64 div2TitleIndex = 0;
+  TextField div2ParagraphText{8, {}};
+  TextField nozzleStyleText{13, {}};
+  TextField reffFormulaText{28, {}};
+  TextField reffEquationText{8, {}};
+
   FormulaFields fields;
 };
 
@@ -200,6 +210,11 @@ void largeOpeningPages(std::string_view title, std::string_view mode);
 void companionCheckPages(std::string_view title, std::string_view mode);
 void lastDivision1Group(std::string_view title, std::string_view mode);
 void division2Group(std::string_view title, std::string_view mode);
+
+// The Division 2 group: the title index of its data page (item 1998 rounded, or 2 for the
+// method of item 1736 below edition code 3) and the force, stress and pressure pages.
+I64 div2TitleIndex(Real edition, Real method);
+void division2StressPages(std::string_view mode);
 
 }  // namespace nozrpt
 }  // namespace durno

@@ -222,6 +222,7 @@ void div2WallSteps(ReinforcementCall& a) {
     put(area::kD2OffsetArc, Reff * (w(area::kD2OffsetAngleFirst) - w(area::kD2OffsetAngleSecond)));
     Rnc = std::max(w(area::kD2OffsetArc) / 2.0, Rn);
   }
+  d.RncBeforeAngle = static_cast<Real>(Rnc);
 
   // Step 8: the effective radius and the head factor by part type.
   double Reff = Di / 2.0, F = C1, alpha = 0.0;

@@ -170,6 +170,7 @@ struct Div2Work {
   Real givenThickness = 0.0f;    // pad thickness given by the input (argument 8, or as entered)
   // Set by the wall-level steps (C1, Rn, Reff, F) of each evaluation.
   Real C1 = 1.0f, Rn = 0.0f, Rnc = 0.0f, Reff = 0.0f, F = 1.0f, knuckle = 0.0f;
+  Real RncBeforeAngle = 0.0f;    // Rn, or the offset nozzle's radius, before the head-angle correction
   // Kept from one evaluation to the next.
   Real LH = 0.0f, LI = 0.0f, k = 0.0f;
   Real LR1 = 0.0f, LH1 = 0.0f;

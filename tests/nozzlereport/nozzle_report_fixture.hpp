@@ -82,15 +82,29 @@ class NozzleReport : public ::testing::Test {
     Dp = 16.0f;
   }
 
+  // Example E4: E1 with an outside projection Lpr1 = 8 in, on the Division 2 check (item 1685)
+  // or method (item 1736) selected by `item`, at the design pressure P.
+  void exampleE4(Real P, std::size_t item) {
+    exampleE1();
+    EngineState& st = fx.state();
+    st.inpval(item) = 2;
+    st.jobctl(Jobctl::kHalfInchDimension) = 0.5f;
+    st.jobctl(Jobctl::kSmallestBarWidth) = 0.1875f;
+    st.jobctl(Jobctl::kLabelWeldLegStep) = 0.0625f;
+    secondNormal = 8;
+    pressure = P;
+    nozzle(rec::kDesignPressure) = P;
+  }
+
   // K_REINF on the example, then PRTREC as the driver loads it for the report.
   void calculate() {
     NozzleResultRecord result;
     std::vector<Real> options{0.0f};
-    Real padStress = 0, secondNormal = 0, inward = 0, parallel = 0, firstNormal = 0, padMaterial = 1109;
+    Real padStress = 0, inward = 0, parallel = 0, firstNormal = 0, padMaterial = 1109;
     Real temperature = 300, offset = 0, twoThirds = 5.906f;
     I64 status = 0;
     K_REINF(shell, nozzle, padStress, secondNormal, inward, parallel, firstNormal, te, Dp, padMaterial, temperature,
-            0.0f, 0.0f, 0.0f, 0.0f, 8.0f, 0.0f, 1.0f, 300.0f, options, 0, offset, 0.0f, 1.0f, 0.0f, result, 0.0f, X, 0,
+            0.0f, 0.0f, 0.0f, 0.0f, 8.0f, 0.0f, 1.0f, pressure, options, 0, offset, 0.0f, 1.0f, 0.0f, result, 0.0f, X, 0,
             status, twoThirds);
     loadPrintRecord(result);
   }
@@ -144,6 +158,7 @@ class NozzleReport : public ::testing::Test {
   platform::StandardHostServices host;
   ComponentRecord shell, nozzle;
   Real te = 0, Dp = 0, X = 7.875f;
+  Real secondNormal = 0, pressure = 300;  // Lpr1 and the design pressure of the calculation
   int headingsAfter = 0;
 };
 

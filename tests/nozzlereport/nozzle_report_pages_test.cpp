@@ -40,26 +40,28 @@ class NozzlePages : public NozzleReport {
 const Seq kE1Pages = {"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0090", "K_AC0091", "K_AC0131"};
 
 TEST_F(NozzlePages, MethodFlagGates) {
-  // Division 2 method: no Division 1 group, no table-of-contents break.
+  // Division 2 method: no Division 1 group, no table-of-contents break; the Division 2 group
+  // with its headings before K_NP0022, K_NP0024, K_NP0089 and K_NP0027.
   {
     platform::RecordingFormattedReport lib;
     lib.laterAnswer = 1;
     platform::setFormattedReport(&lib);
     fx.state().inpval(Inpval::kNozzleDiv2Method) = 2;
-    EXPECT_EQ(sequence(report()), Seq{});
-    EXPECT_EQ(lib.names(false), std::vector<std::string>{});
+    EXPECT_EQ(sequence(report()), (Seq{"K_NP0022", "K_NP0023", "K_NP0024", "K_NP0025", "K_NP0089", "K_NP0026",
+                                       "K_NP0094", "K_NP0027", "K_NP0030"}));
+    EXPECT_EQ(lib.names(false), (std::vector<std::string>{"PageBreak", "PageBreak", "PageBreak", "PageBreak"}));
     platform::setFormattedReport(nullptr);
     fx.state().inpval(Inpval::kNozzleDiv2Method) = 0;
   }
   // Division 2 check without the external-pressure block: no internal-pressure group and no
   // weld group; the companion check opens with its material page.
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 2;
-  EXPECT_EQ(sequence(report()), (Seq{"PAGE", "K_AC0014"}));
+  EXPECT_EQ(sequence(report()), (Seq{"PAGE", "K_AC0014", "K_AC0089", "K_AC0127", "PAGE", "K_AC0128", "K_AC0129"}));
   // With the external-pressure word set: the internal-pressure group up to K_AC0093, then the
   // external-pressure areas on their own page.
   fx.state().prtrec(nozrpt::kExternalPressureWord) = 15;
-  EXPECT_EQ(sequence(report()),
-            (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0092", "PAGE", "K_AC0014"}));
+  EXPECT_EQ(sequence(report()), (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0092", "PAGE", "K_AC0014",
+                                     "K_AC0089", "K_AC0127", "PAGE", "K_AC0128", "K_AC0129"}));
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 0;
   fx.state().prtrec(nozrpt::kExternalPressureWord) = 0;
 
@@ -253,7 +255,7 @@ TEST_F(NozzlePages, CompanionMaterialPage) {
   shellWord(rec::kMaterial, 1109);
   fx.state().prtrec(nozrpt::kNeckOffset + rec::kMaterial) = 1110;
   const auto bs = report();
-  EXPECT_EQ(sequence(bs), (Seq{"PAGE", "K_AC0014"}));
+  EXPECT_EQ(sequence(bs), (Seq{"PAGE", "K_AC0014", "K_AC0089", "K_AC0127", "PAGE", "K_AC0128", "K_AC0129"}));
   EXPECT_EQ(joinedFields(bs[0].fields),
             "[Nozzle][SA-516 Gr 70 plate, carbon steel][SA-106 Gr B seamless pipe, carbon steel][-]");
 }
