@@ -93,7 +93,10 @@ TEST_F(ExternalPages, Gates) {
   EXPECT_NE(std::find(withExternal.begin(), withExternal.end(), "K_AC0141"), withExternal.end());
   externalPressure(15);
   fx.state().inpval(Inpval::kNozzleDiv2Method) = 2;
-  EXPECT_EQ(sequence(report()), Seq{});
+  // The Division 2 method prints its own pages and none of the external-pressure areas.
+  const Seq div2 = sequence(report());
+  for (const char* id : {"K_AC0092", "K_AC0141", "K_AC0097", "K_AC0144"})
+    EXPECT_EQ(std::find(div2.begin(), div2.end(), id), div2.end()) << id;
   fx.state().inpval(Inpval::kNozzleDiv2Method) = 0;
   fx.state().inpval(Inpval::kNozzleDiv2AtPassEnd) = 2;
   const auto bs = report();
