@@ -91,9 +91,7 @@ void uhxPressurePages(std::string_view mode, UhxReportState& s) {
   shearPage(mode, s);
 }
 
-// The tube, joint, shell and channel pages and the operating summary: not built yet, nothing
-// printed.
-void uhxTubeJointShellPages(std::string_view, UhxReportState&) {}
+// The operating summary: not built yet, nothing printed.
 void uhxOperatingSummary(std::string_view, UhxReportState&) {}
 
 }  // namespace durno::uhxreport
