@@ -332,6 +332,9 @@ void K_UHXRPT(std::string_view mode, I64 component, I64 titleSelector) {
   s.peFormulaText = fixed(s.formulation == 2 ? formulaText(s.rtf, "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)", 156)
                                              : formulaText(s.rtf, "(Ps'-Pt'+Pgamma+PW+Prim)", 157),
                           40);
+  uhxPressurePages(mode, s);
+  uhxTubeJointShellPages(mode, s);
+  uhxOperatingSummary(mode, s);
   uhxLaterPages(mode, s);
   uhxNamedArrays(component);
   uhxCaseNinePages(mode, s);

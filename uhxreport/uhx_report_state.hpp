@@ -212,6 +212,11 @@ std::string formulaText(bool rtf, std::string_view plain, int equation);
 // The steps of the report after the frame's settings, in order.
 void uhxDataPages(std::string_view mode, UhxReportState& s);
 void uhxGoverningCaseSteps(std::string_view mode, UhxReportState& s);
+// The effective pressure, bending and shear pages, then the tube, joint, shell and channel pages
+// and the operating summary.
+void uhxPressurePages(std::string_view mode, UhxReportState& s);
+void uhxTubeJointShellPages(std::string_view mode, UhxReportState& s);
+void uhxOperatingSummary(std::string_view mode, UhxReportState& s);
 void uhxLaterPages(std::string_view mode, UhxReportState& s);   // pages up to the named arrays
 void uhxCaseNinePages(std::string_view mode, UhxReportState& s);  // loading cases 9 to 13
 void uhxNamedArrays(I64 component);

@@ -916,4 +916,8 @@ inline constexpr std::size_t kUhxType96Percentage = 1715;       // type-96 diame
 inline constexpr std::size_t kUhxReportVariant = 331;         // 2: the pass by CMPTAB, the single-pass pages
 inline constexpr std::size_t kUhxCladCreditOption = 1118;     // 2: no credit for the cladding
 
+// The UHX report: the tube-joint and tubesheet-deflection pages.
+inline constexpr std::size_t kUhxTestedJointOption = 1054;    // 1 or 2: the tested-joint load of that kind
+inline constexpr std::size_t kUhxDeflectionPage = 1719;       // 2: print the tubesheet deflection
+
 }  // namespace durno::Inpval
