@@ -6,7 +6,7 @@
 
 namespace durno::uhxreport {
 
-void uhxLaterPages(std::string_view, UhxReportState&) {}
+void uhxLaterPages(std::string_view mode, UhxReportState& s) { uhxFirstCaseTables(mode, s); }
 void uhxCaseNinePages(std::string_view, UhxReportState&) {}
 
 }  // namespace durno::uhxreport

@@ -1,0 +1,277 @@
+// The UHX report's tables over the loading cases: the main case table and its governing-case
+// marker, the elastic-plastic flag and its stress page, the stress tables of tubes, shell and
+// channel, the deflection table and the membrane table of the expansion-joint check. The UHX
+// record is written to its slot and the quantity arrays filled by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frame/component_records.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/layout/inpval.hpp"
+#include "material_fake.hpp"
+#include "report_fixture.hpp"
+#include "tubesheets/tube_joints.hpp"
+#include "uhx/uhx_layout.hpp"
+#include "uhxreport/uhx_report.hpp"
+#include "uhxreport/uhx_report_state.hpp"
+
+namespace durno {
+namespace {
+
+using test::BlockCapture;
+using test::CapturedBlock;
+using test::ReportFixture;
+namespace W = UhxCaseRecord;
+namespace Q = UhxQty;
+namespace E = UhxEnd;
+using uhxreport::uhxReportState;
+
+constexpr I64 kWrite = 2;
+constexpr I64 kRecordSubRecords = 5;
+
+struct Tables {
+  ReportFixture folders;
+  EngineState& st = folders.state();
+  test::MaterialFake materials;
+  BlockCapture capture{[this](CapturedBlock& b) { b.pageBreaksBefore = folders.pageBreaks(); }};
+
+  Tables() {
+    materials.others.emplace().description = "SA-516 70 plate";
+    st.calcwork(W::kConfiguration) = 1.0f;
+    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    // Factors of 1 in every case: no elastic-plastic page unless a test sets one.
+    for (std::size_t n = 1; n <= 13; ++n) {
+      q(Q::kShellFactor, n) = 1.0f;
+      q(Q::kChannelFactor, n) = 1.0f;
+    }
+  }
+  Real& q(std::size_t quantity, std::size_t n) { return uhxQuantities().at(quantity, 1, n, 1, 1); }
+  Real& k(std::size_t summary, std::size_t n) { return uhxQuantities().end(summary, 1, n, 1, 1); }
+  Real& item(std::size_t i) { return st.inpval(i); }
+
+  void report() {
+    I64 status = 0;
+    DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
+    ASSERT_EQ(status, 0);
+    capture.blocks.clear();
+    K_UHXRPT("DO ", 11, 0);
+  }
+  const CapturedBlock* block(const std::string& id) const {
+    for (const CapturedBlock& b : capture.blocks)
+      if (b.id == id) return &b;
+    return nullptr;
+  }
+  std::vector<std::string> fields(const std::string& id) const {
+    const CapturedBlock* b = block(id);
+    return b ? b->fields : std::vector<std::string>{};
+  }
+  bool has(const std::string& id) const { return block(id) != nullptr; }
+};
+
+// A printed number without its thousands separators.
+double num(const std::string& field) {
+  std::string t;
+  for (char c : field)
+    if (c != ',' && c != ' ') t += c;
+  return std::stod(t);
+}
+
+// Field of row r (0-based) and case n of a table whose rows of eight cases start at `first`.
+std::size_t at(std::size_t first, std::size_t r, std::size_t n, std::size_t perRow = 8) {
+  return first + perRow * r + (n - 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// The main case table.
+
+TEST(UhxCaseTables, GoverningCaseMarker) {
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<std::size_t, std::size_t, Real>> values;  // (summary, case, value)
+    int marked;  // 0: none
+  };
+  const std::vector<Case> cases = {
+      {"equal largest in cases 2 and 6 mark case 2", {{E::kRequiredBending, 2, 1.093f}, {E::kRequiredShear, 6, 1.093f}}, 2},
+      {"shear larger than bending counts", {{E::kRequiredBending, 3, 0.8f}, {E::kRequiredShear, 5, 0.9f}}, 5},
+      {"nothing positive marks none", {{E::kRequiredBending, 1, 0.0f}, {E::kRequiredShear, 4, -1.0f}}, 0},
+      {"a case above 8 is marked but not shown", {{E::kRequiredBending, 2, 0.5f}, {E::kRequiredShear, 10, 0.7f}}, 10},
+      {"not a number never wins", {{E::kRequiredBending, 2, std::numeric_limits<Real>::quiet_NaN()},
+                                   {E::kRequiredBending, 3, 0.2f}}, 3},
+  };
+  for (const Case& c : cases) {
+    Tables f;
+    for (auto [summary, n, v] : c.values) f.k(summary, n) = v;
+    f.report();
+    const auto& s = uhxReportState();
+    for (std::size_t n = 1; n <= 13; ++n)
+      EXPECT_EQ(s.markMain[n - 1], static_cast<int>(n) == c.marked ? "***" : "   ") << c.name << " " << n;
+    const auto t = f.fields("K_MB0012");
+    ASSERT_EQ(t.size(), 93u) << c.name;
+    for (std::size_t n = 1; n <= 8; ++n)  // the marker cells follow the letter and four unit labels
+      EXPECT_EQ(t[4 + n], static_cast<int>(n) == c.marked ? "***" : " ") << c.name << " " << n;
+  }
+}
+
+TEST(UhxCaseTables, MainTableRowsAndItsListedForm) {
+  struct Case {
+    Real option, item1105;
+    const char* block;
+  };
+  for (const Case& c : {Case{0, 0, "K_MB0012"}, Case{2, 0, "K_MB0042"}, Case{2, 2, "K_MB0012"}}) {
+    Tables f;
+    f.item(Inpval::kOperatingDataMode) = c.option;
+    f.item(Inpval::kUhxHydrostaticTest) = c.item1105;
+    f.st.inpval(Inpval::kUnitSystem) = 1.0f;
+    for (std::size_t n = 1; n <= 8; ++n) {
+      f.k(E::kTubePressure, n) = n % 2 == 1 ? 300.0f : 0.0f;
+      f.k(E::kShellPressure, n) = 150.0f;
+      f.k(E::kThickness, n) = 1.5f;
+      tubjnt().UhxCaseTable.at(UhxCaseTableLayout::kTubeTemperature + n - 1) = 400.0f + static_cast<Real>(n);
+      tubjnt().UhxCaseTable.at(UhxCaseTableLayout::kShellTemperature + n - 1) = 200.0f + static_cast<Real>(n);
+    }
+    f.k(E::kBendingStressFirst, 6) = 31874.0f;
+    f.report();
+    EXPECT_TRUE(f.has(c.block)) << c.block;
+    EXPECT_FALSE(f.has(std::string(c.block) == "K_MB0012" ? "K_MB0042" : "K_MB0012"));
+    const auto t = f.fields(c.block);
+    const bool listed = std::string(c.block) == "K_MB0042";
+    ASSERT_EQ(t.size(), listed ? 109u : 93u);
+    EXPECT_EQ(t[0], "a");
+    EXPECT_EQ(num(t[at(13, 0, 1)]), 300.0);  // Pt of case 1
+    EXPECT_EQ(num(t[at(13, 0, 2)]), 0.0);
+    EXPECT_EQ(num(t[at(13, 1, 8)]), 150.0);  // Ps of case 8
+    const std::size_t extra = listed ? 2 : 0;
+    if (listed) {
+      EXPECT_EQ(num(t[at(13, 2, 3)]), 403.0);  // tube mean metal temperature of case 3
+      EXPECT_EQ(num(t[at(13, 3, 5)]), 205.0);  // shell mean metal temperature of case 5
+    }
+    EXPECT_EQ(num(t[at(13, 3 + extra, 6)]), 31874.0);  // sigma of case 6
+    EXPECT_EQ(num(t[at(13, 9 + extra, 4)]), 1.5);      // h
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// The elastic-plastic flag.
+
+TEST(UhxCaseTables, ElasticPlasticFlag) {
+  const Real nan = std::numeric_limits<Real>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::size_t quantity, n;
+    Real value, item1656;
+    I64 flag;
+  };
+  const std::vector<Case> cases = {
+      {"fact s below 1 only in case 4", Q::kShellFactor, 4, 0.8f, 0, 0},
+      {"fact s of 0.9 in case 2", Q::kShellFactor, 2, 0.9f, 0, 1},
+      {"fact c above 1 in case 1", Q::kChannelFactor, 1, 1.2f, 0, 1},
+      {"a factor that is not a number is not 1", Q::kChannelFactor, 3, nan, 0, 1},
+      {"item 1656 = 2 clears it", Q::kShellFactor, 2, 0.9f, 2, 0},
+      {"fact s below 1 in case 5 only", Q::kShellFactor, 5, 0.7f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Tables f;
+    f.q(c.quantity, c.n) = c.value;
+    f.item(Inpval::kUhxPlasticityBar) = c.item1656;
+    for (std::size_t n = 1; n <= 4; ++n) {
+      f.q(Q::kBendingStress, n) = 1000.0f * static_cast<Real>(n);
+      f.q(Q::kBendingAllowable, n) = 30000.0f;
+    }
+    f.report();
+    EXPECT_EQ(uhxReportState().elasticPlastic, c.flag) << c.name;
+    EXPECT_EQ(f.has("K_MB0013"), c.flag == 1) << c.name;
+    if (c.flag == 1) {
+      const auto t = f.fields("K_MB0013");
+      ASSERT_EQ(t.size(), 8u);
+      EXPECT_EQ(num(t[2]), 3000.0);   // sigma of case 3
+      EXPECT_EQ(num(t[7]), 30000.0);  // allowable of case 4
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// The stress tables.
+
+TEST(UhxCaseTables, StressTableChannelPartAndLimits) {
+  for (Real config : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    Tables f;
+    f.st.calcwork(W::kConfiguration) = config;
+    f.st.calcwork(W::kShellLimit) = 60000.0f;
+    f.st.calcwork(W::kChannelLimit) = 52500.0f;
+    f.q(Q::kShellAllowable, 1) = 30000.0f;  // cases 2-4 have no shell allowable
+    f.q(Q::kShellAllowable, 3) = -1.0f;
+    f.q(Q::kChannelStress, 2) = 12345.0f;
+    f.q(Q::kChannelAllowable, 4) = 26250.0f;   // a channel allowable alone shows no SPS
+    f.q(Q::kTubeStressMax, 7) = -4321.0f;
+    f.report();
+    const auto t = f.fields("K_MB0076");
+    ASSERT_EQ(t.size(), 107u) << config;
+    EXPECT_EQ(num(t[3 + 8 + 8 + 6]), -4321.0);  // sigma t,2 of case 7
+    // Shell SPS of cases 1-4 at 3 + 40 + 8 + 16.
+    EXPECT_EQ(num(t[67]), 60000.0);
+    for (std::size_t n = 2; n <= 4; ++n) EXPECT_EQ(num(t[66 + n]), 0.0) << n;
+    if (config == 1.0f) {
+      EXPECT_EQ(num(t[71 + 8 + 1]), 12345.0);  // channel stress of case 2
+      EXPECT_EQ(num(t[95]), 52500.0);          // channel SPS follows the shell allowable
+      for (std::size_t n = 2; n <= 4; ++n) EXPECT_EQ(num(t[94 + n]), 0.0) << n;
+    } else {
+      for (std::size_t i = 71; i < 99; ++i) EXPECT_EQ(t[i], "-") << config << " " << i;
+    }
+  }
+}
+
+TEST(UhxCaseTables, MembraneTableCompressiveRows) {
+  Tables f;
+  f.st.cmptab(101, 16) = 0.5f;
+  f.q(Q::kAwayMembrane, 1) = 2000.0f;
+  f.q(Q::kAwayMembrane, 2) = 0.0f;
+  f.q(Q::kAwayMembrane, 3) = -5000.0f;
+  f.q(Q::kShellCompressiveAllowable, 3) = 12000.0f;
+  f.q(Q::kShellCompressiveAllowable, 1) = 9000.0f;
+  f.q(Q::kAwayAllowable, 3) = 15000.0f;
+  f.report();
+  const auto t = f.fields("K_MB0139");
+  ASSERT_EQ(t.size(), 34u);
+  EXPECT_EQ(num(t[3]), 5000.0);   // the absolute value of case 3
+  EXPECT_EQ(num(t[11]), 15000.0);  // its allowable
+  EXPECT_EQ(num(t[17]), 0.5);      // the membrane factor
+  EXPECT_EQ(t[18], "-");           // case 1 tensile
+  EXPECT_EQ(t[19], "-");           // case 2 zero
+  EXPECT_EQ(num(t[20]), -5000.0);
+  EXPECT_EQ(t[26], "-");
+  EXPECT_EQ(num(t[28]), -12000.0);
+}
+
+TEST(UhxCaseTables, DeflectionTableOnItem1719AndTheCadence) {
+  for (Real item : {0.0f, 2.0f}) {
+    Tables f;
+    f.item(Inpval::kUhxDeflectionTable) = item;
+    f.item(Inpval::kUhxReportVariant) = 2.0f;
+    f.q(Q::kDisplacementLarger, 8) = 0.0123f;
+    f.q(Q::kShellFactor, 1) = 0.95f;  // the elastic-plastic page takes its step too
+    f.report();
+    ASSERT_EQ(f.has("K_MB0142"), item == 2.0f);
+    const CapturedBlock* first = f.block("K_MB0012");
+    const CapturedBlock* tubes = f.block("K_MB0138");
+    const CapturedBlock* last = f.block("K_MB0139");
+    ASSERT_TRUE(first && tubes && last && f.has("K_MB0013"));
+    // Four steps after the main table: exactly two headings whatever the counter was.
+    EXPECT_EQ(last->pageBreaksBefore - first->pageBreaksBefore, 2);
+    if (item == 2.0f) {
+      const auto t = f.fields("K_MB0142");
+      ASSERT_EQ(t.size(), 51u);
+      EXPECT_EQ(f.block("K_MB0142")->pageBreaksBefore, tubes->pageBreaksBefore);  // no step of its own
+      EXPECT_NEAR(num(t[50]), 0.0123, 1e-4);  // the largest deflection of case 8, the last field
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durno
