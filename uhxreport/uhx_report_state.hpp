@@ -218,6 +218,7 @@ void uhxDataPages(std::string_view mode, UhxReportState& s);
 void uhxGoverningCaseSteps(std::string_view mode, UhxReportState& s);
 void uhxLaterPages(std::string_view mode, UhxReportState& s);   // pages up to the named arrays
 void uhxFirstCaseTables(std::string_view mode, UhxReportState& s);  // the main case table to K_MB0139
+void uhxCaseTables(std::string_view mode, UhxReportState& s);       // the case tables after them
 void uhxCaseNinePages(std::string_view mode, UhxReportState& s);  // loading cases 9 to 13
 void uhxNamedArrays(I64 component);
 void uhxClosingResults();

@@ -273,5 +273,164 @@ TEST(UhxCaseTables, DeflectionTableOnItem1719AndTheCadence) {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// The case tables after the first ones.
+
+TEST(UhxCaseTables, ExpansionJointTableFormAndDashes) {
+  struct Case {
+    const char* name;
+    Real shellType, jointType, count, kj, band;
+    const char* block;  // "" for none
+    const char* first;  // the joint count field
+    bool kjDash, bandDash;
+  };
+  const std::vector<Case> cases = {
+      {"three-part shell element: no joint table", 60, 3, 4, 5000, 0, "", "", false, true},
+      {"type 3 with no count prints 1", 0, 3, 0, 5000, 0, "K_TE0005", "1", false, true},
+      {"type 7", 0, 7.6f, 6, 5000, 0, "K_TE0005", "6", false, true},
+      {"type 0 with no count prints -", 0, 0, 0, 1.0e20f, 0, "K_TE0008", "-", true, true},
+      {"type 2", 0, 2, 2, 5000, 0.5f, "K_TE0008", "2", false, false},
+      {"type 8", 0, 8, 0, 1.0e21f, 0, "K_TE0008", "1", true, true},
+      {"type 9", 0, 9, 0, std::numeric_limits<Real>::quiet_NaN(), 0, "K_TE0008", "1", true, true},
+  };
+  for (const Case& c : cases) {
+    Tables f;
+    f.st.cmptab(1, 1) = c.shellType;
+    f.item(Inpval::kUhxDisplacementJointType) = c.jointType;
+    f.st.cmptab(117, 14) = c.count;
+    f.st.calcwork(W::kJointSpringRate) = c.kj;
+    f.st.calcwork(W::kBandThickness) = c.band;
+    f.q(Q::kJointDisplacement, 8) = 0.125f;
+    f.report();
+    const std::string other = std::string(c.block) == "K_TE0005" ? "K_TE0008" : "K_TE0005";
+    EXPECT_FALSE(f.has(other)) << c.name;
+    EXPECT_TRUE(f.has("K_MB0093")) << c.name;  // the pages after it still follow
+    if (std::string(c.block).empty()) {
+      EXPECT_FALSE(f.has("K_TE0008")) << c.name;
+      continue;
+    }
+    const auto t = f.fields(c.block);
+    ASSERT_EQ(t.size(), 41u) << c.name;
+    EXPECT_EQ(t[0], c.first) << c.name;
+    EXPECT_EQ(t[2] == "-", c.kjDash) << c.name;
+    EXPECT_EQ(t[4] == "-", c.bandDash) << c.name;
+    EXPECT_NEAR(num(t[40]), 0.125, 1e-6) << c.name;  // displacement of case 8, the last field
+  }
+}
+
+TEST(UhxCaseTables, ShellBandPagesAndMark) {
+  for (Real band : {0.0f, 0.625f}) {
+    Tables f;
+    f.st.calcwork(W::kBandThickness) = band;
+    f.report();
+    const bool present = band > 0.0f;
+    EXPECT_EQ(uhxReportState().shellBandMark, present ? '*' : ' ');
+    EXPECT_EQ(f.has("K_MB0077"), present);
+    EXPECT_EQ(f.has("K_MB0078"), present);
+    EXPECT_EQ(f.fields("K_MB0093").at(0), present ? "*" : " ");
+    if (present) {
+      EXPECT_EQ(f.fields("K_MB0077").size(), 16u);
+      EXPECT_EQ(f.fields("K_MB0078").size(), 8u);
+    }
+  }
+}
+
+TEST(UhxCaseTables, ElasticPlasticFactorPage) {
+  const Real nan = std::numeric_limits<Real>::quiet_NaN();
+  struct Case {
+    Real fs, fc, bandYield, bandAllowable;
+    bool written;
+  };
+  for (const Case& c : {Case{1.2f, 1.0f, 38000, 20000, true}, Case{1.0f, 1.0f, 0, 0, false},
+                        Case{nan, 1.0f, 0, 0, true}, Case{0.8f, 1.0f, 0, 0, true}}) {
+    Tables f;
+    f.st.calcwork(W::kShellFactor) = c.fs;
+    f.st.calcwork(W::kChannelFactor) = c.fc;
+    f.st.calcwork(W::kShellYield) = 36000.0f;
+    f.st.calcwork(W::kBandYield) = c.bandYield;
+    f.st.calcwork(W::kShellMaterialAllowable) = 17500.0f;
+    f.st.calcwork(W::kBandAllowable) = c.bandAllowable;
+    f.report();
+    ASSERT_EQ(f.has("K_MB0092"), c.written) << c.fs;
+    if (!c.written) continue;
+    const auto t = f.fields("K_MB0092");
+    ASSERT_EQ(t.size(), 15u);
+    EXPECT_EQ(num(t[1]), c.bandYield > 0 ? 38000.0 : 36000.0);  // Sy: the band's when set
+    EXPECT_EQ(num(t[3]), c.bandAllowable > 0 ? 20000.0 : 17500.0);
+    if (c.fs == 1.2f) {
+      EXPECT_NEAR(num(t[9]), 1.2, 1e-6);  // as computed, then limited to 1
+      EXPECT_EQ(num(t[10]), 1.0);
+      EXPECT_EQ(num(t[11]), 1.0);
+      EXPECT_EQ(num(t[12]), 1.0);
+    }
+  }
+}
+
+TEST(UhxCaseTables, CaseTablesByOption) {
+  Tables f;
+  f.item(Inpval::kUhxPlainShear) = 1.0f;
+  f.st.calcwork(W::kConfiguration) = 2.0f;
+  f.q(Q::kBucklingSafetyFactorFirst, 1) = 0.0f;  // Fs and Stb not positive: "-"
+  f.q(Q::kBucklingAllowableFirst, 1) = -3.0f;
+  f.q(Q::kBucklingSafetyFactorFirst, 2) = 1.25f;
+  f.q(Q::kBucklingAllowableFirst, 2) = 8000.0f;
+  f.q(Q::kShellStress, 3) = 4321.0f;
+  f.q(Q::kShellFactor, 5) = 0.8f;  // a later case alone does not set the flag
+  f.report();
+  EXPECT_TRUE(f.has("K_MA0043"));
+  EXPECT_FALSE(f.has("K_MB0051"));
+  EXPECT_EQ(f.fields("K_MA0043").size(), 60u);
+  const auto tubes = f.fields("K_MA0044");
+  ASSERT_EQ(tubes.size(), 60u);
+  EXPECT_EQ(tubes[4], "-");
+  EXPECT_EQ(tubes[10], "-");
+  EXPECT_NEAR(num(tubes[11]), 1.25, 1e-6);
+  EXPECT_EQ(num(tubes[17]), 8000.0);
+  const auto shell = f.fields("K_MB0097");
+  ASSERT_EQ(shell.size(), 72u);
+  EXPECT_EQ(num(shell[8 + 16 + 2]), 4321.0);  // sigma s of case 3
+  for (std::size_t n = 1; n <= 8; ++n)
+    for (std::size_t k = 4; k < 8; ++k) EXPECT_EQ(shell[8 + 8 * (n - 1) + k], "-") << n << " " << k;
+  EXPECT_FALSE(f.has("K_MB0158"));
+  EXPECT_FALSE(f.has("K_MA0045"));
+  EXPECT_FALSE(f.has("K_MA0149"));
+
+  Tables g;
+  g.q(Q::kShellFactor, 2) = 0.9f;
+  g.q(Q::kFQFirst, 8) = 0.75f;
+  g.report();
+  const auto moments = g.fields("K_MB0051");
+  ASSERT_EQ(moments.size(), 68u);
+  EXPECT_NEAR(num(moments[4 + 8 * 7 + 5]), 0.75, 1e-6);  // FQ of case 8
+  EXPECT_EQ(g.fields("K_MA0045").size(), 90u);
+}
+
+TEST(UhxCaseTables, ConditionTwoTableKeepsTheGoverningCondition) {
+  Tables f;
+  f.st.cmptab(119, 16) = 2.0f;
+  uhxQuantities().specialPe.at(uhxElement(1, 3, 1, 2)) = 400.1f;
+  uhxQuantities().at(Q::kBendingStress, 1, 1, 1, 2) = 777.0f;
+  uhxQuantities().at(Q::kBendingStress, 1, 1, 1, 1) = 111.0f;
+  uhxQuantities().at(Q::kShellCompressiveAllowable, 1, 4, 1, 2) = 12000.0f;
+  f.report();
+  const auto t = f.fields("K_MA0149");
+  ASSERT_EQ(t.size(), 65u);
+  EXPECT_NEAR(num(t[1 + 5 * 2]), 400.1, 0.05);  // Pe of case 3 at condition 2
+  EXPECT_EQ(num(t[2]), 777.0);                  // sigma of case 1 at condition 2
+  EXPECT_EQ(num(t[64]), -12000.0);              // minus the compressive allowable of case 4
+  EXPECT_EQ(uhxReportState().govCondition, 1);  // later pages read the governing condition
+}
+
+TEST(UhxCaseTables, ThreePartElementTable) {
+  Tables f;
+  f.st.cmptab(125, 4) = 1.0f;
+  f.st.cmptab(1, 1) = 60.0f;
+  uhxQuantities().elementStress.at(uhxElement(1, 2, 1, 1) + 3) = 2468.0f;
+  f.report();
+  const auto t = f.fields("K_MB0158");
+  ASSERT_EQ(t.size(), 36u);
+  EXPECT_EQ(num(t[4 + 4 + 3]), 2468.0);  // value 4 of case 2
+}
+
 }  // namespace
 }  // namespace durno
