@@ -46,6 +46,8 @@ struct Tables {
     materials.others.emplace().description = "SA-516 70 plate";
     st.calcwork(W::kConfiguration) = 1.0f;
     st.calcwork(W::kConfigurationEcho) = 1.0f;
+    st.calcwork(W::kShellFactor) = 1.0f;  // the factors as computed: no factor page
+    st.calcwork(W::kChannelFactor) = 1.0f;
     // Factors of 1 in every case: no elastic-plastic page unless a test sets one.
     for (std::size_t n = 1; n <= 13; ++n) {
       q(Q::kShellFactor, n) = 1.0f;
@@ -430,6 +432,32 @@ TEST(UhxCaseTables, ThreePartElementTable) {
   const auto t = f.fields("K_MB0158");
   ASSERT_EQ(t.size(), 36u);
   EXPECT_EQ(num(t[4 + 4 + 3]), 2468.0);  // value 4 of case 2
+}
+
+TEST(UhxCaseTables, CadenceOfTheCaseTables) {
+  // Pages: K_TE0008 (no step), K_MB0093 (step 1), K_MB0094, K_MB0051, K_MA0044, K_MB0097 (step 2).
+  // From counter 0: step 1 -> 1, step 2 -> 2, step 2 was 2 -> heading, 0 -> 1 -> 2.
+  // From counter 1: step 1 was 1 -> heading, 0 -> 1 -> 2, step 2 was 2 -> heading, 0 -> 1.
+  struct Case {
+    I64 counter;
+    std::vector<int> breaks;  // headings written before each page, counted from the first
+  };
+  for (const Case& c : {Case{0, {0, 0, 0, 1, 1, 1}}, Case{1, {0, 1, 1, 1, 2, 2}}, Case{-1, {0, 0, 0, 0, 1, 1}}}) {
+    Tables f;
+    f.report();
+    auto& s = uhxReportState();
+    s.headingCounter = c.counter;
+    f.capture.blocks.clear();
+    uhxreport::uhxCaseTables("DO ", s);
+    std::vector<std::string> ids;
+    std::vector<int> breaks;
+    for (const CapturedBlock& b : f.capture.blocks) {
+      ids.push_back(b.id);
+      breaks.push_back(b.pageBreaksBefore - f.capture.blocks.front().pageBreaksBefore);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"K_TE0008", "K_MB0093", "K_MB0094", "K_MB0051", "K_MA0044", "K_MB0097"}));
+    EXPECT_EQ(breaks, c.breaks) << c.counter;
+  }
 }
 
 }  // namespace
