@@ -15,8 +15,10 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/vocabulary.hpp"
 #include "material_fake.hpp"
 #include "report_fixture.hpp"
+#include "test_support.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report.hpp"
@@ -457,6 +459,47 @@ TEST(UhxCaseTables, CadenceOfTheCaseTables) {
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"K_TE0008", "K_MB0093", "K_MB0094", "K_MB0051", "K_MA0044", "K_MB0097"}));
     EXPECT_EQ(breaks, c.breaks) << c.counter;
+  }
+}
+
+TEST(UhxCaseTables, BlockFilesTakeEveryValue) {
+  // Every optional page once through the program's block files: no block may miss or lack
+  // markers (the sample job prints only the plain forms).
+  for (Real plainShear : {0.0f, 1.0f}) {
+    ReportFixture fx{"AB", test::progDir()};
+    EngineState& st = fx.state();
+    test::MaterialFake materials;
+    materials.others.emplace().description = "SA-516 70 plate";
+    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
+    VOCLOAD("K_KVOD  ", "LAN", vocabularyAreas().kvod.span());
+    st.calcwork(W::kConfiguration) = 1.0f;
+    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    st.calcwork(W::kBandThickness) = 0.5f;
+    st.calcwork(W::kShellFactor) = 0.9f;
+    st.calcwork(W::kJointSpringRate) = 25000.0f;
+    I64 status = 0;
+    DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
+    st.inpval(Inpval::kOperatingDataMode) = 2.0f;
+    st.inpval(Inpval::kUhxDeflectionTable) = 2.0f;
+    st.inpval(Inpval::kUhxPlainShear) = plainShear;
+    st.inpval(Inpval::kUhxDisplacementJointType) = 4.0f;
+    st.cmptab(119, 16) = 2.0f;
+    st.cmptab(125, 4) = 1.0f;
+    st.cmptab(1, 1) = plainShear == 1.0f ? 60.0f : 0.0f;  // the element page, or the joint table
+    uhxQuantities().at(Q::kShellFactor, 1, 2, 1, 1) = 0.9f;
+    st.rtfsw = 0;
+    K_UHXRPT("DO ", 11, 1);
+    for (const std::string& l : st.traceLog) {
+      EXPECT_EQ(l.find("field markers"), std::string::npos) << l;
+      EXPECT_EQ(l.find("is not in"), std::string::npos) << l;
+    }
+    const std::string qvo = fx.qvo();
+    for (const char* text : {"LOADING CASES: TUBESHEET", "ELASTIC-PLASTIC SHELL", "TUBESHEET DEFLECTION", "SHELL BAND",
+                             "SHELL BAND: EXPANSION", "ELASTIC-PLASTIC SHELL AND CHANNEL", "INTERMEDIATE QUANTITIES",
+                             "OPERATING CONDITION 2", "MOMENTS AND TUBESHEET"})
+      EXPECT_NE(qvo.find(text), std::string::npos) << text << " " << plainShear;
+    EXPECT_NE(qvo.find(plainShear == 1.0f ? "THREE-PART SHELL ELEMENT: SHELL" : "EXPANSION JOINT (BELLOWS)"),
+              std::string::npos);
   }
 }
 
