@@ -6,7 +6,10 @@
 
 namespace durno::uhxreport {
 
-void uhxLaterPages(std::string_view, UhxReportState&) {}
+void uhxLaterPages(std::string_view mode, UhxReportState& s) {
+  uhxFirstCaseTables(mode, s);
+  uhxCaseTables(mode, s);
+}
 void uhxCaseNinePages(std::string_view, UhxReportState&) {}
 
 }  // namespace durno::uhxreport

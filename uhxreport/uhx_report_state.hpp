@@ -133,6 +133,10 @@ struct UhxReportState {
   std::string title;  // of the title field of the first blocks
 
   MarkerRow markMain, markTube, markShell, markChannel;
+
+  // The tables over the loading cases.
+  I64 elasticPlastic = 0;   // ElasticPlasticFlag
+  char shellBandMark = ' '; // ShellBandMark
 };
 inline UhxReportState& uhxReportState() { return engine().kept<UhxReportState>(); }
 
@@ -218,6 +222,8 @@ void uhxPressurePages(std::string_view mode, UhxReportState& s);
 void uhxTubeJointShellPages(std::string_view mode, UhxReportState& s);
 void uhxOperatingSummary(std::string_view mode, UhxReportState& s);
 void uhxLaterPages(std::string_view mode, UhxReportState& s);   // pages up to the named arrays
+void uhxFirstCaseTables(std::string_view mode, UhxReportState& s);  // the main case table to K_MB0139
+void uhxCaseTables(std::string_view mode, UhxReportState& s);       // the case tables after them
 void uhxCaseNinePages(std::string_view mode, UhxReportState& s);  // loading cases 9 to 13
 void uhxNamedArrays(I64 component);
 void uhxClosingResults();

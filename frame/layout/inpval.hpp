@@ -915,6 +915,8 @@ inline constexpr std::size_t kUhxType96Percentage = 1715;       // type-96 diame
 // The UHX report of a fixed tubesheet.
 inline constexpr std::size_t kUhxReportVariant = 331;         // 2: the pass by CMPTAB, the single-pass pages
 inline constexpr std::size_t kUhxCladCreditOption = 1118;     // 2: no credit for the cladding
+// The UHX report's tables over the loading cases.
+inline constexpr std::size_t kUhxDeflectionTable = 1719;      // 2: the tubesheet deflection table
 
 // The UHX report: the tube-joint and tubesheet-deflection pages.
 inline constexpr std::size_t kUhxTestedJointOption = 1054;    // 1 or 2: the tested-joint load of that kind
