@@ -255,6 +255,10 @@ void UHXSPAN(Real& ell, Real& k, Real& kell, Real h) {
   if (enteredFactor > 0.0f) setK(enteredFactor);
   if (running && st.inpval(Inpval::kTubeEndFactor) > 0.0f) setK(st.inpval(Inpval::kTubeEndFactor));
   if (enteredSpan > 0.0f || enteredFactor > 0.0f) setKell(ell * k);
+  // A span with no buckling length (no support layout governed one, the span given alone) would
+  // make the tube slenderness 0 and the buckling allowable the short-tube value whatever the
+  // span: the buckling length is then the span times its factor (1 when none).
+  if (!(kell > 0.0f) && ell > 0.0f) setKell(ell * (k > 0.0f ? k : 1.0f));
 
   // The layout as settled.
   cm(kSupports, Cmptab::kFrontEndSpacing) = s1;

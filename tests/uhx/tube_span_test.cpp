@@ -157,6 +157,19 @@ TEST_F(TubeSpanTest, EnteredSpanAndFactor) {
   EXPECT_FLOAT_EQ(k, 0.9f);
   EXPECT_FLOAT_EQ(kell, 27.0f);
   EXPECT_FLOAT_EQ(cm(38, Cmptab::kTubeBucklingLength), 27.0f);
+  // A span given alone with no layout to govern k l: k l = k l of the span, 36 x 1 = 36 (never 0,
+  // which would make the tubes' slenderness 0).
+  {
+    ScopedEngineState fresh;
+    EngineState& e = engine();
+    e.jobctl(Jobctl::kRunPhase) = 2.0f;
+    e.inpval(Inpval::kTubeSpan) = 36.0f;
+    Real l = 0.0f, kk = 0.0f, kl = 0.0f;
+    UHXSPAN(l, kk, kl, 1.5f);
+    EXPECT_FLOAT_EQ(l, 36.0f);
+    EXPECT_GT(kl, 0.0f);
+    EXPECT_FLOAT_EQ(kl, 36.0f * (kk > 0.0f ? kk : 1.0f));
+  }
   // Outside the run, item 388 does not count.
   st.jobctl(Jobctl::kRunPhase) = 1.0f;
   st.inpval(Inpval::kEnteredTubeSpan) = 0.0f;
