@@ -112,7 +112,7 @@ Texts buildTexts(I64 type) {
   const auto w = [&st](std::size_t k) { return st.prtrec(k); };
   Texts t;
   const std::string_view title =
-      vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], kComponentTitles, kJointTitle);
+      kvosLine(kComponentTitles, kJointTitle);
   t.label = std::string(title.substr(0, kLabelLength));
 
   const bool annealed = wholePart(st.inpval(Inpval::kBellowsFormingCondition)) > kAnnealedAbove;

@@ -33,10 +33,6 @@ Real ringWord(std::size_t k) {
   return std::isfinite(v) ? v : 0.0f;
 }
 
-std::string_view kvosText(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
-
 }  // namespace
 
 void K_RNGREP(std::string_view mode, I64 /*partCounter*/, I64 /*ringValue*/) {
@@ -49,7 +45,7 @@ void K_RNGREP(std::string_view mode, I64 /*partCounter*/, I64 /*ringValue*/) {
   auto& vl = st.rptblock.valueLine;
   constexpr I64 u = kDelimitedUnit;
   auto w = [](std::size_t k) { return FieldValue(ringWord(k)); };
-  std::string_view title = kvosText(kTitleSection, kTitleLine);
+  std::string_view title = kvosLine(kTitleSection, kTitleLine);
   if (title.empty()) title = " ";
   RLINE3(u, "5", 0, vl, "W01L40", title);
   RLINE3(u, "6", 0, vl, "W00L60", st.matprop.description.view());
@@ -77,7 +73,7 @@ void K_RNGREP(std::string_view mode, I64 /*partCounter*/, I64 /*ringValue*/) {
   // Equality meets a requirement.
   const bool short_ = ringWord(rg::kBarInertia) < ringWord(rg::kRequiredRing) &&
                       ringWord(rg::kCombinedInertia) < ringWord(rg::kRequiredCombined);
-  std::string_view warning = kvosText(kWarningSection, kWarningLine);
+  std::string_view warning = kvosLine(kWarningSection, kWarningLine);
   warning = warning.substr(0, std::min(kWarningWidth, warning.size()));
   if (short_ && !trimRight(warning).empty()) {
     RLINE3(u, "6", 0, vl, "W00L70", warning);

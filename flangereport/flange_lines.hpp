@@ -19,7 +19,7 @@ inline constexpr int kShortSection = 2;
 
 // A line of the report vocabulary K_KVOS.
 inline std::string_view kvos(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
+  return kvosLine(section, line);
 }
 
 // One value line in RPTBLOCK, field by field; opened by start().

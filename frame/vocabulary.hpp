@@ -104,6 +104,11 @@ VocabularyAreas& vocabularyAreas();
 // with a trace line, when the section or line does not exist or the area is too short.
 std::string_view vocabularyLine(std::string_view area, const VocabularyEntry& entry, int section, int line);
 
+// Line `line` of section `section` of the K_KVOS vocabulary.
+inline std::string_view kvosLine(int section, int line) {
+  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
+}
+
 // Reads vocabulary `name` (8 characters, blank padded) from its language file into the text
 // area: the file named after the vocabulary with the extension's first 3 characters ("LAN"
 // stands for the current language, English when the language's file is missing), on the

@@ -32,10 +32,6 @@ inline constexpr std::size_t k407 = 407, k408 = 408, k409 = 409, k410 = 410, k41
 inline constexpr std::size_t k413 = 413, k414 = 414, k415 = 415, k416 = 416, k417 = 417, k418 = 418;
 }  // namespace lg
 
-std::string_view kvos(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
-
 void length(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L01"); }
 void areaValue(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L03"); }
 void stress(BlockLine& line, Real x) { line.value("E00A0200", x, "D00L28"); }
@@ -135,7 +131,7 @@ void stressPage(std::string_view mode) {
   line.value("E00A1300", areaWord(area::kCoPmax2), "D00L28");
   line.number("E00L1300", areaWord(area::kCoPmax));
   if (areaWord(area::kD2Pressure) > areaWord(area::kCoPmax))
-    line.text("W00L79", kvos(kNotes, kPressureAboveMaximum));
+    line.text("W00L79", kvosLine(kNotes, kPressureAboveMaximum));
   else
     line.blank();
   line.number("E00L1300", areaWord(area::kD2Pressure));
@@ -190,11 +186,11 @@ void lastDivision1Group(std::string_view title, std::string_view mode) {
     BlockLine line;
     for (std::size_t k : {lg::k393, lg::k411, lg::k394, lg::k412}) line.number("E00L3300", areaWord(k));
     if (areaWord(lg::k393) > areaWord(lg::k411))
-      line.text("W00L79", kvos(kNotes, kLastGroupFirstNote));
+      line.text("W00L79", kvosLine(kNotes, kLastGroupFirstNote));
     else
       line.blank();
     if (areaWord(lg::k394) < areaWord(lg::k412))
-      line.text("W00L79", kvos(kNotes, kLastGroupSecondNote));
+      line.text("W00L79", kvosLine(kNotes, kLastGroupSecondNote));
     else
       line.blank();
     line.hand(mode, "K_AC0134");

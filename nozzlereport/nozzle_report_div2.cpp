@@ -34,10 +34,6 @@ constexpr int kNotes = 1;
 constexpr int kTitleBase = 116;
 constexpr int kNoteLines = 165;
 
-std::string_view kvos(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
-
 bool formedHead(I64 kind) {
   return kind == kEllipsoidal || kind == kTorispherical || kind == kFormedHead || kind == kHemispherical;
 }
@@ -74,7 +70,7 @@ void dataPage(std::string_view mode) {
   const EngineState& st = engine();
   s.div2TitleIndex = div2TitleIndex(st.inpval(Inpval::kDivision2Edition), st.inpval(Inpval::kNozzleDiv2Method));
   const I64 title = kTitleBase + s.div2TitleIndex;
-  line.text("W00L33", title >= 1 && title <= kNoteLines ? kvos(kNotes, static_cast<int>(title)) : std::string_view{});
+  line.text("W00L33", title >= 1 && title <= kNoteLines ? kvosLine(kNotes, static_cast<int>(title)) : std::string_view{});
   line.text("W00L13", s.nozzleStyleText.view());
   length(line, areaWord(area::kD2DiameterCopy));
   length2(line, areaWord(area::kD2RatioThickness));

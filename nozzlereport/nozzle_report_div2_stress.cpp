@@ -24,10 +24,6 @@ constexpr int kNotes = 1;
 constexpr int kPressureAboveMaximum = 85;
 constexpr int kStressAboveAllowable = 88;
 
-std::string_view kvos(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
-
 void length(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L01"); }
 void length2(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
 void pressure(BlockLine& line, Real x) { line.value("E00A1300", x, "D00L28"); }
@@ -41,7 +37,7 @@ void areaOrDash(BlockLine& line, Real x) {
 }
 void mark(BlockLine& line, bool above, int note) {
   if (above)
-    line.text("W00L79", kvos(kNotes, note));
+    line.text("W00L79", kvosLine(kNotes, note));
   else
     line.blank();
 }

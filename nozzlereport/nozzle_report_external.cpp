@@ -33,10 +33,6 @@ constexpr int kPlaneCaptionSecond = 52;
 constexpr int kPlaneCaptionCylinder = 53;
 constexpr int kPlaneCaptionHead = 54;
 
-std::string_view kvos(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
-
 void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
 void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
 void areaOrDash(BlockLine& line, Real x) {
@@ -47,7 +43,7 @@ void areaOrDash(BlockLine& line, Real x) {
 }
 void shortfallMark(BlockLine& line, bool shortfall) {
   if (shortfall)
-    line.text("W00L79", kvos(kNotes, kShortfallMark));
+    line.text("W00L79", kvosLine(kNotes, kShortfallMark));
   else
     line.blank();
 }
@@ -113,10 +109,10 @@ void radialTwoThirdsPage(std::string_view mode) {
     line.text("W00L34", "(2/3)*((d*tr*F)+2*tn*tr*F*(1-fr1))");
   areaValue(line, areaWord(area::kExtTwoThirdsRequired));
   shortfallMark(line, available < areaWord(area::kExtTwoThirdsRequired));
-  line.text("W00L79", kvos(kNotes, kTwoThirdsNoteFirst));
-  line.text("W00L79", kvos(kNotes, kTwoThirdsNoteSecond));
+  line.text("W00L79", kvosLine(kNotes, kTwoThirdsNoteFirst));
+  line.text("W00L79", kvosLine(kNotes, kTwoThirdsNoteSecond));
   if (recordWord(rr::kExempt) > 0.0f)
-    line.text("W00L79", kvos(kNotes, kExemptNote));
+    line.text("W00L79", kvosLine(kNotes, kExemptNote));
   else
     line.blank();
   line.blank();
@@ -129,9 +125,9 @@ void offsetPage(std::string_view mode) {
   const bool head = s.parentPartType == kEllipsoidal || s.parentPartType == kTorispherical;
   BlockLine line(BlockLine::Deferred{});
   line.start("W00L30", s.fields.ft[kExternalA2Formula].view());
-  line.text("W00L20", kvos(kCaptions, kPlaneCaptionFirst));
-  line.text("W00L20", kvos(kCaptions, head ? kPlaneCaptionHead : kPlaneCaptionSecond));
-  line.text("W00L20", kvos(kCaptions, head ? kPlaneCaptionSecond : kPlaneCaptionCylinder));
+  line.text("W00L20", kvosLine(kCaptions, kPlaneCaptionFirst));
+  line.text("W00L20", kvosLine(kCaptions, head ? kPlaneCaptionHead : kPlaneCaptionSecond));
+  line.text("W00L20", kvosLine(kCaptions, head ? kPlaneCaptionSecond : kPlaneCaptionCylinder));
   length(line, recordWord(rr::kOffCentreOpening));
   length(line, recordWord(rr::kOpening));
   s.externalPlaneFactor = kExternalPlaneFactor;

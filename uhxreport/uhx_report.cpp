@@ -231,9 +231,6 @@ void cadenceStep(UhxReportState& s) {
   }
 }
 
-std::string_view kvosLine(int section, int line) {
-  return vocabularyLine(vocabularyAreas().kvos.view(), kVocabularyTable[kKvosEntry], section, line);
-}
 std::string_view kvodLine(int section, int line) {
   return vocabularyLine(vocabularyAreas().kvod.view(), kVocabularyTable[kKvodEntry], section, line);
 }

@@ -13,6 +13,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/records.hpp"
+#include "frame/vocabulary.hpp"
 #include "uhx/uhx_layout.hpp"
 
 namespace durno::uhxreport {
@@ -228,8 +229,8 @@ void uhxCaseNinePages(std::string_view mode, UhxReportState& s);  // loading cas
 void uhxNamedArrays(I64 component);
 void uhxClosingResults();
 
-// Vocabulary lines.
-std::string_view kvosLine(int section, int line);
+// Vocabulary lines: kvosLine of frame/vocabulary.hpp, and the K_KVOD lines.
+using durno::kvosLine;
 std::string_view kvodLine(int section, int line);
 
 }  // namespace durno::uhxreport
