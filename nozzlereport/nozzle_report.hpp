@@ -15,6 +15,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/records.hpp"
+#include "report/block_line.hpp"
 #include "shells/ip_report_fields.hpp"
 
 namespace durno {
@@ -215,6 +216,30 @@ void division2Group(std::string_view title, std::string_view mode);
 // method of item 1736 below edition code 3) and the force, stress and pressure pages.
 I64 div2TitleIndex(Real edition, Real method);
 void division2StressPages(std::string_view mode);
+
+// The area pages (internal and external pressure): K_KVOS lines, the 80-character notes of
+// section 1 and the 40-character captions of section 2, and the length and area fields.
+namespace areapages {
+inline constexpr int kNotes = 1;
+inline constexpr int kCaptions = 2;
+inline constexpr int kTwoThirdsNoteFirst = 4;
+inline constexpr int kTwoThirdsNoteSecond = 5;
+inline constexpr int kExemptNote = 7;
+inline constexpr int kShortfallMark = 55;
+inline constexpr int kPlaneCaptionFirst = 51;
+inline constexpr int kPlaneCaptionSecond = 52;
+inline constexpr int kPlaneCaptionCylinder = 53;
+inline constexpr int kPlaneCaptionHead = 54;
+
+inline void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
+inline void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
+inline void areaOrDash(BlockLine& line, Real x) {
+  if (x > 0.0f)
+    areaValue(line, x);
+  else
+    line.dash();
+}
+}  // namespace areapages
 
 }  // namespace nozrpt
 }  // namespace durno

@@ -16,6 +16,8 @@ namespace durno::nozrpt {
 
 namespace {
 
+using namespace areapages;
+
 namespace area = nozzle::area;
 
 constexpr I64 kFlag = 2;
@@ -26,26 +28,6 @@ constexpr I64 kTorispherical = 3;
 constexpr I64 kTableFirst = 61;  // the nozzles whose table values K_AC0119 prints
 constexpr I64 kTableLast = 70;
 
-// K_KVOS lines: the 80-character notes of section 1 and the 40-character captions of section 2.
-constexpr int kNotes = 1;
-constexpr int kCaptions = 2;
-constexpr int kTwoThirdsNoteFirst = 4;
-constexpr int kTwoThirdsNoteSecond = 5;
-constexpr int kExemptNote = 7;
-constexpr int kShortfallMark = 55;
-constexpr int kPlaneCaptionFirst = 51;
-constexpr int kPlaneCaptionSecond = 52;
-constexpr int kPlaneCaptionCylinder = 53;
-constexpr int kPlaneCaptionHead = 54;
-
-void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
-void areaOrDash(BlockLine& line, Real x) {
-  if (x > 0.0f)
-    areaValue(line, x);
-  else
-    line.dash();
-}
 
 // K_AC0091 and, for a large opening, K_AC0118 with the two-thirds check.
 void totalsPage(std::string_view mode) {

@@ -12,6 +12,8 @@ namespace durno::nozrpt {
 
 namespace {
 
+using namespace areapages;
+
 namespace area = nozzle::area;
 
 constexpr I64 kFlag = 2;
@@ -21,26 +23,6 @@ constexpr std::size_t kExternalA2Formula = 29;  // FT29
 // F in the off-centre plane for external pressure.
 constexpr Real kExternalPlaneFactor = 1.0f;
 
-// K_KVOS lines: the 80-character notes of section 1 and the 40-character captions of section 2.
-constexpr int kNotes = 1;
-constexpr int kCaptions = 2;
-constexpr int kTwoThirdsNoteFirst = 4;
-constexpr int kTwoThirdsNoteSecond = 5;
-constexpr int kExemptNote = 7;
-constexpr int kShortfallMark = 55;
-constexpr int kPlaneCaptionFirst = 51;
-constexpr int kPlaneCaptionSecond = 52;
-constexpr int kPlaneCaptionCylinder = 53;
-constexpr int kPlaneCaptionHead = 54;
-
-void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
-void areaOrDash(BlockLine& line, Real x) {
-  if (x > 0.0f)
-    areaValue(line, x);
-  else
-    line.dash();
-}
 void shortfallMark(BlockLine& line, bool shortfall) {
   if (shortfall)
     line.text("W00L79", kvosLine(kNotes, kShortfallMark));

@@ -16,24 +16,9 @@ namespace {
 
 using test::near;
 using test::Nozzle;
+using test::legRounding;
+using test::exampleE2;
 namespace w = nozzle::area;
-
-void legRounding() {
-  engine().jobctl(Jobctl::kLabelWeldLegStep) = 0.0625f;
-  engine().jobctl(Jobctl::kStandardLengthFactor) = 1.0f;
-  engine().jobctl(Jobctl::kFineIncrement) = 0.03125f;
-}
-
-// E2: E1 in a shell of t_s = 0.625 in (t = 0.5 in), OD 49.25 in; pad material SA-516 70.
-void exampleE2(Nozzle& n) {
-  n.shell(rec::kRequiredWithE2) = 0.36516f;
-  n.shell(rec::kThickness) = 0.625f;
-  n.shell(rec::kOutsideDiameter) = 49.25f;
-  EngineState& st = engine();
-  st.jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  st.jobctl(Jobctl::kHalfInchDimension) = 0.5f;
-  st.jobctl(Jobctl::kDefaultStartThickness) = 0.5f;
-}
 
 // E1 needs no pad: A = 2.915, A_av = A1 + A2 + A4 = 2.503 + 0.4807 + 0.1202 = 3.104 in².
 TEST(CloseOutTest, ResultRecordOfE1) {

@@ -26,25 +26,10 @@ namespace w = nozzle::area;
 using nozzle::reinforcementState;
 using test::near;
 using test::Nozzle;
+using test::legRounding;
+using test::exampleE2;
 
 // The weld-leg rounding step of 1/16 in and the fine step of 1/32 in.
-void legRounding() {
-  engine().jobctl(Jobctl::kLabelWeldLegStep) = 0.0625f;
-  engine().jobctl(Jobctl::kStandardLengthFactor) = 1.0f;
-  engine().jobctl(Jobctl::kFineIncrement) = 0.03125f;
-}
-
-// Example E2: E1 in a shell of t_s = 0.625 in (t = 0.5 in), pad material SA-516 70 (Sp = 20,000).
-void exampleE2(Nozzle& n) {
-  n.shell(rec::kRequiredWithE2) = 0.36516f;
-  n.shell(rec::kThickness) = 0.625f;
-  n.shell(rec::kOutsideDiameter) = 49.25f;
-  EngineState& st = engine();
-  st.jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  st.jobctl(Jobctl::kHalfInchDimension) = 0.5f;
-  st.jobctl(Jobctl::kDefaultStartThickness) = 0.5f;
-}
-
 TEST(WeldsAndPadTest, WeldSizesOfE1) {
   Nozzle n;
   legRounding();

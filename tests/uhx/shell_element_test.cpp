@@ -130,7 +130,7 @@ TEST(UhxShellElement, WorkedElement) {
 
 TEST(UhxShellElement, EqualStiffnessesAndGammaForms) {
   ElementFixture x;
-  // All parts 0.5 in on a 19.5 in bore, Lc = Lb = 10 in, La = 8 in: Ka = 0.8 pi 0.5 (20) E / 8
+  // Every wall 0.5 in on a 19.5 in bore, Lc = Lb = 10 in, La = 8 in: Ka = 0.8 pi 0.5 (20) E / 8
   // = pi 0.5 (20) E / 10 = Kb = Kc = k, so K = 1/(5/k) = k/5.
   EngineState& s = x.st();
   for (const I64 c : {1, 126, 127}) {
