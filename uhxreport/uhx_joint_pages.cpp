@@ -131,7 +131,7 @@ void jointDataPages(std::string_view mode, UhxReportState& s) {
   BlockLine line;
   line.value("E00A4200", j.TubeArea, "D00L03");
   line.value("E00A0200", j.TubeAllowStress, "D00L34");
-  line.value("E00A0000", j.TubeLoadCap, "D00L34");
+  line.value("E00A0000", j.TubeLoadCap, "D00L33");  // a load: the joint-load label
   line.value("E00A0200", j.TubesheetYield, "D00L48");
   line.value("E00A0200", j.TubeYield, "D00L48");
   line.number("E00L3300", j.LengthFactor);
