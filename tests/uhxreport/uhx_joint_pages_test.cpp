@@ -410,6 +410,18 @@ TEST(UhxTubesheetTemperature, NeedsBothFilmCoefficients) {
   }
 }
 
+TEST(UhxTubesheetTemperature, PatternCodeThatIsNotANumberTakesTheSquareForms) {
+  Pages f;
+  uhxTmet()(UhxTmet::kShellFilm) = 100.0f;
+  uhxTmet()(UhxTmet::kTubeFilm) = 200.0f;
+  uhxTmet()(UhxTmet::kPattern) = std::numeric_limits<Real>::quiet_NaN();
+  f.report();
+  const auto a = f.fields("K_MA0001");
+  ASSERT_EQ(a.size(), 14u);
+  EXPECT_EQ(a[8], "p**2-Pi/4*d**2");
+  EXPECT_EQ(a[10], "Pi*d*L");
+}
+
 // The pages of values that nothing computes are left out, and the print record stays as it was.
 TEST(UhxJointPages, NoPageOfUnfilledValues) {
   Pages f;
@@ -450,6 +462,15 @@ TEST(UhxCasesNineToThirteen, PagesAndTheirConditions) {
     for (const char* id : {"K_MB0057", "K_MB0095", "K_MB0096", "K_MB0146"})
       EXPECT_EQ(f.has(id), c.pages) << id << " " << c.entry << " " << c.option << " " << c.item1105;
   }
+}
+
+TEST(UhxCasesNineToThirteen, AnInputThatIsNotANumberCountsAsGiven) {
+  Pages f;
+  f.item(Inpval::kOperatingDataMode) = 2.0f;
+  tubjnt().UhxCaseTable.at(L::kListTubePressure + 6) = std::numeric_limits<Real>::quiet_NaN();
+  f.report();
+  EXPECT_TRUE(f.has("K_MB0057"));
+  EXPECT_TRUE(f.has("K_MB0146"));
 }
 
 TEST(UhxCasesNineToThirteen, SummaryFieldsAndDashes) {
