@@ -48,16 +48,6 @@ std::size_t tableCases(const UhxReportState& s) {
              : Uhx::kLoadCases;
 }
 
-// The second cadence step: the heading comes when the counter was 2 before the increment.
-void cadenceStepTwo(UhxReportState& s) {
-  const I64 before = s.headingCounter;
-  ++s.headingCounter;
-  if (before == 2) {
-    K_PAGEHD(1, -2);
-    s.headingCounter = 0;
-  }
-}
-
 void units(BlockLine& line, std::string_view unit, int count) {
   for (int k = 0; k < count; ++k) line.code(unit);
 }
@@ -325,6 +315,15 @@ void conditionTwoPage(std::string_view mode, UhxReportState& s, const CaseValues
 }
 
 }  // namespace
+
+void cadenceStepTwo(UhxReportState& s) {
+  const I64 before = s.headingCounter;
+  ++s.headingCounter;
+  if (before == 2) {
+    K_PAGEHD(1, -2);
+    s.headingCounter = 0;
+  }
+}
 
 void uhxCaseTables(std::string_view mode, UhxReportState& s) {
   const CaseValues v{s};

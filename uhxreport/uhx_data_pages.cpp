@@ -63,7 +63,7 @@ void materialsPage(std::string_view mode, const UhxReportState& s) {
                                                  s.shellMat, s.tubeMat, s.channelMat};
   const std::array<Real, 5> values = {
       s.govCase,
-      operating ? pr(W::kTubesheetMetalTemperature) : pr(W::kTubesheetTemperature),
+      reportedTubesheetTemperature(s),
       shellTemperature(s),
       operating ? pr(W::kTubeMetalTemperature) : pr(W::kTubeDesignTemperature),
       operating ? pr(W::kChannelOperatingTemperature) : pr(W::kChannelDesignTemperature),
@@ -210,6 +210,11 @@ void channelValuesPage(std::string_view mode, const UhxReportState& s) {
 }
 
 }  // namespace
+
+Real reportedTubesheetTemperature(const UhxReportState& s) {
+  const Words<600>& pr = engine().prtrec;
+  return operatingTemperatures(s) ? pr(W::kTubesheetMetalTemperature) : pr(W::kTubesheetTemperature);
+}
 
 void uhxDataPages(std::string_view mode, UhxReportState& s) {
   materialsPage(mode, s);

@@ -1,7 +1,6 @@
-// Pages of the UHX report not built yet: the effective pressure, bending and shear pages, the
-// tube, joint, shell and channel pages, the operating summary, the case tables, the joint and
-// tubesheet temperature pages (up to the named arrays), and the pages of loading cases 9 to 13
-// (after them). Each prints nothing.
+// The UHX report pages between the operating summary and the named arrays: the tables over the
+// loading cases, then the joint and tubesheet temperature pages.
+#include "uhxreport/uhx_joint_pages.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
 namespace durno::uhxreport {
@@ -9,7 +8,7 @@ namespace durno::uhxreport {
 void uhxLaterPages(std::string_view mode, UhxReportState& s) {
   uhxFirstCaseTables(mode, s);
   uhxCaseTables(mode, s);
+  uhxJointPages(mode, s);
 }
-void uhxCaseNinePages(std::string_view, UhxReportState&) {}
 
 }  // namespace durno::uhxreport

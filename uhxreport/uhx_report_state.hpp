@@ -210,12 +210,16 @@ void composePage(std::span<const Field> fields, const PageInputs& in);
 
 // The page-heading step before a block that starts a page.
 void cadenceStep(UhxReportState& s);
+// The second step of the case tables: the heading comes when the counter was 2 before.
+void cadenceStepTwo(UhxReportState& s);
 
 // A text of the report, or the 13-character EQUATION id of the formatted report.
 std::string formulaText(bool rtf, std::string_view plain, int equation);
 
 // The steps of the report after the frame's settings, in order.
 void uhxDataPages(std::string_view mode, UhxReportState& s);
+// The tubesheet temperature that the materials page K_MB0048 prints for the governing case.
+Real reportedTubesheetTemperature(const UhxReportState& s);
 void uhxGoverningCaseSteps(std::string_view mode, UhxReportState& s);
 // The effective pressure, bending and shear pages, then the tube, joint, shell and channel pages
 // and the operating summary.

@@ -12,6 +12,7 @@
 #include "frame/layout/inpval.hpp"
 #include "report/block_line.hpp"
 #include "tubesheets/tube_joints.hpp"
+#include "uhxreport/uhx_joint_pages.hpp"
 #include "uhxreport/uhx_tube_tables.hpp"
 
 namespace durno::uhxreport {
@@ -69,9 +70,7 @@ void tubeStressPage(std::string_view mode, UhxReportState& s) {
 std::array<Real, 5> jointLoads(const UhxReportState& s) {
   EngineState& st = engine();
   const TubjntRecord& j = tubjnt();
-  const Real type = std::isfinite(j.JointCode) ? std::trunc(j.JointCode) : 0.0f;
-  const auto kind = static_cast<std::size_t>(std::clamp(type, 1.0f, static_cast<Real>(TubeJoint::kFactorRows)));
-  const auto column = static_cast<std::size_t>(j.JointCodeMap.at(kind - 1));
+  const std::size_t column = jointSelection(false).column;
   const Real gov = std::isfinite(s.govCase) ? std::trunc(s.govCase) : 0.0f;
   const auto n = static_cast<std::size_t>(std::clamp(gov, 1.0f, static_cast<Real>(TubeJoint::kLoadCases)));
   // L2, the tested-joint load of item 1054, has no source in this system: it holds 0.
