@@ -410,6 +410,9 @@ struct Kept {
   // The UG-16 minimum of each cylinder as its own design left it (CALCWORK holds only the
   // last part's): component 1 and the rear shell, component 4.
   Real ug16Component1 = 0.0f, ug16Component4 = 0.0f;
+  // Whether the rear shell and the rear head were designed (their material or stress given):
+  // a part not designed has no page, where its record would print as a design of zeros.
+  bool rearShellDesigned = false, rearHeadDesigned = false;
 };
 
 // The floating-head cover's type code and ring angle for the floating-head design.
@@ -498,7 +501,8 @@ void calculation() {
   // The rear shell and the rear head, on the rear shell's inside diameter; their outside
   // diameter is left to the design (0 at each call).
   jc(Jobctl::kComponentNumber) = 4.0f;
-  if (sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f) {
+  kept.rearShellDesigned = sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f;
+  if (kept.rearShellDesigned) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
@@ -507,7 +511,8 @@ void calculation() {
     kept.ug16Component4 = st.calcwork(Calcwork::Neck::kUg16Minimum);
   }
   jc(Jobctl::kComponentNumber) = 7.0f;
-  if (sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f) {
+  kept.rearHeadDesigned = sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f;
+  if (kept.rearHeadDesigned) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
@@ -563,12 +568,14 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
+      if (!kept.rearShellDesigned) break;
       recordToPrint(kept.component4.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component4;  // the part's own UG-16 minimum
       headWordsToPrint(4);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;
     case Part::kRearHead:
+      if (!kept.rearHeadDesigned) break;
       recordToPrint(kept.component7.all());
       headWordsToPrint(7);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));

@@ -175,6 +175,22 @@ TEST(FloatingHeadReportRunTest, SampleSi) {
     EXPECT_TRUE(test::reportHas(r, line)) << line;
 }
 
+// A rear shell or rear head given neither a material nor a stress is not designed, and the
+// report prints no page for it (its record would print as a design of zeros).
+TEST(FloatingHeadReportRunTest, RearPartsThatAreNotDesignedPrintNoPage) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(
+      dir, test::sampleJobWith(sample("FH5.QVT"), {{"'','RearShellMaterial','','1',332,1109\n", ""},
+                                                   {"'','ShellCoverMaterial','','1',334,1109\n", ""}}));
+  ASSERT_FALSE(r.aborted);
+  expectSoundReport(dir, r);
+  EXPECT_FALSE(test::reportHas(r, "Part Rear shell cylinder"));
+  EXPECT_FALSE(test::reportHas(r, "Part Shell cover"));
+  EXPECT_FALSE(test::reportHas(r, "Thickness used t ........... 0.0 in"));
+  EXPECT_TRUE(test::reportHas(r, "Part Shell cylinder"));
+  EXPECT_TRUE(test::reportHas(r, "Part Floating head cover"));
+}
+
 // Configuration 9: no ring, so the report ends its floating-head part with the Appendix 1-6
 // cases (seven sections) and prints no ring page. The fitted corroded bore B = 19.125, C 21.0:
 // HD = 0.7854 x 19.125^2 x 150 = 43 091, hD = (21 - 19.125)/2 = 0.9375.
