@@ -411,7 +411,8 @@ struct Kept {
   // last part's): component 1 and the rear shell, component 4.
   Real ug16Component1 = 0.0f, ug16Component4 = 0.0f;
   // Whether the rear shell and the rear head were designed (their material or stress given):
-  // a part not designed has no page, where its record would print as a design of zeros.
+  // the full report prints no page for a part not designed, whose record would print as a
+  // design of zeros.
   bool rearShellDesigned = false, rearHeadDesigned = false;
 };
 
@@ -568,14 +569,12 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
-      if (!kept.rearShellDesigned) break;
       recordToPrint(kept.component4.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component4;  // the part's own UG-16 minimum
       headWordsToPrint(4);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;
     case Part::kRearHead:
-      if (!kept.rearHeadDesigned) break;
       recordToPrint(kept.component7.all());
       headWordsToPrint(7);
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));
@@ -593,10 +592,23 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
   }
 }
 
+// True when the part was designed in the calculation pass; the rear shell and rear head are
+// designed only when their material or stress is given.
+bool partDesigned(I64 code, I64 partNumber) {
+  const std::span<const Part> parts = partsOf(code);
+  const Kept& kept = engine().kept<Kept>();
+  switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
+    case Part::kRearShell: return kept.rearShellDesigned;
+    case Part::kRearHead: return kept.rearHeadDesigned;
+    default: return true;
+  }
+}
+
 void fullReport(I64 code) {
   flangeReport(kFullReportMode);
   const I64 count = static_cast<I64>(partsOf(code).size());
-  for (I64 part = 1; part <= count; ++part) showPart(code, part, kFullReportMode);
+  for (I64 part = 1; part <= count; ++part)
+    if (partDesigned(code, part)) showPart(code, part, kFullReportMode);
 }
 
 }  // namespace code59
