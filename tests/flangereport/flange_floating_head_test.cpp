@@ -227,7 +227,9 @@ TEST(FlangeFloatingHead, ThicknessChecksOfTheFlangeAndTheRing) {
   EXPECT_EQ(rigidity[10], "512203 lbf*in");
   EXPECT_EQ(rigidity[12], " ");
 
-  // The ring page: the bending thickness 4.979 exceeds 4.8125 and item 159 is not 2.
+  // The ring page: the bending thickness 4.979 exceeds a job ring of 4.8125 and item 159 is not
+  // 2. (4.8125 is this fixture's ring; the worked job's design adopts 5.0, the rounded bending
+  // thickness its second rigidity check starts from, and prints no note.)
   const auto page = r.fields("K_AC0086");
   ASSERT_EQ(page.size(), 25u);
   EXPECT_EQ(page[0], "B");
