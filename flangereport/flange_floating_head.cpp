@@ -108,6 +108,14 @@ Real jobRingThickness() {
   return t;
 }
 
+// A formed cover (form 4) meets its ring flange along the axis: the radial load of a dished
+// cover, its arm, the cover offset and their moments are values no design computes for it, and
+// print as dashes.
+bool formedCover() { return flangeReportCells().reportForm == FlForm::kFloatingHead6; }
+constexpr std::size_t kRadialTubeSide = 3;   // FhLoad4 and FhMoment4: the tube-side radial load
+constexpr std::size_t kRadialShellSide = 8;  // FhLoad9 and FhMoment9: the shell-side radial load
+bool dishOnlyPosition(std::size_t i) { return formedCover() && (i == kRadialTubeSide || i == kRadialShellSide); }
+
 // Section 26: the floating-head flange loads.
 void fhLoadSection(std::string_view mode, std::string_view title) {
   Line line;
@@ -117,7 +125,12 @@ void fhLoadSection(std::string_view mode, std::string_view title) {
     line.number("E00L8800", angle);
   else
     line.single("S00L01-");
-  for (std::size_t i = 0; i < FhView::kLoads; ++i) line.value("E00A0000", view(FhView::kLoadFirst + i), "D00L33");
+  for (std::size_t i = 0; i < FhView::kLoads; ++i) {
+    if (dishOnlyPosition(i))
+      line.dash();
+    else
+      line.value("E00A0000", view(FhView::kLoadFirst + i), "D00L33");
+  }
   positionFields(line);
   line.hand(mode, "K_AC0026");
 }
@@ -147,12 +160,12 @@ void fhArmSection(std::string_view mode, std::string_view title) {
   line.value("E00A8200", a2, "D00L01");
   line.text("W00L13", c.htCap);
   line.value("E00A8200", a3, "D00L01");
-  if (ring)
+  if (ring || formedCover())
     line.dash();
   else
     line.value("E00A8200", a4, "D00L01");
   line.value("E00A8200", a2, "D00L01");
-  if (ring)
+  if (ring || formedCover())
     line.dash();
   else
     line.value("E00A8200", a5, "D00L01");
@@ -163,7 +176,13 @@ void fhArmSection(std::string_view mode, std::string_view title) {
 void fhMomentSection(std::string_view mode, std::string_view title, std::size_t first) {
   Line line;
   heading(line, title);
-  for (std::size_t i = 0; i < FhView::kMoments; ++i) line.value("E00A0000", moment(view(first + i)), "D00L32");
+  const bool flange = first == FhView::kMomentFirst;
+  for (std::size_t i = 0; i < FhView::kMoments; ++i) {
+    if (flange && dishOnlyPosition(i))
+      line.dash();
+    else
+      line.value("E00A0000", moment(view(first + i)), "D00L32");
+  }
   positionFields(line);
   line.hand(mode, "K_AC0028");
 }

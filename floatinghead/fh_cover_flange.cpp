@@ -9,6 +9,7 @@
 // thickness, which restarts the design with that thickness entered.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "extpressure/ext_pressure.hpp"
 #include "flanges/flange_services.hpp"
@@ -17,6 +18,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/fhcovres.hpp"
+#include "frame/layout/flange_results.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
@@ -53,7 +55,27 @@ constexpr Real kTorisphericalHead = 3.0f;
 constexpr std::int64_t kWeldThroatColumn = 10;  // CMPTAB column 10 of component 18: the weld throat
 constexpr std::int64_t kUnroundedColumn = 11;   // CMPTAB column 11 of component 25: t_f not rounded
 constexpr int kMaxBisectionSteps = 1000;
+// The floating head's own words among the head design's words 260-284.
+constexpr std::size_t kOwnWordsUnderHead[] = {
+    W::kFlangeMaterial,     W::kTemaClass,          W::kEntryComponent,     W::kTubeSidePressure,
+    W::kShellSidePressure,  W::kShellSidePressure2, W::kTemperature2,       W::kTemperature1,
+    W::kCoverAllowance1,    W::kCoverAllowance2,    W::kOutsideAllowance,   W::kInsideAllowance,
+    W::kGasketCode,         W::kBoltMaterial};
 constexpr int kLastFitPass = 4;
+
+// The ring flange's second-pressure words of a formed cover and where the report reads them:
+// H, HD and HT under the shell-side pressure, their moment, the two terms of that moment, and
+// the loose-bore set of the same.
+struct WordMove {
+  std::size_t from, to;
+};
+namespace F = Calcwork::Floa;
+constexpr WordMove kFormedSecondWords[] = {
+    {F::kSecondH, W::kShellEndForce},         {F::kSecondHD, W::kShellBoreForce},
+    {F::kSecondHT, W::kShellDifferenceForce}, {F::kSecondMo, W::kShellMoment},
+    {F::kSecondMomentD, W::kShellMomentBore}, {F::kSecondMomentT, W::kShellMomentDifference},
+    {F::kSecondLooseHD, W::kShellLooseBoreForce}, {F::kSecondLooseHT, W::kShellLooseDifferenceForce},
+    {F::kSecondLooseMo, W::kShellLooseMoment}};
 
 // Standard labels (N_STDLAB words).
 constexpr std::size_t kLabelBoltLoad = 140;  // 2: W = Ab Sa
@@ -105,7 +127,11 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
   for (d.coverCalls = 0;;) {
     // 1. The cover, with the four work words it may disturb put back.
     cw(W::kFlangeKind) = kFormedFlangeKind;
-    const Real keep[] = {cw(W::kInsideAllowance), cw(W::kGasketCode), cw(W::kBoltMaterial), cw(W::kFlangeMaterial)};
+    // The head design of the cover clears and fills its own words 260-284, which overlap the
+    // floating head's: every word of the floating head there is put back after the call (the
+    // pressures, temperatures and allowances the flange design and the report read).
+    Real keep[std::size(kOwnWordsUnderHead)];
+    for (std::size_t i = 0; i < std::size(kOwnWordsUnderHead); ++i) keep[i] = cw(kOwnWordsUnderHead[i]);
     Real radiography = d.coverRadiographyGiven, efficiency = 0, material = d.coverMaterial, ambient = 0;
     Real designCode = static_cast<Real>(d.designCode), od = 0;
     Real dim2 = d.rec(R::kCoverDimension2);
@@ -117,10 +143,7 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
             d.c1, d.Ps, d.Ta, cover, ext);
     ++d.coverCalls;
     d.coverRadiography = radiography;
-    cw(W::kInsideAllowance) = keep[0];
-    cw(W::kGasketCode) = keep[1];
-    cw(W::kBoltMaterial) = keep[2];
-    cw(W::kFlangeMaterial) = keep[3];
+    for (std::size_t i = 0; i < std::size(kOwnWordsUnderHead); ++i) cw(kOwnWordsUnderHead[i]) = keep[i];
     setComponent(kFlangeComponent);
 
     // 2-4. Net cover thickness, the cover-to-flange weld, the diameter over the weld.
@@ -157,7 +180,6 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
   // 7-9. The ring flange by the body-flange design.
   Real hG = 0, Mg2 = 0;
   ringGeometry(d, hG, Mg2);
-  (void)Mg2;
   Real type = st.cmptab(kFlangeComponent, Cmptab::kPartType);
   if (!(type > 0.0f)) type = kDefaultFlangeType;
   cw(W::kFlangeTypeCode) = type;
@@ -189,6 +211,12 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
        boltLoadOption ? 2.0f : 1.0f, rigidity, 0.0f, ffA, ffB, ffhG, ffhGo, ffhGc, ffG, ffW, ffLoad, ringStress);
   (void)g0;
   setComponent(kFlangeComponent);
+  // The ring flange's values under the shell-side pressure (its second pressure), which the
+  // report copy of the flange words would overwrite, and the area-2 seating moment.
+  Design::FormedReport& rp = d.formed;
+  rp.designed = true;
+  for (std::size_t i = 0; i < std::size(kFormedSecondWords); ++i) rp.second[i] = cw(kFormedSecondWords[i].from);
+  rp.Mg2 = Mg2;
   cw(W::kFlangeThicknessOperating) = thact;
   d.flangeThickness = ROUNDUP(thact, 1.0f, d.dt);
   cw(W::kFlangeThickness) = d.flangeThickness;
@@ -392,6 +420,19 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
 }
 
 }  // namespace
+
+void storeFormedCoverReportWords(const Design& d) {
+  const Design::FormedReport& rp = d.formed;
+  if (!rp.designed) return;
+  for (std::size_t i = 0; i < std::size(kFormedSecondWords); ++i) cw(kFormedSecondWords[i].to) = rp.second[i];
+  cw(W::kSeatingMoment2) = rp.Mg2;
+  // A formed cover meets its flange along the axis: there is no dish angle, no radial load of
+  // a dished cover, no offset and no moment of either. The ring flange's own factors that sit
+  // in these words (F, V, L, the hub stress) stay in the report copy of the flange words.
+  for (std::size_t k : {W::kDishAngle, W::kRadialForce, W::kOffset, W::kRadialMoment, W::kShellRadialForce,
+                        W::kShellRadialMoment, W::kReportedOffset})
+    cw(k) = 0.0f;
+}
 
 void storeDishOnlyReportWords(const Design& d) {
   const Design::DishOnlyReport& rp = d.dishOnly;

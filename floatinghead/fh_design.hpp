@@ -96,6 +96,15 @@ struct Design {
     Real er = 0;                     // the reported dish offset
   } dishOnly;
 
+  // The formed cover's ring flange values that the report reads in the words the report copy
+  // of the flange words overwrites: its second-pressure (shell-side) words, and the area-2
+  // seating moment W_g hG.
+  struct FormedReport {
+    bool designed = false;
+    std::array<Real, 9> second{};
+    Real Mg2 = 0;
+  } formed;
+
   // The backing ring (configuration 5): the governing case and what the end block hands on.
   Real ringThickness = 0;          // t_r
   Real ringK = 0;                  // K of the governing case
@@ -132,6 +141,10 @@ Restart coverAndFlangeThickness(Design& d, ComponentRecord& cover, Real* coverEx
 // DishOnlyReport), written over the joint's and the ring's once they are final; nothing for a
 // formed cover.
 void storeDishOnlyReportWords(const Design& d);
+
+// The formed cover's ring flange words of the report (see FormedReport), written in the same
+// place; the dish-only words (angle, radial loads, offset) are 0 for a formed cover.
+void storeFormedCoverReportWords(const Design& d);
 
 // The bolt-hole edge distance, the report copy of the flange words and the backing ring.
 void backingRing(Design& d);

@@ -245,6 +245,12 @@ inline constexpr std::size_t kSeatingMoment2 = 158;        // M_g2 = W_g hG
 inline constexpr std::size_t kIndexSeating2 = 160;         // J_g2
 inline constexpr std::size_t kThicknessSeating2 = 161;     // T_g2
 inline constexpr std::size_t kReportedOffset = 173;        // e_r
+// A formed cover: the ring flange's loose-bore HD, HT and moment under the shell-side pressure
+// (with kShellEndForce, kShellBoreForce, kShellDifferenceForce, kShellMoment, kShellMomentBore
+// and kShellMomentDifference, the ring flange's second-pressure values).
+inline constexpr std::size_t kShellLooseBoreForce = 153;
+inline constexpr std::size_t kShellLooseDifferenceForce = 154;
+inline constexpr std::size_t kShellLooseMoment = 159;
 }  // namespace Fhwork
 
 // Words of the cover's ComponentRecord that K_SIFHF writes itself (besides rec::kCorrosionAllowance,

@@ -412,6 +412,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   fh::storeJointWords(d);
   fh::restoreRingWords(d);
   fh::storeDishOnlyReportWords(d);
+  fh::storeFormedCoverReportWords(d);
   setComponent(kFlangeComponent);
   if (d.w < d.rec(R::kFaceWidth)) MSGREG(msg::kGasketBelowFacing, 0, 0, 0, d.w, 0.0f, 0.0f, 0.0f);
   setComponent(kCoverComponent);

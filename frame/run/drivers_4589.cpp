@@ -410,6 +410,10 @@ struct Kept {
   // The UG-16 minimum of each cylinder as its own design left it (CALCWORK holds only the
   // last part's): component 1 and the rear shell, component 4.
   Real ug16Component1 = 0.0f, ug16Component4 = 0.0f;
+  // Whether the rear shell and the rear head were designed (their material or stress given):
+  // the full report prints no page for a part not designed, whose record would print as a
+  // design of zeros.
+  bool rearShellDesigned = false, rearHeadDesigned = false;
 };
 
 // The floating-head cover's type code and ring angle for the floating-head design.
@@ -498,7 +502,8 @@ void calculation() {
   // The rear shell and the rear head, on the rear shell's inside diameter; their outside
   // diameter is left to the design (0 at each call).
   jc(Jobctl::kComponentNumber) = 4.0f;
-  if (sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f) {
+  kept.rearShellDesigned = sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f;
+  if (kept.rearShellDesigned) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
@@ -507,7 +512,8 @@ void calculation() {
     kept.ug16Component4 = st.calcwork(Calcwork::Neck::kUg16Minimum);
   }
   jc(Jobctl::kComponentNumber) = 7.0f;
-  if (sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f) {
+  kept.rearHeadDesigned = sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f;
+  if (kept.rearHeadDesigned) {
     Real outside = 0.0f, flag = 0.0f;
     DesignArguments a = shellArguments(flag);
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
@@ -586,10 +592,23 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
   }
 }
 
+// True when the part was designed in the calculation pass; the rear shell and rear head are
+// designed only when their material or stress is given.
+bool partDesigned(I64 code, I64 partNumber) {
+  const std::span<const Part> parts = partsOf(code);
+  const Kept& kept = engine().kept<Kept>();
+  switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
+    case Part::kRearShell: return kept.rearShellDesigned;
+    case Part::kRearHead: return kept.rearHeadDesigned;
+    default: return true;
+  }
+}
+
 void fullReport(I64 code) {
   flangeReport(kFullReportMode);
   const I64 count = static_cast<I64>(partsOf(code).size());
-  for (I64 part = 1; part <= count; ++part) showPart(code, part, kFullReportMode);
+  for (I64 part = 1; part <= count; ++part)
+    if (partDesigned(code, part)) showPart(code, part, kFullReportMode);
 }
 
 }  // namespace code59

@@ -69,7 +69,7 @@ struct FloatingHeadReport {
     st.cmptab(18, Cmptab::kFloatingHeadFlangeThickness) = 3.75f;
     fh(fhcov::kFlangeAllowance) = 0.125f;
     // The ring: loads 241-250, factors, cases, data.
-    const Real ringLoads[] = {43472, 222793, 212058, 43472, 10735, 302728, 74265, 70686, 3579, 260120};
+    const Real ringLoads[] = {43472, 222793, 212058, 43472, 10735, 302728, 74264, 70686, 3578, 260120};
     for (std::size_t i = 0; i < 10; ++i) cw(241 + i) = ringLoads[i];
     cw(261) = 1.2f;
     cw(262) = 10.75f;
@@ -227,7 +227,9 @@ TEST(FlangeFloatingHead, ThicknessChecksOfTheFlangeAndTheRing) {
   EXPECT_EQ(rigidity[10], "512203 lbf*in");
   EXPECT_EQ(rigidity[12], " ");
 
-  // The ring page: the bending thickness 4.979 exceeds 4.8125 and item 159 is not 2.
+  // The ring page: the bending thickness 4.979 exceeds a job ring of 4.8125 and item 159 is not
+  // 2. (4.8125 is this fixture's ring; the worked job's design adopts 5.0, the rounded bending
+  // thickness its second rigidity check starts from, and prints no note.)
   const auto page = r.fields("K_AC0086");
   ASSERT_EQ(page.size(), 25u);
   EXPECT_EQ(page[0], "B");
@@ -332,6 +334,62 @@ TEST(FlangeFloatingHead, EdgeCases) {
     EXPECT_EQ(r.fields("K_AC0029")[1].substr(0, 4), "308 ");
     EXPECT_EQ(r.fields("K_AC0135")[10].substr(0, 4), "512 ");
     EXPECT_NE(r.fields("K_AC0026")[2].find("212058"), std::string::npos);
+  }
+}
+
+// One row per case: how the fixture is changed, and one field of one block it must print.
+// Form 4 is the ring flange of a formed cover: the hub captions, and dashes for the dish
+// angle, the radial loads of a dished cover, their arm, the cover offset and their moments.
+// In SI units the flange moments (section 28) print divided by 1000; arms and loads print as
+// held.
+TEST(FlangeFloatingHead, FormAndUnitCasesPrintTheirFields) {
+  struct Case {
+    const char* what;
+    void (*setup)(FloatingHeadReport&);
+    const char* block;
+    std::size_t occurrence, field;
+    const char* expected;
+  };
+  auto form4 = [](FloatingHeadReport& r) {
+    r.cw(FlView::kForm) = 4.0f;
+    r.cw(162) = 0.0f;
+  };
+  auto si = [](FloatingHeadReport& r) { r.st.jobctl(Jobctl::kUnitSystem) = 2.0f; };
+  const Case cases[] = {
+      {"form 4: no dish angle", form4, "K_AC0026", 0, 1, "-"},
+      {"form 4: tube-side HD as held", form4, "K_AC0026", 0, 2, "212058 lbf"},
+      {"form 4: tube-side radial load", form4, "K_AC0026", 0, 5, "-"},
+      {"form 4: bolt load W", form4, "K_AC0026", 0, 6, "302728 lbf"},
+      {"form 4: shell-side radial load", form4, "K_AC0026", 0, 10, "-"},
+      {"form 4: seating load Wg", form4, "K_AC0026", 0, 11, "260120 lbf"},
+      {"form 4: hub caption of hD", form4, "K_AC0027", 0, 1, "R+0.5*g1"},
+      {"form 4: hub caption of hT", form4, "K_AC0027", 0, 4, "(R+g1+hg)/2"},
+      {"form 4: arm of the radial load", form4, "K_AC0027", 0, 6, "-"},
+      {"form 4: cover offset", form4, "K_AC0027", 0, 8, "-"},
+      {"form 4: tube-side radial moment", form4, "K_AC0028", 0, 4, "-"},
+      {"form 4: operating moment", form4, "K_AC0028", 0, 5, "5000 lbf*in"},
+      {"form 4: shell-side radial moment", form4, "K_AC0028", 0, 9, "-"},
+      {"form 4: seating moment Wg hG", form4, "K_AC0028", 0, 11, "11000 lbf*in"},
+      {"form 4: the ring's moments keep their zeros", form4, "K_AC0028", 1, 4, "0 lbf*in"},
+      {"SI: flange moment MD / 1000", si, "K_AC0028", 0, 1, "1 "},
+      {"SI: flange moment Mo / 1000", si, "K_AC0028", 0, 5, "5 "},
+      {"SI: arm as held", si, "K_AC0027", 0, 2, "2.0 "},
+      {"SI: ring arm as held", si, "K_AC0027", 1, 3, "1.625 "},
+      {"SI: ring load as held", si, "K_AC0030", 0, 4, "266265 "},
+  };
+  for (const Case& c : cases) {
+    FloatingHeadReport r;
+    c.setup(r);
+    r.report();
+    const auto f = r.fields(c.block, c.occurrence);
+    ASSERT_GT(f.size(), c.field) << c.what;
+    // An expected text ending in a blank is the number before the unit label (the fixture's
+    // composer keeps the US labels); any other is the whole field.
+    const std::string want = c.expected;
+    if (want.back() == ' ')
+      EXPECT_EQ(f[c.field].substr(0, want.size()), want) << c.what;
+    else
+      EXPECT_EQ(f[c.field], want) << c.what;
   }
 }
 

@@ -518,6 +518,36 @@ TEST(InsideFloatingHead, FormedCoverWeld) {
   EXPECT_FLOAT_EQ(k15.cw(W::kWeldSize), 0.25f);
 }
 
+// The worked job with a formed cover: the ring flange's values under the shell-side pressure
+// (its second pressure) stand where the flange report reads them, the words of a dished cover
+// (angle, radial loads, offsets and their moments) hold 0, and the floating head's pressures and
+// temperatures survive the cover's head design. G 31.0, B 30.0, P 300, P_s 100, C 34.0:
+// Hs = 0.7854 x 31^2 x 100 = 75 476.9, HD_s = 0.7854 x 30^2 x 100 = 70 686, HT_s = 4790.9;
+// W_g = 260 120, hG = (34 - 31)/2 = 1.5, W_g hG = 390 180.
+TEST(InsideFloatingHead, FormedCoverReportWords) {
+  Job job;
+  job.set(R::kFloatingHeadType, 3);
+  job.set(R::kCoverThickness, 0.5f);
+  job.run();
+  EXPECT_FLOAT_EQ(job.cw(W::kTubeSidePressure), 300.0f);
+  EXPECT_FLOAT_EQ(job.cw(W::kShellSidePressure), 100.0f);
+  EXPECT_FLOAT_EQ(job.cw(W::kShellSidePressure2), 100.0f);
+  EXPECT_FLOAT_EQ(job.cw(W::kTemperature1), 300.0f);
+  EXPECT_FLOAT_EQ(job.cw(W::kTemperature2), 300.0f);
+  EXPECT_TRUE(near(job.cw(W::kShellEndForce), 75476.9));
+  EXPECT_TRUE(near(job.cw(W::kShellBoreForce), 70686.0));
+  EXPECT_TRUE(near(job.cw(W::kShellDifferenceForce), 4790.9, 1e-3));
+  // The shell-side moment is the sum of its two terms about the gasket circle.
+  EXPECT_TRUE(near(job.cw(W::kShellMoment), job.cw(W::kShellMomentBore) + job.cw(W::kShellMomentDifference)));
+  EXPECT_TRUE(near(job.cw(W::kSeatingMoment2), 390180.0));
+  for (std::size_t k : {W::kDishAngle, W::kRadialForce, W::kOffset, W::kRadialMoment, W::kShellRadialForce,
+                        W::kShellRadialMoment, W::kReportedOffset})
+    EXPECT_EQ(job.cw(k), 0.0f) << k;
+  // The ring flange's own factors stay in the report copy (F of Fig. 2-7.2 at word 139).
+  EXPECT_GT(job.flange(W::kRadialForce), 0.0f);
+  EXPECT_TRUE(job.allFinite());
+}
+
 // The formed cover handed an ambient temperature of 0 gives back the caller's default (an
 // unusual 65 here, so a default of the head routine would show); an entered one is kept.
 TEST(InsideFloatingHead, FormedCoverAmbientDefault) {

@@ -1,6 +1,6 @@
 // Whole runs of the inside floating-head sample jobs (examples/FH5.QVT, configuration 5 with a
-// dish-only cover and one split backing ring; examples/FH9.QVT, configuration 9 bolted through
-// to the tubesheet) through DURNO: the flange report of the floating-head flange and its ring,
+// dish-only cover and one split backing ring; examples/FH9.QVT and FH9F.QVT, configuration 9
+// bolted through to the tubesheet with a dish-only and a torispherical cover) through DURNO: the flange report of the floating-head flange and its ring,
 // in US customary and in SI units, its named result and its trace.
 #include <gtest/gtest.h>
 
@@ -129,6 +129,22 @@ TEST(FloatingHeadReportRunTest, SampleUsCustomary) {
     EXPECT_GE(lineOf(r, line, ringMoments), ringMoments) << line;
   EXPECT_TRUE(test::reportHas(r, "Wm1 = HG + H, operating bolt load ........ 266265 lbf"));
   EXPECT_TRUE(test::reportHas(r, "Moment ................. 512203 lbf*in    J ................. 0.87"));
+  // The shell-side end force on the ring, 0.7854 x 30.75^2 x 100 = 74 264.5, and its
+  // difference force 74 264.5 - 70 686 = 3578.5, both print with their fraction dropped.
+  EXPECT_TRUE(test::reportHas(r, "Hs, total end force ...................... 74264 lbf"));
+  EXPECT_TRUE(test::reportHas(r, "HT, difference force ..................... 3578 lbf"));
+
+  // The job's ring thickness. The ring's rigidity runs twice. After the ring cases, from t_r
+  // 4.625 with M = 2 x 512 203: J = 109.4 M / (E t^3 ln 1.2 x 0.2) with E 28.3e6 is 1.098 at
+  // 4.625, 1.054 at 4.6875, 1.013 at 4.75 and 0.974 at 4.8125, so the ring is raised to 4.8125
+  // and that is adopted as the job's thickness. After the bending ring (t_b 4.9794, rounded up
+  // to 5.0) it runs again from 5.0: J 0.87, nothing to raise, and 5.0 is adopted over 4.8125.
+  // The required 4.9794 is below 5.0, so the backing-ring page prints no thin-ring note.
+  EXPECT_TRUE(test::reportHas(r, "SPLIT BACKING RING, TYPE B"));
+  EXPECT_TRUE(test::reportHas(r, "Ring thickness of the job  5.0 in"));
+  EXPECT_TRUE(test::reportHas(r, "Ring thickness of the job ................. 5.0 in"));
+  EXPECT_TRUE(test::reportHas(r, "Thickness .............. 5.0 in           Moment factor ..... 2.00"));
+  EXPECT_FALSE(test::reportHas(r, "Thickness below the minimum thickness"));
 }
 
 // The same exchanger in SI units (mm, bar, C, N/mm2): loads print in N and arms in mm as
@@ -159,6 +175,22 @@ TEST(FloatingHeadReportRunTest, SampleSi) {
     EXPECT_TRUE(test::reportHas(r, line)) << line;
 }
 
+// A rear shell or rear head given neither a material nor a stress is not designed, and the
+// report prints no page for it (its record would print as a design of zeros).
+TEST(FloatingHeadReportRunTest, RearPartsThatAreNotDesignedPrintNoPage) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(
+      dir, test::sampleJobWith(sample("FH5.QVT"), {{"'','RearShellMaterial','','1',332,1109\n", ""},
+                                                   {"'','ShellCoverMaterial','','1',334,1109\n", ""}}));
+  ASSERT_FALSE(r.aborted);
+  expectSoundReport(dir, r);
+  EXPECT_FALSE(test::reportHas(r, "Part Rear shell cylinder"));
+  EXPECT_FALSE(test::reportHas(r, "Part Shell cover"));
+  EXPECT_FALSE(test::reportHas(r, "Thickness used t ........... 0.0 in"));
+  EXPECT_TRUE(test::reportHas(r, "Part Shell cylinder"));
+  EXPECT_TRUE(test::reportHas(r, "Part Floating head cover"));
+}
+
 // Configuration 9: no ring, so the report ends its floating-head part with the Appendix 1-6
 // cases (seven sections) and prints no ring page. The fitted corroded bore B = 19.125, C 21.0:
 // HD = 0.7854 x 19.125^2 x 150 = 43 091, hD = (21 - 19.125)/2 = 0.9375.
@@ -173,6 +205,82 @@ TEST(FloatingHeadReportRunTest, SampleBoltedThroughToTheTubesheet) {
   EXPECT_TRUE(test::reportHas(r, "FLANGE THICKNESS, APPENDIX 1-6"));
   EXPECT_FALSE(test::reportHas(r, "SPLIT BACKING RING"));
   EXPECT_FALSE(test::reportHas(r, "BACKING RING LOADS"));
+}
+
+// Configuration 9 with a torispherical cover (examples/FH9F.QVT): the cover's ring flange is
+// designed as a body flange (report form 4, hub captions), no ring. The fitted corroded bore
+// B = 18.167, G 19.5, C 21.0, R 0.875, g1 0.5415 at 150 psi tube side and 75 psi shell side:
+// HD = 0.7854 x 18.167^2 x 150 = 38 882, H = 0.7854 x 19.5^2 x 150 = 44 797, HT = 5915;
+// shell side Hs = 22 399 (half of H), HD_s = 19 441, HT_s = 2958. Arms hD = R + g1/2 =
+// 1.1458, hG = 0.75, hT = (R + g1 + hG)/2 = 1.0833. Moments MD = 38 882 x 1.1458 = 44 549,
+// MT = 5915 x 1.0833 = 6408; shell side MD = 19 441 x 0.3958 = 7694, MT = 2958 x 0.3333 = 986,
+// their sum 8679; Wg hG = 94 149 x 0.75 = 70 611. A formed cover has no dish angle, no radial
+// load of a dished cover and no offset: those print as dashes.
+TEST(FloatingHeadReportRunTest, SampleFormedCoverBoltedThroughToTheTubesheet) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample("FH9F.QVT"));
+  ASSERT_FALSE(r.aborted);
+  expectSoundReport(dir, r);
+  for (const char* line : {
+           "Design pressure P .......... 150 psi        Temperature ...... 400 F",
+           "Stress ..................... 75 psi",
+           "Inside diameter B .......... 18.167 in",
+           "H = 0.7854*G*G*PE  ....... 22399 lbf",
+           "Cover angle at the flange, degrees ....... -",
+           "HD, end force on the flange inside ....... 38882 lbf",
+           "HG, gasket load .......................... 12922 lbf",
+           "HT, difference force ..................... 5915 lbf",
+           "W, flange bolt load ...................... 94149 lbf",
+           "Hs, total end force ...................... 22399 lbf",
+           "HD, end force on the flange inside ....... 19441 lbf",
+           "HT, difference force ..................... 2958 lbf",
+           "Wg, bolt load for gasket seating ......... 94149 lbf",
+           "Section 4     of 7",
+           "hD = R+0.5*g1         ......... 1.1458 in",
+           "hT = (R+g1+hg)/2      ......... 1.0833 in",
+           "hr, radial cover load ......... -",
+           "Offset of the cover load ...... -",
+           "MD = HD*hD ................................ 44549 lbf*in",
+           "MT = HT*hT ................................ 6408 lbf*in",
+           "Mo, operating ............................. 60648 lbf*in",
+           "MD = HD*(hD-hG) ........................... 7694 lbf*in",
+           "MT = HT*(hT-hG) ........................... 986 lbf*in",
+           "Mo, operating ............................. 8679 lbf*in",
+           "Gasket seating Wg*hG ...................... 70611 lbf*in",
+           "FLANGE FACTORS AND STRESSES  Bolted flange",
+       })
+    EXPECT_TRUE(test::reportHas(r, line)) << line;
+  int dashes = 0;
+  for (const std::string& l : r.reportText)
+    if (l.find("Hr, radial load of the dished cover ...... -") != std::string::npos ||
+        l.find("Mr = -Hr*hr ............................... -") != std::string::npos)
+      ++dashes;
+  EXPECT_EQ(dashes, 4);
+  EXPECT_FALSE(test::reportHas(r, "FLANGE THICKNESS, APPENDIX 1-6"));
+  EXPECT_FALSE(test::reportHas(r, "SPLIT BACKING RING"));
+  for (const std::string& l : r.resultLines) EXPECT_EQ(l.rfind("IFHDishOffset", 0), std::string::npos) << l;
+}
+
+// The same job in SI units (mm, bar, C): loads in N and arms in mm as held, moments in N*m.
+// B = 461.92 mm at 10.342 bar: HD = 0.7854 x 461.92^2 x 1.0342 = 173 310 N; hD = 22.9 +
+// 12.64/2 = 29.22 mm, MD = 173 310 x 29.22 / 1000 = 5064 N*m; shell side HD_s = 86 655 N
+// and MD = 86 655 x (29.22 - 19) / 1000 = 886 N*m.
+TEST(FloatingHeadReportRunTest, SampleFormedCoverSi) {
+  const std::vector<std::pair<std::string, std::string>> si = {
+      {"'KOVAL','','',0,1", "'KOVAL','','',0,2"},
+      {"',5,400", "',5,204.44"},    {"',6,400", "',6,204.44"},     {"',8,75", "',8,5.171"},
+      {"',9,150", "',9,10.342"},    {"',17,0.125", "',17,3.175"},  {"',18,0.125", "',18,3.175"},
+      {"',104,24", "',104,609.6"},  {"',112,0.375", "',112,9.525"}, {"',351,0.5", "',351,12.7"}};
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample("FH9F.QVT"), si));
+  ASSERT_FALSE(r.aborted);
+  expectSoundReport(dir, r);
+  for (const char* line : {"Inside diameter B .......... 461.92 mm", "HD, end force on the flange inside ....... 173310 N",
+                           "HD, end force on the flange inside ....... 86655 N", "hD = R+0.5*g1         ......... 29.22 mm",
+                           "MD = HD*hD ................................ 5064 N*m",
+                           "MD = HD*(hD-hG) ........................... 886 N*m",
+                           "Offset of the cover load ...... -"})
+    EXPECT_TRUE(test::reportHas(r, line)) << line;
 }
 
 }  // namespace
