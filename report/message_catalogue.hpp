@@ -273,6 +273,12 @@ inline constexpr Message kUhxLigamentEfficiencyRange{886, kWarning, "the effecti
 inline constexpr Message kFullFaceStressAboveAllowable{887, kWarning, "the full-face gasket stress of a loose ring flange or lap joint exceeds the flange allowable stress (values: stress, allowable)"};
 inline constexpr Message kRingWithoutMaterial{891, kWarning, "the stiffening ring has no material (number 0 or less) while it differs from the shell's; its factor A is taken as 0"};
 inline constexpr Message kJunctionChartCode4{892, kWarning, "the chart answer for the factor A of a cone-to-cylinder junction under external pressure came with result code 4; the A returned is used"};
+inline constexpr Message kExternalJointFirstStress{893, kWarning, "value 1 or 4 of a result item of the external expansion-joint analysis exceeds the item's allowable (values: the value, the allowable)"};
+inline constexpr Message kExternalJointSecondStress{894, kWarning, "value 2 or 5 of a result item of the external expansion-joint analysis exceeds the item's allowable (values: the value, the allowable)"};
+inline constexpr Message kExternalJointThirdStress{895, kWarning, "value 3 or 6 of a result item of the external expansion-joint analysis exceeds the item's allowable (values: the value, the allowable)"};
+inline constexpr Message kExternalJointNoItems{896, kWarning, "the external expansion-joint analysis gave no result items (its component could not be created or answered an empty list): the UHX analysis takes the engine's own joint spring rate or an entered joint stiffness, and no result item is checked"};
+inline constexpr Message kExternalJointRangeStress{897, kWarning, "value 7 or 8 of a result item of the external expansion-joint analysis exceeds the joint material's stress-range limit S2 (values: the value, S2)"};
+inline constexpr Message kExternalJointLastStress{898, kWarning, "value 9 or 10 of a result item of the external expansion-joint analysis exceeds the joint material's stress-range limit S2 (values: the value, S2)"};
 inline constexpr Message kKettleThinnerThanShell{900, kWarning, "with the kettle thickness matching, the given cone thickness (component 126) or the port cylinder thickness of input item 456 (component 1) is less than the kettle shell's"};
 inline constexpr Message kDiv2Fails{901, kWarning, "the fixed thickness gives a Division 2 allowable pressure below the design pressure"};
 inline constexpr Message kBoltLoadAbSa{913, kNote, "the flange design bolt load is W = Ab Sa (input item 139 = 2)"};

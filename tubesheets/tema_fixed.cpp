@@ -23,6 +23,7 @@
 #include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
 #include "shells/shell_design.hpp"
+#include "tubesheets/external_joint.hpp"
 #include "tubesheets/tema_helpers.hpp"
 #include "tubesheets/tema_record.hpp"
 #include "tubesheets/tema_tubesheets.hpp"
@@ -999,7 +1000,7 @@ void runTema(I64 member) {
   // The two-member construction runs without the external joint analysis.
   const bool external = member == 0 && st.inpval(Inpval::kExternalJointOption) == 2.0f;
   w.external = external;
-  if (external) temaExternalOpen(w);
+  if (external) EXJOPEN();
 
   w.modulusEntryFactor = (member == 0 && st.cmptab(124, Cmptab::kUnitSystem) > 1.0f) ? 1000.0f : 1.0f;
   w.methodOption = jobctl(Jobctl::kRunPhase) > 1.0f ? wholePart(st.inpval(Inpval::kTubesheetMethodOption))
@@ -1011,7 +1012,7 @@ void runTema(I64 member) {
 
   for (int restarts = 0;; ++restarts) {
     if (!prepare(w)) {
-      if (external) temaExternalClose(w);
+      if (external) EXJCLOSE();
       return;
     }
     w.q = 1;
@@ -1083,7 +1084,7 @@ void runTema(I64 member) {
   finalChecks(w);
   if (member != 0) memberValues();
   namedResults();
-  if (external) temaExternalClose(w);
+  if (external) EXJCLOSE();
 }
 
 }  // namespace

@@ -132,8 +132,5 @@ void temaJointOverrides(TemaWork& w);
 bool temaJointRedesign(TemaWork& w);
 // Expansion-joint messages from the thick joint's check flags.
 void temaJointMessages(TemaWork& w);
-// The external joint analysis object: created at the start, released at the end.
-void temaExternalOpen(TemaWork& w);
-void temaExternalClose(TemaWork& w);
 
 }  // namespace durno

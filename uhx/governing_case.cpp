@@ -11,14 +11,12 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
-#include "frame/layout/exjcom.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
-#include "tubesheets/external_joint.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -400,19 +398,7 @@ void uhxFinalStage(UhxFrame& f) {
   WriteNamedText("TubShConfig", 11, std::string_view(letter, 1), 1);
 
   // f. The list runs of the external joint analysis and their check (front tubesheet only).
-  if (front && item(Inpval::kExternalJointOption) == 2.0f) {
-    ExjcomInputs& in = exjcom();
-    in.listMode = 1;
-    I64 listMode = 0;
-    in.real[Exjcom::kCorrosionAllowance] = st.cmprec(kUhxExternalJointAllowance);
-    I64 run = 1;
-    K_EXJEXT(run, listMode);
-    in.real[Exjcom::kCorrosionAllowance] = 0.0;
-    run = 2;
-    listMode = 0;
-    K_EXJEXT(run, listMode);
-    K_EXJXCHK();
-  }
+  if (front && item(Inpval::kExternalJointOption) == 2.0f) uhxExternalJointsAtEnd();
 
   // g. The band length, when none was entered.
   if (cw(W::kBandThickness) > 0.0f && st.cmptab(124, Cmptab::kUhxBandLength) == 0.0f)

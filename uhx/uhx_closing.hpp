@@ -16,10 +16,6 @@ namespace durno {
 inline constexpr int kUhxSizingSweepBound = 500;
 inline constexpr int kUhxBracketingStepBound = 1000;
 
-// CMPREC record 2 word 20: the corrosion allowance C the expansion-joint design keeps for the
-// external joint runs.
-inline constexpr std::size_t kUhxExternalJointAllowance = 50 + 20;
-
 // The shell and channel total stresses of the last sweep and the allowables the per-sweep
 // checks apply, as the end-of-case words of the cases give them: the shell's pressure-case
 // allowable comes from loading cases 1-3 and its operating one from cases 4-13, the channel's

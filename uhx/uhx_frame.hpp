@@ -280,6 +280,7 @@ UhxNext uhxBracketing(UhxFrame& f);
 void uhxRecordPassOne(UhxFrame& f);       // pass-1 results kept, the new-condition dimensions
 void uhxChooseGoverningPass(UhxFrame& f); // governing pass, its dimensions and thickness
 void uhxFinalStage(UhxFrame& f);          // joint loads, closing named results, external joint runs
+void uhxExternalJointsAtEnd();            // the two list runs of the external joint analysis and their check
 
 // The pass decision after a sweep that neither resized nor bracketed.
 UhxNext uhxPassDecision(UhxFrame& f);

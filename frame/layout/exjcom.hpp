@@ -3,14 +3,18 @@
 // analysis the joint load terms and the run switches, and the client of the external analysis
 // pushes them, in list order, before each run. Inputs 17 and 20 are pushed as 32-bit integers,
 // input 19 as a 64-bit integer, every other input as a double. An input keeps its value until
-// a writer sets it. Fresh in every run.
+// a writer sets it. After the inputs, the client's own fields: the object of the component it
+// holds with its use count, the run status and scalar result the component hands back, and the
+// working fields of one run. Fresh in every run: no object held, everything 0.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "frame/engine_state.hpp"
+#include "platform/joint_analysis.hpp"
 
 namespace durno {
 
@@ -44,6 +48,22 @@ struct ExjcomInputs {
   std::int64_t integerSwitch = 0;                  // input 17
   std::int64_t listMode = 0;                       // input 19
   std::int64_t runKind = 0;                        // input 20
+
+  // The client (tubesheets/external_joint.hpp).
+  std::int32_t runStatus = 0;                            // written by the component's run
+  std::int64_t useCount = 0;                             // 1: the object is held and usable
+  std::unique_ptr<platform::JointAnalysisPort> object;   // null when none is held
+  double scalarResult = 0.0;
+
+  // Working fields of a run: what the last call answered, as read.
+  std::int64_t resultCode = 0;
+  std::int64_t itemCount = 0;
+  std::int64_t itemNumber = 0;
+  std::int32_t categoryCode = 0;
+  std::array<double, 10> values{};
+  Real savedComponent = 0.0f;
+  Text<60> firstText;
+  Text<60> secondText;
 };
 
 // The run's inputs.

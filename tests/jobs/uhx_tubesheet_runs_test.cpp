@@ -124,5 +124,41 @@ TEST(UhxTubesheetRunTest, ASecondJobRunsAsIfAlone) {
   EXPECT_EQ(second.results, first.results);
 }
 
+// The external expansion-joint analysis asked for (item 586 = 2) on a machine without its
+// component: one warning 896 for the expansion joint (component 117) and nothing else; the joint
+// stiffness words of element 118 stay 0, or take the entered items 1383 and 1398, and without
+// them the UHX analysis runs on the engine's own joint stiffness, exactly as the job without the
+// option does.
+TEST(UhxTubesheetRunTest, ExternalJointOptionWithoutComponent) {
+  const std::string endFactor = "'','TubeEndFactor','','1',529,1";
+  const std::string option = endFactor + "\n'','ExternalJointOption','','1',586,2";
+  test::TempDir plainDir;
+  const test::JobRunResult plain = test::runJobText(plainDir, sample());
+  for (const bool entered : {false, true}) {
+    const std::string edit = option + (entered ? "\n'','ExternalJointValueCorroded','','1',1383,2000000"
+                                                 "\n'','ExternalJointValueAsBuilt','','1',1398,1500000"
+                                               : "");
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{endFactor, edit}}));
+    EXPECT_FALSE(r.aborted) << entered;
+    EXPECT_TRUE(r.consoleLines.empty()) << entered;
+    std::vector<std::string> warnings;
+    std::vector<std::string> others;
+    for (const std::string& line : r.resultLines)
+      (line.rfind("Message,Warning; 896;", 0) == 0 ? warnings : others).push_back(line);
+    ASSERT_EQ(warnings.size(), 1u) << r.results;
+    EXPECT_EQ(warnings[0].rfind("Message,Warning; 896;117;", 0), 0u) << warnings[0];
+    EXPECT_EQ(engine().cmptab(118, Cmptab::kUhxJointValueCorroded), entered ? 2.0e6f : 0.0f);
+    EXPECT_EQ(engine().cmptab(118, Cmptab::kUhxJointValueAsBuilt), entered ? 1.5e6f : 0.0f);
+    EXPECT_FALSE(hasNonFinite(r.results)) << r.results;
+    if (entered) {
+      EXPECT_NE(others, plain.resultLines);  // the entered stiffness is the joint's Kj
+      continue;
+    }
+    EXPECT_EQ(others, plain.resultLines);
+    EXPECT_EQ(r.report, plain.report);
+  }
+}
+
 }  // namespace
 }  // namespace durno

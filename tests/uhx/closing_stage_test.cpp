@@ -19,13 +19,16 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
+#include "platform/joint_analysis.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
 #include "report_fixture.hpp"
+#include "tubesheets/external_joint.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -444,7 +447,17 @@ TEST(UhxFinalStage, ReportExtremesFlangeLoadsJointLoadAndExternalRuns) {
   x.f.geo.seatingFlangeLoad = 60000.0f;
   x.f.geo.configurationLetter = 'a';
   s.inpval(Inpval::kExternalJointOption) = 2.0f;
-  s.callLog.clear();
+  // The external runs: a component whose one item has value 7 above S2 = 60,000 psi; the joint
+  // design left C = 0.0625 in.
+  exjsum().jointCorrosion = 0.0625f;
+  exjsum().allowableStress = 20000.0f;
+  exjsum().stressRangeLimit = 60000.0f;
+  platform::RecordingJointAnalysis component;
+  platform::RecordingJointAnalysis::Item item;
+  item.code = 1;
+  item.values[6] = 61000.0;
+  component.answers = {{0.0, 1, {item}}};
+  platform::ScopedJointAnalysisFactory installed(&component);
   const auto m = asMap(x.named([&] { uhxFinalStage(x.f); }));
   EXPECT_EQ(qty.operatingBending[e6], -31874.3f);
   EXPECT_EQ(qty.pressureBending[e2], -9000.0f);
@@ -457,11 +470,16 @@ TEST(UhxFinalStage, ReportExtremesFlangeLoadsJointLoadAndExternalRuns) {
   EXPECT_EQ(m.at("TubShFrFlngLoad_Oper"), "50000.000000");
   EXPECT_EQ(m.at("TubShFrFlngLoad_Gskt"), "60000.000000");
   EXPECT_EQ(m.at("TubShConfig"), "\"a\"");
-  const std::vector<std::string> runs = {"K_EXJEXT(1,0)", "K_EXJEXT(2,0)", "K_EXJXCHK()"};
-  std::vector<std::string> seen;
-  for (const std::string& c : s.callLog)
-    if (c.rfind("K_EXJ", 0) == 0) seen.push_back(c);
-  EXPECT_EQ(seen, runs);
+  // Two list runs (input 19 = 1), run 1 with C and run 2 without, then the check of their item.
+  ASSERT_EQ(component.pushes.size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    ASSERT_EQ(component.pushes[r].size(), 21u);
+    EXPECT_EQ(component.pushes[r][18].value, 1.0) << r;
+    EXPECT_EQ(component.pushes[r][20].value, r == 0 ? static_cast<double>(0.0625f) : 0.0) << r;
+  }
+  EXPECT_FLOAT_EQ(exjres().valueOf(7, 1, 2), 61000.0f);
+  ASSERT_EQ(test::raisedCount(msg::kExternalJointRangeStress.number), 2);  // run 1 and run 2
+  EXPECT_EQ(test::firstRaised(msg::kExternalJointRangeStress.number)->component, 117);
   // Without joint data the allowable joint loads are 0: the applied load sets the flags and the
   // tube bundle (38) becomes the current component.
   EXPECT_EQ(tubjnt().LoadUntested[0], 0.0f);
@@ -493,6 +511,7 @@ TEST(UhxFinalStage, ReportExtremesFlangeLoadsJointLoadAndExternalRuns) {
   EXPECT_EQ(r.count("TubShFrFlngLoad_W"), 0u);
   EXPECT_EQ(tubjnt().AppliedJointLoad, 0.0f);
   EXPECT_TRUE(y.st().callLog.empty());
+  EXPECT_EQ(component.runs, 2);  // no run of the rear tubesheet
 }
 
 // ---- Sizing scan ---------------------------------------------------------------------------------

@@ -603,6 +603,7 @@ TEST(UhxSides, RearTubesheetWritesSideTwo) {
   j.component = 12.0f;
   run(j);
   EXPECT_EQ(x.count("uhxExternalJointsAtStart"), 0);
+  EXPECT_FALSE(test::wasRaised(msg::kExternalJointNoItems.number));  // no run for the rear tubesheet
   EXPECT_EQ(x.count("UHXCASE"), 78);
   const UhxQuantities& q = uhxQuantities();
   EXPECT_EQ(q.q[UhxQty::kShellPressure][uhxElement(1, 3, 2, 1)], 150.0f);
@@ -618,6 +619,7 @@ TEST(UhxSides, RearTubesheetWritesSideTwo) {
   Job k;
   run(k);
   EXPECT_EQ(y.count("uhxExternalJointsAtStart"), 1);
+  EXPECT_EQ(test::raisedCount(msg::kExternalJointNoItems.number), 4);  // no component: four empty runs
 }
 
 TEST(UhxInputs, RefusedBeforeAnyCase) {

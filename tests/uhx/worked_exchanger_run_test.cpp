@@ -11,13 +11,18 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/exjcom.hpp"
+#include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
+#include "platform/joint_analysis.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
 #include "report_fixture.hpp"
 #include "test_support.hpp"
@@ -217,6 +222,89 @@ TEST(UhxWorkedExchangerRun, ThinEnteredPlateTakesTheShearCheck) {
   EXPECT_NEAR(std::fabs(stored[8][W::kEffectivePressure]), 234.1, 0.5);
   EXPECT_NEAR(std::fabs(stored[8][W::kShearStress]), 16389.0, 35.0);
   EXPECT_NEAR(std::fabs(stored[6][W::kBendingStress]), 114516.0, 230.0);
+}
+
+// With the external joint option the front tubesheet makes two scalar runs before its loading
+// cases and two list runs at its end. Without a component (the standard factory) each run finds
+// no result items: warning 896 for the expansion joint (component 117), one line in the named
+// results, and the joint stiffness words of element 118 stay 0 or take the entered values.
+TEST(UhxWorkedExchangerRun, ExternalJointRunsWithoutComponent) {
+  for (const bool entered : {false, true}) {
+    test::ReportFixture fx;
+    EngineState& s = fx.state();
+    s.inpval(Inpval::kExternalJointOption) = 2.0f;
+    if (entered) {
+      s.inpval(Inpval::kExternalJointValueCorroded) = 2.0e6f;
+      s.inpval(Inpval::kExternalJointValueAsBuilt) = 1.5e6f;
+    }
+    std::vector<Real> componentAroundStart;  // before and after the start runs
+    const std::string path = fx.tmp.file("RESULTS.TXT");
+    OpenResultsFile(path.c_str());
+    s.jobctl(Jobctl::kComponentNumber) = 5.0f;
+    runWorkedExchanger(fx, [&](std::string_view step, const UhxFrame&) {
+      if (step == "uhxExternalJointsAtStart" || step == "uhxCaseSetup")
+        componentAroundStart.push_back(s.jobctl(Jobctl::kComponentNumber));
+    });
+    CloseResultsFile();
+    const std::vector<RaisedMessage> raised = test::raisedOf(msg::kExternalJointNoItems.number);
+    ASSERT_EQ(raised.size(), 4u) << entered;
+    for (const RaisedMessage& m : raised) {
+      EXPECT_EQ(m.component, 117);
+      EXPECT_EQ(m.kind, kWarning);
+    }
+    ASSERT_GE(componentAroundStart.size(), 2u);
+    EXPECT_EQ(componentAroundStart[1], componentAroundStart[0]);
+    int lines = 0;
+    for (const std::string& line : test::crLfLines(test::readFile(path), "the named-results file"))
+      lines += line.find("; 896;117;") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1) << entered;
+    EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueCorroded), entered ? 2.0e6f : 0.0f);
+    EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueAsBuilt), entered ? 1.5e6f : 0.0f);
+    EXPECT_EQ(exjcom().scalarResult, 0.0);
+  }
+}
+
+// With a component: the 21 inputs before each of the four runs, the scalar of run 1 and of run
+// 2 into the stiffness words, and the joint load terms of loading cases 1, 2 and 8 (quantity 107,
+// condition 1, front tubesheet) in the list runs.
+TEST(UhxWorkedExchangerRun, ExternalJointRunsWithComponent) {
+  test::ReportFixture fx;
+  EngineState& s = fx.state();
+  s.inpval(Inpval::kExternalJointOption) = 2.0f;
+  exjsum().jointCorrosion = 0.0625f;  // C as the thick-joint design leaves it
+  platform::RecordingJointAnalysis component;
+  component.answers = {{2.5e6, 0, {}}, {1.8e6 + 0.3, 0, {}}, {0.0, 0, {}}};
+  platform::ScopedJointAnalysisFactory installed(&component);
+  UhxPass finalPass = 0;
+  runWorkedExchanger(fx, [&](std::string_view step, const UhxFrame& f) {
+    if (step == "final") finalPass = f.pass;
+  });
+  EXPECT_EQ(component.events.front(), "create");
+  EXPECT_EQ(component.runs, 4);
+  ASSERT_EQ(component.pushes.size(), 4u);
+  const double c = static_cast<double>(0.0625f);
+  for (std::size_t r = 0; r < 4; ++r) {
+    const std::vector<platform::RecordingJointAnalysis::Put>& p = component.pushes[r];
+    ASSERT_EQ(p.size(), 21u) << r;
+    for (std::size_t k = 1; k <= 21; ++k) EXPECT_EQ(p[k - 1].input, static_cast<int>(k)) << r;
+    EXPECT_EQ(p[19].value, 2.0) << r;                              // input 20
+    EXPECT_EQ(p[20].value, r % 2 == 0 ? c : 0.0) << r;             // input 21: C, then none
+    EXPECT_EQ(p[18].value, r < 2 ? 0.0 : 1.0) << r;                // input 19: 1 for the list runs
+  }
+  // Before the loading cases the load terms are not yet set; at the end they hold case 1, 2, 8.
+  const UhxQuantities& q = uhxQuantities();
+  ASSERT_GE(finalPass, 1);
+  const std::size_t inputOf[3] = {18, 15, 14};
+  const UhxLoadCase caseOf[3] = {1, 2, 8};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(component.pushes[0][inputOf[i] - 1].value, 0.0) << inputOf[i];
+    const double q107 = q.q[UhxQty::kJointDisplacement][uhxElement(finalPass, caseOf[i], 1, 1)];
+    EXPECT_NE(q107, 0.0) << caseOf[i];
+    EXPECT_EQ(component.pushes[2][inputOf[i] - 1].value, q107) << inputOf[i];
+    EXPECT_EQ(component.pushes[3][inputOf[i] - 1].value, q107) << inputOf[i];
+  }
+  EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueCorroded), 2.5e6f);
+  EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueAsBuilt), static_cast<Real>(1.8e6 + 0.3));
 }
 
 }  // namespace
