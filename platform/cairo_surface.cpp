@@ -338,7 +338,7 @@ void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
     cairo_move_to(impl_->cr, box.left + kMid, box.top + kMid);
     cairo_line_to(impl_->cr, box.right + kMid, box.bottom + kMid);
   } else {
-    ellipsePath(impl_->cr, arc.cx + kMid, arc.cy + kMid, arc.rx, arc.ry, arc.start, arc.sweep);
+    ellipsePath(impl_->cr, arc.cx, arc.cy, std::max(arc.rx - kMid, kMid), std::max(arc.ry - kMid, kMid), arc.start, arc.sweep);
   }
   strokePath(impl_->cr, pen(), devicePenWidth(), impl_->width, impl_->height);
 }
@@ -346,10 +346,10 @@ void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
 void CairoSurface::deviceEllipse(const Rect& box) {
   if (!impl_->usable() || box.width() <= 0 || box.height() <= 0) return;
   Drawing d(impl_->cr, clip());
-  ellipsePath(impl_->cr, (static_cast<double>(box.left) + box.right) / 2.0 + kMid,
-              (static_cast<double>(box.top) + box.bottom) / 2.0 + kMid,
-              (static_cast<double>(box.right) - box.left) / 2.0, (static_cast<double>(box.bottom) - box.top) / 2.0, 0.0,
-              2.0 * kPi);
+  // Inside the box, whose right and bottom edges lie just outside it.
+  double rx = std::max((static_cast<double>(box.right) - box.left - 1.0) / 2.0, 0.5);
+  double ry = std::max((static_cast<double>(box.bottom) - box.top - 1.0) / 2.0, 0.5);
+  ellipsePath(impl_->cr, box.left + kMid + rx, box.top + kMid + ry, rx, ry, 0.0, 2.0 * kPi);
   cairo_close_path(impl_->cr);
   fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth(), impl_->width, impl_->height);
 }
@@ -357,7 +357,9 @@ void CairoSurface::deviceEllipse(const Rect& box) {
 void CairoSurface::deviceRectangle(const Rect& box) {
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
-  cairo_rectangle(impl_->cr, box.left + kMid, box.top + kMid, box.width(), box.height());
+  // The outline runs through the outermost device units inside the box, as the right and
+  // bottom edges lie just outside it.
+  cairo_rectangle(impl_->cr, box.left + kMid, box.top + kMid, std::max(box.width() - 1, 0), std::max(box.height() - 1, 0));
   fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 

@@ -447,6 +447,23 @@ TEST(EnhancedMetafilePlayerTest, MapsThePictureFrameOntoTheTargetAndPlaysItsReco
             dc.countDeleted());
 }
 
+TEST(EnhancedMetafilePlayerTest, OriginsAndThe32BitPointRecordsMapThroughThePicturesOwnMapping) {
+  EmfBuilder e;
+  // Anisotropic: reference pixel = (x - 10) x 1/10 + 2 across, (y - 10) x 1/10 + 3 down; then
+  // 10 surface units a pixel into (0, 0, 100, 100).
+  e.add(17, {8}).add(10, {10, 10}).add(9, {10, 10}).add(12, {2, 3}).add(11, {1, 1});
+  e.add(4, {0, 0, 0, 0, 2, 10, 10, 60, 110});           // POLYLINE (10, 10) (60, 110)
+  e.add(3, {0, 0, 0, 0, 3, 20, 20, 30, 20, 30, 30});    // POLYGON
+  RecordingSurface dc;
+  MetafilePlay result = playEnhancedMetafile(dc, e.done(), {0, 0, 100, 100});
+  EXPECT_TRUE(result.complete);
+  EXPECT_EQ(result.skipped, 0);
+  auto p = dc.primitives();
+  ASSERT_EQ(p.size(), 2u) << dc.listing();
+  EXPECT_EQ(p[0].points, (std::vector<Point>{{20, 30}, {70, 130}}));
+  EXPECT_EQ(p[1].points, (std::vector<Point>{{30, 40}, {40, 40}, {40, 50}}));
+}
+
 TEST(EnhancedMetafilePlayerTest, DamagedPicturesAreRefusedOrCut) {
   {
     // A record running past the end ends the playing after what came before it.
