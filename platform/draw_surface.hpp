@@ -6,8 +6,9 @@
 //   unit per device unit, y down, device = logical - window origin + viewport origin.
 //   Anisotropic: device = (logical - window origin) x viewport extent / window extent +
 //   viewport origin, per axis. Isotropic: the same, with the viewport extent shrunk on one
-//   axis so that both axes take the smaller absolute scale (signs kept). Device coordinates
-//   are whole numbers (rounded, and kept within +-2^30);
+//   axis so that both axes take the smaller absolute scale (signs kept). The extents are
+//   kept in any mode and count in the last two. Device coordinates are whole numbers
+//   (rounded, and kept within +-2^30);
 // - the current point, moved by moveTo, lineTo and arcs;
 // - the selected pen, brush and font. Pens, brushes and fonts are objects of one process-wide
 //   table (a pen made for one surface may be selected into another), made, selected and
