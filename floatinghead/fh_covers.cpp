@@ -392,6 +392,9 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
   const Real w3 = cr(rec::kRequiredWithAllowances), w36 = cr(rec::head::kCoverFormingAllowance),
              w24 = cr(rec::kRequiredWithAllowancesAsDesigned);
   headDesign(tf);
+  // The cover's net thickness, t/L and knuckle values of this last call, kept for its report:
+  // the ring flange designed next reuses those work words.
+  keepHeadWords(static_cast<std::size_t>(kCover));
   cr(rec::kRequiredWithAllowances) = w3;
   cr(rec::head::kCoverFormingAllowance) = w36;
   cr(rec::kRequiredWithAllowancesAsDesigned) = w24;

@@ -2,6 +2,8 @@
 // that the configuration drivers call for each shell or head part.
 #pragma once
 
+#include <cstddef>
+
 #include "frame/records.hpp"
 #include "shells/component_record.hpp"
 
@@ -73,6 +75,19 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real shapeValue, Real temaClass, Real ambientTemperature, Real configCode, Real neckLimit,
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
              Real furtherAllowance, ComponentRecord& record);
+
+// The head design leaves, beside the part's 50-word record, its Appendix 1-4(f) knuckle values
+// in CALCWORK words 212-237 and its Division 2 head values in words 260-284, which the
+// internal-pressure report prints from the same words of PRTREC. Later calculations of the
+// pass reuse CALCWORK, and a driver may design two heads, so the caller of the head design
+// keeps each head's words with its record and hands them back before the head's report: a
+// part reports its own values. `key` names the part within the run (the drivers use a number
+// they keep stable; the inside floating head keeps its formed cover under component number 6,
+// since its own flange design reuses these words before the cover is reported).
+void keepHeadWords(std::size_t key);
+// Puts the kept head words of the part into PRTREC 212-237 and 260-284; a part without kept
+// head words (a cylinder) gets zeros there.
+void headWordsToPrint(std::size_t key);
 
 // Test seam for driver tests: while on (per run, off in a fresh state), K_BCYLX and K_BCOVX note
 // each call in the run's call log as "K_BCYLX(component,pressure,temperature,material)" and

@@ -35,17 +35,6 @@ inline constexpr I64 kShortLabels = 60;
 Text<24> composeComponentTitle(I64 titleNumber);
 Text<24> composeShortLabel(I64 labelNumber);
 
-// The head design leaves, beside the part's 50-word record, its Appendix 1-4(f) knuckle values
-// in CALCWORK words 212-237 and its Division 2 head values in words 260-284, which the
-// internal-pressure report prints from the same words of PRTREC. Later calculations of the
-// pass reuse CALCWORK, and a driver may design two heads, so the driver keeps each head's
-// words with its record and hands them back before the head's report: a part reports its own
-// values. `key` names the part within the driver (any number the driver keeps stable).
-void keepHeadWords(std::size_t key);
-// Puts the kept head words of the part into PRTREC 212-237 and 260-284; a part without kept
-// head words (a cylinder) gets zeros there.
-void headWordsToPrint(std::size_t key);
-
 // --- Test seam ---
 
 // A probe for the results that a routine leaves in storage the driver holds itself (the part

@@ -581,7 +581,7 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       break;
     case Part::kCover:
       recordToPrint(kept.cover.all());
-      headWordsToPrint(6);
+      headWordsToPrint(6);  // a formed cover's head words, kept by the floating-head design
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
       break;
     case Part::kCoverExternalPressure:

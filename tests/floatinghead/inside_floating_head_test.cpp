@@ -14,6 +14,7 @@
 #include "floatinghead/floating_head_layout.hpp"
 #include "frame/bolt_tables.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/flange_bolting.hpp"
@@ -22,6 +23,7 @@
 #include "material_fake.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/messages.hpp"
+#include "shells/shell_design.hpp"
 
 #include "fh_test_job.hpp"
 
@@ -546,6 +548,24 @@ TEST(InsideFloatingHead, FormedCoverReportWords) {
   // The ring flange's own factors stay in the report copy (F of Fig. 2-7.2 at word 139).
   EXPECT_GT(job.flange(W::kRadialForce), 0.0f);
   EXPECT_TRUE(job.allFinite());
+}
+
+// The formed cover's head results reach its report although the ring flange designed after it
+// reuses their work words. 0.5 in entered less c_1 = c_2 = 0.125 leaves a net 0.25 in. The
+// crown radius of the checks is the record's L + c, that of the plate the search found for
+// 300 psi: 0.8125 in (M = (3 + sqrt(31.5 / 2.5625)) / 4 = 1.6265, t = 300 x 31.5 x 1.6265 /
+// (2 x 18000 x 0.85 - 60) + 0.25 = 0.7533, next plate 0.8125), L = 100 % of Do = 29.75 +
+// 2 x 0.8125 = 31.375, L + c = 31.5; t/L = 0.25 / 31.5 = 0.0079365.
+TEST(InsideFloatingHead, FormedCoverKeepsItsHeadWordsForItsReport) {
+  Job job;
+  job.set(R::kFloatingHeadType, 3);
+  job.set(R::kCoverThickness, 0.5f);
+  job.run();
+  ASSERT_FLOAT_EQ(job.cover(rec::head::kCorrodedCrownRadius), 31.5f);
+  headWordsToPrint(6);
+  EXPECT_FLOAT_EQ(job.st.prtrec(Calcwork::Head::kNetThickness), 0.25f);
+  EXPECT_TRUE(near(job.st.prtrec(Calcwork::Head::kThicknessRatio), 0.0079365));
+  EXPECT_FLOAT_EQ(job.st.prtrec(Calcwork::Head::kCheckCrownRadius), 31.5f);
 }
 
 // The formed cover handed an ambient temperature of 0 gives back the caller's default (an

@@ -215,7 +215,11 @@ TEST(FloatingHeadReportRunTest, SampleBoltedThroughToTheTubesheet) {
 // 1.1458, hG = 0.75, hT = (R + g1 + hG)/2 = 1.0833. Moments MD = 38 882 x 1.1458 = 44 549,
 // MT = 5915 x 1.0833 = 6408; shell side MD = 19 441 x 0.3958 = 7694, MT = 2958 x 0.3333 = 986,
 // their sum 8679; Wg hG = 94 149 x 0.75 = 70 611. A formed cover has no dish angle, no radial
-// load of a dished cover and no offset: those print as dashes.
+// load of a dished cover and no offset: those print as dashes. The cover's own page prints its
+// head results, which the flange design reuses the work words of: 0.4375 in less cai = cao =
+// 0.125 is a net 0.1875 in; on L + c = 18.792 + 0.125 = 18.917, t/L = 0.1875 / 18.917 =
+// 0.00991; Appendix 1-4(d) with L/r = 18.917 / 1.4375 = 13.1597, M = (3 + sqrt(13.1597)) / 4 =
+// 1.657: t = 150 x 18.917 x 1.6569 / (2 x 20000 x 0.85 - 30) + 0.25 = 0.3884.
 TEST(FloatingHeadReportRunTest, SampleFormedCoverBoltedThroughToTheTubesheet) {
   test::TempDir dir;
   const test::JobRunResult r = test::runJobText(dir, sample("FH9F.QVT"));
@@ -248,6 +252,8 @@ TEST(FloatingHeadReportRunTest, SampleFormedCoverBoltedThroughToTheTubesheet) {
            "Mo, operating ............................. 8679 lbf*in",
            "Gasket seating Wg*hG ...................... 70611 lbf*in",
            "FLANGE FACTORS AND STRESSES  Bolted flange",
+           "Net thickness .............. 0.1875 in      t/L ............. 0.00991",
+           "Required thickness t ....... 0.3884 in      Thickness used .. 0.4375 in",
        })
     EXPECT_TRUE(test::reportHas(r, line)) << line;
   int dashes = 0;
