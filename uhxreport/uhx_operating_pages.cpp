@@ -31,6 +31,7 @@ namespace W = UhxCaseRecord;
 constexpr std::size_t kFirstOperatingCase = 5;   // loading case n = r + 4 of operating condition r
 constexpr std::size_t kLastCase = Uhx::kLoadCases;
 constexpr std::size_t kOverwrittenCaptions = 4;  // the captions of cases 5-8 are the report's own
+constexpr int kRowFields = 7;                    // fields of one row of the operating table
 constexpr Real kBracketingMode = 2.0f;           // the analysis bracketed gamma
 constexpr Real kListedOperation = 2.0f;          // item 1661: the operating cases given one by one
 constexpr Real kNoOperatingTable = 2.0f;         // item 1105
@@ -59,7 +60,7 @@ constexpr Real kTubeComponent = 2.0f;
 
 Real cell(Cell c) { return engine().cmptab.get(c.component, c.column); }
 
-// Minus the magnitude; a 0 stays 0 rather than printing as "-0".
+// Minus the magnitude (a 0 stays 0).
 Real negatedMagnitude(Real v) { return v == 0.0f ? 0.0f : -std::fabs(v); }
 
 // The per-case conditions the analysis kept for loading case n (1-13).
@@ -92,7 +93,7 @@ Real operatingTable(std::string_view mode, UhxReportState& s) {
     const Real ps = c.shellPressure(n), ts = c.shellTemperature(n), pt = c.tubePressure(n), tt = c.tubeTemperature(n);
     // A value that is not a number compares unequal to 0, so it counts as given.
     if (!(ps != 0.0f || ts != 0.0f || pt * s.printScale != 0.0f || tt != 0.0f)) {
-      for (int k = 0; k < 7; ++k) line.dash();
+      for (int k = 0; k < kRowFields; ++k) line.dash();
       continue;
     }
     const Real mean = uhxTmet()(UhxTmet::caseWord(UhxTmet::CaseArray::Average, n));
@@ -213,13 +214,17 @@ void summary(std::string_view mode, const UhxReportState& s, Real lastCaseTemper
   line.number("E00L4400", range[1]);
 
   // Each side whose operating temperature is above its design temperature (equal passes; a
-  // temperature that is not a number raises nothing). The component word is left as set.
+  // temperature that is not a finite number raises nothing, so none reaches the results file).
+  // The component word is left as set.
   const Real shellDesign = cell(kShellDesignTemperature), tubeDesign = cell(kTubeDesignTemperature);
-  if (shellDesign < operating.temperatures[0]) {
+  const auto above = [](Real designT, Real operatingT) {
+    return std::isfinite(designT) && std::isfinite(operatingT) && designT < operatingT;
+  };
+  if (above(shellDesign, operating.temperatures[0])) {
     st.jobctl(Jobctl::kComponentNumber) = kShellComponent;
     MSGREG(msg::kUhxShellAboveDesignTemperature, 0, 0, 0, shellDesign, operating.temperatures[0], 0.0f, 0.0f);
   }
-  if (tubeDesign < operating.temperatures[1]) {
+  if (above(tubeDesign, operating.temperatures[1])) {
     st.jobctl(Jobctl::kComponentNumber) = kTubeComponent;
     MSGREG(msg::kUhxTubeAboveDesignTemperature, 0, 0, 0, tubeDesign, operating.temperatures[1], 0.0f, 0.0f);
   }

@@ -273,6 +273,25 @@ TEST(UhxOperatingPages, OperatingConditionsGivenOneByOne) {
         << units;
     EXPECT_EQ(s[kDesignShellUpper], "150");  // the design row keeps the design pressure
   }
+
+  // Below 0 everywhere: the largest values start from -9999, the lowest pressures from 0.
+  Operating cold;
+  cold.item(Inpval::kOperatingDataMode) = 2.0f;
+  for (std::size_t item : {Inpval::kShellFluidTemperatureIn, Inpval::kShellFluidTemperatureOut,
+                           Inpval::kTubeFluidTemperatureIn, Inpval::kTubeFluidTemperatureOut})
+    cold.item(item) = -60.0f;
+  cold.cell(128, Cmptab::kUhxExtraPressure) = -3.0f;
+  cold.cell(129, Cmptab::kUhxExtraPressure) = -3.0f;
+  for (std::size_t n = 5; n <= 13; ++n) {
+    cold.ts(n) = -50.0f;
+    cold.tt(n) = -55.0f;
+    cold.ps(n) = -2.0f;
+    cold.pt(n) = -1.0f;
+  }
+  cold.report();
+  const auto s = cold.fields("K_MB0150");
+  EXPECT_EQ((std::vector<std::string>(s.begin() + kShellLower, s.begin() + kLowestGamma)),
+            (std::vector<std::string>{"-3", "/", "-2", "-3", "/", "-1", "-50", "-55", "-50", "-50"}));
 }
 
 TEST(UhxOperatingPages, RangeOfGamma) {
@@ -317,7 +336,7 @@ TEST(UhxOperatingPages, WarningsForAnOperatingTemperatureAboveTheDesign) {
       {150.0f, 150.0f, 200.0f, 250.0f, 0.0f, false, true},
       {100.0f, 150.0f, 200.0f, 250.0f, 0.0f, true, true},
       {100.0f, 150.0f, 200.0f, 250.0f, 2.0f, false, false},  // the design temperatures stand
-      {100.0f, kNaN, 200.0f, kNaN, 0.0f, false, false},
+      {100.0f, kNaN, 200.0f, std::numeric_limits<Real>::infinity(), 0.0f, false, false},
   };
   for (const Case& c : cases) {
     Operating f;
