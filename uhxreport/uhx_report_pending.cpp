@@ -1,6 +1,7 @@
-// The pages of the UHX report after the operating summary: the tables over the loading cases;
-// the joint and tubesheet temperature pages (up to the named arrays) and the pages of loading
-// cases 9 to 13 (after them) are not built yet and print nothing.
+// Pages of the UHX report not built yet: the effective pressure, bending and shear pages, the
+// tube, joint, shell and channel pages, the operating summary, the case tables, the joint and
+// tubesheet temperature pages (up to the named arrays), and the pages of loading cases 9 to 13
+// (after them). Each prints nothing.
 #include "uhxreport/uhx_report_state.hpp"
 
 namespace durno::uhxreport {
