@@ -237,6 +237,8 @@ inline constexpr Message kDiv2LocalStressAboveAllowable{767, kWarning, "the Divi
 inline constexpr Message kDiv2PressureAboveMaximum{768, kWarning, "the Division 2 nozzle check ends with the design pressure above the maximum allowable pressure Pmax (values: Pmax, P)"};
 inline constexpr Message kNoSizeReplacement{778, kWarning, "no material replaces a class-165 bolting material above its largest diameter"};
 inline constexpr Message kUhxThicknessLimit{786, kNote, "the UHX tubesheet thickness being sized exceeds its limit (the thickness-limit factor times the TEMA thickness, at most 20 in or 500 mm); the analysis ends without results"};
+inline constexpr Message kUhxShellAboveDesignTemperature{790, kWarning, "the shell-side operating temperature of the UHX report exceeds the shell-side design temperature (values: the design temperature, the operating temperature)"};
+inline constexpr Message kUhxTubeAboveDesignTemperature{792, kWarning, "the tube-side operating temperature of the UHX report exceeds the tube-side design temperature (values: the design temperature, the operating temperature)"};
 inline constexpr Message kUhxLowYieldRatio{794, kWarning, "the tubesheet-to-tube yield ratio is below 0.6 for a tube joint other than types 4, 5 and 9 (values: 1, the ratio)"};
 inline constexpr Message kUhxBracketingWithoutValues{796, kWarning, "the gamma bracketing of the UHX analysis is asked for without the values it needs; it is switched off"};
 inline constexpr Message kDiv2WallIncrementsExhausted{799, kWarning, "the Division 2 nozzle design has raised the nozzle wall ten times and the design pressure still exceeds Pmax (values: Pmax, P)"};

@@ -91,7 +91,4 @@ void uhxPressurePages(std::string_view mode, UhxReportState& s) {
   shearPage(mode, s);
 }
 
-// The operating summary: not built yet, nothing printed.
-void uhxOperatingSummary(std::string_view, UhxReportState&) {}
-
 }  // namespace durno::uhxreport

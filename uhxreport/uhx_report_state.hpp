@@ -226,6 +226,10 @@ void uhxGoverningCaseSteps(std::string_view mode, UhxReportState& s);
 void uhxPressurePages(std::string_view mode, UhxReportState& s);
 void uhxTubeJointShellPages(std::string_view mode, UhxReportState& s);
 void uhxOperatingSummary(std::string_view mode, UhxReportState& s);
+// CaseCaption(n): the job's 40-character caption of loading case n. The operating loading cases
+// 5-13 take entries 1-9 of the first tubesheet report list of the job (array key 15021), as
+// the operating inputs of the job list them; the design cases 1-4 have none (null).
+Text<40>* caseCaption(std::size_t n);
 void uhxLaterPages(std::string_view mode, UhxReportState& s);   // pages up to the named arrays
 void uhxFirstCaseTables(std::string_view mode, UhxReportState& s);  // the main case table to K_MB0139
 void uhxCaseTables(std::string_view mode, UhxReportState& s);       // the case tables after them

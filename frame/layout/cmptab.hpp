@@ -592,6 +592,8 @@ inline constexpr std::int64_t kUhxLargestGamma = 24;             // element 125:
 inline constexpr std::int64_t kUhxBracketGammaFront = 27;        // elements 128 (pass 1) and 129 (pass 2): gamma of
                                                                  // tubesheet 11 once the bracketing is done
 inline constexpr std::int64_t kUhxBracketGammaRear = 28;         // the same of tubesheet 12
+inline constexpr std::int64_t kUhxLowerDesignPressure = 2;       // elements 129 (shell side) and 130 (tube side):
+                                                                 // the lower design pressure, printed negated
 
 // The UHX-13 shell and channel stresses, the three-part shell element and its junction rings.
 inline constexpr std::int64_t kUhxShellAllowableFactor = 16;     // element 101: e, the factor of the shell

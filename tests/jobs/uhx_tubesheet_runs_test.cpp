@@ -111,6 +111,29 @@ TEST(UhxTubesheetRunTest, SizedUsAndSi) {
   }
 }
 
+// The loading of the worked exchanger after its governing case: a component break, the table of
+// operating conditions 1-4 (loading cases 5-8, the others empty) and the summary, whose range of
+// gamma over the operating cases is 0 to 0.04583 in (every operating gamma positive); then the
+// tables over the loading cases.
+TEST(UhxTubesheetRunTest, OperatingPagesAfterTheGoverningCase) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample());
+  const std::string& q = r.report;
+  const std::size_t channel = q.find("STEP 11: CHANNEL STRESSES");
+  const std::size_t brk = q.find("Component Break", channel);
+  const std::size_t table = q.find("OPERATING CONDITIONS OF THE LOADING CASES", brk);
+  const std::size_t summary = q.find("DESIGN AND OPERATING CONDITIONS", table);
+  const std::size_t cases = q.find("LOADING CASES: TUBESHEET STRESSES", summary);
+  ASSERT_NE(channel, std::string::npos);
+  ASSERT_NE(brk, std::string::npos);
+  ASSERT_NE(table, std::string::npos);
+  ASSERT_NE(summary, std::string::npos);
+  ASSERT_NE(cases, std::string::npos);
+  for (int k = 1; k <= 4; ++k) EXPECT_NE(q.find("Operating " + std::to_string(k), table), std::string::npos) << k;
+  const std::string pages = q.substr(summary, cases - summary);
+  EXPECT_NE(pages.find("0 / 0.0458"), std::string::npos) << pages;
+}
+
 // A second, different job in the same loaded library gives the report and the results of a run
 // of it alone, byte for byte: the sized SI job after the entered US one.
 TEST(UhxTubesheetRunTest, ASecondJobRunsAsIfAlone) {
