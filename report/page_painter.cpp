@@ -6,6 +6,7 @@
 
 #include "frame/engine_state.hpp"
 #include "report/code_page.hpp"
+#include "report/drawing_interpreter.hpp"
 #include "report/report_blocks.hpp"
 #include "report/report_printing.hpp"
 
@@ -420,6 +421,32 @@ void DrawPageLines(DrawSurface& device, const PrintPage& page, const Size& cell)
       if (j == 1 && first >= 0) close(r);
     }
   }
+}
+
+void DrawPageDrawing(LoadedDrawing& drawing, platform::OffscreenWindow* window, DrawSurface& device, const Size& cell,
+                     int) {
+  const int first = std::max(0, drawing.firstCell);
+  const int last = std::max(first, drawing.lastCell);
+  platform::Rect box;
+  if (painter().kind == PageOutputKind::Metafile) {
+    box = {first % kPrintColumns, first / kPrintColumns, last % kPrintColumns, last / kPrintColumns};
+  } else {
+    // The cells' corners through the page mapping in force: the text of the page and its
+    // drawings share one placement.
+    Point a;
+    Point b;
+    CellToDevice(first, a, cell);
+    CellToDevice(last, b, cell);
+    const Point tl = device.toDevice(a.x, a.y);
+    const Point br = device.toDevice(b.x + cell.cx, b.y + cell.cy);
+    box = {std::min(tl.x, br.x), std::min(tl.y, br.y), std::max(tl.x, br.x), std::max(tl.y, br.y)};
+  }
+  device.saveState();
+  const bool painting = pagePainting();
+  setPagePainting(true);
+  PlayLoadedDrawing(drawing, window ? *window : platform::hostWindow(), device, box);
+  setPagePainting(painting);
+  device.restoreState();
 }
 
 void DrawPage(DrawSurface& device, const PrintPage& page, const Size& cell) {

@@ -14,6 +14,7 @@
 
 #include "platform/draw_surface.hpp"
 #include "platform/window.hpp"
+#include "report/loaded_drawings.hpp"
 #include "report/print_page.hpp"
 
 namespace durno {
@@ -75,6 +76,12 @@ void SetPageMapping(const platform::OffscreenWindow* window, platform::DrawSurfa
 // The frame and the dividing lines of a sheet of two or four pages, in device units over
 // the output.
 void DrawSheetFrame(const platform::OffscreenWindow* window, platform::DrawSurface& device, int pagesPerSheet);
+
+// Plays a loaded drawing into its box of cells: for a metafile output the box in cells as it
+// stands; otherwise the box's cells where the page mapping puts them on the output (the
+// page's part of the sheet and its placement offsets included), in device units.
+void DrawPageDrawing(LoadedDrawing& drawing, platform::OffscreenWindow* window, platform::DrawSurface& device,
+                     const platform::Size& cell, int slot);
 
 // The normal font and a one-pixel black pen, then the text and the lines of the page.
 void DrawPage(platform::DrawSurface& device, const PrintPage& page, const platform::Size& cell);

@@ -129,6 +129,22 @@ int printPage(platform::OffscreenWindow* owner, int slot, int pageNumber, const 
   if (slot == 0 && perSheet > 1) DrawSheetFrame(owner, surface, perSheet);
   SetPageMapping(owner, surface, s.cell, slot);
   DrawPage(surface, page, s.cell);
+  // The page's drawings, each placed by the row it is attached to; a program drawing whose
+  // top row lies on or below the page's last text row starts in row 62.
+  for (const PrintDrawing& d : page.drawings) {
+    LoadedDrawing entry;
+    if (LoadDrawingReference(entry, d.reference, d.row * kPrintColumns, d.number) != 1) {
+      traceLine("drawing " + d.reference + " cannot be loaded; it is not printed");
+      continue;
+    }
+    if (entry.kind == kLoadedProgramDrawing && entry.firstCell / kPrintColumns >= page.rows - 1) {
+      const int down = (kPrintRows - 1 - entry.firstCell / kPrintColumns) * kPrintColumns;
+      entry.firstCell += down;
+      entry.lastCell += down;
+    }
+    DrawPageDrawing(entry, owner, surface, s.cell, slot);
+    FreeLoadedDrawing(entry);
+  }
   FreeLoadedDrawings();
   if (PrintAbortProc() == 0) {
     s.device->abortDocument();

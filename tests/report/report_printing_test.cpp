@@ -13,6 +13,7 @@
 #include "platform/print_service.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/window.hpp"
+#include "report/loaded_drawings.hpp"
 #include "report/page_painter.hpp"
 #include "report/report_file.hpp"
 #include "report/report_printing.hpp"
@@ -289,6 +290,34 @@ TEST_F(PrintJobTest, EachFailureShowsItsMessageAndEnablesTheOwnerAgain) {
   service.reset();
   service.script.startDocumentFailures = 1;
   EXPECT_EQ(print(1, 1), PrintOutcome::Printed);
+}
+
+TEST_F(PrintJobTest, DrawingsArePlayedIntoTheirBoxes) {
+  // A line from the lower-left to the upper-right corner of a 1 by 1 drawing, in a box of
+  // columns 1-10 and rows 2-6 counted from the row it is attached to (page row 1).
+  test::writeFile(fx.prog.file("LINE.QVD"), "VER2\r\nF10000000       0\r\nL   10000       0\r\nM       0       0\r\nD   10000   10000\r\n");
+  std::string r;
+  for (const char* text : {"  FIRST", "  SECOND", "  THIRD", "  FOURTH"}) {
+    if (std::string(text) == "  SECOND") r += "$$$LINE.QVD  1  2 10  6\r\n";
+    std::string t = text;
+    t.resize(80, ' ');
+    r += t + "\t \r\n";
+  }
+  test::writeFile(report, r);
+  service.pagesPerSheet = 1;
+  ASSERT_EQ(PrintReportFile(&window, nullptr, report, false), PrintOutcome::Printed);
+  ASSERT_EQ(service.sheets.size(), 1u);
+  // The box: cells (0, 2)-(9, 6) of 55 by 110, mapped from 4400 by 6820 onto 1600 by 1240:
+  // x 0-200, y 40-140. The drawing keeps its aspect: 100 by 100, centred across.
+  std::vector<Recorded> drawn;
+  for (const Recorded& rec : service.sheets[0]->records)
+    if (rec.kind == Recorded::Kind::Line) drawn.push_back(rec);
+  ASSERT_EQ(drawn.size(), 1u) << service.sheets[0]->listing();
+  EXPECT_NEAR(drawn[0].points[0].x, 50, 1);
+  EXPECT_NEAR(drawn[0].points[0].y, 140, 1);
+  EXPECT_NEAR(drawn[0].points[1].x, 150, 1);
+  EXPECT_NEAR(drawn[0].points[1].y, 40, 1);
+  EXPECT_EQ(loadedDrawingCount(), 0);
 }
 
 TEST_F(PrintJobTest, AReportWithNoPageEndsTheJobWithoutOutput) {
