@@ -322,7 +322,12 @@ void DrawPageText(DrawSurface& device, const PrintPage& page, const Size& cell) 
     auto flush = [&](int end) {  // draws the run from runStart to before column end
       if (runStart < 0) return;
       std::string_view run = row.substr(static_cast<std::size_t>(runStart), static_cast<std::size_t>(end - runStart));
+      const std::size_t full = run.size();
       while (!run.empty() && run.back() == ' ') run.remove_suffix(1);
+      // A leader that runs up to a placed value keeps the blank after it, so that its points
+      // are filled out to the value's column.
+      if (run.size() >= 2 && run.size() < full && run.substr(run.size() - 2) == "..")
+        run = std::string_view(run.data(), run.size() + 1);
       if (!run.empty()) DrawTextRun(device, forFont(run), rowStart + runStart, cell);
       runStart = -1;
     };
