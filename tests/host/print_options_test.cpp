@@ -105,6 +105,7 @@ TEST(PrintOptionsTest, SampleCylinderGivesALetterPdfAndATextReport) {
   EXPECT_EQ(info.pages, pages);
   EXPECT_NEAR(info.width, 612, 0.01);
   EXPECT_NEAR(info.height, 792, 0.01);
+  EXPECT_TRUE(std::regex_search(shell("pdfinfo " + shq(pdf), tmp.str()).out, std::regex("Title:\\s+QVAN Output\n")));
   const ShellRun fonts = shell("pdffonts " + shq(pdf), tmp.str());
   EXPECT_TRUE(std::regex_search(fonts.out, std::regex("\\byes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+"))) << fonts.out;
   EXPECT_FALSE(std::regex_search(fonts.out, std::regex("\\bno\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")))
