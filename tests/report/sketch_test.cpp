@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.hpp"
+#include "platform/cairo_surface.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/svg_surface.hpp"
 #include "report/drawing_interpreter.hpp"
 #include "report/loaded_drawings.hpp"
 
@@ -100,6 +102,56 @@ TEST(SketchTest, DrawnOnARecordingSurface) {
   EXPECT_EQ(texts[1].text, "SHELL");
   EXPECT_EQ(texts[1].points[0], (Point{14, 341}));
   EXPECT_EQ(texts[1].font.escapement, 900);
+}
+
+// The sketch through the output surfaces: an SVG document (measured with the fixed test
+// metrics), a PNG image and a PDF page. The SVG holds the texts and the arrow at the device
+// points of the recording above.
+TEST(SketchTest, RendersAsSvgPngAndPdf) {
+  test::DrawingFixture fx;
+  ProgramDrawing pd;
+  ASSERT_EQ(LoadProgramDrawing(pd, sketchPath(), 1), 1);
+  MakeSharedDrawingPens();
+
+  platform::SvgSurface svg(1000, 500, platform::fixedTextMetrics());
+  PlayDrawingRecords(svg, pd.records, pd.text, 1000, 500, 0, 0, 100.0f);
+  const std::string doc = svg.document();
+  EXPECT_NE(doc.find("<line x1=\"700\" y1=\"230\" x2=\"700\" y2=\"360\""), std::string::npos) << doc;
+  EXPECT_NE(doc.find("<line x1=\"500\" y1=\"450\" x2=\"500\" y2=\"40\""), std::string::npos) << doc;
+  const std::size_t nozzle = doc.find(">NOZZLE</text>");
+  ASSERT_NE(nozzle, std::string::npos) << doc;
+  const std::size_t nozzleStart = doc.rfind("<text", nozzle);
+  EXPECT_EQ(doc.compare(nozzleStart, 15, "<text x=\"320\" y"), 0) << doc.substr(nozzleStart, nozzle - nozzleStart);
+  const std::size_t shell = doc.find(">SHELL</text>");
+  ASSERT_NE(shell, std::string::npos) << doc;
+  const std::string shellElement = doc.substr(doc.rfind("<text", shell), shell - doc.rfind("<text", shell));
+  EXPECT_NE(shellElement.find("x=\"14\""), std::string::npos) << shellElement;
+  EXPECT_NE(shellElement.find("rotate(-90 14 341)"), std::string::npos) << shellElement;
+  EXPECT_EQ(doc, [&] {  // the same drawing gives the same bytes
+    platform::SvgSurface again(1000, 500, platform::fixedTextMetrics());
+    PlayDrawingRecords(again, pd.records, pd.text, 1000, 500, 0, 0, 100.0f);
+    return again.document();
+  }());
+
+  const std::string pngPath = fx.job.file("SKETCH1.PNG");
+  {
+    auto png = platform::CairoSurface::png(pngPath, 1000, 500);
+    ASSERT_TRUE(png->ok());
+    PlayDrawingRecords(*png, pd.records, pd.text, 1000, 500, 0, 0, 100.0f);
+    EXPECT_TRUE(png->finish());
+  }
+  EXPECT_EQ(test::readFile(pngPath).substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  const std::string pdfPath = fx.job.file("SKETCH1.PDF");
+  {
+    auto pdf = platform::CairoSurface::pdf(pdfPath, 1000, 500, 100);
+    ASSERT_TRUE(pdf->ok());
+    PlayDrawingRecords(*pdf, pd.records, pd.text, 1000, 500, 0, 0, 100.0f);
+    EXPECT_TRUE(pdf->finish());
+  }
+  const std::string pdfBytes = test::readFile(pdfPath);
+  EXPECT_EQ(pdfBytes.substr(0, 5), "%PDF-");
+  EXPECT_GT(pdfBytes.size(), 1000u);
 }
 
 }  // namespace
