@@ -112,6 +112,10 @@ void setSheetPlacement(int pagesPerSheet, int slot) {
     s.columnOffset = s.slot % 2 == 0 ? 7 : 4;
   }
 }
+void setPlacementOffsets(int columns, int rows) {
+  painter().columnOffset = std::clamp(columns, 0, kPrintColumns);
+  painter().rowOffset = std::clamp(rows, 0, kPrintRows);
+}
 int pagesPerSheetSetting() { return painter().pagesPerSheet; }
 int sheetSlot() { return painter().slot; }
 int columnOffset() { return painter().columnOffset; }
