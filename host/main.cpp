@@ -25,6 +25,7 @@
 #include "platform/console_input.hpp"
 #include "platform/host_services.hpp"
 #include "platform/profile.hpp"
+#include "report/report_text.hpp"
 
 #ifndef DURNO_DEFAULT_PROG_DIR
 #define DURNO_DEFAULT_PROG_DIR ""
@@ -80,6 +81,7 @@ void usage(std::ostream& os) {
         "  --profile-dir DIR      folder of the profile file VUVIREVA.INI (default: the program folder)\n"
         "  --console-script FILE  answers, one a line, for the developer's console of the debug\n"
         "                         dump (default: none, every answer empty)\n"
+        "  --text-report          after the run, write the report as plain text, JOB.QVX beside the job\n"
         "  --keep-temp            keep the run's private working folder (named on stdout)\n"
         "  --clean                after the run, delete the run's working files (PREFIX*.TMP,\n"
         "                         PREFIX*.QEX, PREFIX*.QVB) and the job folder's PREFIX*.XML,\n"
@@ -218,6 +220,7 @@ struct Options {
   bool keepTemp = false;
   bool clean = false;
   bool quiet = false;
+  bool textReport = false;
   long materialLibrary = 0;
 };
 
@@ -313,6 +316,8 @@ int parseArguments(const std::vector<std::string>& args, Options& o) {
       if (!flag(o.keepTemp)) return kUsage;
     } else if (a == "--clean") {
       if (!flag(o.clean)) return kUsage;
+    } else if (a == "--text-report") {
+      if (!flag(o.textReport)) return kUsage;
     } else if (a == "--quiet") {
       if (!flag(o.quiet)) return kUsage;
     } else {
@@ -431,6 +436,15 @@ int main(int argc, char** argv) {
   const bool reportWritten = fs::is_regular_file(report, ec);
   std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
+  if (o.textReport) {
+    if (reportWritten) {
+      durno::SaveRunReportText();
+      const std::string text = split.folder + split.name + ".QVX";
+      std::cout << "text report:   " << text << (fs::is_regular_file(text, ec) ? "" : " (not written)") << "\n";
+    } else {
+      std::cout << "text report:   not written: the run wrote no report file\n";
+    }
+  }
   if (o.keepTemp)
     std::cout << "working files: " << privateTemp << "\n";
   else
