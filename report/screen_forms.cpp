@@ -7,6 +7,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
 #include "report/report_blocks.hpp"
+#include "report/screen_painter.hpp"
 
 namespace durno {
 
@@ -388,6 +389,18 @@ std::int32_t PrevFieldStart(std::int32_t position, std::span<const char> form) {
     if (fieldStartsAt(form, i, kFieldSearchLimit)) return i;
   }
   return -1;
+}
+
+void ShowFormLine(std::string_view text, std::int32_t row) {
+  if (row < 0 || row >= static_cast<std::int32_t>(kScreenRows)) return;
+  std::array<char, kPageColumns> line;
+  line.fill(' ');
+  for (std::size_t i = 0; i < line.size() && i < text.size(); ++i) {
+    line[i] = text[i] == '\0' || text[i] == '\n' ? ' ' : text[i];
+  }
+  std::array<std::uint8_t, kPageColumns> attributes;
+  attributes.fill(kAttrFormLine);
+  PaintScreenText(line, attributes, static_cast<std::int32_t>(kPageColumns), row * kColumns);
 }
 
 void TrimBlanks(std::string& text) {
