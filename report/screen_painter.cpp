@@ -72,10 +72,19 @@ std::int32_t cellY(std::int32_t position) { return position / kColumns * cellHei
 
 bool onScreen(std::int32_t position) { return position >= 0 && position < kScreenPositions; }
 
-// The count of a run from `first` cut to the screen and to what the caller holds.
-std::int32_t cutRun(std::int32_t first, std::int32_t count, std::size_t held) {
-  if (!onScreen(first) || count <= 0) return 0;
+// The count of a run from `first` cut to the screen and to what the caller holds; a run
+// that does not fit is cut (or, off the screen, refused) with a trace line.
+std::int32_t cutRun(std::string_view routine, std::int32_t first, std::int32_t count, std::size_t held) {
+  if (count <= 0) return 0;
+  if (!onScreen(first)) {
+    traceLine(std::string(routine) + ": position " + std::to_string(first) + " is off the screen; nothing is painted");
+    return 0;
+  }
   const std::int64_t room = std::min<std::int64_t>(kScreenPositions - first, static_cast<std::int64_t>(held));
+  if (count > room) {
+    traceLine(std::string(routine) + ": " + std::to_string(count) + " characters from position " + std::to_string(first) +
+              " are cut to " + std::to_string(room));
+  }
   return static_cast<std::int32_t>(std::min<std::int64_t>(count, room));
 }
 
@@ -335,7 +344,7 @@ void PaintScreenText(std::span<const char> text, std::span<const std::uint8_t> a
 
 void PaintTextRun(DrawSurface* dc, std::span<const char> text, std::span<const std::uint8_t> attributes,
                   std::int32_t count, std::int32_t first) {
-  count = cutRun(first, count, std::min(text.size(), attributes.size()));
+  count = cutRun("PaintTextRun", first, count, std::min(text.size(), attributes.size()));
   if (count <= 0) return;
   PainterState& st = painter();
   const auto n = static_cast<std::size_t>(count);
@@ -419,6 +428,9 @@ void PaintTextRun(DrawSurface* dc, std::span<const char> text, std::span<const s
 
 void PaintLeaderText(DrawSurface& dc, std::string_view text, std::int32_t position, std::int32_t count) {
   if (!onScreen(position) || count <= 0) return;
+  if (std::min(text.size(), static_cast<std::size_t>(count)) > kLeaderTextLimit) {
+    traceLine("PaintLeaderText: the text is cut to its first " + std::to_string(kLeaderTextLimit) + " characters");
+  }
   text = text.substr(0, std::min({text.size(), static_cast<std::size_t>(count), kLeaderTextLimit}));
   const std::int32_t x = cellX(position);
   const std::int32_t y = cellY(position);
@@ -468,7 +480,7 @@ void RepaintScreen() { RefreshScreen(); }
 void PaintWindow() { PaintScreenBuffers(); }
 
 void RepaintCells(std::int32_t first, std::int32_t count) {
-  count = cutRun(first, count, kScreenPositions);
+  count = cutRun("RepaintCells", first, count, kScreenPositions);
   platform::ScreenWindow* w = GetScreenWindow();
   if (count <= 0 || w == nullptr) return;
   const std::int32_t last = first + count - 1;
