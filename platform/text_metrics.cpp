@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/font_faces.hpp"
+
 namespace durno::platform {
 
 DeviceFontMetrics FixedTextMetrics::metrics(const DeviceFont& font) {
@@ -25,12 +27,27 @@ struct FontTextMetrics::Fonts {};
 FontTextMetrics::FontTextMetrics() : fonts_(std::make_unique<Fonts>()) {}
 FontTextMetrics::~FontTextMetrics() = default;
 
+// Without a font (none installed, none found) the fixed model stands in.
 DeviceFontMetrics FontTextMetrics::metrics(const DeviceFont& font) {
-  return fixedTextMetrics().metrics(font);
+  const fonts::LoadedFace* face = fonts::findFace(font);
+  if (!face) return fixedTextMetrics().metrics(font);
+  double em = fonts::emHeight(*face, font.height);
+  double scale = em / face->unitsPerEm;
+  DeviceFontMetrics m;
+  m.ascent = face->winAscent * scale;
+  m.descent = face->winDescent * scale;
+  m.height = m.ascent + m.descent;
+  m.averageWidth = face->averageWidth * scale;
+  m.emHeight = em;
+  return m;
 }
 
 double FontTextMetrics::width(std::string_view text, const DeviceFont& font) {
-  return fixedTextMetrics().width(text, font);
+  const fonts::LoadedFace* face = fonts::findFace(font);
+  if (!face) return fixedTextMetrics().width(text, font);
+  double advance = 0.0;
+  fonts::layOut(*face, fonts::emHeight(*face, font.height), text, &advance);
+  return advance;
 }
 
 FixedTextMetrics& fixedTextMetrics() {
