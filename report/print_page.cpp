@@ -198,6 +198,56 @@ int IsBoxChar(std::string_view text, std::size_t position) {
   return c >= 0xB3 && c <= 0xDA && c != 0xD4 && c != 0xD7 && c != 0xD8 ? 1 : 0;
 }
 
+int HorizontalJoint(std::string_view row, std::size_t column) {
+  if (column >= row.size()) return kNoJoint;
+  const unsigned char c = static_cast<unsigned char>(row[column]);
+  const char left = column > 0 ? row[column - 1] : ' ';
+  const char right = column + 1 < row.size() ? row[column + 1] : ' ';
+  if (c == '-') {
+    const bool l = left == '-' || left == '|';
+    const bool r = right == '-' || right == '|';
+    if (l && r) return 0;
+    if (l) return 1;
+    if (r) return -1;
+    return kNoJoint;
+  }
+  if (c == '|') {
+    if (right == '-') return -1;
+    if (left == '-') return 1;
+    return kNoJoint;
+  }
+  if (GetScreenLanguage() == kChineseScreen) return kNoJoint;
+  switch (c) {
+    case 0xC1: case 0xC2: case 0xC4: case 0xC5: return 0;
+    case 0xC0: case 0xC3: case 0xDA: return -1;
+    case 0xB4: case 0xBF: case 0xD9: return 1;
+    default: return kNoJoint;
+  }
+}
+
+int VerticalJoint(std::span<const char> page, int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= page.size()) return kNoJoint;
+  const unsigned char c = static_cast<unsigned char>(page[static_cast<std::size_t>(position)]);
+  if (c == '-' || c == '|') {
+    const int column = position % kPrintColumns;
+    const bool above = cellAt(page, position - kPrintColumns) == '|';
+    const bool below = cellAt(page, position + kPrintColumns) == '|';
+    if (above && below) return 0;
+    const bool dashBeside = (column > 0 && cellAt(page, position - 1) == '-') ||
+                            (column + 1 < kPrintColumns && cellAt(page, position + 1) == '-');
+    if (dashBeside && above) return 1;
+    if (dashBeside && below) return -1;
+    return c == '|' ? 0 : kNoJoint;
+  }
+  if (GetScreenLanguage() == kChineseScreen) return kNoJoint;
+  switch (c) {
+    case 0xB3: case 0xB4: case 0xC3: case 0xC5: return 0;
+    case 0xBF: case 0xC2: case 0xDA: return -1;
+    case 0xC0: case 0xC1: case 0xD9: return 1;
+    default: return kNoJoint;
+  }
+}
+
 int IsDoubleByteLead(unsigned char byte) { return GetScreenLanguage() == kChineseScreen && byte > 159 ? 1 : 0; }
 
 int IsNumberChar(char character) {

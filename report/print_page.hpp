@@ -91,6 +91,19 @@ class ReportPageReader {
 // "-" or "|"; otherwise, unless the screen language number is 6, the DOS box-drawing bytes
 // B3 to DA except D4, D7 and D8. The neighbours are looked at within the text only.
 int IsBoxChar(std::string_view text, std::size_t position);
+// How a cell of a row joins a horizontal line: -1 a start, 0 through, 1 an end, -99 none.
+// A "-" between two of "-" or "|" is through, with one of them on its left only an end, on
+// its right only a start; a "|" with "-" on its right is a start, on its left an end. Unless
+// the screen language number is 6, the DOS bytes C1, C2, C4 and C5 are through, C0, C3 and DA
+// starts, B4, BF and D9 ends.
+int HorizontalJoint(std::string_view row, std::size_t column);
+// How a cell of a page of 80-column rows joins a vertical line (the cells above and below
+// it): a "-" or "|" with "|" above and below is through; one with a "-" beside it is an end
+// below a "|" and a start above one; any other "|" is through. Unless the screen language
+// number is 6, B3, B4, C3 and C5 are through, BF, C2 and DA starts, C0, C1 and D9 ends.
+int VerticalJoint(std::span<const char> page, int position);
+inline constexpr int kNoJoint = -99;
+
 // 1 when the screen language number is 6 and the byte is above 159.
 int IsDoubleByteLead(unsigned char byte);
 // 1 for the digits, "." and "-".
