@@ -299,18 +299,13 @@ void paintPieces(DrawSurface& dc, const std::string& copy, std::span<const char>
   flush(to);
 }
 
-char screenAt(std::span<const char> s, std::int32_t p) { return onScreen(p) ? s[static_cast<std::size_t>(p)] : ' '; }
-
 std::int32_t horizontalClass(std::span<const char> s, std::int32_t p) {
-  const std::int32_t column = p % kColumns;
-  return HorizontalJoint(column > 0 ? screenAt(s, p - 1) : ' ', screenAt(s, p), column < kColumns - 1 ? screenAt(s, p + 1) : ' ');
+  if (!onScreen(p)) return kNoJoint;
+  const std::string_view row(s.data() + p / kColumns * kColumns, kColumns);
+  return HorizontalJoint(row, static_cast<std::size_t>(p % kColumns));
 }
 
-std::int32_t verticalClass(std::span<const char> s, std::int32_t p) {
-  const std::int32_t column = p % kColumns;
-  return VerticalJoint(screenAt(s, p - kColumns), screenAt(s, p), screenAt(s, p + kColumns),
-                       column > 0 ? screenAt(s, p - 1) : ' ', column < kColumns - 1 ? screenAt(s, p + 1) : ' ');
-}
+std::int32_t verticalClass(std::span<const char> s, std::int32_t p) { return VerticalJoint(s, p); }
 
 bool isVerticalJoin(std::span<const char> s, std::int32_t p) { return verticalClass(s, p) != kNoJoint; }
 bool isHorizontalJoin(std::span<const char> s, std::int32_t p) { return horizontalClass(s, p) != kNoJoint; }
@@ -529,47 +524,6 @@ void PaintLoadedDrawings() {
     dc.saveState();
     PlayLoadedDrawing(entry, *w, dc, frame);
     dc.restoreState();
-  }
-}
-
-std::int32_t HorizontalJoint(char left, char cell, char right) {
-  const auto joins = [](char c) { return c == '-' || c == '|'; };
-  if (cell == '-') {
-    if (joins(left) && joins(right)) return 0;
-    if (joins(left)) return 1;
-    if (joins(right)) return -1;
-    return kNoJoint;
-  }
-  if (cell == '|') {
-    if (left == '-' && right == '-') return 0;  // a crossing
-    if (right == '-') return -1;
-    if (left == '-') return 1;
-    return kNoJoint;
-  }
-  if (GetScreenLanguage() == kChineseScreen) return kNoJoint;
-  switch (static_cast<unsigned char>(cell)) {
-    case 0xC1: case 0xC2: case 0xC4: case 0xC5: return 0;
-    case 0xC0: case 0xC3: case 0xDA: return -1;
-    case 0xB4: case 0xBF: case 0xD9: return 1;
-    default: return kNoJoint;
-  }
-}
-
-std::int32_t VerticalJoint(char above, char cell, char below, char left, char right) {
-  if (cell == '-' || cell == '|') {
-    if (above == '|' && below == '|') return 0;
-    if (left == '-' || right == '-') {
-      if (above == '|') return 1;
-      if (below == '|') return -1;
-    }
-    return cell == '|' ? 0 : kNoJoint;
-  }
-  if (GetScreenLanguage() == kChineseScreen) return kNoJoint;
-  switch (static_cast<unsigned char>(cell)) {
-    case 0xB3: case 0xB4: case 0xC3: case 0xC5: return 0;
-    case 0xBF: case 0xC2: case 0xDA: return -1;
-    case 0xC0: case 0xC1: case 0xD9: return 1;
-    default: return kNoJoint;
   }
 }
 

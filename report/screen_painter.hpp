@@ -97,10 +97,7 @@ void PaintLoadedDrawings();
 // fields.
 void DrawBoxLines(std::int32_t firstRow, std::int32_t rowCount);
 
-// The classes of a cell in a horizontal or vertical line: -1 start, 0 through, 1 end, -99 none.
-inline constexpr std::int32_t kNoJoint = -99;
-std::int32_t HorizontalJoint(char left, char cell, char right);
-std::int32_t VerticalJoint(char above, char cell, char below, char left, char right);
+// The cells of the lines are classed by HorizontalJoint and VerticalJoint (report/print_page.hpp).
 
 // The top-left pixel of a cell; the cell of a pixel (0-1999).
 void CellToPixel(std::int32_t position, std::int32_t& x, std::int32_t& y);

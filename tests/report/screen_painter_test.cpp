@@ -9,6 +9,7 @@
 #include "platform/recording_surface.hpp"
 #include "platform/screen.hpp"
 #include "report/loaded_drawings.hpp"
+#include "report/print_page.hpp"
 #include "report/report_blocks.hpp"
 #include "report/screen_forms.hpp"
 #include "report/screen_painter.hpp"
@@ -285,38 +286,43 @@ test::Page boxPage() {
 
 TEST(ScreenBoxLinesTest, JointClasses) {
   ScopedEngineState scoped;
+  // A cell between its left and right neighbours.
   struct H {
-    char left, cell, right;
+    const char* row;  // the cell is the middle character
     int joint;
   };
   const H horizontal[] = {
-      {'-', '-', '|', 0},   {'|', '-', ' ', 1},   {' ', '-', '-', -1},  {'A', '-', '5', -99}, {' ', '|', '-', -1},
-      {'-', '|', ' ', 1},   {'-', '|', '-', 0},   {' ', '|', ' ', -99}, {' ', '\xC4', ' ', 0}, {' ', '\xC1', ' ', 0},
-      {' ', '\xC2', ' ', 0}, {' ', '\xC5', ' ', 0}, {' ', '\xC0', ' ', -1}, {' ', '\xC3', ' ', -1}, {' ', '\xDA', ' ', -1},
-      {' ', '\xB4', ' ', 1}, {' ', '\xBF', ' ', 1}, {' ', '\xD9', ' ', 1}, {' ', '\xB3', ' ', -99}, {' ', 'x', ' ', -99},
+      {"--|", 0},      {"|- ", 1},      {" --", -1},     {"A-5", -99},    {" |-", -1},     {"-| ", 1},
+      {" | ", -99},    {" \xC4 ", 0},   {" \xC1 ", 0},   {" \xC2 ", 0},   {" \xC5 ", 0},   {" \xC0 ", -1},
+      {" \xC3 ", -1},  {" \xDA ", -1},  {" \xB4 ", 1},   {" \xBF ", 1},   {" \xD9 ", 1},   {" \xB3 ", -99},
+      {" x ", -99},
   };
-  for (const H& c : horizontal)
-    EXPECT_EQ(HorizontalJoint(c.left, c.cell, c.right), c.joint) << std::hex << int(static_cast<unsigned char>(c.cell));
+  for (const H& c : horizontal) EXPECT_EQ(HorizontalJoint(c.row, 1), c.joint) << c.row;
+  // A cell (row 2, column 2 of three rows) with the cells above, below and beside it.
   struct V {
-    char above, cell, below, left, right;
+    const char* rows[3];
     int joint;
   };
   const V vertical[] = {
-      {'|', '-', '|', ' ', ' ', 0},    {'|', '|', ' ', '-', ' ', 1},    {' ', '|', '|', ' ', '-', -1},
-      {' ', '-', '|', '-', ' ', -1},   {' ', '|', ' ', ' ', ' ', 0},    {' ', '-', ' ', '-', '-', -99},
-      {' ', '\xB3', ' ', ' ', ' ', 0}, {' ', '\xB4', ' ', ' ', ' ', 0}, {' ', '\xC3', ' ', ' ', ' ', 0},
-      {' ', '\xC5', ' ', ' ', ' ', 0}, {' ', '\xBF', ' ', ' ', ' ', -1}, {' ', '\xC2', ' ', ' ', ' ', -1},
-      {' ', '\xDA', ' ', ' ', ' ', -1}, {' ', '\xC0', ' ', ' ', ' ', 1}, {' ', '\xC1', ' ', ' ', ' ', 1},
-      {' ', '\xD9', ' ', ' ', ' ', 1}, {' ', '\xC4', ' ', ' ', ' ', -99},
+      {{" | ", " - ", " | "}, 0},  {{" | ", "-| ", "   "}, 1},   {{"   ", " |-", " | "}, -1},
+      {{"   ", "-- ", " | "}, -1}, {{"   ", " | ", "   "}, 0},   {{"   ", "---", "   "}, -99},
+      {{"   ", " \xB3 ", "   "}, 0}, {{"   ", " \xB4 ", "   "}, 0}, {{"   ", " \xC3 ", "   "}, 0},
+      {{"   ", " \xC5 ", "   "}, 0}, {{"   ", " \xBF ", "   "}, -1}, {{"   ", " \xC2 ", "   "}, -1},
+      {{"   ", " \xDA ", "   "}, -1}, {{"   ", " \xC0 ", "   "}, 1}, {{"   ", " \xC1 ", "   "}, 1},
+      {{"   ", " \xD9 ", "   "}, 1}, {{"   ", " \xC4 ", "   "}, -99},
   };
-  for (const V& c : vertical)
-    EXPECT_EQ(VerticalJoint(c.above, c.cell, c.below, c.left, c.right), c.joint)
-        << std::hex << int(static_cast<unsigned char>(c.cell)) << " above " << c.above;
+  for (const V& c : vertical) {
+    test::Page p;
+    for (std::size_t r = 0; r < 3; ++r) p.at(r + 1, 1, c.rows[r]);
+    EXPECT_EQ(VerticalJoint(p.cells, cell(2, 2)), c.joint) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+  }
   // Under screen language 6 the DOS bytes count for nothing; "-" and "|" still do.
   SetScreenLanguage("C");
-  EXPECT_EQ(HorizontalJoint(' ', '\xC4', ' '), -99);
-  EXPECT_EQ(VerticalJoint(' ', '\xB3', ' ', ' ', ' '), -99);
-  EXPECT_EQ(HorizontalJoint('-', '-', '-'), 0);
+  EXPECT_EQ(HorizontalJoint(" \xC4 ", 1), -99);
+  test::Page p;
+  p.at(2, 2, "\xB3");
+  EXPECT_EQ(VerticalJoint(p.cells, cell(2, 2)), -99);
+  EXPECT_EQ(HorizontalJoint("---", 1), 0);
 }
 
 TEST(ScreenBoxLinesTest, BoxCharactersBecomeLines) {
