@@ -8,6 +8,7 @@
 #include "frame/engine_state.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/screen.hpp"
+#include "platform/svg_surface.hpp"
 #include "report/loaded_drawings.hpp"
 #include "report/print_page.hpp"
 #include "report/report_blocks.hpp"
@@ -388,6 +389,22 @@ TEST(ScreenBoxLinesTest, TheFixtureFormsRulesAndFieldFrames) {
   for (const Recorded& r : s.of(Kind::Rectangle)) EXPECT_TRUE(r.brush.hollow);
   // Field cells are painted bold on cyan with their lines; column 80 is blank.
   EXPECT_EQ(s.textAt({222, 24}), "######");
+}
+
+TEST(ScreenRefreshTest, TheFixtureFormAsAnSvgDocument) {
+  Screen s;
+  platform::SvgSurface svg(960, 600, platform::fixedTextMetrics());
+  s.window.installSurface(&svg);
+  const test::ScreenForm form;
+  std::string screen = form.form;
+  std::vector<std::uint8_t> a(kPageSize, 0);
+  SetFormAttributes(screen, form.form, a);
+  LoadScreen(screen, a);
+  s.window.installSurface(nullptr);
+  const std::string doc = svg.document();
+  EXPECT_NE(doc.find(">Design input form<"), std::string::npos);
+  EXPECT_NE(doc.find("<line x1=\"6\" y1=\"191\" x2=\"966\" y2=\"191\""), std::string::npos);  // the u rule
+  EXPECT_TRUE(s.surface().records.empty());  // nothing went to the window's own recording
 }
 
 TEST(ScreenRefreshTest, DrawingsUnderOrOverTheText) {
