@@ -391,6 +391,23 @@ TEST(ScreenBoxLinesTest, TheFixtureFormsRulesAndFieldFrames) {
   EXPECT_EQ(s.textAt({222, 24}), "######");
 }
 
+TEST(ScreenBoxLinesTest, ARuleCodeInColumn80OutlivesThePaint) {
+  Screen s;
+  test::Page p;
+  p.at(8, 2, "Ruled");
+  std::vector<std::uint8_t> a(kPageSize, 0);
+  a[static_cast<std::size_t>(cell(8, 80))] = kAttrRuleRow;  // the code stands in column 80 alone
+  LoadScreen(p.cells, a);
+  EXPECT_TRUE(s.hasLine({6, 191}, {966, 191})) << s.listing();
+  // Column 80 is painted in the attribute of column 79, but the map keeps the code, so the
+  // rule is there at the next refresh too.
+  EXPECT_EQ(paintedScreenAttributes()[static_cast<std::size_t>(cell(8, 80))], kAttrRuleRow);
+  s.surface().clear();
+  RefreshScreen();
+  EXPECT_TRUE(s.hasLine({6, 191}, {966, 191}));
+  for (const Recorded& r : s.of(Kind::Text)) EXPECT_EQ(r.textColour, (Colour{0, 0, 127}));
+}
+
 TEST(ScreenRefreshTest, TheFixtureFormAsAnSvgDocument) {
   Screen s;
   platform::SvgSurface svg(960, 600, platform::fixedTextMetrics());
