@@ -54,8 +54,13 @@ struct Rect {
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
-  std::int32_t width() const { return right - left; }
-  std::int32_t height() const { return bottom - top; }
+  // Held within the 32-bit range whatever the corners.
+  std::int32_t width() const { return span(left, right); }
+  std::int32_t height() const { return span(top, bottom); }
+  static std::int32_t span(std::int32_t from, std::int32_t to) {
+    std::int64_t d = static_cast<std::int64_t>(to) - from;
+    return static_cast<std::int32_t>(d > INT32_MAX ? INT32_MAX : d < INT32_MIN ? INT32_MIN : d);
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
