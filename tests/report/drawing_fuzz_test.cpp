@@ -4,7 +4,8 @@
 // digits or large words written in, cuts, repeats) and each mutant is read, loaded and
 // played onto a recording surface. Under the sanitizers nothing may crash or read past a
 // buffer; the readers must keep their counts inside the buffers they were given. The hostile
-// cases that once found faults stand as named tests in drawing_files_test.cpp.
+// headers of the binary reader and of the placeable loader stand as named cases in
+// drawing_files_test.cpp and loaded_drawings_test.cpp.
 #include <gtest/gtest.h>
 
 #include <random>
