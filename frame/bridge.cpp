@@ -10,6 +10,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/language.hpp"
 #include "frame/trace.hpp"
+#include "platform/screen.hpp"
 
 namespace durno {
 
@@ -51,9 +52,7 @@ void HOSTLN(std::string_view line) {
 
 void SendConsoleLine(const char* line) { HostConsoleLine(line ? line : ""); }
 
-void PAGHOOK() {
-  // The screen layer's page-break hook is empty: a console page eject needs nothing more.
-}
+void PAGHOOK() { platform::ScreenPageBreak(); }
 
 std::int32_t GetDateTimeStrings(std::span<char> date, std::span<char> time, std::int32_t& elapsed) {
   char d[16];

@@ -21,7 +21,7 @@ void HOSTLN(std::string_view line);
 // Passes a zero-terminated line to the host's console.
 void SendConsoleLine(const char* line);
 
-// The console's page hook (the screen layer's page-break hook, which does nothing).
+// The console's page hook: calls the screen's page-break hook (which does nothing).
 void PAGHOOK();
 
 // The run's local date "%m/%d/%y" and time "%H:%M:%S", blank-filled to the callers' lengths;
