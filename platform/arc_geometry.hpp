@@ -1,0 +1,36 @@
+// Inside the drawing surfaces: an arc given by its box and two radial points, as the angles
+// on the device (counter-clockwise positive, y down) where it starts and how far it turns.
+#pragma once
+
+#include <cmath>
+
+#include "platform/draw_surface.hpp"
+
+namespace durno::platform {
+
+struct DeviceArc {
+  double cx = 0, cy = 0, rx = 0, ry = 0;
+  double start = 0;  // radians, counter-clockwise from the x axis as seen on the device
+  double sweep = 0;  // radians, counter-clockwise, in (0, 2 pi]: the same radial twice is a whole turn
+};
+
+inline DeviceArc deviceArcOf(const Rect& box, Point start, Point end) {
+  constexpr double kTurn = 2.0 * 3.14159265358979323846;
+  DeviceArc arc;
+  arc.cx = (box.left + box.right) / 2.0;
+  arc.cy = (box.top + box.bottom) / 2.0;
+  arc.rx = box.width() / 2.0;
+  arc.ry = box.height() / 2.0;
+  double rx = arc.rx > 0 ? arc.rx : 1.0, ry = arc.ry > 0 ? arc.ry : 1.0;
+  // The angles of the points where the radials cross the ellipse.
+  double a0 = std::atan2(-(start.y - arc.cy) / ry, (start.x - arc.cx) / rx);
+  double a1 = std::atan2(-(end.y - arc.cy) / ry, (end.x - arc.cx) / rx);
+  double sweep = a1 - a0;
+  if (sweep <= 0.0) sweep += kTurn;
+  if (sweep <= 0.0) sweep = kTurn;
+  arc.start = a0;
+  arc.sweep = sweep;
+  return arc;
+}
+
+}  // namespace durno::platform

@@ -1,0 +1,321 @@
+// The cairo surface: PNG images and PDF pages. Texts are drawn glyph by glyph at the design
+// advances the production metrics measure, so that a measured width is the drawn width.
+#include "platform/cairo_surface.hpp"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/arc_geometry.hpp"
+#include "platform/font_faces.hpp"
+
+namespace durno::platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::int32_t kMaxPixels = 32767;  // cairo's largest image side
+
+void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
+
+// The cairo face of a loaded font face, made once.
+cairo_font_face_t* cairoFace(const fonts::LoadedFace& face) {
+  static std::map<const fonts::LoadedFace*, cairo_font_face_t*> faces;
+  auto found = faces.find(&face);
+  if (found != faces.end()) return found->second;
+  cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face.face, 0);
+  if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(made);
+    made = nullptr;
+  }
+  faces.emplace(&face, made);
+  return made;
+}
+
+}  // namespace
+
+struct CairoSurface::Impl {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool pdf = false;
+  std::string path;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  bool finished = false;
+  bool written = false;
+
+  ~Impl() {
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+  }
+
+  bool usable() const {
+    return !finished && cr && cairo_status(cr) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  }
+
+  void white() {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+};
+
+CairoSurface::CairoSurface(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+CairoSurface::~CairoSurface() {
+  if (impl_ && !impl_->finished) finish();
+}
+
+std::unique_ptr<CairoSurface> CairoSurface::pdf(const std::string& path, std::int32_t width, std::int32_t height,
+                                                std::int32_t unitsPerInch) {
+  auto impl = std::make_unique<Impl>();
+  impl->width = std::max(width, 1);
+  impl->height = std::max(height, 1);
+  impl->pdf = true;
+  impl->path = path;
+  double points = 72.0 / std::max(unitsPerInch, 1);
+  impl->surface = cairo_pdf_surface_create(path.c_str(), impl->width * points, impl->height * points);
+  impl->cr = cairo_create(impl->surface);
+  cairo_scale(impl->cr, points, points);
+  return std::unique_ptr<CairoSurface>(new CairoSurface(std::move(impl)));
+}
+
+std::unique_ptr<CairoSurface> CairoSurface::png(const std::string& path, std::int32_t width, std::int32_t height) {
+  auto impl = std::make_unique<Impl>();
+  impl->width = std::clamp(width, 1, kMaxPixels);
+  impl->height = std::clamp(height, 1, kMaxPixels);
+  impl->path = path;
+  impl->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, impl->width, impl->height);
+  impl->cr = cairo_create(impl->surface);
+  impl->white();
+  return std::unique_ptr<CairoSurface>(new CairoSurface(std::move(impl)));
+}
+
+void CairoSurface::newPage() {
+  if (!impl_->usable() || !impl_->pdf) return;
+  cairo_show_page(impl_->cr);
+}
+
+bool CairoSurface::finish() {
+  if (impl_->finished) return impl_->written;
+  bool good = impl_->usable();
+  impl_->finished = true;
+  if (!impl_->cr) return false;
+  if (impl_->pdf) {
+    cairo_destroy(impl_->cr);
+    impl_->cr = nullptr;
+    cairo_surface_finish(impl_->surface);
+    good = good && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
+  } else if (good) {
+    cairo_surface_flush(impl_->surface);
+    good = cairo_surface_write_to_png(impl_->surface, impl_->path.c_str()) == CAIRO_STATUS_SUCCESS;
+  }
+  impl_->written = good;
+  return good;
+}
+
+bool CairoSurface::ok() const {
+  return impl_->cr && cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS &&
+         cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
+}
+
+std::int32_t CairoSurface::width() const { return impl_->width; }
+std::int32_t CairoSurface::height() const { return impl_->height; }
+
+namespace {
+
+// Each primitive draws inside its own save and restore, under the clip in force.
+class Drawing {
+ public:
+  Drawing(cairo_t* cr, const std::optional<Rect>& clip) : cr_(cr) {
+    cairo_save(cr_);
+    if (clip) {
+      cairo_rectangle(cr_, clip->left, clip->top, clip->width(), clip->height());
+      cairo_clip(cr_);
+    }
+  }
+  ~Drawing() { cairo_restore(cr_); }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+ private:
+  cairo_t* cr_;
+};
+
+// Sets the pen; false for the null pen (nothing to stroke). Strokes run through the middle of
+// the device units they cover.
+bool setPen(cairo_t* cr, const PenSpec& pen, double width) {
+  if (pen.style == PenStyle::Null) return false;
+  setColour(cr, pen.colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (pen.width <= 1) {
+    static const double kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                        kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (pen.style) {
+      case PenStyle::Dash: cairo_set_dash(cr, kDash, 2, 0); break;
+      case PenStyle::Dotted:
+        cairo_set_dash(cr, kDot, 2, 0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        break;
+      case PenStyle::DashDot: cairo_set_dash(cr, kDashDot, 4, 0); break;
+      case PenStyle::DashDotDot: cairo_set_dash(cr, kDashDotDot, 6, 0); break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+constexpr double kMid = 0.5;  // the middle of a device unit
+
+}  // namespace
+
+void CairoSurface::deviceLine(Point from, Point to) {
+  if (!impl_->usable()) return;
+  Drawing d(impl_->cr, clip());
+  if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
+  cairo_move_to(impl_->cr, from.x + kMid, from.y + kMid);
+  cairo_line_to(impl_->cr, to.x + kMid, to.y + kMid);
+  cairo_stroke(impl_->cr);
+}
+
+void CairoSurface::devicePolyline(std::span<const Point> points) {
+  if (!impl_->usable() || points.size() < 2) return;
+  Drawing d(impl_->cr, clip());
+  if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
+  cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x + kMid, points[i].y + kMid);
+  cairo_stroke(impl_->cr);
+}
+
+namespace {
+
+// Fills the path with the brush and strokes it with the pen.
+void fillAndStroke(cairo_t* cr, const BrushSpec& brush, const PenSpec& pen, double width) {
+  if (!brush.hollow) {
+    setColour(cr, brush.colour);
+    cairo_fill_preserve(cr);
+  }
+  if (setPen(cr, pen, width)) {
+    cairo_stroke(cr);
+  } else {
+    cairo_new_path(cr);
+  }
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double sweep) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  // Cairo's angles grow clockwise on a y-down device: a counter-clockwise sweep runs the
+  // angles down.
+  cairo_arc_negative(cr, 0.0, 0.0, 1.0, -from, -from - sweep);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void CairoSurface::devicePolygon(std::span<const Point> points) {
+  if (!impl_->usable() || points.size() < 2) return;
+  Drawing d(impl_->cr, clip());
+  cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x + kMid, points[i].y + kMid);
+  cairo_close_path(impl_->cr);
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+}
+
+void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
+  if (!impl_->usable()) return;
+  Drawing d(impl_->cr, clip());
+  if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
+  DeviceArc arc = deviceArcOf(box, start, end);
+  if (arc.rx <= 0.0 || arc.ry <= 0.0) {  // a flat box: the arc lies on its one line
+    cairo_move_to(impl_->cr, box.left + kMid, box.top + kMid);
+    cairo_line_to(impl_->cr, box.right + kMid, box.bottom + kMid);
+  } else {
+    ellipsePath(impl_->cr, arc.cx + kMid, arc.cy + kMid, arc.rx, arc.ry, arc.start, arc.sweep);
+  }
+  cairo_stroke(impl_->cr);
+}
+
+void CairoSurface::deviceEllipse(const Rect& box) {
+  if (!impl_->usable() || box.width() <= 0 || box.height() <= 0) return;
+  Drawing d(impl_->cr, clip());
+  ellipsePath(impl_->cr, (box.left + box.right) / 2.0 + kMid, (box.top + box.bottom) / 2.0 + kMid, box.width() / 2.0,
+              box.height() / 2.0, 0.0, 2.0 * kPi);
+  cairo_close_path(impl_->cr);
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+}
+
+void CairoSurface::deviceRectangle(const Rect& box) {
+  if (!impl_->usable()) return;
+  Drawing d(impl_->cr, clip());
+  cairo_rectangle(impl_->cr, box.left + kMid, box.top + kMid, box.width(), box.height());
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+}
+
+void CairoSurface::deviceFill(const Rect& box, const BrushSpec& fillBrush) {
+  if (!impl_->usable() || fillBrush.hollow) return;
+  Drawing d(impl_->cr, clip());
+  cairo_rectangle(impl_->cr, box.left, box.top, box.width(), box.height());
+  setColour(impl_->cr, fillBrush.colour);
+  cairo_fill(impl_->cr);
+}
+
+void CairoSurface::deviceText(Point topLeft, std::string_view text, const DeviceFont& font) {
+  if (!impl_->usable() || text.empty()) return;
+  cairo_t* cr = impl_->cr;
+  Drawing d(cr, clip());
+  DeviceFontMetrics m = fontTextMetrics().metrics(font);
+  double width = fontTextMetrics().width(text, font);
+  cairo_translate(cr, topLeft.x, topLeft.y);
+  cairo_rotate(cr, -font.escapement / 10.0 * kPi / 180.0);
+  if (backgroundMode() == BackgroundMode::Opaque) {
+    cairo_rectangle(cr, 0, 0, width, m.height);
+    setColour(cr, backgroundColour());
+    cairo_fill(cr);
+  }
+  setColour(cr, textColour());
+  const fonts::LoadedFace* face = fonts::findFace(font);
+  cairo_font_face_t* cface = face ? cairoFace(*face) : nullptr;
+  if (cface) {
+    cairo_set_font_face(cr, cface);
+    cairo_set_font_size(cr, m.emHeight);
+    std::vector<fonts::PlacedGlyph> placed = fonts::layOut(*face, m.emHeight, text, nullptr);
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(placed.size());
+    for (const fonts::PlacedGlyph& g : placed) glyphs.push_back({g.index, g.x, m.ascent});
+    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  } else {
+    // No font file: cairo's own choice of face, at the em height.
+    cairo_select_font_face(cr, "sans-serif", font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           font.weight >= 550 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, m.emHeight);
+    cairo_move_to(cr, 0, m.ascent);
+    cairo_show_text(cr, cp1252ToUtf8(text).c_str());
+  }
+  double thickness = std::max(1.0, m.emHeight / 14.0);
+  auto rule = [&](double y) {
+    cairo_rectangle(cr, 0, y, width, thickness);
+    cairo_fill(cr);
+  };
+  if (font.underline) rule(m.ascent + thickness);
+  if (font.strikeOut) rule(m.ascent - m.emHeight * 0.3);
+}
+
+std::optional<double> CairoSurface::deviceTextWidth(std::string_view text, const DeviceFont& font) {
+  return fontTextMetrics().width(text, font);
+}
+
+std::optional<DeviceFontMetrics> CairoSurface::deviceFontMetrics(const DeviceFont& font) {
+  return fontTextMetrics().metrics(font);
+}
+
+}  // namespace durno::platform
