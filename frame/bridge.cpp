@@ -6,7 +6,6 @@
 #include <ctime>
 #include <string>
 
-#include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/language.hpp"
@@ -17,7 +16,6 @@ namespace durno {
 namespace {
 
 constexpr std::size_t kConsoleWidth = 80;
-constexpr std::size_t kNameWidth = 80;  // drawing and metafile names
 
 // The process clock counts from the moment the library was loaded.
 const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
@@ -39,26 +37,6 @@ std::int64_t processClockMilliseconds() {
 struct ClockState {
   std::int32_t previousSeconds = 0;
 };
-
-// A name cut at 80 characters and ended with a zero byte.
-std::array<char, kNameWidth + 1> terminatedName(std::string_view name) {
-  std::array<char, kNameWidth + 1> buf{};
-  const std::size_t n = std::min(name.size(), kNameWidth);
-  if (n > 0) std::memcpy(buf.data(), name.data(), n);
-  buf[n] = '\0';
-  return buf;
-}
-
-// The drawing services are not part of this build: they do nothing and answer failure.
-std::int32_t ConvertDrawingFile(const char* drawingName) {
-  logStubCall("ConvertDrawingFile", drawingName);
-  return 0;
-}
-
-std::int32_t ExportDrawingMetafile(const char* drawingName, const char* metafileName, I64 width, I64 height) {
-  logStubCall("ExportDrawingMetafile", drawingName, metafileName, width, height);
-  return 0;
-}
 
 }  // namespace
 
@@ -120,17 +98,6 @@ void LANGRF() {
   Text<3> code;
   LANGCD(code.span());
   engine().languageCode = code;
-}
-
-void CNVDRW(std::string_view drawingName) {
-  const auto name = terminatedName(drawingName);
-  ConvertDrawingFile(name.data());
-}
-
-void EXPDRW(std::string_view drawingName, std::string_view metafileName, I64 width, I64 height) {
-  const auto drawing = terminatedName(drawingName);
-  const auto metafile = terminatedName(metafileName);
-  ExportDrawingMetafile(drawing.data(), metafile.data(), width, height);
 }
 
 void RUNCMD(std::string_view commandLine) {

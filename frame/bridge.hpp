@@ -1,6 +1,7 @@
 // The engine's bridge to the system layer: console lines, date and time, the report
-// language, drawings and program start. (Report blocks and the formatted-report query go
-// through the block writer, report/report_blocks.hpp.)
+// language and program start. (Report blocks and the formatted-report query go through the
+// block writer, report/report_blocks.hpp; the drawing services through
+// report/drawing_bridge.hpp, since they sit in the report layer above this one.)
 //
 // The calculation side hands blank-padded texts with their lengths; the system layer takes
 // zero-terminated texts. Each routine here makes the terminated copy and calls one service.
@@ -41,11 +42,6 @@ void setProcessClockFixture(ProcessClockFixture fixture);
 void LANGCD(std::span<char> code);
 // Refreshes LanguageCode from the profile file.
 void LANGRF();
-
-// Drawing services: turn a text drawing file into a drawing file of records; play a drawing
-// into a metafile of the given window size. Names are cut at 80 characters.
-void CNVDRW(std::string_view drawingName);
-void EXPDRW(std::string_view drawingName, std::string_view metafileName, I64 width, I64 height);
 
 // Starts a program from a command line (the text with its trailing blanks). The answer is
 // not read.

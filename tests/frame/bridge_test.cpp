@@ -212,18 +212,6 @@ TEST(BridgeTest, DateAndTimeFormats) {
   EXPECT_EQ(narrowTime.view()[2], ':');  // cut to the caller's 5 characters
 }
 
-TEST(BridgeTest, DrawingNamesAreCutAt80) {
-  ScopedEngineState scoped;
-  const std::string longName = std::string(80, 'D') + "TAIL.QVD";
-  CNVDRW(longName);
-  EXPDRW("K_SK01.QVD  ", longName, 640, 480);
-  const std::vector<std::string> expected = {
-      "ConvertDrawingFile('" + std::string(80, 'D') + "')",
-      "ExportDrawingMetafile('K_SK01.QVD','" + std::string(80, 'D') + "',640,480)",
-  };
-  EXPECT_EQ(scoped.state().callLog, expected);
-}
-
 TEST(BridgeTest, ProgramStartRunsNothing) {
   test::TempDir dir;
   ScopedEngineState scoped;

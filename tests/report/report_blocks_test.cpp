@@ -10,6 +10,7 @@
 
 #include "frame/bridge.hpp"
 #include "frame/language.hpp"
+#include "report/loaded_drawings.hpp"
 #include "report/report_blocks.hpp"
 #include "report_fixture.hpp"
 
@@ -226,6 +227,9 @@ TEST(ReadBlockTextTest, ABlankedBufferLeavesNoRowsOfTheBlockBefore) {
 
 TEST(LoadBlockTemplateTest, HeaderReferencesFlagsAndPageRows) {
   ScopedEngineState scoped;
+  test::TempDir prog;  // holds the one drawing the header names that exists
+  scoped.state().startup.programFolder = prog.str();
+  test::writeFile(prog.file("PLATE.QVD"), "M   10000   10000\r\n");
   const std::string h1 = "<PLATE.QVD 50 3 79 14> {B.WMF 1 2 3 4}";
   std::string h2 = "YNYNYNYNYNYNY";
   h2.resize(20, ' ');
@@ -245,15 +249,17 @@ TEST(LoadBlockTemplateTest, HeaderReferencesFlagsAndPageRows) {
   EXPECT_EQ(tmpl.substr(80, 80), std::string(80, 'W'));  // cut at 80: row 3 is the next line
   EXPECT_EQ(tmpl.substr(160, 36), "Enter  F here and  P there, _X stays");
   EXPECT_EQ(cursor, -1);  // printing modes have no cursor
-  EXPECT_TRUE(scoped.state().callLog.empty());
+  EXPECT_EQ(loadedDrawingCount(), 0);  // printing modes load no drawing
 
   // A screen-form mode: the cursor is the last " _F"/" _P", the flags are N for "?N?".
   screenRecord().drawingReferences.clear();
   LoadBlockTemplate("PN ", text, tmpl, flags, fields, cursor);
   EXPECT_EQ(cursor, 160 + 18);
   EXPECT_EQ(std::string(flags.data(), flags.size()), std::string(13, 'N'));
-  ASSERT_EQ(scoped.state().callLog.size(), 1u);  // the form loads its drawings
-  EXPECT_EQ(scoped.state().callLog[0].rfind("LoadDrawingReferences(", 0), 0u);
+  ASSERT_EQ(loadedDrawingCount(), 1);  // the form loads its drawings: PLATE (B.WMF is missing)
+  EXPECT_EQ(loadedDrawings().entries[0].kind, kLoadedProgramDrawing);
+  EXPECT_EQ(loadedDrawings().entries[0].firstCell, 49 + 2 * 80);
+  FreeLoadedDrawings();
 }
 
 // --- The writer ---
