@@ -25,6 +25,9 @@
 #include "platform/console_input.hpp"
 #include "platform/host_services.hpp"
 #include "platform/profile.hpp"
+#include "platform/print_service.hpp"
+#include "report/report_printing.hpp"
+#include "report/report_text.hpp"
 
 #ifndef DURNO_DEFAULT_PROG_DIR
 #define DURNO_DEFAULT_PROG_DIR ""
@@ -80,6 +83,12 @@ void usage(std::ostream& os) {
         "  --profile-dir DIR      folder of the profile file VUVIREVA.INI (default: the program folder)\n"
         "  --console-script FILE  answers, one a line, for the developer's console of the debug\n"
         "                         dump (default: none, every answer empty)\n"
+        "  --pdf                  after the run, print the report's pages into JOB.pdf beside the job\n"
+        "  --svg DIR              after the run, print the report's sheets as DIR/JOB-001.svg, -002.svg, ...\n"
+        "  --pages-per-sheet N    1, 2 or 4 report pages on each printed sheet (default: the profile's\n"
+        "                         print format, else 1); the profile is not changed\n"
+        "  --paper NAME           letter (default) or a4, the sheet --pdf and --svg print on\n"
+        "  --text-report          after the run, write the report as plain text, JOB.QVX beside the job\n"
         "  --keep-temp            keep the run's private working folder (named on stdout)\n"
         "  --clean                after the run, delete the run's working files (PREFIX*.TMP,\n"
         "                         PREFIX*.QEX, PREFIX*.QVB) and the job folder's PREFIX*.XML,\n"
@@ -218,6 +227,11 @@ struct Options {
   bool keepTemp = false;
   bool clean = false;
   bool quiet = false;
+  bool textReport = false;
+  bool pdf = false;
+  std::string svgFolder;
+  int pagesPerSheet = 0;  // 0: the profile's print format
+  durno::platform::Paper paper = durno::platform::Paper::Letter;
   long materialLibrary = 0;
 };
 
@@ -313,6 +327,36 @@ int parseArguments(const std::vector<std::string>& args, Options& o) {
       if (!flag(o.keepTemp)) return kUsage;
     } else if (a == "--clean") {
       if (!flag(o.clean)) return kUsage;
+    } else if (a == "--pdf") {
+      if (!flag(o.pdf)) return kUsage;
+    } else if (a == "--svg") {
+      if (!value(o.svgFolder)) return kUsage;
+      if (o.svgFolder.empty()) {
+        std::cerr << "durno: --svg needs a folder\n";
+        return kUsage;
+      }
+    } else if (a == "--pages-per-sheet") {
+      std::string v;
+      if (!value(v)) return kUsage;
+      if (v != "1" && v != "2" && v != "4") {
+        std::cerr << "durno: --pages-per-sheet takes 1, 2 or 4, not '" << v << "'\n";
+        return kUsage;
+      }
+      o.pagesPerSheet = v[0] - '0';
+    } else if (a == "--paper") {
+      std::string v;
+      if (!value(v)) return kUsage;
+      const std::string lower = upper(v);
+      if (lower == "LETTER") {
+        o.paper = durno::platform::Paper::Letter;
+      } else if (lower == "A4") {
+        o.paper = durno::platform::Paper::A4;
+      } else {
+        std::cerr << "durno: --paper takes letter or a4, not '" << v << "'\n";
+        return kUsage;
+      }
+    } else if (a == "--text-report") {
+      if (!flag(o.textReport)) return kUsage;
     } else if (a == "--quiet") {
       if (!flag(o.quiet)) return kUsage;
     } else {
@@ -345,6 +389,43 @@ bool checkJob(const std::string& job) {
     return false;
   }
   return true;
+}
+
+// Prints the run's report file on the file printer (a PDF file, or SVG files of the base
+// name) and says what was written, or why nothing was.
+void printSheets(const Options& o, durno::platform::PrintFileKind kind, const std::string& path,
+                 const std::string& report, bool reportWritten, const char* label) {
+  if (!reportWritten) {
+    std::cout << label << "not written: the run wrote no report file\n";
+    return;
+  }
+  durno::platform::FilePrintService& files = durno::platform::filePrintService();
+  files.target.kind = kind;
+  files.target.path = path;
+  files.target.paper = o.paper;
+  files.pagesPerSheet = o.pagesPerSheet;
+  const durno::PrintOutcome outcome = durno::PrintReportFile(nullptr, nullptr, report, true);
+  files.target.path.clear();
+  switch (outcome) {
+    case durno::PrintOutcome::Printed:
+      if (kind == durno::platform::PrintFileKind::Pdf) {
+        std::cout << label << path << "\n";
+      } else {
+        const std::size_t n = files.written.size();
+        std::cout << label << (n > 0 ? files.written.front() : path) << (n > 1 ? " ... " + files.written.back() : "")
+                  << " (" << n << " sheet" << (n == 1 ? "" : "s") << ")\n";
+      }
+      return;
+    case durno::PrintOutcome::NoReport:
+      std::cout << label << "not written: the report file cannot be read\n";
+      return;
+    case durno::PrintOutcome::NoPage:
+      std::cout << label << "not written: the report holds no page\n";
+      return;
+    case durno::PrintOutcome::Failed:
+      std::cout << label << "not written: the print failed\n";
+      return;
+  }
 }
 
 }  // namespace
@@ -431,6 +512,24 @@ int main(int argc, char** argv) {
   const bool reportWritten = fs::is_regular_file(report, ec);
   std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
+  if (o.pdf) {
+    const std::string pdf = split.folder + split.name + ".pdf";
+    printSheets(o, durno::platform::PrintFileKind::Pdf, pdf, report, reportWritten, "PDF:           ");
+  }
+  if (!o.svgFolder.empty()) {
+    fs::create_directories(o.svgFolder, ec);
+    const std::string base = withSeparator(o.svgFolder) + split.name;
+    printSheets(o, durno::platform::PrintFileKind::Svg, base, report, reportWritten, "SVG sheets:    ");
+  }
+  if (o.textReport) {
+    if (reportWritten) {
+      durno::SaveRunReportText();
+      const std::string text = split.folder + split.name + ".QVX";
+      std::cout << "text report:   " << text << (fs::is_regular_file(text, ec) ? "" : " (not written)") << "\n";
+    } else {
+      std::cout << "text report:   not written: the run wrote no report file\n";
+    }
+  }
   if (o.keepTemp)
     std::cout << "working files: " << privateTemp << "\n";
   else
