@@ -40,6 +40,9 @@ int pagesPerSheetSetting();
 int sheetSlot();
 int columnOffset();
 int rowOffset();
+// Sets the placement offsets in cells directly (the page store places its pages by margins of
+// its own).
+void setCellOffsets(int columns, int rows);
 
 // The surface texts are measured on when the output cannot measure (null: none; the width
 // is then the text's length in cells).
@@ -53,6 +56,8 @@ void setMeasuringSurface(platform::DrawSurface* surface);
 void CreatePrintFonts(platform::DrawSurface& device, platform::Size& cell);
 // Deletes the three fonts.
 void deletePageFonts();
+// Puts fonts in the place of the three, each replacing and deleting the one it had.
+void replacePageFonts(platform::DrawObject heading, platform::DrawObject bold, platform::DrawObject normal);
 // The fonts in use (0 before CreatePrintFonts).
 platform::DrawObject headingPrintFont();
 platform::DrawObject boldPrintFont();
