@@ -463,6 +463,12 @@ void CopySheetToClipboard(platform::OffscreenWindow& window, int sheet) {
   }
 }
 
+int SaveClipboardPicture(std::string_view path) {
+  const platform::MetafilePicture* picture = platform::memoryClipboard().picture();
+  if (!picture) return 0;
+  return SavePlaceableMetafile(picture->bits, path, {0, 0, picture->xExt, picture->yExt});
+}
+
 DrawSurface* GetSheetReferenceDC() { return store().reference.get(); }
 
 void CopySelectionToClipboard(platform::OffscreenWindow& window, int bitmapFlag) {

@@ -72,6 +72,10 @@ void SelectPageFonts(platform::DrawSurface& dc, platform::Size& cell);
 void PaintSheetInWindow(platform::OffscreenWindow& window, int sheet);
 // Puts the sheet on the clipboard as a metafile picture (anisotropic, 14960 by 19964).
 void CopySheetToClipboard(platform::OffscreenWindow& window, int sheet);
+// Saves the metafile picture the memory clipboard holds as a placeable metafile file, its
+// box the picture's extents (to look at it); 1, or 0 when it holds none or the file cannot be
+// written.
+int SaveClipboardPicture(std::string_view path);
 // The reference surface of a copy in progress, else null.
 platform::DrawSurface* GetSheetReferenceDC();
 // Copies the selected part of the module bitmap to the clipboard: as a metafile picture of
