@@ -17,10 +17,10 @@ struct DeviceArc {
 inline DeviceArc deviceArcOf(const Rect& box, Point start, Point end) {
   constexpr double kTurn = 2.0 * 3.14159265358979323846;
   DeviceArc arc;
-  arc.cx = (box.left + box.right) / 2.0;
-  arc.cy = (box.top + box.bottom) / 2.0;
-  arc.rx = box.width() / 2.0;
-  arc.ry = box.height() / 2.0;
+  arc.cx = (static_cast<double>(box.left) + box.right) / 2.0;
+  arc.cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+  arc.rx = (static_cast<double>(box.right) - box.left) / 2.0;
+  arc.ry = (static_cast<double>(box.bottom) - box.top) / 2.0;
   double rx = arc.rx > 0 ? arc.rx : 1.0, ry = arc.ry > 0 ? arc.ry : 1.0;
   // The angles of the points where the radials cross the ellipse.
   double a0 = std::atan2(-(start.y - arc.cy) / ry, (start.x - arc.cx) / rx);

@@ -20,12 +20,23 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kMaxPixels = 32767;  // cairo's largest image side
+constexpr double kMaxGlyphSize = 32767.0;   // device units
+constexpr double kLargeRadius = 65536.0;    // device units
 
 void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
 // The cairo face of a loaded font face, made once.
 cairo_font_face_t* cairoFace(const fonts::LoadedFace& face) {
-  static std::map<const fonts::LoadedFace*, cairo_font_face_t*> faces;
+  struct Faces {
+    std::map<const fonts::LoadedFace*, cairo_font_face_t*> made;
+    ~Faces() {
+      for (auto& entry : made) {
+        if (entry.second) cairo_font_face_destroy(entry.second);
+      }
+    }
+  };
+  static Faces cairoFaces;
+  auto& faces = cairoFaces.made;
   auto found = faces.find(&face);
   if (found != faces.end()) return found->second;
   cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face.face, 0);
@@ -176,6 +187,77 @@ bool setPen(cairo_t* cr, const PenSpec& pen, double width) {
 
 constexpr double kMid = 0.5;  // the middle of a device unit
 
+bool dashed(const PenSpec& pen) {
+  return pen.width <= 1 && pen.style != PenStyle::Solid && pen.style != PenStyle::Null;
+}
+
+// The part of the segment a-b inside the box [x0, x1] x [y0, y1]; false when none is.
+bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
+  double t0 = 0.0, t1 = 1.0, dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  double sx = ax, sy = ay;
+  ax = sx + t0 * dx;
+  ay = sy + t0 * dy;
+  bx = sx + t1 * dx;
+  by = sy + t1 * dy;
+  return true;
+}
+
+// Strokes the path with the pen set. A styled pen strokes only the parts of the path that lie
+// on the page: cairo cuts a dashed stroke into its dashes all along, which for a line reaching
+// far beyond the page would be millions of them.
+void strokePath(cairo_t* cr, const PenSpec& pen, double width, double pageWidth, double pageHeight) {
+  if (!dashed(pen)) {
+    cairo_stroke(cr);
+    return;
+  }
+  cairo_path_t* flat = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  if (flat->status == CAIRO_STATUS_SUCCESS) {
+    double margin = width + 2.0;
+    double x0 = -margin, y0 = -margin, x1 = pageWidth + margin, y1 = pageHeight + margin;
+    double cx = 0, cy = 0, startX = 0, startY = 0;
+    auto segment = [&](double toX, double toY) {
+      double ax = cx, ay = cy, bx = toX, by = toY;
+      if (clipSegment(ax, ay, bx, by, x0, y0, x1, y1)) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+      }
+      cx = toX;
+      cy = toY;
+    };
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+      const cairo_path_data_t* d = &flat->data[i];
+      switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+          cx = startX = d[1].point.x;
+          cy = startY = d[1].point.y;
+          break;
+        case CAIRO_PATH_LINE_TO: segment(d[1].point.x, d[1].point.y); break;
+        case CAIRO_PATH_CLOSE_PATH: segment(startX, startY); break;
+        default: break;
+      }
+      if (d->header.length <= 0) break;
+    }
+  }
+  cairo_path_destroy(flat);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void CairoSurface::deviceLine(Point from, Point to) {
@@ -184,7 +266,7 @@ void CairoSurface::deviceLine(Point from, Point to) {
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
   cairo_move_to(impl_->cr, from.x + kMid, from.y + kMid);
   cairo_line_to(impl_->cr, to.x + kMid, to.y + kMid);
-  cairo_stroke(impl_->cr);
+  strokePath(impl_->cr, pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 void CairoSurface::devicePolyline(std::span<const Point> points) {
@@ -193,25 +275,41 @@ void CairoSurface::devicePolyline(std::span<const Point> points) {
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
   cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
   for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x + kMid, points[i].y + kMid);
-  cairo_stroke(impl_->cr);
+  strokePath(impl_->cr, pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 namespace {
 
 // Fills the path with the brush and strokes it with the pen.
-void fillAndStroke(cairo_t* cr, const BrushSpec& brush, const PenSpec& pen, double width) {
+void fillAndStroke(cairo_t* cr, const BrushSpec& brush, const PenSpec& pen, double width, double pageWidth,
+                   double pageHeight) {
   if (!brush.hollow) {
     setColour(cr, brush.colour);
     cairo_fill_preserve(cr);
   }
   if (setPen(cr, pen, width)) {
-    cairo_stroke(cr);
+    strokePath(cr, pen, width, pageWidth, pageHeight);
   } else {
     cairo_new_path(cr);
   }
 }
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double sweep) {
+  if (rx > kLargeRadius || ry > kLargeRadius) {
+    // Cairo cuts an arc into more pieces the larger it is; an ellipse far larger than any page
+    // is given as a bounded number of short lines instead.
+    constexpr int kPieces = 1024;
+    for (int i = 0; i <= kPieces; ++i) {
+      double a = from + sweep * i / kPieces;
+      double x = cx + rx * std::cos(a), y = cy - ry * std::sin(a);
+      if (i == 0 && !cairo_has_current_point(cr)) {
+        cairo_move_to(cr, x, y);
+      } else {
+        cairo_line_to(cr, x, y);
+      }
+    }
+    return;
+  }
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -229,7 +327,7 @@ void CairoSurface::devicePolygon(std::span<const Point> points) {
   cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
   for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x + kMid, points[i].y + kMid);
   cairo_close_path(impl_->cr);
-  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
@@ -241,25 +339,29 @@ void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
     cairo_move_to(impl_->cr, box.left + kMid, box.top + kMid);
     cairo_line_to(impl_->cr, box.right + kMid, box.bottom + kMid);
   } else {
-    ellipsePath(impl_->cr, arc.cx + kMid, arc.cy + kMid, arc.rx, arc.ry, arc.start, arc.sweep);
+    ellipsePath(impl_->cr, arc.cx, arc.cy, std::max(arc.rx - kMid, kMid), std::max(arc.ry - kMid, kMid), arc.start, arc.sweep);
   }
-  cairo_stroke(impl_->cr);
+  strokePath(impl_->cr, pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 void CairoSurface::deviceEllipse(const Rect& box) {
   if (!impl_->usable() || box.width() <= 0 || box.height() <= 0) return;
   Drawing d(impl_->cr, clip());
-  ellipsePath(impl_->cr, (box.left + box.right) / 2.0 + kMid, (box.top + box.bottom) / 2.0 + kMid, box.width() / 2.0,
-              box.height() / 2.0, 0.0, 2.0 * kPi);
+  // Inside the box, whose right and bottom edges lie just outside it.
+  double rx = std::max((static_cast<double>(box.right) - box.left - 1.0) / 2.0, 0.5);
+  double ry = std::max((static_cast<double>(box.bottom) - box.top - 1.0) / 2.0, 0.5);
+  ellipsePath(impl_->cr, box.left + kMid + rx, box.top + kMid + ry, rx, ry, 0.0, 2.0 * kPi);
   cairo_close_path(impl_->cr);
-  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 void CairoSurface::deviceRectangle(const Rect& box) {
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
-  cairo_rectangle(impl_->cr, box.left + kMid, box.top + kMid, box.width(), box.height());
-  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth());
+  // The outline runs through the outermost device units inside the box, as the right and
+  // bottom edges lie just outside it.
+  cairo_rectangle(impl_->cr, box.left + kMid, box.top + kMid, std::max(box.width() - 1, 0), std::max(box.height() - 1, 0));
+  fillAndStroke(impl_->cr, brush(), pen(), devicePenWidth(), impl_->width, impl_->height);
 }
 
 void CairoSurface::deviceFill(const Rect& box, const BrushSpec& fillBrush) {
@@ -275,6 +377,8 @@ void CairoSurface::deviceText(Point topLeft, std::string_view text, const Device
   cairo_t* cr = impl_->cr;
   Drawing d(cr, clip());
   DeviceFontMetrics m = fontTextMetrics().metrics(font);
+  // Glyphs taller than any page are not drawn (the rasteriser would spend its time on them).
+  if (!(m.emHeight > 0.0) || m.emHeight > kMaxGlyphSize) return;
   double width = fontTextMetrics().width(text, font);
   cairo_translate(cr, topLeft.x, topLeft.y);
   cairo_rotate(cr, -font.escapement / 10.0 * kPi / 180.0);

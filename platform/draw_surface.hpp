@@ -6,8 +6,9 @@
 //   unit per device unit, y down, device = logical - window origin + viewport origin.
 //   Anisotropic: device = (logical - window origin) x viewport extent / window extent +
 //   viewport origin, per axis. Isotropic: the same, with the viewport extent shrunk on one
-//   axis so that both axes take the smaller absolute scale (signs kept). Device coordinates
-//   are whole numbers (rounded, and kept within +-2^30);
+//   axis so that both axes take the smaller absolute scale (signs kept). The extents are
+//   kept in any mode and count in the last two. Device coordinates are whole numbers
+//   (rounded, and kept within +-2^30);
 // - the current point, moved by moveTo, lineTo and arcs;
 // - the selected pen, brush and font. Pens, brushes and fonts are objects of one process-wide
 //   table (a pen made for one surface may be selected into another), made, selected and
@@ -56,8 +57,13 @@ struct Rect {
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
-  std::int32_t width() const { return right - left; }
-  std::int32_t height() const { return bottom - top; }
+  // Held within the 32-bit range whatever the corners.
+  std::int32_t width() const { return span(left, right); }
+  std::int32_t height() const { return span(top, bottom); }
+  static std::int32_t span(std::int32_t from, std::int32_t to) {
+    std::int64_t d = static_cast<std::int64_t>(to) - from;
+    return static_cast<std::int32_t>(d > INT32_MAX ? INT32_MAX : d < INT32_MIN ? INT32_MIN : d);
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -193,8 +193,9 @@ void SvgSurface::deviceArc(const Rect& box, Point start, Point end) {
 
 void SvgSurface::deviceEllipse(const Rect& box) {
   impl_->clipTo(clip());
-  impl_->body += "<ellipse cx=\"" + num((box.left + box.right) / 2.0) + "\" cy=\"" + num((box.top + box.bottom) / 2.0) +
-                 "\" rx=\"" + num(box.width() / 2.0) + "\" ry=\"" + num(box.height() / 2.0) + "\"" + fill(brush()) +
+  impl_->body += "<ellipse cx=\"" + num((static_cast<double>(box.left) + box.right) / 2.0) + "\" cy=\"" + num((static_cast<double>(box.top) + box.bottom) / 2.0) +
+                 "\" rx=\"" + num((static_cast<double>(box.right) - box.left) / 2.0) + "\" ry=\"" +
+                 num((static_cast<double>(box.bottom) - box.top) / 2.0) + "\"" + fill(brush()) +
                  stroke(pen(), devicePenWidth()) + "/>\n";
 }
 

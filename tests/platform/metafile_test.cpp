@@ -7,11 +7,16 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "frame/engine_state.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/svg_surface.hpp"
+#include "platform/cairo_surface.hpp"
+#include "test_support.hpp"
 
 namespace durno::platform {
 namespace {
@@ -442,6 +447,23 @@ TEST(EnhancedMetafilePlayerTest, MapsThePictureFrameOntoTheTargetAndPlaysItsReco
             dc.countDeleted());
 }
 
+TEST(EnhancedMetafilePlayerTest, OriginsAndThe32BitPointRecordsMapThroughThePicturesOwnMapping) {
+  EmfBuilder e;
+  // Anisotropic: reference pixel = (x - 10) x 1/10 + 2 across, (y - 10) x 1/10 + 3 down; then
+  // 10 surface units a pixel into (0, 0, 100, 100).
+  e.add(17, {8}).add(10, {10, 10}).add(9, {10, 10}).add(12, {2, 3}).add(11, {1, 1});
+  e.add(4, {0, 0, 0, 0, 2, 10, 10, 60, 110});           // POLYLINE (10, 10) (60, 110)
+  e.add(3, {0, 0, 0, 0, 3, 20, 20, 30, 20, 30, 30});    // POLYGON
+  RecordingSurface dc;
+  MetafilePlay result = playEnhancedMetafile(dc, e.done(), {0, 0, 100, 100});
+  EXPECT_TRUE(result.complete);
+  EXPECT_EQ(result.skipped, 0);
+  auto p = dc.primitives();
+  ASSERT_EQ(p.size(), 2u) << dc.listing();
+  EXPECT_EQ(p[0].points, (std::vector<Point>{{20, 30}, {70, 130}}));
+  EXPECT_EQ(p[1].points, (std::vector<Point>{{30, 40}, {40, 40}, {40, 50}}));
+}
+
 TEST(EnhancedMetafilePlayerTest, DamagedPicturesAreRefusedOrCut) {
   {
     // A record running past the end ends the playing after what came before it.
@@ -487,6 +509,76 @@ TEST(EnhancedMetafilePlayerTest, DamagedPicturesAreRefusedOrCut) {
     MetafilePlay result = playEnhancedMetafile(dc, zero, {0, 0, 10, 10});
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(dc.primitives().size(), 1u);
+  }
+}
+
+
+// The cases the hostile bytes below found, kept: a box from one end of the device range to
+// the other (its width and centre overflowed 32 bits).
+TEST(MetafilePlayersTest, BoxesAcrossTheWholeDeviceRangeStayFinite) {
+  EmfBuilder e;
+  e.add(17, {8}).add(9, {1, 1}).add(11, {2000000000, 2000000000});
+  e.add(42, {-2000000000, -2000000000, 2000000000, 2000000000});
+  e.add(45, {-2000000000, -2000000000, 2000000000, 2000000000, 1, 0, 0, 1});
+  Bytes bytes = e.done();
+  RecordingSurface dc;
+  SvgSurface svg(10, 10, fixedTextMetrics());
+  playEnhancedMetafile(dc, bytes, {0, 0, 100, 100});
+  playEnhancedMetafile(svg, bytes, {0, 0, 100, 100});
+  auto p = dc.primitives();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].box, (Rect{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30}));
+  EXPECT_EQ(p[0].box.width(), INT32_MAX);
+  EXPECT_TRUE(svg.document().find("<ellipse cx=\"0\" cy=\"0\" rx=\"1073741824\"") != std::string::npos)
+      << svg.document();
+}
+
+// Hostile bytes: seeded mutations and cuts of good pictures (bytes overwritten with extreme
+// values, sizes and counts among them). Under the sanitizers a read past the data or an
+// undefined conversion fails the test; here the players must simply come back.
+TEST(MetafilePlayersTest, HostileBytesNeverCrashThePlayers) {
+  durno::ScopedEngineState scoped;
+  test::TempDir dir;
+  MetafileRecorder rec;
+  drawSample(rec);
+  const Bytes wmf = rec.close();
+  EmfBuilder e;
+  e.add(27, {1, 2}).add(54, {5, 6}).add(38, {1, 2, 1, 0, 0}).add(37, {1});
+  e.points16(87, {0, 0, 1, 0, 1, 1}).points16(85, {0, 0, 1, 0, 2, 0, 3, 0});
+  e.add(91, {0, 0, 0, 0, 1, 3, 3}, Bytes(12, 1));
+  e.add(82, {4, -2, 0, 900, 900, 700, 0, 0}, fontTail("Arial")).add(37, {4});
+  e.add(84, {0, 0, 0, 0, 1, 0, 0, 3, 4, 2, 76, 0, 0, 0, 0, 0, 0}, utf16("Hi"));
+  e.add(17, {8}).add(9, {1, 1}).add(11, {30000, -30000}).add(45, {0, 0, 4, 4, 4, 2, 2, 0});
+  const Bytes emf = e.done();
+  const std::uint8_t extremes[] = {0x00, 0x01, 0x7F, 0x80, 0xFF};
+  std::mt19937 random(20261217);
+  for (int round = 0; round < 3000; ++round) {
+    for (const Bytes* good : {&wmf, &emf}) {
+      Bytes bytes = *good;
+      int changes = 1 + static_cast<int>(random() % 8);
+      for (int i = 0; i < changes; ++i) {
+        std::size_t at = random() % bytes.size();
+        bytes[at] = random() % 2 ? extremes[random() % 5] : static_cast<std::uint8_t>(random());
+      }
+      if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+      RecordingSurface dc;
+      SvgSurface svg(200, 200, fixedTextMetrics());
+      std::unique_ptr<CairoSurface> png;
+      if (round % 60 == 0) png = CairoSurface::png(dir.str() + "fuzz.png", 64, 64);
+      if (good == &wmf) {
+        playWindowsMetafile(dc, bytes);
+        playWindowsMetafile(svg, bytes);
+        if (png) playWindowsMetafile(*png, bytes);
+      } else {
+        playEnhancedMetafile(dc, bytes, {0, 0, 100, 100});
+        playEnhancedMetafile(svg, bytes, {0, 0, 100, 100});
+        if (png) playEnhancedMetafile(*png, bytes, {0, 0, 100, 100});
+      }
+      // Whatever was played, the surface is given back as it was.
+      ASSERT_EQ(dc.mapMode(), MapMode::Text);
+      ASSERT_FALSE(dc.clip());
+      ASSERT_EQ(dc.selectedPen(), stockObject(StockObject::BlackPen));
+    }
   }
 }
 
