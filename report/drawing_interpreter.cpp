@@ -31,16 +31,12 @@ struct PagePainter {
   DrawingOutputMode mode = DrawingOutputMode::Window;
 };
 
-// The shared pens belong to the run: a run that ends with them made deletes them.
+// The shared pens belong to the run: every run starts without them. (A run that ends with
+// them made leaves its two pens in the process-wide object table; the state's destructor does
+// not delete them, since the fall-back state of calls outside a run is destroyed at process
+// exit, after the object table may already be gone.)
 struct SharedPensState {
   SharedDrawingPens pens;
-  SharedPensState() = default;
-  SharedPensState(const SharedPensState&) = delete;
-  SharedPensState& operator=(const SharedPensState&) = delete;
-  ~SharedPensState() {
-    for (platform::DrawObject o : {pens.solid, pens.dotted, pens.symbolFont})
-      if (o != 0) platform::deleteDrawObject(o);
-  }
 };
 
 SharedDrawingPens& pens() { return engine().kept<SharedPensState>().pens; }

@@ -242,6 +242,26 @@ TEST(DrawingTextFileTest, MissingAndEmptyFilesAndCutContinuations) {
   EXPECT_EQ(readBoth(fx.job.file("X.TXT")).counted, 0);
 }
 
+TEST(DrawingTextFileTest, LineReaderKeepsOneFileOpenByItsPath) {
+  DrawingFixture fx;
+  const std::string a = fx.writeJobFile("A.QVD", "VER2\nA1\r\nA2\n");
+  const std::string b = fx.writeJobFile("B.QVD", "B1\nB2");
+  std::array<char, kDrawingLineBytes> line{};
+  ASSERT_EQ(ReadDrawingLine(line, a, 0), 1);
+  EXPECT_STREQ(line.data(), "A1");  // the version line skipped, CR LF not kept
+  ASSERT_EQ(ReadDrawingLine(line, b, 0), 1);  // another path: A is closed, B opened
+  EXPECT_STREQ(line.data(), "B1");
+  ASSERT_EQ(ReadDrawingLine(line, b, 0), 1);
+  EXPECT_STREQ(line.data(), "B2");  // a last line without its line end
+  EXPECT_EQ(ReadDrawingLine(line, b, 0), 0);  // the end: closed and forgotten
+  ASSERT_EQ(ReadDrawingLine(line, a, 0), 1);
+  EXPECT_STREQ(line.data(), "A1");  // opened again from the start
+  EXPECT_EQ(ReadDrawingLine(line, a, 1), 0);  // the close flag
+  ASSERT_EQ(ReadDrawingLine(line, a, 0), 1);
+  EXPECT_STREQ(line.data(), "A1");
+  EXPECT_EQ(ReadDrawingLine(line, fx.job.file("NONE.QVD"), 0), 0);
+}
+
 TEST(DrawingTextFileTest, BufferSmallerThanTheFileIsNeverOverrun) {
   DrawingFixture fx;
   const std::string path =

@@ -4,13 +4,15 @@
 // digits or large words written in, cuts, repeats) and each mutant is read, loaded and
 // played onto a recording surface. Under the sanitizers nothing may crash or read past a
 // buffer; the readers must keep their counts inside the buffers they were given. The hostile
-// cases that once found faults stand as named tests in drawing_files_test.cpp.
+// headers of the binary reader and of the placeable loader stand as named cases in
+// drawing_files_test.cpp and loaded_drawings_test.cpp.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "drawing_fixture.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/svg_surface.hpp"
 #include "platform/window.hpp"
 #include "report/drawing_interpreter.hpp"
 #include "report/loaded_drawings.hpp"
@@ -82,9 +84,12 @@ void readAndPlay(const std::string& path, platform::OffscreenWindow& window) {
     PlayLoadedDrawing(entry, window, s, rect);
     FreeLoadedDrawing(entry);
   }
+  const std::span<const DrawingRecord> read(records.data(), static_cast<std::size_t>(count));
   platform::RecordingSurface direct;
-  PlayDrawingRecords(direct, std::span<const DrawingRecord>(records.data(), static_cast<std::size_t>(count)), text,
-                     640, 480, 0, 0, 37.5f);
+  PlayDrawingRecords(direct, read, text, 640, 480, 0, 0, 37.5f);
+  platform::SvgSurface svg(640, 480, platform::fixedTextMetrics());
+  PlayDrawingRecords(svg, read, text, 640, 480, 0, 0, 37.5f);
+  EXPECT_FALSE(svg.document().empty());
 }
 
 TEST(DrawingFuzzTest, MutatedFilesOfEveryFormat) {
