@@ -109,6 +109,11 @@ std::unique_ptr<CairoSurface> CairoSurface::png(const std::string& path, std::in
   return std::unique_ptr<CairoSurface>(new CairoSurface(std::move(impl)));
 }
 
+void CairoSurface::setTitle(const std::string& title) {
+  if (impl_->pdf && impl_->surface && !impl_->finished)
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+}
+
 void CairoSurface::newPage() {
   if (!impl_->usable() || !impl_->pdf) return;
   cairo_show_page(impl_->cr);

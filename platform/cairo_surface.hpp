@@ -25,6 +25,8 @@ class CairoSurface : public DrawSurface {
 
   // PDF: ends the page and starts a new white one (the state of the surface stays).
   void newPage();
+  // PDF: the document's title (its metadata); nothing for a PNG.
+  void setTitle(const std::string& title);
   // Writes out the file and closes it; further drawing is ignored. True when the file was
   // written. The destructor finishes a surface not yet finished.
   bool finish();

@@ -42,9 +42,17 @@ class FilePrinter : public PrintDevice {
     return measuring_;
   }
 
-  bool startDocument(std::string_view) override {
+  bool startDocument(std::string_view title) override {
     if (started_ || target_.path.empty()) return false;
     files_.clear();
+    // An earlier print's output goes first: a print that fails leaves no file that could be
+    // taken for its own.
+    if (target_.kind == PrintFileKind::Pdf) {
+      removeFile(target_.path);
+    } else {
+      std::error_code ec;
+      for (int n = 1; n <= kMostSheets && std::filesystem::exists(sheetName(n), ec); ++n) removeFile(sheetName(n));
+    }
     if (target_.kind == PrintFileKind::Pdf) {
       partial_ = target_.path + ".part";
       pdf_ = CairoSurface::pdf(partial_, sheet_.cx, sheet_.cy, kPrinterUnitsPerInch);
@@ -53,6 +61,7 @@ class FilePrinter : public PrintDevice {
         removeFile(partial_);
         return false;
       }
+      pdf_->setTitle(std::string(title));
     } else {
       // The folder must take files: a probe of the first sheet's name.
       const std::string first = sheetName(1);

@@ -113,6 +113,10 @@ void setSheetPlacement(int pagesPerSheet, int slot) {
     s.columnOffset = s.slot % 2 == 0 ? 7 : 4;
   }
 }
+void setPlacementOffsets(int columns, int rows) {
+  painter().columnOffset = std::clamp(columns, 0, kPrintColumns);
+  painter().rowOffset = std::clamp(rows, 0, kPrintRows);
+}
 int pagesPerSheetSetting() { return painter().pagesPerSheet; }
 int sheetSlot() { return painter().slot; }
 int columnOffset() { return painter().columnOffset; }
@@ -337,7 +341,12 @@ void DrawPageText(DrawSurface& device, const PrintPage& page, const Size& cell) 
     auto flush = [&](int end) {  // draws the run from runStart to before column end
       if (runStart < 0) return;
       std::string_view run = row.substr(static_cast<std::size_t>(runStart), static_cast<std::size_t>(end - runStart));
+      const std::size_t full = run.size();
       while (!run.empty() && run.back() == ' ') run.remove_suffix(1);
+      // A leader that runs up to a placed value keeps the blank after it, so that its points
+      // are filled out to the value's column.
+      if (run.size() >= 2 && run.size() < full && run.substr(run.size() - 2) == "..")
+        run = std::string_view(run.data(), run.size() + 1);
       if (!run.empty()) DrawTextRun(device, forFont(run), rowStart + runStart, cell);
       runStart = -1;
     };

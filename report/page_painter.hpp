@@ -36,6 +36,9 @@ platform::Point printerOutputOrigin();
 // Pages per sheet (1, 2 or 4; anything else counts as 1) and the page's place on its sheet,
 // counted from 0: sets the placement offsets in cells.
 void setSheetPlacement(int pagesPerSheet, int slot);
+// Sets the placement offsets in cells directly (for a caller whose sheets place their pages
+// by margins of their own).
+void setPlacementOffsets(int columns, int rows);
 int pagesPerSheetSetting();
 int sheetSlot();
 int columnOffset();

@@ -148,7 +148,8 @@ void ReportPageReader::addRow(PrintPage& page, std::string_view line) {
 bool ReportPageReader::next(PrintPage& page) {
   page.clear();
   std::string line;
-  for (;;) {
+  // Each turn takes one line (the held one or one read), so the lines of the file bound it.
+  for (std::size_t turn = 0; turn <= kLineBound; ++turn) {
     if (pendingLine_) {
       pendingLine_ = false;
       line = held_;

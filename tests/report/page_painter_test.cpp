@@ -254,6 +254,12 @@ TEST_F(PagePainterTest, DotLeadersFillTheGapToTheNextText) {
   const Recorded* r = textRecord(surface, expected);
   ASSERT_NE(r, nullptr) << surface.listing();
   EXPECT_EQ(r->points[0].x, 110);
+  // A leader cut off by a value at its marker is filled out to the blank before the value.
+  surface.clear();
+  DrawPage(surface, pageOf({{"  Design pressure P .......... 150 psi", ' ', at(33, "}")}}), cell);
+  EXPECT_NE(textRecord(surface, "Design pressure P " + std::string(12, '.') + " "), nullptr) << surface.listing();
+  ASSERT_NE(textRecord(surface, "150"), nullptr) << surface.listing();
+  EXPECT_EQ(textRecord(surface, "150")->points[0].x, 34 * 55 - 150);
   // A single point, and points at a run's end, stay as they are.
   surface.clear();
   DrawPage(surface, pageOf({{"  No. 5 ....  Tail.."}}), cell);

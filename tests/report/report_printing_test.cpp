@@ -356,6 +356,12 @@ TEST(FilePrinterTest, SvgSheetsAreWrittenAndACancelLeavesNone) {
   EXPECT_EQ(files.written, (std::vector<std::string>{fx.job.str() + "R-001.svg", fx.job.str() + "R-002.svg"}));
   for (const std::string& f : files.written) EXPECT_TRUE(std::filesystem::exists(f)) << f;
 
+  // A new print to the same name leaves no sheet of the earlier one.
+  test::writeFile(fx.job.file("ONE.QVO"), reportOf(1));
+  EXPECT_EQ(PrintReportFile(nullptr, nullptr, fx.job.file("ONE.QVO"), true), PrintOutcome::Printed);
+  EXPECT_TRUE(std::filesystem::exists(fx.job.str() + "R-001.svg"));
+  EXPECT_FALSE(std::filesystem::exists(fx.job.str() + "R-002.svg"));
+
   // A cancel while the second sheet is drawn removes the first sheet's file too.
   struct Cancelling : platform::FilePrintService {
     int pumps = 0;
