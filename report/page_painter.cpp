@@ -124,11 +124,6 @@ int rowOffset() { return painter().rowOffset; }
 
 void setMeasuringSurface(DrawSurface* surface) { painter().measuring = surface; }
 
-void setCellOffsets(int columns, int rows) {
-  painter().columnOffset = columns;
-  painter().rowOffset = rows;
-}
-
 void replacePageFonts(DrawObject heading, DrawObject bold, DrawObject normal) {
   PagePainterState& s = painter();
   const std::pair<DrawObject*, DrawObject> fonts[] = {{&s.heading, heading}, {&s.bold, bold}, {&s.normal, normal}};

@@ -43,9 +43,6 @@ int pagesPerSheetSetting();
 int sheetSlot();
 int columnOffset();
 int rowOffset();
-// Sets the placement offsets in cells directly (the page store places its pages by margins of
-// its own).
-void setCellOffsets(int columns, int rows);
 
 // The surface texts are measured on when the output cannot measure (null: none; the width
 // is then the text's length in cells).

@@ -375,7 +375,7 @@ void PaintReportPage(DrawSurface& dc, platform::OffscreenWindow* window, int pag
     left = number % 2 == 1 ? 8 : 4;
     frame = number % 4 == 1;
   }
-  setCellOffsets(left, top);
+  setPlacementOffsets(left, top);
   if (frame) DrawSheetFrame(window, dc, n);
 
   // The painter places drawings through the page mapping, so the mapping is set before them.
