@@ -25,7 +25,11 @@
 #include "platform/console_input.hpp"
 #include "platform/host_services.hpp"
 #include "platform/profile.hpp"
+#include "platform/cairo_surface.hpp"
 #include "platform/print_service.hpp"
+#include "platform/window.hpp"
+#include "report/page_painter.hpp"
+#include "report/page_store.hpp"
 #include "report/report_printing.hpp"
 #include "report/report_text.hpp"
 
@@ -89,6 +93,8 @@ void usage(std::ostream& os) {
         "                         print format, else 1); the profile is not changed\n"
         "  --paper NAME           letter (default) or a4, the sheet --pdf and --svg print on\n"
         "  --text-report          after the run, write the report as plain text, JOB.QVX beside the job\n"
+        "  --preview DIR          after the run, paint each page of the report as a window of 920 by\n"
+        "                         1140 pixels would show it, into DIR/JOB-page-001.png, -002.png, ...\n"
         "  --keep-temp            keep the run's private working folder (named on stdout)\n"
         "  --clean                after the run, delete the run's working files (PREFIX*.TMP,\n"
         "                         PREFIX*.QEX, PREFIX*.QVB) and the job folder's PREFIX*.XML,\n"
@@ -230,6 +236,7 @@ struct Options {
   bool textReport = false;
   bool pdf = false;
   std::string svgFolder;
+  std::string previewFolder;
   int pagesPerSheet = 0;  // 0: the profile's print format
   durno::platform::Paper paper = durno::platform::Paper::Letter;
   long materialLibrary = 0;
@@ -335,6 +342,12 @@ int parseArguments(const std::vector<std::string>& args, Options& o) {
         std::cerr << "durno: --svg needs a folder\n";
         return kUsage;
       }
+    } else if (a == "--preview") {
+      if (!value(o.previewFolder)) return kUsage;
+      if (o.previewFolder.empty()) {
+        std::cerr << "durno: --preview needs a folder\n";
+        return kUsage;
+      }
     } else if (a == "--pages-per-sheet") {
       std::string v;
       if (!value(v)) return kUsage;
@@ -426,6 +439,44 @@ void printSheets(const Options& o, durno::platform::PrintFileKind kind, const st
       std::cout << label << "not written: the print failed\n";
       return;
   }
+}
+
+// Loads the run's report as a viewer previews it (one page a sheet) and paints every sheet into
+// an off-screen window of 920 by 1140 pixels, each written as a PNG image DIR/<job>-page-001.png
+// and on; says what was written, or why nothing was.
+void previewPages(const std::string& folder, const std::string& jobName, const std::string& report,
+                  bool reportWritten) {
+  const char* label = "preview:       ";
+  if (!reportWritten) {
+    std::cout << label << "not written: the run wrote no report file\n";
+    return;
+  }
+  if (durno::LoadReportForPreview(report) != 0) {
+    std::cout << label << "not written: the report holds no page\n";
+    return;
+  }
+  const int sheets = durno::storedSheetCount();
+  durno::platform::OffscreenWindow window(durno::platform::Rect{0, 0, durno::kSheetScreenWidth, durno::kSheetScreenHeight});
+  std::vector<std::string> written;
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", sheet + 1);
+    const std::string path = withSeparator(folder) + jobName + "-page-" + number + ".png";
+    auto png = durno::platform::CairoSurface::png(path, durno::kSheetScreenWidth, durno::kSheetScreenHeight);
+    window.installSurface(png.get());
+    durno::PaintSheetInWindow(window, sheet);
+    window.installSurface(nullptr);
+    if (!png->finish()) {
+      std::cout << label << "not written: " << path << " cannot be written\n";
+      durno::deletePageFonts();
+      return;
+    }
+    written.push_back(path);
+  }
+  durno::deletePageFonts();
+  const std::size_t n = written.size();
+  std::cout << label << written.front() << (n > 1 ? " ... " + written.back() : "") << " (" << n << " page"
+            << (n == 1 ? "" : "s") << ")\n";
 }
 
 }  // namespace
@@ -520,6 +571,10 @@ int main(int argc, char** argv) {
     fs::create_directories(o.svgFolder, ec);
     const std::string base = withSeparator(o.svgFolder) + split.name;
     printSheets(o, durno::platform::PrintFileKind::Svg, base, report, reportWritten, "SVG sheets:    ");
+  }
+  if (!o.previewFolder.empty()) {
+    fs::create_directories(o.previewFolder, ec);
+    previewPages(o.previewFolder, split.name, report, reportWritten);
   }
   if (o.textReport) {
     if (reportWritten) {

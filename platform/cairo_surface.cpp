@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/arc_geometry.hpp"
+#include "platform/bitmap.hpp"
 #include "platform/font_faces.hpp"
 
 namespace durno::platform {
@@ -425,6 +426,33 @@ std::optional<double> CairoSurface::deviceTextWidth(std::string_view text, const
 
 std::optional<DeviceFontMetrics> CairoSurface::deviceFontMetrics(const DeviceFont& font) {
   return fontTextMetrics().metrics(font);
+}
+
+void CairoSurface::deviceImage(const Rect& box, const Bitmap& source, const Rect& part) {
+  const Bitmap piece = bitmapPart(source, part);
+  if (!impl_->usable() || piece.empty() || box.width() <= 0 || box.height() <= 0) return;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, piece.width, piece.height);
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (std::int32_t y = 0; y < piece.height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (std::int32_t x = 0; x < piece.width; ++x) {
+        const Colour c = piece.at(x, y);
+        row[x] = (static_cast<std::uint32_t>(c.red) << 16) | (static_cast<std::uint32_t>(c.green) << 8) | c.blue;
+      }
+    }
+    cairo_surface_mark_dirty(image);
+    Drawing d(impl_->cr, clip());
+    cairo_translate(impl_->cr, box.left, box.top);
+    cairo_scale(impl_->cr, static_cast<double>(box.width()) / piece.width,
+                static_cast<double>(box.height()) / piece.height);
+    cairo_set_source_surface(impl_->cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(impl_->cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(impl_->cr);
+  }
+  cairo_surface_destroy(image);
 }
 
 }  // namespace durno::platform

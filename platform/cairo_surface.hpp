@@ -45,6 +45,7 @@ class CairoSurface : public DrawSurface {
   void deviceRectangle(const Rect& box) override;
   void deviceFill(const Rect& box, const BrushSpec& brush) override;
   void deviceText(Point topLeft, std::string_view text, const DeviceFont& font) override;
+  void deviceImage(const Rect& box, const Bitmap& source, const Rect& part) override;
   std::optional<double> deviceTextWidth(std::string_view text, const DeviceFont& font) override;
   std::optional<DeviceFontMetrics> deviceFontMetrics(const DeviceFont& font) override;
 

@@ -37,6 +37,8 @@
 
 namespace durno::platform {
 
+struct Bitmap;
+
 struct Point {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -254,6 +256,8 @@ class DrawSurface {
   virtual void fillRect(const Rect& box, DrawObject brush);
   // A text with the top-left corner of its cell at (x, y), turned by the font's escapement.
   virtual void textOut(std::int32_t x, std::int32_t y, std::string_view text);
+  // A block transfer (source copy) of a part of a bitmap, stretched onto a logical rectangle.
+  virtual void stretchBlit(const Rect& dest, const Bitmap& source, const Rect& part);
 
   // --- Measuring in the selected font, in logical units; nullopt: this surface cannot
   // measure (a metafile being recorded). ---
@@ -276,6 +280,9 @@ class DrawSurface {
   virtual void deviceRectangle(const Rect& box) = 0;
   virtual void deviceFill(const Rect& box, const BrushSpec& brush) = 0;
   virtual void deviceText(Point topLeft, std::string_view text, const DeviceFont& font) = 0;
+  // A part of a bitmap stretched onto a device box; default: the box framed as a rectangle
+  // (a device that holds no images).
+  virtual void deviceImage(const Rect& box, const Bitmap& source, const Rect& part);
   // Width of a text in device units; nullopt when the device cannot measure.
   virtual std::optional<double> deviceTextWidth(std::string_view text, const DeviceFont& font) = 0;
   virtual std::optional<DeviceFontMetrics> deviceFontMetrics(const DeviceFont& font) = 0;

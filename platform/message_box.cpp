@@ -33,7 +33,13 @@ StandardMessageBoxes::StandardMessageBoxes() : stream(&std::cerr) {}
 
 void StandardMessageBoxes::show(std::string_view text, std::string_view caption, MessageIcon icon) {
   if (stream) *stream << "[" << caption << "] (" << iconName(icon) << ") " << text << '\n';
-  shown.push_back({std::string(text), std::string(caption), icon});
+  shown.push_back({std::string(text), std::string(caption), icon, nullptr});
+}
+
+void StandardMessageBoxes::showOwned(const OffscreenWindow* owner, std::string_view text, std::string_view caption,
+                                     MessageIcon icon) {
+  show(text, caption, icon);
+  shown.back().owner = owner;
 }
 
 StandardMessageBoxes& standardMessageBoxes() {

@@ -13,10 +13,18 @@ namespace durno::platform {
 
 enum class MessageIcon { None, Stop, Exclamation, Information, Question };
 
+class OffscreenWindow;
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual void show(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+  // A box owned by a window (null: none, as show() gives).
+  virtual void showOwned(const OffscreenWindow* owner, std::string_view text, std::string_view caption,
+                         MessageIcon icon) {
+    (void)owner;
+    show(text, caption, icon);
+  }
 };
 
 class StandardMessageBoxes : public MessageBoxes {
@@ -25,6 +33,7 @@ class StandardMessageBoxes : public MessageBoxes {
     std::string text;
     std::string caption;
     MessageIcon icon = MessageIcon::None;
+    const OffscreenWindow* owner = nullptr;
   };
 
   std::ostream* stream;  // null: record only
@@ -32,6 +41,8 @@ class StandardMessageBoxes : public MessageBoxes {
 
   StandardMessageBoxes();
   void show(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void showOwned(const OffscreenWindow* owner, std::string_view text, std::string_view caption,
+                 MessageIcon icon) override;
 };
 
 // The message boxes the engine uses now: the standard instance unless a host or a test

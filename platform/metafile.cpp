@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "platform/bitmap.hpp"
 #include "platform/engine_link.hpp"
 #include "platform/metafile_records.hpp"
 
@@ -308,6 +309,25 @@ void MetafileRecorder::textOut(std::int32_t x, std::int32_t y, std::string_view 
   impl_->record(kTextOut, p);
 }
 
+void MetafileRecorder::stretchBlit(const Rect& dest, const Bitmap& source, const Rect& part) {
+  if (closed_) return;
+  const Bitmap piece = bitmapPart(source, part);
+  const std::vector<std::uint8_t> dib = deviceIndependentBits(piece);
+  std::vector<std::uint16_t> p = {static_cast<std::uint16_t>(kSourceCopy & 0xFFFF),
+                                  static_cast<std::uint16_t>(kSourceCopy >> 16),
+                                  word16(piece.height),
+                                  word16(piece.width),
+                                  0,
+                                  0,
+                                  word16(dest.height()),
+                                  word16(dest.width()),
+                                  word16(dest.top),
+                                  word16(dest.left)};
+  for (std::size_t i = 0; i + 1 < dib.size(); i += 2)
+    p.push_back(static_cast<std::uint16_t>(dib[i] | (dib[i + 1] << 8)));
+  impl_->record(kDibStretchBlt, p);
+}
+
 std::optional<std::int32_t> MetafileRecorder::textWidth(std::string_view) { return std::nullopt; }
 std::optional<FontMetrics> MetafileRecorder::fontMetrics() { return std::nullopt; }
 std::optional<double> MetafileRecorder::deviceTextWidth(std::string_view, const DeviceFont&) { return std::nullopt; }
@@ -572,6 +592,17 @@ struct WindowsPlayer {
         std::string text(n, ' ');
         for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>(in.u8(at + 6 + 2 * first + i));
         placement.draw(dc, x, y, text);
+        return true;
+      }
+      case kDibStretchBlt: {
+        // The form that holds its bitmap: raster operation, source height, width, y, x,
+        // destination height, width, y, x, then the device-independent bitmap.
+        if (!need(10) || bytes <= 6 + 20) return false;
+        auto bitmap = readDeviceIndependentBits(in.bytes.subspan(at + 6 + 20, bytes - 6 - 20));
+        if (!bitmap) return false;
+        const std::int32_t x = s(at, 9), y = s(at, 8), w = s(at, 7), h = s(at, 6);
+        const std::int32_t sx = s(at, 5), sy = s(at, 4), sw = s(at, 3), sh = s(at, 2);
+        dc.stretchBlit({x, y, x + w, y + h}, *bitmap, {sx, sy, sx + sw, sy + sh});
         return true;
       }
       case kCreatePalette:

@@ -7,7 +7,7 @@
 // SETVIEWPORTORG, SETVIEWPORTEXT, SETBKMODE, SETTEXTCOLOR, SETBKCOLOR, SAVEDC, RESTOREDC,
 // INTERSECTCLIPRECT, CREATEPENINDIRECT, CREATEBRUSHINDIRECT, CREATEFONTINDIRECT,
 // SELECTOBJECT, DELETEOBJECT, MOVETO, LINETO, POLYLINE, POLYGON, ARC, ELLIPSE, RECTANGLE,
-// TEXTOUT and EOF. An object is written into the metafile's object table when it is first
+// TEXTOUT, DIBSTRETCHBLT and EOF. An object is written into the metafile's object table when it is first
 // selected (a stock object too) and its slot freed when it is deleted through the recorder.
 //
 // The players draw metafile bytes onto any surface. A record that would run past the end of
@@ -58,6 +58,8 @@ class MetafileRecorder : public DrawSurface {
   void rectangle(const Rect& box) override;
   void fillRect(const Rect& box, DrawObject brush) override;
   void textOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // One DIBSTRETCHBLT record (source copy) holding the part of the bitmap.
+  void stretchBlit(const Rect& dest, const Bitmap& source, const Rect& part) override;
   std::optional<std::int32_t> textWidth(std::string_view text) override;
   std::optional<FontMetrics> fontMetrics() override;
 

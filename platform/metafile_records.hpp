@@ -45,6 +45,8 @@ inline constexpr std::uint16_t kPolyPolygon = 0x0538;
 inline constexpr std::uint16_t kRoundRect = 0x061C;
 inline constexpr std::uint16_t kCreateRegion = 0x06FF;
 inline constexpr std::uint16_t kArc = 0x0817;
+inline constexpr std::uint16_t kDibStretchBlt = 0x0B41;
+inline constexpr std::uint32_t kSourceCopy = 0x00CC0020;
 inline constexpr std::uint16_t kExtTextOut = 0x0A32;
 
 inline constexpr std::uint16_t kMemoryMetafile = 1;

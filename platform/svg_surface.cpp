@@ -2,6 +2,7 @@
 #include "platform/svg_surface.hpp"
 
 #include "platform/arc_geometry.hpp"
+#include "platform/bitmap.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -248,6 +249,15 @@ std::optional<double> SvgSurface::deviceTextWidth(std::string_view text, const D
 
 std::optional<DeviceFontMetrics> SvgSurface::deviceFontMetrics(const DeviceFont& font) {
   return impl_->metrics->metrics(font);
+}
+
+void SvgSurface::deviceImage(const Rect& box, const Bitmap& source, const Rect& part) {
+  const Bitmap piece = bitmapPart(source, part);
+  if (piece.empty() || box.width() <= 0 || box.height() <= 0) return;
+  impl_->clipTo(clip());
+  impl_->body += "<image x=\"" + num(box.left) + "\" y=\"" + num(box.top) + "\" width=\"" + num(box.width()) +
+                 "\" height=\"" + num(box.height()) + "\" preserveAspectRatio=\"none\" href=\"" +
+                 bmpDataUri(piece) + "\"/>\n";
 }
 
 }  // namespace durno::platform

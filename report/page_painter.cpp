@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "frame/engine_state.hpp"
 #include "report/code_page.hpp"
@@ -122,6 +123,15 @@ int columnOffset() { return painter().columnOffset; }
 int rowOffset() { return painter().rowOffset; }
 
 void setMeasuringSurface(DrawSurface* surface) { painter().measuring = surface; }
+
+void replacePageFonts(DrawObject heading, DrawObject bold, DrawObject normal) {
+  PagePainterState& s = painter();
+  const std::pair<DrawObject*, DrawObject> fonts[] = {{&s.heading, heading}, {&s.bold, bold}, {&s.normal, normal}};
+  for (const auto& [slot, font] : fonts) {
+    if (*slot != 0 && *slot != font) platform::deleteDrawObject(*slot);
+    *slot = font;
+  }
+}
 
 void deletePageFonts() {
   PagePainterState& s = painter();

@@ -56,6 +56,8 @@ void setMeasuringSurface(platform::DrawSurface* surface);
 void CreatePrintFonts(platform::DrawSurface& device, platform::Size& cell);
 // Deletes the three fonts.
 void deletePageFonts();
+// Puts fonts in the place of the three, each replacing and deleting the one it had.
+void replacePageFonts(platform::DrawObject heading, platform::DrawObject bold, platform::DrawObject normal);
 // The fonts in use (0 before CreatePrintFonts).
 platform::DrawObject headingPrintFont();
 platform::DrawObject boldPrintFont();
