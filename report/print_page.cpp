@@ -279,6 +279,21 @@ AlignedText GetAlignedText(std::string& out, std::span<const char> page, std::sp
   const char marker = cellAt(markers, position);
   const char shown = cellAt(page, position);
   if (blankCell(shown)) return a;
+  // A value that overran its field is not cut at the marker inside it: a "}" with the text
+  // running on past it (other than into a field that begins in the next cell) ends no value,
+  // and a "{" with the text coming into it from the left (other than after an "=" or the
+  // end of a dot leader) begins none. Such a value stays in its run and is written whole
+  // from where it starts.
+  const int bound = std::max(rowStart, lowerBound);
+  if (marker == '}') {
+    const int next = position + 1;
+    if (next < rowStart + kPrintColumns && !blankCell(cellAt(page, next)) && cellAt(markers, next) != '{') return a;
+  } else if (marker == '{') {
+    const int before = position - 1;
+    const char c = cellAt(page, before);
+    const bool leaderEnd = c == '.' && before - 1 >= rowStart && cellAt(page, before - 1) == '.';
+    if (before >= bound && !blankCell(c) && c != '=' && !leaderEnd) return a;
+  }
   a.anchor = position;
   if (marker == '}') {
     a.kind = AlignKind::Right;
@@ -303,7 +318,6 @@ AlignedText GetAlignedText(std::string& out, std::span<const char> page, std::sp
     if (!linesUp) return a;
     // The text ending with the "=": back to two blanks in a row, the row's start, a box
     // character or the lower bound.
-    const int bound = std::max(rowStart, lowerBound);
     const std::string_view row(page.data() + rowStart, kPrintColumns);
     int first = position;
     while (first - 1 >= bound) {

@@ -130,7 +130,10 @@ struct AlignedText {
 // (centred); at an "=" of the page text that lines up with an "=" one or two rows above or
 // below, the text ending with that "=", back to two blanks in a row. The value never begins
 // before `lowerBound`. `out` receives its characters; kind None (and `out` empty) when the
-// position holds no marker or no value.
+// position holds no marker or no value, and at a marker that falls inside a value that
+// overran it: a "}" whose text runs on into the next cell (unless a "{" field begins
+// there), a "{" whose text comes in from the cell before (not before `lowerBound`, and
+// unless that cell holds an "=" or the last of two or more points).
 AlignedText GetAlignedText(std::string& out, std::span<const char> page, std::span<const char> markers,
                            int position, int lowerBound);
 

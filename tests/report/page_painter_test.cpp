@@ -229,6 +229,39 @@ TEST_F(PagePainterTest, ValuesAtTheirMarkers) {
   ASSERT_NE(textRecord(surface, "next"), nullptr);
 }
 
+TEST_F(PagePainterTest, AValueThatOverranItsMarkerIsWrittenWhole) {
+  fonts(1);
+  // The long formula pushed the first value to column 33, past its "{" in column 37; the
+  // second value starts at its own "{" in column 63, after a leader.
+  const PrintPage page = pageOf({
+      {"  Wm2 = 3.1416*b*G*y+Br*yr*RIB   292561 lbf Wm2 .............. 292561 lbf", ' ',
+       at(8, "{") + at(28, "{") + at(25, "{")},
+      // A "}" with its value running on past it; a "}" that meets a "{" field in the next cell.
+      {"  Yield ratio 1.46     0*", ' ', at(14, "}") + at(8, "}{")},
+  });
+  DrawPage(surface, page, cell);
+  const std::vector<Recorded> drawn = texts(surface);
+  for (const Recorded& r : drawn) {
+    EXPECT_EQ(r.text.find("2925"), r.text.find("292561")) << surface.listing();
+    EXPECT_NE(r.text, "46") << surface.listing();
+    EXPECT_NE(r.text, ".46") << surface.listing();
+  }
+  const Recorded* first = nullptr;
+  for (const Recorded& r : drawn)
+    if (r.text.rfind("292561 lbf Wm2 ...", 0) == 0) first = &r;
+  ASSERT_NE(first, nullptr) << surface.listing();
+  EXPECT_EQ(first->points[0].x, 33 * 55);
+  const Recorded* second = textRecord(surface, "292561");
+  ASSERT_NE(second, nullptr) << surface.listing();
+  EXPECT_EQ(second->points[0].x, 63 * 55);
+  EXPECT_NE(textRecord(surface, "Yield ratio 1.46"), nullptr) << surface.listing();
+  const Recorded* zero = textRecord(surface, "0");
+  ASSERT_NE(zero, nullptr) << surface.listing();
+  EXPECT_EQ(zero->points[0].x, 24 * 55 - 50);
+  ASSERT_NE(textRecord(surface, "*"), nullptr) << surface.listing();
+  EXPECT_EQ(textRecord(surface, "*")->points[0].x, 24 * 55);
+}
+
 TEST_F(PagePainterTest, EqualsSignsThatLineUpAreRightAligned) {
   fonts(1);
   const PrintPage page = pageOf({{"  Shell stress S1 = 100"}, {""}, {at(15, "Sa =  200")}});

@@ -213,6 +213,31 @@ TEST(AlignedTextTest, ValuesAtTheirMarkers) {
   EXPECT_EQ(FindTextEnd(page, 25), 27);
 }
 
+TEST(AlignedTextTest, AMarkerInsideAValueThatOverranItHoldsNoValue) {
+  ReportFixture fx;
+  // Row 1: the value pushed past its "{" (column 10); row 2: a value starting at its "{"
+  // (column 9) right after a leader; row 3: a "}" (column 14) inside "1.46", and a "}"
+  // (column 21) that meets the "{" field of the next cell.
+  const std::string page = pageOf({"  Rm ...30.2813 in", "  Rm ....30.2813 in", "  Yield ratio 1.46   0*"});
+  std::string markers = pageOf({"          {", "         {", "              }      }{"});
+  std::string out;
+  AlignedText a = GetAlignedText(out, page, markers, 10, 0);
+  EXPECT_EQ(a.kind, AlignKind::None);
+  EXPECT_EQ(out, "");
+  a = GetAlignedText(out, page, markers, 80 + 9, 0);
+  EXPECT_EQ(a.kind, AlignKind::Left);
+  EXPECT_EQ(out, "30.2813");
+  a = GetAlignedText(out, page, markers, 160 + 14, 0);
+  EXPECT_EQ(a.kind, AlignKind::None);
+  a = GetAlignedText(out, page, markers, 160 + 21, 0);
+  EXPECT_EQ(a.kind, AlignKind::Right);
+  EXPECT_EQ(out, "0");
+  // Once "0" is placed the "{" after it begins its own value.
+  a = GetAlignedText(out, page, markers, 160 + 22, 160 + 22);
+  EXPECT_EQ(a.kind, AlignKind::Left);
+  EXPECT_EQ(out, "*");
+}
+
 TEST(AlignedTextTest, EqualsSignTakesTheLabelBeforeIt) {
   ReportFixture fx;
   const std::string page = pageOf({"  S71 = 3 * Q", "  Sa2 = 4 * b", "    Long label x =", "", "               y ="});
