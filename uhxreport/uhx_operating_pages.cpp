@@ -118,22 +118,30 @@ void bracketingLimits(std::string_view mode) {
   line.hand(mode, "K_AC0146");
 }
 
+// A design value of 0 is one the job's input does not give: it prints "-" and no warning is
+// held against it. (A value that is not a number compares unequal to 0, so it counts as given.)
+bool given(Real designValue) { return designValue != 0.0f; }
+
 // One row of the summary: the lower and upper pressures of each side and four temperatures
-// (shell side, tube side, tubesheet, tube joint).
+// (shell side, tube side, tubesheet, tube joint), each with whether it is given.
 struct ConditionRow {
-  Real shellLower = 0.0f, shellUpper = 0.0f, tubeLower = 0.0f, tubeUpper = 0.0f;
+  std::array<Real, 4> pressures{};  // shell lower, shell upper, tube lower, tube upper
   std::array<Real, 4> temperatures{};
+  std::array<bool, 4> pressureGiven{true, true, true, true};
+  std::array<bool, 4> temperatureGiven{true, true, true, true};
 };
 
 ConditionRow designRow() {
   ConditionRow d;
-  d.shellLower = negatedMagnitude(cell(kShellLowerPressure));
-  d.shellUpper = cell(kShellDesignPressure);
-  d.tubeLower = negatedMagnitude(cell(kTubeLowerPressure));
-  d.tubeUpper = cell(kTubeDesignPressure);
+  d.pressures = {negatedMagnitude(cell(kShellLowerPressure)), cell(kShellDesignPressure),
+                 negatedMagnitude(cell(kTubeLowerPressure)), cell(kTubeDesignPressure)};
   const Real shell = cell(kShellDesignTemperature), tube = cell(kTubeDesignTemperature);
   const Real tubesheet = cell(kTubesheetDesignTemperature);
   d.temperatures = {shell, tube, tubesheet == 0.0f ? std::max(shell, tube) : tubesheet, cell(kJointTemperature)};
+  for (std::size_t k = 0; k < 4; ++k) {
+    d.pressureGiven[k] = given(d.pressures[k]);
+    d.temperatureGiven[k] = given(d.temperatures[k]);
+  }
   return d;
 }
 
@@ -144,6 +152,7 @@ ConditionRow operatingRow(const UhxReportState& s, const ConditionRow& design, R
     if (st.inpval(Inpval::kUhxPropertySetSwitch) != kDesignTemperaturesStand) {
       const Real tube = st.prtrec(W::kTubeMetalTemperature);
       o.temperatures = {st.prtrec(W::kShellMetalTemperature), tube, tube, lastCaseTemperature};
+      o.temperatureGiven = {true, true, true, true};
     }
     return o;
   }
@@ -165,10 +174,11 @@ ConditionRow operatingRow(const UhxReportState& s, const ConditionRow& design, R
   tube = std::max({tube, st.inpval(Inpval::kTubeFluidTemperatureIn), st.inpval(Inpval::kTubeFluidTemperatureOut)});
   const Real hotter = std::max(shell, tube);
   o.temperatures = {shell, tube, hotter, hotter};
-  o.shellUpper = std::max(shellUpper, cell(kShellOperatingPressure));
-  o.tubeUpper = std::max(tubeUpper, cell(kTubeOperatingPressure));
-  o.shellLower = std::min(shellLowest, cell(kShellOperatingPressure));
-  o.tubeLower = std::min(tubeLowest, cell(kTubeOperatingPressure));
+  const Real shellItem = cell(kShellOperatingPressure), tubeItem = cell(kTubeOperatingPressure);
+  o.pressures = {std::min(shellLowest, shellItem), std::max(shellUpper, shellItem), std::min(tubeLowest, tubeItem),
+                 std::max(tubeUpper, tubeItem)};
+  o.pressureGiven = {true, true, true, true};
+  o.temperatureGiven = {true, true, true, true};
   return o;
 }
 
@@ -187,13 +197,16 @@ std::array<Real, 2> gammaRange(const UhxReportState& s) {
 }
 
 void conditionFields(BlockLine& line, const ConditionRow& r) {
-  line.number("E00L1300", r.shellLower);
-  line.text("W00L01", "/");
-  line.number("E00L1300", r.shellUpper);
-  line.number("E00L1300", r.tubeLower);
-  line.text("W00L01", "/");
-  line.number("E00L1300", r.tubeUpper);
-  for (Real t : r.temperatures) line.number("E00L1100", t);
+  const auto field = [&line](std::string_view code, Real v, bool isGiven) {
+    if (isGiven) line.number(code, v);
+    else line.dash();
+  };
+  for (std::size_t side = 0; side < 2; ++side) {
+    field("E00L1300", r.pressures[2 * side], r.pressureGiven[2 * side]);
+    line.text("W00L01", "/");
+    field("E00L1300", r.pressures[2 * side + 1], r.pressureGiven[2 * side + 1]);
+  }
+  for (std::size_t k = 0; k < 4; ++k) field("E00L1100", r.temperatures[k], r.temperatureGiven[k]);
 }
 
 void summary(std::string_view mode, const UhxReportState& s, Real lastCaseTemperature) {
@@ -214,11 +227,11 @@ void summary(std::string_view mode, const UhxReportState& s, Real lastCaseTemper
   line.number("E00L4400", range[1]);
 
   // Each side whose operating temperature is above its design temperature (equal passes; a
-  // temperature that is not a finite number raises nothing, so none reaches the results file).
-  // The component word is left as set.
+  // design temperature the job does not give, or a temperature that is not a finite number,
+  // raises nothing, so none reaches the results file). The component word is left as set.
   const Real shellDesign = cell(kShellDesignTemperature), tubeDesign = cell(kTubeDesignTemperature);
   const auto above = [](Real designT, Real operatingT) {
-    return std::isfinite(designT) && std::isfinite(operatingT) && designT < operatingT;
+    return given(designT) && std::isfinite(designT) && std::isfinite(operatingT) && designT < operatingT;
   };
   if (above(shellDesign, operating.temperatures[0])) {
     st.jobctl(Jobctl::kComponentNumber) = kShellComponent;

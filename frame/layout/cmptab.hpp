@@ -48,7 +48,8 @@ inline constexpr std::int64_t kGasketRingClearance = 5;       // components 2 (f
                                                               // 1/4 in + 1/8 in to the bolt circle that clears
                                                               // a centering-ring gasket
 inline constexpr std::int64_t kNozzleLocation = 5;            // nozzles 61-70: the part the nozzle sits on
-inline constexpr std::int64_t kSideDesignTemperature = 5;     // element 124: shell-side design temperature
+inline constexpr std::int64_t kSideDesignTemperature = 5;     // elements 124 (shell side) and 125 (tube side):
+                                                              // the sides' design temperatures
 inline constexpr std::int64_t kJointCylinderCorrosionAllowance = 5;  // element 130, fixed tubesheets: corrosion
                                                                     // allowance of the joint's outer cylinder
 

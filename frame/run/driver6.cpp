@@ -216,7 +216,11 @@ void fillInputBlock(Real pressureFactor, I64 construction) {
   cr(121) = item(Inpval::kTubeEndFactor) > 0.0f ? item(Inpval::kTubeEndFactor) : 1.0f;
   cr(122) = item(Inpval::kTubesheetAllowableStress);
 
+  // The design temperatures of the two sides, where the UHX analysis (the tubes' design
+  // temperature when none is entered, the fall-back fluid temperatures of the tubesheet
+  // temperature) and the UHX report's design row read them.
   st.cmptab(124, Cmptab::kSideDesignTemperature) = sb(Setblk::kSecondDesignTemperature);
+  st.cmptab(125, Cmptab::kSideDesignTemperature) = sb(Setblk::kMainDesignTemperature);
 
   // The design pressures of both sides and the two minimum (vacuum) pressures, for the UHX
   // analysis and the expansion-joint design. They stay in the job's pressure unit: the setup's

@@ -184,6 +184,7 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   // The shared cells the driver fills with the block.
   EngineState& st = f.st();
   EXPECT_EQ(st.cmptab(124, Cmptab::kSideDesignTemperature), 10.0f);      // the shell-side temperature
+  EXPECT_EQ(st.cmptab(125, Cmptab::kSideDesignTemperature), 6.0f);       // the tube-side temperature
   EXPECT_EQ(st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance),
             numbered(Setblk::kJointOuterCylinderCorrosionAllowance));   // word 71
   EXPECT_EQ(st.cmptab(126, Cmptab::kTubesheetConstruction), 2.0f);      // the tubesheet construction

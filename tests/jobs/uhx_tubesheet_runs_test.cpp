@@ -134,6 +134,58 @@ TEST(UhxTubesheetRunTest, OperatingPagesAfterTheGoverningCase) {
   EXPECT_NE(pages.find("0 / 0.0458"), std::string::npos) << pages;
 }
 
+// The summary's design row: the shell-side and tube-side design temperatures of the job (150 F
+// and 200 F) and the tubesheet's, the larger of the two; the design pressures, the lower
+// design pressures and the joint temperature are values the job's input does not give and
+// print "-". The tube-side operating temperature of 200 F equals the design temperature, so no
+// warning 792. The tubes' design cases run at the tube-side design temperature: the tube yield
+// strength of SA-179 (Sy 26 ksi) at 200 F is 23,800 psi by the Table Y-1 trend (24,900 psi at
+// the shell side's 150 F). Without a tube-side design temperature the tube column prints "-",
+// the tubesheet takes the shell side's 150 F and still no warning is raised.
+TEST(UhxTubesheetRunTest, DesignRowOfTheSummary) {
+  struct Case {
+    std::string tubeDesign;
+    std::vector<std::string> temperatures;
+    const char* tubeYield;
+  };
+  const std::string kTubeDesign = "'','DesignTemperatureTubeSide','','1',6,200";
+  for (const Case& c : {Case{"200", {"150", "200", "200", "-"}, "23800 psi"},
+                        Case{"0", {"150", "-", "150", "-"}, "24900 psi"}}) {
+    test::TempDir dir;
+    const std::string job =
+        test::sampleJobWith(sample(), {{kTubeDesign, "'','DesignTemperatureTubeSide','','1',6," + c.tubeDesign}});
+    const test::JobRunResult r = test::runJobText(dir, job);
+    const std::string& q = r.report;
+    const std::size_t summary = q.find("DESIGN AND OPERATING CONDITIONS");
+    ASSERT_NE(summary, std::string::npos);
+    const std::size_t design = q.find("\n  Design ", summary);
+    ASSERT_NE(design, std::string::npos);
+    // Two printed lines (each up to its tab): the pressures, then the temperatures and gamma.
+    std::vector<std::vector<std::string>> rows;
+    std::size_t at = design + 1;
+    for (int k = 0; k < 2; ++k) {
+      const std::size_t end = q.find('\n', at);
+      const std::string line = q.substr(at, std::min(q.find('\t', at), end) - at);
+      std::vector<std::string> words;
+      for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        const std::size_t j = line.find(' ', i);
+        if (i < line.size()) words.push_back(line.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        i = j == std::string::npos ? line.size() : j;
+      }
+      rows.push_back(words);
+      at = end + 1;
+    }
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Design", "-", "/", "-", "-", "/", "-"})) << c.tubeDesign;
+    std::vector<std::string> second = c.temperatures;
+    for (int k = 0; k < 3; ++k) second.emplace_back("-");
+    EXPECT_EQ(rows[1], second) << c.tubeDesign;
+    EXPECT_EQ(r.results.find("Message,Warning; 792"), std::string::npos) << c.tubeDesign;
+    EXPECT_EQ(r.results.find("Message,Warning; 790"), std::string::npos) << c.tubeDesign;
+    EXPECT_NE(q.find(std::string("Yield stress Sy,t .........") + c.tubeYield), std::string::npos) << c.tubeDesign;
+  }
+}
+
 // A second, different job in the same loaded library gives the report and the results of a run
 // of it alone, byte for byte: the sized SI job after the entered US one.
 TEST(UhxTubesheetRunTest, ASecondJobRunsAsIfAlone) {

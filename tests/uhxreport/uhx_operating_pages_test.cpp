@@ -219,7 +219,8 @@ TEST(UhxOperatingPages, DesignRow) {
     Real shellLower, tubeLower, tubesheetT;
     const char *shellLowerText, *tubeLowerText, *thirdText;
   };
-  for (const Case& c : {Case{15.0f, 0.0f, 0.0f, "-15", "0", "220"}, Case{-15.0f, 7.5f, 180.0f, "-15", "-7.5", "180"}}) {
+  // A lower pressure of 0 is one the job does not give: "-".
+  for (const Case& c : {Case{15.0f, 0.0f, 0.0f, "-15", "-", "220"}, Case{-15.0f, 7.5f, 180.0f, "-15", "-7.5", "180"}}) {
     Operating f;
     f.cell(129, Cmptab::kUhxLowerDesignPressure) = c.shellLower;
     f.cell(130, Cmptab::kUhxLowerDesignPressure) = c.tubeLower;
@@ -241,6 +242,34 @@ TEST(UhxOperatingPages, DesignRow) {
                                         "220", c.thirdText, "175"}));
     EXPECT_EQ((std::vector<std::string>(s.begin(), s.begin() + 7)),
               (std::vector<std::string>{"psi", "psi", "F", "F", "F", "F", "in"}));
+  }
+}
+
+TEST(UhxOperatingPages, DesignValuesNotGiven) {
+  // No design pressure, lower pressure or joint temperature, and of the design temperatures
+  // only the shell side's: each missing one prints "-", the tubesheet takes the shell side's
+  // 150, and the tube-side operating temperature of 200 is held against no design value.
+  for (const Real item156 : {0.0f, 2.0f}) {
+    Operating f;
+    f.cell(124, Cmptab::kUhxTubeDesignTemperature) = 150.0f;
+    f.st.calcwork(W::kShellMetalTemperature) = 140.0f;
+    f.st.calcwork(W::kTubeMetalTemperature) = 200.0f;
+    f.item(Inpval::kUhxPropertySetSwitch) = item156;
+    f.report();
+    const auto s = f.fields("K_MB0150");
+    ASSERT_EQ(s.size(), static_cast<std::size_t>(kSummaryFields));
+    EXPECT_EQ((std::vector<std::string>(s.begin() + kDesignLabel, s.begin() + kOperatingLabel)),
+              (std::vector<std::string>{"Design", "-", "/", "-", "-", "/", "-", "150", "-", "150", "-", "-", "-", "-"}));
+    // The operating pressures repeat the design ones; the temperatures are the analysis's
+    // mean metal temperatures, or with item 156 = 2 the design row's again.
+    const std::vector<std::string> temperatures =
+        item156 == 2.0f ? std::vector<std::string>{"150", "-", "150", "-"}
+                        : std::vector<std::string>{"140", "200", "200", "0"};
+    std::vector<std::string> operating{"Operating", "-", "/", "-", "-", "/", "-"};
+    operating.insert(operating.end(), temperatures.begin(), temperatures.end());
+    EXPECT_EQ((std::vector<std::string>(s.begin() + kOperatingLabel, s.begin() + kLowestGamma)), operating);
+    EXPECT_FALSE(test::wasRaised(790));
+    EXPECT_FALSE(test::wasRaised(792));
   }
 }
 
@@ -337,6 +366,7 @@ TEST(UhxOperatingPages, WarningsForAnOperatingTemperatureAboveTheDesign) {
       {100.0f, 150.0f, 200.0f, 250.0f, 0.0f, true, true},
       {100.0f, 150.0f, 200.0f, 250.0f, 2.0f, false, false},  // the design temperatures stand
       {100.0f, kNaN, 200.0f, std::numeric_limits<Real>::infinity(), 0.0f, false, false},
+      {0.0f, 150.0f, 0.0f, 200.0f, 0.0f, false, false},  // no design temperature given
   };
   for (const Case& c : cases) {
     Operating f;
