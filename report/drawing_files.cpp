@@ -13,6 +13,7 @@
 #include "frame/startup.hpp"
 #include "frame/trace.hpp"
 #include "platform/message_box.hpp"
+#include "report/file_closer.hpp"
 
 namespace durno {
 
@@ -46,28 +47,6 @@ struct DrawingLineReader {
 };
 
 DrawingLineReader& lineReader() { return engine().kept<DrawingLineReader>(); }
-
-// Closes a file on every path out of a routine.
-struct FileCloser {
-  std::FILE* file = nullptr;
-  explicit FileCloser(std::FILE* f) : file(f) {}
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-  ~FileCloser() {
-    if (file) std::fclose(file);
-  }
-  // Closes now; false when the close failed (buffered bytes not written).
-  bool close() {
-    const bool ok = file == nullptr || std::fclose(file) == 0;
-    file = nullptr;
-    return ok;
-  }
-};
-
-std::FILE* openForReading(std::string_view path) {
-  const std::string found = existingFile(nativePath(path));
-  return found.empty() ? nullptr : std::fopen(found.c_str(), "rb");
-}
 
 // One raw line: up to 255 characters kept, the rest dropped, the line end not kept. False at
 // the end of the file with nothing read.

@@ -12,6 +12,7 @@
 #include "frame/startup.hpp"
 #include "frame/trace.hpp"
 #include "platform/message_box.hpp"
+#include "report/file_closer.hpp"
 #include "platform/metafile.hpp"
 #include "report/drawing_interpreter.hpp"
 
@@ -25,26 +26,6 @@ constexpr std::int32_t kCellsPerRow = 80;
 constexpr std::string_view kDefaultCaption = "Error";
 // A picture file larger than this is not a sketch for a page frame; it is not read.
 constexpr long kMaxPictureBytes = 64L * 1024 * 1024;
-
-struct FileCloser {
-  std::FILE* file = nullptr;
-  explicit FileCloser(std::FILE* f) : file(f) {}
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-  ~FileCloser() {
-    if (file) std::fclose(file);
-  }
-  bool close() {
-    const bool ok = file == nullptr || std::fclose(file) == 0;
-    file = nullptr;
-    return ok;
-  }
-};
-
-std::FILE* openForReading(std::string_view path) {
-  const std::string found = existingFile(nativePath(path));
-  return found.empty() ? nullptr : std::fopen(found.c_str(), "rb");
-}
 
 void stopBox(std::string_view text, std::string_view caption) {
   platform::messageBoxes().show(text, caption, platform::MessageIcon::Stop);
