@@ -126,7 +126,7 @@ class JointPage {
   static void jointData(BlockLine& line, const TubjntRecord& j) {
     line.value("E00A4200", j.TubeArea, "D00L03");
     line.value("E00A0100", j.TubeAllowStress, "D00L34");
-    line.value("E00A0000", j.TubeLoadCap, "D00L34");
+    line.value("E00A0000", j.TubeLoadCap, "D00L33");  // a load: the force label, not the stress one
     line.value("E00A0200", j.TubesheetYield, "D00L48");
     line.value("E00A0200", j.TubeYield, "D00L48");
     line.number("E00L3300", j.LengthFactor);

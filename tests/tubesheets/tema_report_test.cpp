@@ -233,7 +233,7 @@ TEST_F(TemaReport, WorkedExchangerValuesInTheirBlocks) {
 
   const Fields& ip = block(bs, "K_MB0156").fields;
   EXPECT_EQ(ip[0], "0.1399 in2");
-  EXPECT_EQ(ip[2], "2238 psi");  // At Sa, with the unit label the layout gives it
+  EXPECT_EQ(ip[2], "2238 lbf");  // At Sa, a load: the force label
   EXPECT_EQ(ip[25], "1013 psi");
   EXPECT_EQ(block(bs, "K_MB0157").fields, (Fields{"0 psi", "1013 psi", "17400 psi", " "}));
 }
