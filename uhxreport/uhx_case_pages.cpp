@@ -30,16 +30,6 @@ constexpr Real kMillion = 1.0e6f;
 constexpr std::size_t kFirstCases = 4;
 constexpr UhxCondition kConditionTwo = 2;
 
-// The values of the reported pass and side; the condition is the call's unless given.
-struct CaseValues {
-  const UhxReportState& s;
-  UhxQuantities& q = uhxQuantities();
-  Real at(std::size_t quantity, std::size_t n) const { return at(quantity, n, static_cast<UhxCondition>(s.govCondition)); }
-  Real at(std::size_t quantity, std::size_t n, UhxCondition c) const {
-    return q.at(quantity, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side), c);
-  }
-};
-
 Real word(std::size_t w) { return engine().prtrec(w); }
 
 std::size_t tableCases(const UhxReportState& s) {

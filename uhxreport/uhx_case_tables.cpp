@@ -28,20 +28,6 @@ constexpr Cell kMembraneFactor{101, 16};        // the shell's membrane factor
 constexpr std::string_view kMark = "***";
 constexpr std::string_view kNoMark = "   ";
 
-// The values of one loading case of the reported pass, side and condition.
-struct CaseValues {
-  const UhxReportState& s;
-  UhxQuantities& q = uhxQuantities();
-  Real at(std::size_t quantity, std::size_t n) const {
-    return q.at(quantity, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side),
-                static_cast<UhxCondition>(s.govCondition));
-  }
-  Real end(std::size_t k, std::size_t n) const {
-    return q.end(k, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side),
-                 static_cast<UhxCondition>(s.govCondition));
-  }
-};
-
 std::size_t tableCases(const UhxReportState& s) {
   return s.tableCaseCount > 0 && s.tableCaseCount <= static_cast<I64>(Uhx::kLoadCases)
              ? static_cast<std::size_t>(s.tableCaseCount)

@@ -47,20 +47,6 @@ std::size_t lastCase(const UhxReportState& s) {
              : Uhx::kLoadCases;
 }
 
-// The values of the reported pass, side and governing condition.
-struct CaseValues {
-  const UhxReportState& s;
-  UhxQuantities& q = uhxQuantities();
-  Real at(std::size_t quantity, std::size_t n) const {
-    return q.at(quantity, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side),
-                static_cast<UhxCondition>(s.govCondition));
-  }
-  Real end(std::size_t k, std::size_t n) const {
-    return q.end(k, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side),
-                 static_cast<UhxCondition>(s.govCondition));
-  }
-};
-
 class CasePage {
  public:
   explicit CasePage(const UhxReportState& s) : s_(s), last_(lastCase(s)) {}

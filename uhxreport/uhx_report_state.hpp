@@ -141,6 +141,20 @@ struct UhxReportState {
 };
 inline UhxReportState& uhxReportState() { return engine().kept<UhxReportState>(); }
 
+// The values of the report's pass and side, under the governing condition unless one is given.
+struct CaseValues {
+  const UhxReportState& s;
+  UhxQuantities& q = uhxQuantities();
+  Real at(std::size_t quantity, std::size_t n) const { return at(quantity, n, static_cast<UhxCondition>(s.govCondition)); }
+  Real at(std::size_t quantity, std::size_t n, UhxCondition c) const {
+    return q.at(quantity, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side), c);
+  }
+  Real end(std::size_t k, std::size_t n) const {
+    return q.end(k, static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side),
+                 static_cast<UhxCondition>(s.govCondition));
+  }
+};
+
 // ---------------------------------------------------------------------------------------
 // Field tables: one entry a field of the value line, in the block's marker order.
 
