@@ -131,6 +131,18 @@ class BlockCapture {
     for (const CapturedBlock& b : blocks) out.push_back(b.id);
     return out;
   }
+  // The first block of the id, or null.
+  const CapturedBlock* find(const std::string& id) const {
+    for (const CapturedBlock& b : blocks)
+      if (b.id == id) return &b;
+    return nullptr;
+  }
+  // The value-line fields of the first block of the id; none when there is no such block.
+  std::vector<std::string> fieldsOf(const std::string& id) const {
+    const CapturedBlock* b = find(id);
+    return b ? b->fields : std::vector<std::string>{};
+  }
+  bool has(const std::string& id) const { return find(id) != nullptr; }
 
   std::vector<CapturedBlock> blocks;
 };

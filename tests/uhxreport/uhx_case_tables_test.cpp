@@ -67,16 +67,9 @@ struct Tables {
     capture.blocks.clear();
     K_UHXRPT("DO ", 11, 0);
   }
-  const CapturedBlock* block(const std::string& id) const {
-    for (const CapturedBlock& b : capture.blocks)
-      if (b.id == id) return &b;
-    return nullptr;
-  }
-  std::vector<std::string> fields(const std::string& id) const {
-    const CapturedBlock* b = block(id);
-    return b ? b->fields : std::vector<std::string>{};
-  }
-  bool has(const std::string& id) const { return block(id) != nullptr; }
+  const CapturedBlock* block(const std::string& id) const { return capture.find(id); }
+  std::vector<std::string> fields(const std::string& id) const { return capture.fieldsOf(id); }
+  bool has(const std::string& id) const { return capture.has(id); }
 };
 
 // A printed number without its thousands separators.
