@@ -21,6 +21,7 @@
 #include "test_support.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "uhx_block_files_run.hpp"
 #include "uhxreport/uhx_report.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
@@ -459,14 +460,9 @@ TEST(UhxCaseTables, BlockFilesTakeEveryValue) {
   // Every optional page once through the program's block files: no block may miss or lack
   // markers (the sample job prints only the plain forms).
   for (Real plainShear : {0.0f, 1.0f}) {
-    ReportFixture fx{"AB", test::progDir()};
-    EngineState& st = fx.state();
-    test::MaterialFake materials;
-    materials.others.emplace().description = "SA-516 70 plate";
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    VOCLOAD("K_KVOD  ", "LAN", vocabularyAreas().kvod.span());
-    st.calcwork(W::kConfiguration) = 1.0f;
-    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    test::UhxBlockFilesRun run;
+    ReportFixture& fx = run.fx;
+    EngineState& st = run.st;
     st.calcwork(W::kBandThickness) = 0.5f;
     st.calcwork(W::kShellFactor) = 0.9f;
     st.calcwork(W::kJointSpringRate) = 25000.0f;

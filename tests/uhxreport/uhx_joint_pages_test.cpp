@@ -29,6 +29,7 @@
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "uhx_block_files_run.hpp"
 #include "uhxreport/uhx_report.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
@@ -585,14 +586,9 @@ TEST(UhxJointPages, OrderOfTheReportAndTheBlockFiles) {
 
 TEST(UhxJointPages, BlockFilesTakeEveryValue) {
   for (Real method : {2.0f, 3.0f}) {
-    ReportFixture fx{"AB", test::progDir()};
-    EngineState& st = fx.state();
-    test::MaterialFake materials;
-    materials.others.emplace().description = "SA-516 70 plate";
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    VOCLOAD("K_KVOD  ", "LAN", vocabularyAreas().kvod.span());
-    st.calcwork(W::kConfiguration) = 1.0f;
-    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    test::UhxBlockFilesRun run;
+    ReportFixture& fx = run.fx;
+    EngineState& st = run.st;
     I64 status = 0;
     DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
     st.inpval(Inpval::kOperatingDataMode) = 2.0f;

@@ -27,6 +27,7 @@
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "uhx_block_files_run.hpp"
 #include "uhxreport/uhx_report.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
@@ -409,14 +410,9 @@ TEST(UhxOperatingPages, BlockFilesTakeEveryValue) {
   // Both forms through the program's block files, with the widest values of an SI job: every
   // value finds its marker and its room.
   for (const Real mode : {0.0f, 2.0f}) {
-    ReportFixture fx{"AB", test::progDir()};
-    EngineState& st = fx.state();
-    test::MaterialFake materials;
-    materials.others.emplace().description = "SA-516 70 plate";
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    VOCLOAD("K_KVOD  ", "LAN", vocabularyAreas().kvod.span());
-    st.calcwork(W::kConfiguration) = 1.0f;
-    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    test::UhxBlockFilesRun run;
+    ReportFixture& fx = run.fx;
+    EngineState& st = run.st;
     I64 status = 0;
     DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
     st.inpval(Inpval::kUnitSystem) = 2.0f;  // the print scale 10

@@ -23,6 +23,7 @@
 #include "report_fixture.hpp"
 #include "test_support.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "uhx_block_files_run.hpp"
 #include "uhxreport/uhx_report.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
@@ -720,14 +721,9 @@ TEST(UhxReportTables, FieldCounts) {
 TEST(UhxReportTables, BlockFilesTakeEveryValue) {
   // Every page once through the program's block files: no block may miss or lack markers.
   for (Real variant : {1.0f, 2.0f}) {
-    ReportFixture fx{"AB", test::progDir()};
-    EngineState& st = fx.state();
-    test::MaterialFake materials;
-    materials.others.emplace().description = "SA-516 70 plate";
-    VOCLOAD("K_KVOS  ", "LAN", vocabularyAreas().kvos.span());
-    VOCLOAD("K_KVOD  ", "LAN", vocabularyAreas().kvod.span());
-    st.calcwork(W::kConfiguration) = 1.0f;
-    st.calcwork(W::kConfigurationEcho) = 1.0f;
+    test::UhxBlockFilesRun run;
+    ReportFixture& fx = run.fx;
+    EngineState& st = run.st;
     st.calcwork(W::kEffectiveEfficiency) = 0.2887f;
     I64 status = 0;
     DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
