@@ -24,7 +24,6 @@ namespace {
 
 constexpr Real kSelected = 2.0f;      // an input item or label value that selects its option
 constexpr Real kCellSelects = 1.0f;   // a CMPTAB mark that selects the option of the nozzle
-constexpr I64 kFlag = 2;              // value of Div2MethodFlag and Div2CheckFlag when set
 constexpr I64 kHeadingAt = 2;         // the page-heading counter's threshold
 constexpr I64 kHeadingNumber = 1;
 constexpr I64 kHeadingSelector = -2;
@@ -35,8 +34,6 @@ constexpr Real kPlainHeadType = 1.0f;
 constexpr I64 kHeadDiameterShift = -3;
 // The parts the Division 2 opening rules cover.
 constexpr I64 kCylinder = 0;
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr I64 kHemispherical = 7;
 
 bool isFlagged(Real v) { return v == kSelected; }

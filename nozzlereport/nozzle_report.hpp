@@ -37,6 +37,14 @@ inline constexpr std::size_t kRecordOffset = 170;
 inline constexpr std::size_t kAreaOffset = 50;
 inline constexpr std::size_t kExternalPressureWord = 58;  // pressure word of the external-pressure block
 
+// The parent part types the nozzle pages tell apart, and the value of a set Division 2 flag
+// (Div2MethodFlag, Div2CheckFlag).
+inline constexpr I64 kFlatPlate = 1;
+inline constexpr I64 kEllipsoidal = 2;
+inline constexpr I64 kTorispherical = 3;
+inline constexpr I64 kFlatCover = 4;
+inline constexpr I64 kFlag = 2;
+
 // Result record words the report reads (the calculation's meaning).
 namespace rr {
 inline constexpr std::size_t kNozzlePadLeg = 1;        // outer nozzle weld leg required with a pad

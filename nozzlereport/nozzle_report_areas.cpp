@@ -20,11 +20,6 @@ using namespace areapages;
 
 namespace area = nozzle::area;
 
-constexpr I64 kFlag = 2;
-constexpr I64 kFlatPlate = 1;
-constexpr I64 kFlatCover = 4;
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr I64 kTableFirst = 61;  // the nozzles whose table values K_AC0119 prints
 constexpr I64 kTableLast = 70;
 

@@ -20,8 +20,6 @@ namespace {
 namespace area = nozzle::area;
 
 constexpr I64 kCylinder = 0;
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr I64 kFormedHead = 5;
 constexpr I64 kHemispherical = 7;
 constexpr I64 kSetOnAbove = 1;           // a SetOnCode above 1: set on the shell

@@ -15,8 +15,6 @@ namespace {
 
 namespace area = nozzle::area;
 
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr I64 kHemispherical = 7;
 
 // K_KVOS section 1: the marks of a pressure above its maximum and a stress above its allowable.

@@ -16,9 +16,6 @@ using namespace areapages;
 
 namespace area = nozzle::area;
 
-constexpr I64 kFlag = 2;
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr std::size_t kExternalA2Formula = 29;  // FT29
 // F in the off-centre plane for external pressure.
 constexpr Real kExternalPlaneFactor = 1.0f;

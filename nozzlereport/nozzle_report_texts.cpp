@@ -27,8 +27,6 @@ constexpr std::size_t kMarkerLength = 2;
 
 // Part kinds of the carrying part (its PartType).
 constexpr I64 kCylinder = 0;
-constexpr I64 kEllipsoidal = 2;
-constexpr I64 kTorispherical = 3;
 constexpr I64 kDishedCover = 5;
 constexpr I64 kHemispherical = 7;
 constexpr I64 kSetOn = 2;

@@ -17,7 +17,6 @@ namespace {
 
 namespace area = nozzle::area;
 
-constexpr I64 kFlag = 2;
 constexpr I64 kHeadingAt = 2;
 
 void force(BlockLine& line, Real x) { line.value("E00A0000", x, "D00L33"); }
