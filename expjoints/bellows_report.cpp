@@ -20,6 +20,7 @@
 #include "report/composer.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -69,12 +70,12 @@ constexpr std::string_view kFactor4 = "E00L4400";
 constexpr std::string_view kFactor8 = "E00L8800";
 constexpr std::string_view kFactor2 = "E00L2200";
 constexpr std::string_view kCount = "E00L0000";
-constexpr std::string_view kPressureUnit = "D00L28";
-constexpr std::string_view kLengthUnit = "D00L01";
-constexpr std::string_view kAreaUnit = "D00L03";
-constexpr std::string_view kTemperatureUnit = "D00L11";
-constexpr std::string_view kStiffnessUnit = "D00L37";
-constexpr std::string_view kForceUnit = "D00L55";
+constexpr std::string_view kPressureUnit = unitCode<quantity::kPressure>;
+constexpr std::string_view kLengthUnit = unitCode<quantity::kLength>;
+constexpr std::string_view kAreaUnit = unitCode<quantity::kArea>;
+constexpr std::string_view kTemperatureUnit = unitCode<quantity::kTemperature>;
+constexpr std::string_view kStiffnessUnit = unitCode<quantity::kForcePerLength>;
+constexpr std::string_view kForceUnit = unitCode<quantity::kForceConverted>;
 
 // The texts of one report, built from the record before the first block.
 struct Texts {

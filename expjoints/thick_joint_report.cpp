@@ -25,6 +25,7 @@
 #include "frame/routine_support.hpp"
 #include "frame/vocabulary.hpp"
 #include "report/report_file.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -62,11 +63,11 @@ constexpr std::size_t kCorrodedCondition = 2, kCorrodedMember = 4;
 constexpr std::string_view kTitleCode = "W00L12";
 constexpr std::string_view kLabelCode = "C00L05";
 constexpr std::string_view kOffChartDashCode = "W00L0100";
-constexpr std::string_view kLengthUnit = "D00L01";
-constexpr std::string_view kStressUnit = "D00L28";
-constexpr std::string_view kRigidityUnit = "D00L39";
-constexpr std::string_view kSpringUnit = "D00L37";
-constexpr std::string_view kFlexibilityUnit = "D00L48";
+constexpr std::string_view kLengthUnit = unitCode<quantity::kLength>;
+constexpr std::string_view kStressUnit = unitCode<quantity::kPressure>;
+constexpr std::string_view kRigidityUnit = unitCode<quantity::kMomentSmall>;
+constexpr std::string_view kSpringUnit = unitCode<quantity::kForcePerLength>;
+constexpr std::string_view kFlexibilityUnit = unitCode<quantity::kStress>;
 constexpr std::string_view kLength = "F00A8200";
 constexpr std::string_view kRatio = "F00L4400";
 constexpr std::string_view k0 = "F00L0000";

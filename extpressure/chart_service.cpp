@@ -23,6 +23,7 @@
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -222,7 +223,7 @@ void askForB(I64 material, Real factorA, Real& factorB) {
   RLINE6(99, "5", 0, line(1), "W01L24", text(kNoChartText, 24), "B01", "W00L50", description.view());
   RLINE4(99, "5", 0, line(2), "W00L40", text(kFactorAText, 40), {"E00L7700", factorA});
   RLINE8(99, "5", 0, line(3), "W01L12", text(kEnterText, 12), "B01", "W00L60", text(kEnterBText, 80), "B01",
-         "D00L28");
+         unitCode<quantity::kPressure>);
   st.rptblock.scratchLine.blank();
   I64 lines = 3;
   const I64 answer = GrenloPrompt(st.rptblock.valueLine.span().first(3 * kLineLength), kLineLength, lines,

@@ -10,6 +10,7 @@
 #include "frame/vocabulary.hpp"
 #include "report/block_line.hpp"
 #include "report/composer.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::epreport {
 
@@ -29,9 +30,9 @@ class Line : public BlockLine {
     }
   }
 
-  static constexpr std::string_view kLengthLabel = "D00L01";
-  static constexpr std::string_view kTemperatureLabel = "D00L11";
-  static constexpr std::string_view kStressLabel = "D00L48";
+  static constexpr std::string_view kLengthLabel = unitCode<quantity::kLength>;
+  static constexpr std::string_view kTemperatureLabel = unitCode<quantity::kTemperature>;
+  static constexpr std::string_view kStressLabel = unitCode<quantity::kStress>;
 };
 
 // Whole part of a real, towards zero; a value that is not a number or lies far outside the

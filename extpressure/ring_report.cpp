@@ -15,6 +15,7 @@
 #include "report/composer.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -49,21 +50,21 @@ void K_RNGREP(std::string_view mode, I64 /*partCounter*/, I64 /*ringValue*/) {
   if (title.empty()) title = " ";
   RLINE3(u, "5", 0, vl, "W01L40", title);
   RLINE3(u, "6", 0, vl, "W00L60", st.matprop.description.view());
-  RLINE9(u, "6", 0, vl, {"E00A2400", w(rg::kPressure)}, "D00L28", {"E00A1100", w(rg::kTemperature)}, "D00L11",
-         {"E00A8100", w(rg::kShellDiameter)}, "D00L01", {"E00A8100", w(rg::kSpacing)}, "D00L01");
-  RLINE9(u, "6", 0, vl, {"E00A8200", w(rg::kShellThickness)}, "D00L01", {"E00A8100", w(rg::kBarWidth)}, "D00L01",
-         {"E00A8100", w(rg::kBarArea)}, "D00L03", {"E00A8100", w(rg::kBarHeight)}, "D00L01");
-  RLINE4(u, "6", 0, vl, {"E00A8100", w(rg::kSpacingUsed)}, "D00L01", {"E00L0000", w(rg::kRingCount)});
+  RLINE9(u, "6", 0, vl, {"E00A2400", w(rg::kPressure)}, unitCode<quantity::kPressure>, {"E00A1100", w(rg::kTemperature)}, unitCode<quantity::kTemperature>,
+         {"E00A8100", w(rg::kShellDiameter)}, unitCode<quantity::kLength>, {"E00A8100", w(rg::kSpacing)}, unitCode<quantity::kLength>);
+  RLINE9(u, "6", 0, vl, {"E00A8200", w(rg::kShellThickness)}, unitCode<quantity::kLength>, {"E00A8100", w(rg::kBarWidth)}, unitCode<quantity::kLength>,
+         {"E00A8100", w(rg::kBarArea)}, unitCode<quantity::kArea>, {"E00A8100", w(rg::kBarHeight)}, unitCode<quantity::kLength>);
+  RLINE4(u, "6", 0, vl, {"E00A8100", w(rg::kSpacingUsed)}, unitCode<quantity::kLength>, {"E00L0000", w(rg::kRingCount)});
   RLINE2(u, "6", 0, vl, {"E00L3300", w(rg::kFactorB)});
   RLINE2(u, "6", 0, vl, {"E00L7700", w(rg::kFactorA)});
   RLINE3(u, "6", 0, vl, "W00L05", inertiaUnit);
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kRequiredRing)});
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kRequiredCombined)});
-  RLINE3(u, "6", 0, vl, {"E00A8100", w(rg::kEffectiveWidth)}, "D00L01");
-  RLINE3(u, "6", 0, vl, {"E00A8200", w(rg::kNetThickness)}, "D00L01");
+  RLINE3(u, "6", 0, vl, {"E00A8100", w(rg::kEffectiveWidth)}, unitCode<quantity::kLength>);
+  RLINE3(u, "6", 0, vl, {"E00A8200", w(rg::kNetThickness)}, unitCode<quantity::kLength>);
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kBarInertia)});
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kStripInertia)});
-  RLINE3(u, "6", 0, vl, {"E00A8100", w(rg::kCentroid)}, "D00L01");
+  RLINE3(u, "6", 0, vl, {"E00A8100", w(rg::kCentroid)}, unitCode<quantity::kLength>);
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kCombinedInertia)});
   // The two comparisons: Is against the bar, I's against ring and shell.
   RLINE2(u, "6", 0, vl, {"E00L3000", w(rg::kRequiredRing)});

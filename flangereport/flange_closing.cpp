@@ -19,6 +19,7 @@
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "report/page_heading.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -86,36 +87,36 @@ void hubShellCheck(std::string_view mode, I64 flangeNumber) {
 
   Line line;
   line.start();
-  line.value("E00A1300", flangePrintable(v(FlView::kHubShellPressure), "the shell pressure"), "D00L28");
+  line.value("E00A1300", flangePrintable(v(FlView::kHubShellPressure), "the shell pressure"), unitCode<quantity::kPressure>);
   line.text("W00L01", paired ? "*" : " ");
-  line.value("E00A0200", flangePrintable(v(FlView::kHubShellStress), "the shell allowable"), "D00L28");
+  line.value("E00A0200", flangePrintable(v(FlView::kHubShellStress), "the shell allowable"), unitCode<quantity::kPressure>);
   const Real radius = flangePrintable(v(FlView::kHubShellOutsideRadius), "the shell outside radius");
   if (radius != 0.0f)
-    line.value("E00A8200", radius, "D00L01");
+    line.value("E00A8200", radius, unitCode<quantity::kLength>);
   else
     line.dash();
-  line.value("E00A8200", flangePrintable(v(FlView::kHubShellInsideRadius), "the shell inside radius"), "D00L01");
+  line.value("E00A8200", flangePrintable(v(FlView::kHubShellInsideRadius), "the shell inside radius"), unitCode<quantity::kLength>);
   line.number("E00L2200", flangePrintable(v(FlView::kHubShellEfficiency), "the shell joint efficiency"));
-  line.value("E00A8200", std::fmax(col(shell, kShellTotalColumn), col(check, kCorrosionColumn)), "D00L01");
+  line.value("E00A8200", std::fmax(col(shell, kShellTotalColumn), col(check, kCorrosionColumn)), unitCode<quantity::kLength>);
   if (paired)
     line.text("W00L30", kvos(kLongSection, kPairedMaterialNote));
   else
     line.blank();
-  line.value("E00A8200", col(check, kShellToleranceColumn), "D00L01");
+  line.value("E00A8200", col(check, kShellToleranceColumn), unitCode<quantity::kLength>);
   // The formatted report writer sets the thickness between its equation and the rule.
   line.text("W00L26", caption);
   if (rtf) {
-    line.value("E00A8200", required, "D00L01");
+    line.value("E00A8200", required, unitCode<quantity::kLength>);
     line.text("W00L20", rule);
   } else {
     line.text("W00L20", rule);
-    line.value("E00A8200", required, "D00L01");
+    line.value("E00A8200", required, unitCode<quantity::kLength>);
   }
-  line.value("E00A8200", col(shell, kShellRequiredColumn), "D00L01");
-  line.value("E00A8200", total, "D00L01");
-  line.value("E00A8200", col(check, kShellExternalColumn), "D00L01");
-  line.value("E00A8200", col(check, kShellNetColumn), "D00L01");
-  line.value("E00A8200", col(shell, kShellExternalColumn), "D00L01");
+  line.value("E00A8200", col(shell, kShellRequiredColumn), unitCode<quantity::kLength>);
+  line.value("E00A8200", total, unitCode<quantity::kLength>);
+  line.value("E00A8200", col(check, kShellExternalColumn), unitCode<quantity::kLength>);
+  line.value("E00A8200", col(check, kShellNetColumn), unitCode<quantity::kLength>);
+  line.value("E00A8200", col(shell, kShellExternalColumn), unitCode<quantity::kLength>);
   if (total < required) {
     line.text("W00L70", kvos(kLongSection, kThinShellWarning1));
     line.text("W00L70", kvos(kLongSection, kThinShellWarning2));
@@ -133,10 +134,10 @@ void externalLoads(std::string_view mode) {
   if (!(v(FlView::kPressureExtLoads) > 0.0f)) return;
   Line line;
   line.start();
-  line.value("E00A0000", flangePrintable(v(FlView::kExtMoment) / c.momentScale, "the external moment"), "D00L32");
-  line.value("E00A0000", flangePrintable(v(FlView::kExtForce), "the external axial force"), "D00L33");
-  line.value("E00A8200", flangePrintable(v(FlView::kGasketDiameterG), "G"), "D00L01");
-  line.value("E00A1400", v(FlView::kPressureExtLoads), "D00L28");
+  line.value("E00A0000", flangePrintable(v(FlView::kExtMoment) / c.momentScale, "the external moment"), unitCode<quantity::kMoment>);
+  line.value("E00A0000", flangePrintable(v(FlView::kExtForce), "the external axial force"), unitCode<quantity::kForce>);
+  line.value("E00A8200", flangePrintable(v(FlView::kGasketDiameterG), "G"), unitCode<quantity::kLength>);
+  line.value("E00A1400", v(FlView::kPressureExtLoads), unitCode<quantity::kPressure>);
   line.hand(mode, "K_AC0126");
 }
 
@@ -155,7 +156,7 @@ void boltAssembly(std::string_view mode) {
   const Real units = c.unitSelector124;
   const char* torqueUnit = units <= 1.0f ? "Ft-lb" : units == 2.0f ? "N-m  " : "Kgf-m";
   const Real divisor = units <= 1.0f ? 12.0f : 1000.0f;
-  auto stress = [](Line& l, Real x) { l.value("E00A0200", x, "D00L28"); };
+  auto stress = [](Line& l, Real x) { l.value("E00A0200", x, unitCode<quantity::kPressure>); };
   auto rotationTerm = [](Line& l, Real x) {
     if (x > 0.0f)
       l.number("E00L1100", x);
@@ -167,18 +168,18 @@ void boltAssembly(std::string_view mode) {
   // pressure with the pressure that stands for its external loads.
   Line line;
   line.start();
-  line.value("E00A2000", f(B::kGasketArea), "D00L03");
-  line.value("E00A8200", f(B::kGasketThickness), "D00L01");
-  line.value("E00A8200", f(B::kPressureDiameter), "D00L01");
-  line.value("E00A8200", f(B::kBoltDiameter), "D00L01");
-  line.value("E00A8200", f(B::kBoltRootArea), "D00L03");
+  line.value("E00A2000", f(B::kGasketArea), unitCode<quantity::kArea>);
+  line.value("E00A8200", f(B::kGasketThickness), unitCode<quantity::kLength>);
+  line.value("E00A8200", f(B::kPressureDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", f(B::kBoltDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", f(B::kBoltRootArea), unitCode<quantity::kArea>);
   line.number("F00L0000", static_cast<Real>(c.boltCount));
   line.number("E00L1100", kNutFactor);
   line.number("E00L0000", divisor);
   stress(line, f(B::kMaximumBoltStress));
   stress(line, f(B::kMinimumBoltStress));
   line.value("E00A1100",
-             flangePrintable(v(FlView::kDesignPressure) + v(FlView::kPressureExtLoads), "the joint pressure"), "D00L28");
+             flangePrintable(v(FlView::kDesignPressure) + v(FlView::kPressureExtLoads), "the joint pressure"), unitCode<quantity::kPressure>);
   stress(line, f(B::kMinimumSeatingStress));
   stress(line, f(B::kMinimumOperatingStress));
   line.number("E00L1100", f(B::kRelaxationFactor));

@@ -10,6 +10,7 @@
 #include "frame/layout/inpval.hpp"
 #include "materials/prop.hpp"
 #include "shells/ip_report_fields.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -36,7 +37,7 @@ void coverHeading(Line& line) {
 // A length, or a dash field when it is not positive.
 void lengthOrDashField(Line& line, std::string_view code, Real x) {
   if (x > 0.0f)
-    line.value(code, x, "D00L01");
+    line.value(code, x, unitCode<quantity::kLength>);
   else
     line.dash();
 }
@@ -56,22 +57,22 @@ void flangeCoverDataSection(std::string_view mode) {
   line.start();
   coverHeading(line);
   line.text("W00L60", material);
-  line.value("E00A0300", v(FlView::kDesignPressure), "D00L28");
-  line.value("E00A1100", v(FlView::kDesignTemperature), "D00L11");
-  line.value("E00A0200", v(FlView::kCoverStressDesign), "D00L28");
-  line.value("E00A0200", v(FlView::kCoverStressAmbient), "D00L28");
-  line.value("E00A8200", v(FlView::kCorrosionAllowance), "D00L01");
-  line.value("E00A8200", v(FlView::kOutsideDiameter), "D00L01");
-  line.value("E00A8200", v(FlView::kBoltCircle), "D00L01");
-  line.value("E00A8200", diameter, "D00L01");
+  line.value("E00A0300", v(FlView::kDesignPressure), unitCode<quantity::kPressure>);
+  line.value("E00A1100", v(FlView::kDesignTemperature), unitCode<quantity::kTemperature>);
+  line.value("E00A0200", v(FlView::kCoverStressDesign), unitCode<quantity::kPressure>);
+  line.value("E00A0200", v(FlView::kCoverStressAmbient), unitCode<quantity::kPressure>);
+  line.value("E00A8200", v(FlView::kCorrosionAllowance), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kOutsideDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kBoltCircle), unitCode<quantity::kLength>);
+  line.value("E00A8200", diameter, unitCode<quantity::kLength>);
   if (v(FlView::kCoverModulus) > 0.0f)
-    line.value("E00A0000", v(FlView::kCoverModulus), "D00L28");
+    line.value("E00A0000", v(FlView::kCoverModulus), unitCode<quantity::kPressure>);
   else
     line.dash();
-  line.value("E00A8200", v(FlView::kCoverThkRequired), "D00L01");
+  line.value("E00A8200", v(FlView::kCoverThkRequired), unitCode<quantity::kLength>);
   line.dash();
   line.blank();
-  line.value("E00A8200", v(FlView::kArmGAgain), "D00L01");
+  line.value("E00A8200", v(FlView::kArmGAgain), unitCode<quantity::kLength>);
   line.hand(mode, "K_AC0064");
 }
 
@@ -83,16 +84,16 @@ void flangeCoverThicknessSection(std::string_view mode) {
   Line line;
   line.start();
   coverHeading(line);
-  line.value("E00A0000", v(FlView::kWm1Again), "D00L33");
+  line.value("E00A0000", v(FlView::kWm1Again), unitCode<quantity::kForce>);
   line.number("E00L3300", v(FlView::kCoverFactorC));
-  line.value("E00A0000", v(FlView::kBoltLoadW), "D00L33");
+  line.value("E00A0000", v(FlView::kBoltLoadW), unitCode<quantity::kForce>);
   line.number("E00L3300", v(FlView::kCoverJointEfficiency));
-  line.value("E00A8200", v(FlView::kAb), "D00L03");
+  line.value("E00A8200", v(FlView::kAb), unitCode<quantity::kArea>);
   line.number("E00L3300", v(FlView::kCoverMultiplier));
-  line.value("E00A0200", v(FlView::kBoltStressDesign), "D00L28");
-  line.value("E00A8200", c.shellRef, "D00L01");
-  line.value("E00A8200", v(FlView::kCoverThkOperating), "D00L01");
-  line.value("E00A8200", v(FlView::kCoverThkSeating), "D00L01");
+  line.value("E00A0200", v(FlView::kBoltStressDesign), unitCode<quantity::kPressure>);
+  line.value("E00A8200", c.shellRef, unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kCoverThkOperating), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kCoverThkSeating), unitCode<quantity::kLength>);
   // The deflection is small: it prints with four decimals.
   lengthOrDashField(line, "E00A8400", v(FlView::kCoverDeflection));
   lengthOrDashField(line, "E00A8200", v(FlView::kCoverDeflectionLimit));

@@ -13,6 +13,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "shells/ip_report_fields.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -79,35 +80,35 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
   pageHeader(line, title, c, fullFace);
   line.text("W00L40", captioned ? std::string_view(c.typeCaption[caption]) : kvos(kShortSection, c.facingVocLine));
   line.text("W00L60", description);
-  line.value("E00A1300", v(FlView::kDesignPressure) + v(FlView::kPressureExtLoads), "D00L28");
-  line.value("E00A1100", v(FlView::kDesignTemperature), "D00L11");
-  line.value("E00A2400", c.positionCells[0], "D00L43");
-  line.value("E00A2400", c.positionCells[1], "D00L43");
-  line.value("E00A1300", v(FlView::kFurtherStress), "D00L28");
+  line.value("E00A1300", v(FlView::kDesignPressure) + v(FlView::kPressureExtLoads), unitCode<quantity::kPressure>);
+  line.value("E00A1100", v(FlView::kDesignTemperature), unitCode<quantity::kTemperature>);
+  line.value("E00A2400", c.positionCells[0], unitCode<quantity::kPressureBar>);
+  line.value("E00A2400", c.positionCells[1], unitCode<quantity::kPressureBar>);
+  line.value("E00A1300", v(FlView::kFurtherStress), unitCode<quantity::kPressure>);
   if (v(FlView::kB1) > 0.0f && st.inpval(Inpval::kHubStressBore) != 2.0f) {
-    line.value("E00A8200", v(FlView::kB1), "D00L01");
+    line.value("E00A8200", v(FlView::kB1), unitCode<quantity::kLength>);
     c.bReference = "B1)";
   } else {
     line.single("S00L01-");
     c.bReference = "B) ";
   }
   const bool word400 = v(FlView::kWord400) > 0.0f;
-  line.value("E00A8200", word400 ? 0.0f : v(FlView::kCorrosionAllowance), "D00L01");
-  line.value("E00A8200", v(FlView::kLength9), "D00L01");
-  line.value("E00A0200", v(FlView::kStressDesign), "D00L28");
-  line.value("E00A0200", v(FlView::kStressAmbient), "D00L28");
+  line.value("E00A8200", word400 ? 0.0f : v(FlView::kCorrosionAllowance), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kLength9), unitCode<quantity::kLength>);
+  line.value("E00A0200", v(FlView::kStressDesign), unitCode<quantity::kPressure>);
+  line.value("E00A0200", v(FlView::kStressAmbient), unitCode<quantity::kPressure>);
   const Real outside = fh(fhcov::kFlangeOutsideCorroded);
-  line.value("E00A8200", floatingHead && outside > 0.0f ? outside : v(FlView::kOutsideDiameter), "D00L01");
+  line.value("E00A8200", floatingHead && outside > 0.0f ? outside : v(FlView::kOutsideDiameter), unitCode<quantity::kLength>);
   line.lengthOrDash(v(FlView::kLength13));
-  line.value("E00A8200", v(FlView::kInsideDiameterB), "D00L01");
+  line.value("E00A8200", v(FlView::kInsideDiameterB), unitCode<quantity::kLength>);
   line.lengthOrDash(v(FlView::kHubG1));
-  line.value("E00A8200", v(FlView::kBoltCircle), "D00L01");
+  line.value("E00A8200", v(FlView::kBoltCircle), unitCode<quantity::kLength>);
   line.lengthOrDash(v(FlView::kHubG0));
-  line.value("E00A8200", v(FlView::kGasketDiameterG), "D00L01");
+  line.value("E00A8200", v(FlView::kGasketDiameterG), unitCode<quantity::kLength>);
   line.lengthOrDash(v(FlView::kHubStep));
   line.lengthOrDash(v(FlView::kRadialDistanceR));
-  line.value("E00A8200", v(FlView::kEdgeDistance), "D00L01");
-  line.value("E00A8200", v(FlView::kThact), "D00L01");
+  line.value("E00A8200", v(FlView::kEdgeDistance), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kThact), unitCode<quantity::kLength>);
 
   // Row 30: the floating-head flange's own edge distance when it differs.
   const Real edge = fh(fhcov::kEdgeDistance);
@@ -118,7 +119,7 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
     } else {
       line.text("W00L30", kvos(kLongSection, kEdgeDistanceLabel));
     }
-    line.value("E00A8200", edge, "D00L01");
+    line.value("E00A8200", edge, unitCode<quantity::kLength>);
   } else {
     line.blank();
     line.blank();
@@ -127,7 +128,7 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
 
   // Row 31.
   if (word400)
-    line.value("E00A8200", v(FlView::kWord400), "D00L01");
+    line.value("E00A8200", v(FlView::kWord400), unitCode<quantity::kLength>);
   else
     line.dash();
 
@@ -140,7 +141,7 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
     } else {
       line.text("W00L30", kvos(kLongSection, kMidpointLabel));
     }
-    line.value("E00A8200", g1, "D00L01");
+    line.value("E00A8200", g1, unitCode<quantity::kLength>);
   } else {
     line.blank();
     line.blank();
@@ -171,12 +172,12 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
     ratio = v(FlView::kFullFaceHg) / v(FlView::kFullFaceHgPrime);
   }
   line.start();
-  line.value("E00A8200", v(FlView::kFullFaceHg), "D00L01");
-  line.value("E00A8200", v(FlView::kFullFaceHgPrime), "D00L01");
-  line.value("E00A8200", ratio, "D00L01");
-  line.value("E00A8200", v(FlView::kFullFaceHgCombined), "D00L01");
-  line.value("E00A8200", v(FlView::kFullFaceG), "D00L01");
-  line.value("E00A0000", v(FlView::kHGYprime), "D00L28");
+  line.value("E00A8200", v(FlView::kFullFaceHg), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kFullFaceHgPrime), unitCode<quantity::kLength>);
+  line.value("E00A8200", ratio, unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kFullFaceHgCombined), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kFullFaceG), unitCode<quantity::kLength>);
+  line.value("E00A0000", v(FlView::kHGYprime), unitCode<quantity::kPressure>);
   line.hand(mode, "K_AC0138");
 }
 

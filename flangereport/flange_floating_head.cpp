@@ -19,6 +19,7 @@
 #include "materials/prop.hpp"
 #include "frame/routine_support.hpp"
 #include "report/page_heading.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -129,7 +130,7 @@ void fhLoadSection(std::string_view mode, std::string_view title) {
     if (dishOnlyPosition(i))
       line.dash();
     else
-      line.value("E00A0000", view(FhView::kLoadFirst + i), "D00L33");
+      line.value("E00A0000", view(FhView::kLoadFirst + i), unitCode<quantity::kForce>);
   }
   positionFields(line);
   line.hand(mode, "K_AC0026");
@@ -156,19 +157,19 @@ void fhArmSection(std::string_view mode, std::string_view title) {
   Line line;
   heading(line, title);
   line.text("W00L13", c.hdCap);
-  line.value("E00A8200", a1, "D00L01");
-  line.value("E00A8200", a2, "D00L01");
+  line.value("E00A8200", a1, unitCode<quantity::kLength>);
+  line.value("E00A8200", a2, unitCode<quantity::kLength>);
   line.text("W00L13", c.htCap);
-  line.value("E00A8200", a3, "D00L01");
+  line.value("E00A8200", a3, unitCode<quantity::kLength>);
   if (ring || formedCover())
     line.dash();
   else
-    line.value("E00A8200", a4, "D00L01");
-  line.value("E00A8200", a2, "D00L01");
+    line.value("E00A8200", a4, unitCode<quantity::kLength>);
+  line.value("E00A8200", a2, unitCode<quantity::kLength>);
   if (ring || formedCover())
     line.dash();
   else
-    line.value("E00A8200", a5, "D00L01");
+    line.value("E00A8200", a5, unitCode<quantity::kLength>);
   line.hand(mode, "K_AC0027");
 }
 
@@ -181,7 +182,7 @@ void fhMomentSection(std::string_view mode, std::string_view title, std::size_t 
     if (flange && dishOnlyPosition(i))
       line.dash();
     else
-      line.value("E00A0000", moment(view(first + i)), "D00L32");
+      line.value("E00A0000", moment(view(first + i)), unitCode<quantity::kMoment>);
   }
   positionFields(line);
   line.hand(mode, "K_AC0028");
@@ -191,9 +192,9 @@ void fhMomentSection(std::string_view mode, std::string_view title, std::size_t 
 void ringLoadSection(std::string_view mode, std::string_view title) {
   Line line;
   heading(line, title);
-  for (std::size_t i = 0; i < 3; ++i) line.value("E00A0000", view(FhView::kRingLoadFirst + i), "D00L33");
-  line.value("E00A0000", view(FhView::kRingLoadFirst) + view(FhView::kRingLoadFirst + 1), "D00L33");
-  for (std::size_t i = 3; i < FhView::kLoads; ++i) line.value("E00A0000", view(FhView::kRingLoadFirst + i), "D00L33");
+  for (std::size_t i = 0; i < 3; ++i) line.value("E00A0000", view(FhView::kRingLoadFirst + i), unitCode<quantity::kForce>);
+  line.value("E00A0000", view(FhView::kRingLoadFirst) + view(FhView::kRingLoadFirst + 1), unitCode<quantity::kForce>);
+  for (std::size_t i = 3; i < FhView::kLoads; ++i) line.value("E00A0000", view(FhView::kRingLoadFirst + i), unitCode<quantity::kForce>);
   positionFields(line);
   line.hand(mode, "K_AC0030");
 }
@@ -205,14 +206,14 @@ void fhThicknessSection(std::string_view mode, std::string_view title) {
   line.start("W00L24", title);
   for (std::size_t k = 0; k < FhView::kCases; ++k) {
     const std::size_t w = FhView::kThkCaseFirst + 4 * k;
-    line.value("F00A0000", moment(view(w)), "D00L32");
+    line.value("F00A0000", moment(view(w)), unitCode<quantity::kMoment>);
     line.number("F00L8200", view(w + 1));
     line.number("F00L8200", view(w + 2));
-    line.value("E00A8200", view(w + 3), "D00L01");
+    line.value("E00A8200", view(w + 3), unitCode<quantity::kLength>);
   }
   const Real job = st.cmptab.get(kFlangeComponent, Cmptab::kFloatingHeadFlangeThickness);
-  line.value("E00A8200", fhcovres()(fhcov::kFlangeAllowance), "D00L01");
-  line.value("E00A8200", job, "D00L01");
+  line.value("E00A8200", fhcovres()(fhcov::kFlangeAllowance), unitCode<quantity::kLength>);
+  line.value("E00A8200", job, unitCode<quantity::kLength>);
   const Real required = view(FhView::kThicknessReq);
   if (required > 0.0f && job > 0.0f && required > job)
     line.text("W00L80", kvos(kLongSection, kFlangeBelowRequired));
@@ -244,16 +245,16 @@ void ringDataSection(std::string_view mode) {
 
   Line line;
   line.start("W00L60", material);
-  line.value("E00A1400", view(FlView::kDesignPressure), "D00L28");
-  line.value("E00A1100", view(FlView::kDesignTemperature), "D00L11");
-  line.value("E00A1400", view(FlView::kFurtherStress), "D00L28");
-  line.value("E00A8200", fh(fhcov::kRingInnerAllowance), "D00L01");
-  line.value("E00A8200", fh(fhcov::kRingOuterAllowance), "D00L01");
-  line.value("E00A0200", view(FhView::kRingAllow1), "D00L28");
-  line.value("E00A0200", view(FhView::kRingAllow2), "D00L28");
+  line.value("E00A1400", view(FlView::kDesignPressure), unitCode<quantity::kPressure>);
+  line.value("E00A1100", view(FlView::kDesignTemperature), unitCode<quantity::kTemperature>);
+  line.value("E00A1400", view(FlView::kFurtherStress), unitCode<quantity::kPressure>);
+  line.value("E00A8200", fh(fhcov::kRingInnerAllowance), unitCode<quantity::kLength>);
+  line.value("E00A8200", fh(fhcov::kRingOuterAllowance), unitCode<quantity::kLength>);
+  line.value("E00A0200", view(FhView::kRingAllow1), unitCode<quantity::kPressure>);
+  line.value("E00A0200", view(FhView::kRingAllow2), unitCode<quantity::kPressure>);
   for (Real d : {outside, outsideCorroded, inside, insideCorroded, view(FlView::kBoltCircle),
                  view(FhView::kRingGasketDiameter), view(FlView::kRingThickness)})
-    line.value("E00A8200", d, "D00L01");
+    line.value("E00A8200", d, unitCode<quantity::kLength>);
   const Real bending = fh(fhcov::kRingBendingThickness);
   const Real job = jobRingThickness();
   const Real governing = view(FlView::kRingThickness);
@@ -283,14 +284,14 @@ void ringRigidityBlock(std::string_view mode) {
   line.number("F00L0000", c.divisionFlag);
   line.text("W00L16", c.rigidityRef);
   line.number("F00L2200", r.RJKL[s]);
-  line.value("E00A0000", r.RJE[s], "D00L28");
+  line.value("E00A0000", r.RJE[s], unitCode<quantity::kPressure>);
   line.number("F00L2200", r.RJK[s]);
-  line.value("E00A8200", r.RJTHK[s], "D00L01");
+  line.value("E00A8200", r.RJTHK[s], unitCode<quantity::kLength>);
   line.number("F00L2200", r.RJMFAC[s]);
   line.number("F00L0000", pieces);
   line.lengthOrDashField(r.RJTRAISE[s]);
-  line.value("E00A8200", r.RJTCA[s], "D00L01");
-  line.value("E00A0000", moment(r.RJMOM[s]), "D00L32");
+  line.value("E00A8200", r.RJTCA[s], unitCode<quantity::kLength>);
+  line.value("E00A0000", moment(r.RJMOM[s]), unitCode<quantity::kMoment>);
   line.number("F00L2200", r.RJJ[s]);
   if (r.RJJ[s] > kRigidityLimit)
     line.text("W00L70", kvos(kLongSection, kRigidityAbove));
@@ -311,14 +312,14 @@ void ringThicknessSection(std::string_view mode, std::string_view title) {
   line.number("E00L8200", view(FhView::kRingSplitFactor));
   for (std::size_t k = 0; k < FhView::kCases; ++k) {
     const std::size_t w = FhView::kRingThkCaseFirst + 2 * k;
-    line.value("E00A0000", moment(view(w)), "D00L32");
-    line.value("E00A8200", view(w + 1), "D00L01");
+    line.value("E00A0000", moment(view(w)), unitCode<quantity::kMoment>);
+    line.value("E00A8200", view(w + 1), unitCode<quantity::kLength>);
   }
   const Real governing = view(FlView::kRingThickness);
   const Real bending = fh(fhcov::kRingBendingThickness);
   const Real allowance = fh(fhcov::kRingAllowance);
   const Real job = jobRingThickness();
-  line.value("E00A8200", governing, "D00L01");
+  line.value("E00A8200", governing, unitCode<quantity::kLength>);
   line.lengthOrDashField(bending);
   line.lengthOrDashField(allowance);
   line.lengthOrDashField(job);
@@ -347,17 +348,17 @@ void bodyRingSection(std::string_view mode) {
   constexpr std::size_t s = 0;
   Line line;
   line.start();
-  line.value("F00A8200", view(FhView::kBodyRingDiameter), "D00L01");
+  line.value("F00A8200", view(FhView::kBodyRingDiameter), unitCode<quantity::kLength>);
   line.number("F00L8200", view(FhView::kBodyRingFactorK));
   line.number("F00L8200", view(FhView::kBodyRingFactorY));
-  line.value("E00A0000", moment(r.RJMOM[s]), "D00L32");
-  line.value("E00A0000", moment(view(FhView::kBodyRingMoment)), "D00L32");
-  line.value("E00A8200", view(FhView::kBodyRingThickness), "D00L01");
+  line.value("E00A0000", moment(r.RJMOM[s]), unitCode<quantity::kMoment>);
+  line.value("E00A0000", moment(view(FhView::kBodyRingMoment)), unitCode<quantity::kMoment>);
+  line.value("E00A8200", view(FhView::kBodyRingThickness), unitCode<quantity::kLength>);
   line.text("W00L24", kvos(kTitleSection, kRingHeading));
   line.number("F00L0000", c.divisionFlag);
   line.text("W00L16", c.rigidityRef);
   line.number("F00L8200", r.RJKL[s]);
-  line.value("E00A0000", r.RJE[s], "D00L28");
+  line.value("E00A0000", r.RJE[s], unitCode<quantity::kPressure>);
   line.number("F00L8200", r.RJJ[s]);
   line.hand(mode, "K_AC0032");
 }
@@ -377,16 +378,16 @@ void backingRingPage(std::string_view mode) {
   line.start();
   line.text("W00L01", std::string(1, c.fhTypeLetter));
   for (std::size_t w : {fhcov::kRingCaseOutside, fhcov::kRingInsideUsed, fhcov::kBoltCircle, fhcov::kRingArm})
-    line.value("E00A8200", fh(w), "D00L01");
-  line.value("E00A0000", fh(fhcov::kRingBoltLoad), "D00L33");
+    line.value("E00A8200", fh(w), unitCode<quantity::kLength>);
+  line.value("E00A0000", fh(fhcov::kRingBoltLoad), unitCode<quantity::kForce>);
   line.number("E00L4400", fh(fhcov::kRingFactorY));
-  line.value("E00A8200", fh(fhcov::kTubesheetOutside), "D00L01");
+  line.value("E00A8200", fh(fhcov::kTubesheetOutside), unitCode<quantity::kLength>);
   line.number("E00L1100", fh(fhcov::kRingMomentFactor));
-  line.value("E00A0200", fh(fhcov::kRingStress), "D00L28");
-  line.value("E00A0200", fh(fhcov::kRingShearStress), "D00L28");
+  line.value("E00A0200", fh(fhcov::kRingStress), unitCode<quantity::kPressure>);
+  line.value("E00A0200", fh(fhcov::kRingShearStress), unitCode<quantity::kPressure>);
   const Real shearMaterial = fh(fhcov::kRingShearMaterialStress);
   if (shearMaterial > 0.0f)
-    line.value("E00A0200", shearMaterial, "D00L28");
+    line.value("E00A0200", shearMaterial, unitCode<quantity::kPressure>);
   else
     line.dash();
   line.number("E00L3300", fh(fhcov::kRingStressRatio));
@@ -398,8 +399,8 @@ void backingRingPage(std::string_view mode) {
   for (std::size_t w : {fhcov::kRingAllowance, fhcov::kRingMinimum, fhcov::kRingShearThickness,
                         fhcov::kRingShearScaled, fhcov::kRingShearGoverning, fhcov::kRingScaledGoverning,
                         fhcov::kRingBendingThickness})
-    line.value("E00A8200", fh(w), "D00L01");
-  line.value("E00A8200", view(FlView::kRingThickness), "D00L01");
+    line.value("E00A8200", fh(w), unitCode<quantity::kLength>);
+  line.value("E00A8200", view(FlView::kRingThickness), unitCode<quantity::kLength>);
   line.lengthOrDashField(allowance);
   line.lengthOrDashField(actual);
   if (actual > 0.0f && bending + allowance > actual && st.inpval(Inpval::kBackingRingCheckBasis) != 2.0f)

@@ -9,6 +9,7 @@
 #include "frame/vocabulary.hpp"
 #include "report/block_line.hpp"
 #include "report/composer.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::flrpt {
 
@@ -31,12 +32,12 @@ struct Line : BlockLine {
     if (x == 0.0f)
       single("S00L01-");
     else
-      value("E00A8200", x, "D00L01");
+      value("E00A8200", x, unitCode<quantity::kLength>);
   }
   // A length, or one dash field in place of the value and its unit when it is not positive.
   void lengthOrDashField(Real x) {
     if (x > 0.0f)
-      value("E00A8200", x, "D00L01");
+      value("E00A8200", x, unitCode<quantity::kLength>);
     else
       dash();
   }

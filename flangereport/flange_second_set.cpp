@@ -10,6 +10,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -57,16 +58,16 @@ void flangeSecondMomentSection(std::string_view mode, std::string_view title) {
     line.text("W00L08", "(*10E-3)");
   else
     line.single("S00L01 ");
-  for (std::size_t w : {FlView::kMD2, FlView::kMG, FlView::kMT2}) line.value("E00A0000", moment(v(w)), "D00L32");
+  for (std::size_t w : {FlView::kMD2, FlView::kMG, FlView::kMT2}) line.value("E00A0000", moment(v(w)), unitCode<quantity::kMoment>);
   line.text("W00L20", c.capMo);
-  line.value("E00A0000", moment(v(FlView::kMo2)), "D00L32");
-  line.value("E00A0000", moment(v(FlView::kMomentRelGasket2)), "D00L32");
+  line.value("E00A0000", moment(v(FlView::kMo2)), unitCode<quantity::kMoment>);
+  line.value("E00A0000", moment(v(FlView::kMomentRelGasket2)), unitCode<quantity::kMoment>);
   line.text("W00L20", c.capMg);
   for (std::size_t w : {FlView::kMomentSeat, FlView::kMomentSeatScaled, FlView::kMomentDesign2})
-    line.value("E00A0000", moment(v(w)), "D00L32");
+    line.value("E00A0000", moment(v(w)), unitCode<quantity::kMoment>);
   // The second design moment corrected for the bolt spacing; the factor prints unscaled.
   const Real factor = v(FlView::kSpacingFactor2);
-  line.value("E00A0000", moment(factor * v(FlView::kMomentDesign2)), "D00L32");
+  line.value("E00A0000", moment(factor * v(FlView::kMomentDesign2)), unitCode<quantity::kMoment>);
   const bool alternative = st.cmptab.get(kSpacingComponent, Cmptab::kAlternativeSpacingRule) == 1.0f;
   line.text("W00L21", kvos(kLongSection, alternative ? kCorrectedMomentLabelAlt : kCorrectedMomentLabel));
   line.number("E00L3300", flangePrintable(factor, "the bolt spacing factor"));

@@ -15,6 +15,7 @@
 #include "frame/trace.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -85,8 +86,8 @@ void flangeGasketSection(std::string_view mode) {
   Line line;
   line.start();
   line.text("W00L60", description(v(FlView::kGasketMaterial)));
-  line.value("E00A8200", gasketOD, "D00L01");
-  line.value("E00A8200", gasketWidth, "D00L01");
+  line.value("E00A8200", gasketOD, unitCode<quantity::kLength>);
+  line.value("E00A8200", gasketWidth, unitCode<quantity::kLength>);
   if (ring) {
     const Real items[] = {v(FlView::kRingGasketWord376),
                           v(FlView::kRingGasketWord380),
@@ -96,12 +97,12 @@ void flangeGasketSection(std::string_view mode) {
                           v(FlView::kRingGasketWord380) - 2.0f * v(FlView::kRingGasketWord379)};
     for (Real x : items) {
       if (x > 0.0f && std::isfinite(x))
-        line.value("E00A8200", x, "D00L01");
+        line.value("E00A8200", x, unitCode<quantity::kLength>);
       else
         line.dash();
     }
   }
-  line.value("E00A8200", v(FlView::kGasketLength35), "D00L01");
+  line.value("E00A8200", v(FlView::kGasketLength35), unitCode<quantity::kLength>);
 
   // Words 39 and 41 as the later pages see them too.
   if (v(FlView::kGasketLength39) <= 0.0f && v(FlView::kGasketLength41) > 0.0f) v(FlView::kGasketLength41) = 0.0f;
@@ -111,37 +112,37 @@ void flangeGasketSection(std::string_view mode) {
     v(FlView::kGasketLength41) = v(FlView::kSide2Length381);
   }
 
-  line.value("E00A8200", v(FlView::kGasketEffectiveWidth), "D00L01");
+  line.value("E00A8200", v(FlView::kGasketEffectiveWidth), unitCode<quantity::kLength>);
   const Real enteredY = st.cmptab.get(kGasketEntryComponent, Cmptab::kEnteredGasketY);
   const Real enteredM = st.cmptab.get(kGasketEntryComponent, Cmptab::kEnteredGasketM);
-  line.value("E00A0200", v(FlView::kGasketY), "D00L28");
+  line.value("E00A0200", v(FlView::kGasketY), unitCode<quantity::kPressure>);
   line.number("F00L8300", v(FlView::kGasketM));
-  line.value("E00A0200", enteredY > 0.0f ? enteredY : v(FlView::kGasketY), "D00L28");
+  line.value("E00A0200", enteredY > 0.0f ? enteredY : v(FlView::kGasketY), unitCode<quantity::kPressure>);
   line.number("F00L8300", enteredM > 0.0f ? enteredM : v(FlView::kGasketM));
-  line.value("E00A0200", v(FlView::kGasketBearingStress), "D00L28");
+  line.value("E00A0200", v(FlView::kGasketBearingStress), unitCode<quantity::kPressure>);
 
   // The length of a bolted flat cover, after its caption.
   if (v(FlView::kCoverJointEfficiency) > 0.0f) {
     line.text("W00L20", c.capW);
-    line.value("E00A8200", v(FlView::kCoverLength53), "D00L01");
+    line.value("E00A8200", v(FlView::kCoverLength53), unitCode<quantity::kLength>);
   } else {
     line.blank();
     line.blank();
   }
 
-  line.value("E00A8200", v(FlView::kGasketOdReduction), "D00L01");
-  line.value("E00A8200", v(FlView::kGasketLength39), "D00L01");
-  line.value("E00A8200", v(FlView::kGasketLength40), "D00L01");
-  line.value("E00A8200", v(FlView::kGasketLength41), "D00L01");
+  line.value("E00A8200", v(FlView::kGasketOdReduction), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kGasketLength39), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kGasketLength40), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kGasketLength41), unitCode<quantity::kLength>);
   line.text("W00L05", c.facingLabel);
   line.text("W00L02", c.columnLabel);
 
   // Bolting.
   line.text("W00L60", description(v(FlView::kBoltMaterial)));
   line.text("W00L20", c.capBoltSym);
-  line.value("E00A8200", v(FlView::kBoltDiameter), "D00L01");
+  line.value("E00A8200", v(FlView::kBoltDiameter), unitCode<quantity::kLength>);
   line.number("F00L0000", v(FlView::kBoltCount));
-  line.value("E00A8200", v(FlView::kBoltRootArea), "D00L03");
+  line.value("E00A8200", v(FlView::kBoltRootArea), unitCode<quantity::kArea>);
 
   // Bolt spacing of the joint position; the floating-head flange has neither the spacing rule
   // nor its correction.
@@ -150,12 +151,12 @@ void flangeGasketSection(std::string_view mode) {
     line.text("W00L03", "---");
   else
     line.text("W00L16", c.capBsmax);
-  line.value("E00A8100", c.boltSpacing, "D00L01");
+  line.value("E00A8100", c.boltSpacing, unitCode<quantity::kLength>);
   if (floatingHead || c.spacingLimit == 0.0f)
     line.dash();
   else
-    line.value("E00A8100", c.spacingLimit, "D00L01");
-  line.value("E00A8100", c.minimumSpacing, "D00L01");
+    line.value("E00A8100", c.spacingLimit, unitCode<quantity::kLength>);
+  line.value("E00A8100", c.minimumSpacing, unitCode<quantity::kLength>);
   if (floatingHead) {
     line.text("W00L03", "---");
     line.dash();
@@ -166,8 +167,8 @@ void flangeGasketSection(std::string_view mode) {
     line.number("E00L3300", c.spacingFactor);
   }
 
-  line.value("E00A0200", v(FlView::kBoltStressDesign), "D00L28");
-  line.value("E00A0200", v(FlView::kBoltStressAmbient), "D00L28");
+  line.value("E00A0200", v(FlView::kBoltStressDesign), unitCode<quantity::kPressure>);
+  line.value("E00A0200", v(FlView::kBoltStressAmbient), unitCode<quantity::kPressure>);
   line.hand(mode, ring ? "K_AC0115" : "K_AC0020");
 }
 
@@ -185,16 +186,16 @@ void flangeBoltLoadSection(std::string_view mode, std::string_view title) {
     const FlangeTorsionResults& t = st.kept<FlangeTorsionResults>();
     const auto k = static_cast<std::size_t>(c.positionSlot);
     line.start();
-    line.value("E00A0000", t.w1(k) / c.momentScale, "D00L32");
-    line.value("E00A0000", t.w2(k), "D00L33");
-    line.value("E00A8200", t.h0(k), "D00L01");
+    line.value("E00A0000", t.w1(k) / c.momentScale, unitCode<quantity::kMoment>);
+    line.value("E00A0000", t.w2(k), unitCode<quantity::kForce>);
+    line.value("E00A8200", t.h0(k), unitCode<quantity::kLength>);
     line.number("E00L4400", t.L(k));
     line.number("E00L4400", t.V(k));
     for (const Words<FlangeTorsionResults::kSlots>* w : {&t.hD, &t.b, &t.gav, &t.l1, &t.s1, &t.l2, &t.s2})
-      line.value("E00A8200", (*w)(k), "D00L01");
+      line.value("E00A8200", (*w)(k), unitCode<quantity::kLength>);
     for (const Words<FlangeTorsionResults::kSlots>* w : {&t.J1, &t.J2, &t.Kh, &t.JT})
-      line.value("E00A2000", (*w)(k), "D00L56");
-    line.value("E00A0000", t.Mx(k) / c.momentScale, "D00L32");
+      line.value("E00A2000", (*w)(k), unitCode<quantity::kSecondMoment>);
+    line.value("E00A0000", t.Mx(k) / c.momentScale, unitCode<quantity::kMoment>);
     line.hand(mode, "K_AC0139");
   }
 
@@ -212,41 +213,41 @@ void flangeBoltLoadSection(std::string_view mode, std::string_view title) {
   }
 
   line.start("W00L24", title);
-  line.value("E00A0000", v(FlView::kHP), "D00L33");
+  line.value("E00A0000", v(FlView::kHP), unitCode<quantity::kForce>);
   line.text("W00L20", c.capH1);
-  line.value("E00A0000", v(FlView::kH), "D00L33");
+  line.value("E00A0000", v(FlView::kH), unitCode<quantity::kForce>);
   line.text("W00L20", c.capH2);
-  line.value("E00A0000", v(FlView::kHExt), "D00L33");
+  line.value("E00A0000", v(FlView::kHExt), unitCode<quantity::kForce>);
   if (fullFace) {
     line.text("W00L17", c.capHPprime);
     line.text("W00L01", "=");
-    line.value("E00A0000", v(FlView::kHPprime), "D00L33");
+    line.value("E00A0000", v(FlView::kHPprime), unitCode<quantity::kForce>);
   } else {
     line.blank();
     line.blank();
     line.blank();
   }
   line.text("W00L20", c.capWm1);
-  line.value("E00A0000", v(FlView::kOperatingSum), "D00L33");
-  line.value("E00A0000", v(FlView::kWm1), "D00L33");
+  line.value("E00A0000", v(FlView::kOperatingSum), unitCode<quantity::kForce>);
+  line.value("E00A0000", v(FlView::kWm1), unitCode<quantity::kForce>);
   line.text("W00L27", c.capWm2);
-  line.value("E00A0000", v(FlView::kSeatingSum), "D00L33");
-  line.value("E00A0000", v(FlView::kWm2), "D00L33");
+  line.value("E00A0000", v(FlView::kSeatingSum), unitCode<quantity::kForce>);
+  line.value("E00A0000", v(FlView::kWm2), unitCode<quantity::kForce>);
   line.text("W00L18", c.capAm);
-  line.value("E00A2100", v(FlView::kAm), "D00L03");
-  line.value("E00A2100", v(FlView::kAb), "D00L03");
+  line.value("E00A2100", v(FlView::kAm), unitCode<quantity::kArea>);
+  line.value("E00A2100", v(FlView::kAb), unitCode<quantity::kArea>);
   line.number("E00L3300", v(FlView::kAbOverAm));
   line.text("W00L14", c.boltFormulaCap);
-  line.value("E00A0000", v(FlView::kBoltLoadW), "D00L33");
+  line.value("E00A0000", v(FlView::kBoltLoadW), unitCode<quantity::kForce>);
   if (st.inpval(Inpval::kBoltLoadOption) == 2.0f) {
     line.text("W00L23", kvos(kLongSection, kBoltLoadAbSaNote));
     MSGREG(msg::kBoltLoadAbSa, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   } else {
     line.blank();
   }
-  line.value("E00A8200", v(FlView::kNmin), "D00L01");
-  line.value("E00A0200", v(FlView::kGasketStressAbSa), "D00L28");
-  line.value("E00A0200", c.torquePerBolt, "D00L32");
+  line.value("E00A8200", v(FlView::kNmin), unitCode<quantity::kLength>);
+  line.value("E00A0200", v(FlView::kGasketStressAbSa), unitCode<quantity::kPressure>);
+  line.value("E00A0200", c.torquePerBolt, unitCode<quantity::kMoment>);
   line.hand(mode, "K_AC0021");
 }
 
@@ -304,11 +305,11 @@ void flangeArmBlock(std::string_view mode, std::string_view title, std::string_v
     line.blank();
   else
     line.text("W00L80", note);
-  for (std::size_t k : {w.hd, w.hdCore, FlView::kHG, w.ht, w.htCore}) line.value("E00A0000", v(k), "D00L33");
+  for (std::size_t k : {w.hd, w.hdCore, FlView::kHG, w.ht, w.htCore}) line.value("E00A0000", v(k), unitCode<quantity::kForce>);
   line.text("W00L20", c.capWg);
-  line.value("E00A0000", fullFace ? v(FlView::kWminusH) : v(FlView::kBoltLoadW), "D00L33");
+  line.value("E00A0000", fullFace ? v(FlView::kWminusH) : v(FlView::kBoltLoadW), unitCode<quantity::kForce>);
   line.text("W00L13", c.hdCap);
-  line.value("E00A8200", v(w.armD), "D00L01");
+  line.value("E00A8200", v(w.armD), unitCode<quantity::kLength>);
   auto armSum = [&] {
     if (fullFace)
       line.text("W00L28", kvos(kLongSection, kArmSumNoteFullFace));
@@ -317,12 +318,12 @@ void flangeArmBlock(std::string_view mode, std::string_view title, std::string_v
   };
   armSum();
   line.text("W00L13", gasketArmCaption);
-  line.value("E00A8200", v(FlView::kArmG), "D00L01");
+  line.value("E00A8200", v(FlView::kArmG), unitCode<quantity::kLength>);
   line.text("W00L13", c.htCap);
-  line.value("E00A8200", v(w.armT), "D00L01");
+  line.value("E00A8200", v(w.armT), unitCode<quantity::kLength>);
   armSum();
   line.text("W00L13", c.hgCapSel);
-  line.value("E00A8200", v(FlView::kArmGAgain), "D00L01");
+  line.value("E00A8200", v(FlView::kArmGAgain), unitCode<quantity::kLength>);
   line.hand(mode, "K_AC0022");
 }
 

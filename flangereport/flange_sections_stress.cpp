@@ -15,6 +15,7 @@
 #include "frame/trace.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -68,16 +69,16 @@ void flangeMomentSection(std::string_view mode, std::string_view title) {
     line.text("W00L08", "(*10E-3)");
   else
     line.single("S00L01 ");
-  for (std::size_t w : {FlView::kMD, FlView::kMG, FlView::kMT}) line.value("E00A0000", moment(v(w), scale), "D00L32");
+  for (std::size_t w : {FlView::kMD, FlView::kMG, FlView::kMT}) line.value("E00A0000", moment(v(w), scale), unitCode<quantity::kMoment>);
   line.text("W00L20", c.capMo);
-  line.value("E00A0000", moment(v(FlView::kMo), scale), "D00L32");
-  line.value("E00A0000", moment(v(FlView::kMomentRelGasket), scale), "D00L32");
+  line.value("E00A0000", moment(v(FlView::kMo), scale), unitCode<quantity::kMoment>);
+  line.value("E00A0000", moment(v(FlView::kMomentRelGasket), scale), unitCode<quantity::kMoment>);
   line.text("W00L20", c.capMg);
   for (std::size_t w : {FlView::kMomentSeat, FlView::kMomentSeatScaled, FlView::kMomentDesign})
-    line.value("E00A0000", moment(v(w), scale), "D00L32");
+    line.value("E00A0000", moment(v(w), scale), unitCode<quantity::kMoment>);
   // The design moment corrected for a bolt spacing above the limit; the factor prints unscaled.
   const Real factor = v(FlView::kBoltSpacingFactor);
-  line.value("E00A0000", moment(factor * v(FlView::kMomentDesign), scale), "D00L32");
+  line.value("E00A0000", moment(factor * v(FlView::kMomentDesign), scale), unitCode<quantity::kMoment>);
   const bool alternative = st.cmptab.get(kSpacingComponent, Cmptab::kAlternativeSpacingRule) == 1.0f;
   line.text("W00L21", kvos(kLongSection, alternative ? kCorrectedMomentLabelAlt : kCorrectedMomentLabel));
   line.number("E00L3300", factor);
@@ -132,20 +133,20 @@ void flangeHubStressSection(std::string_view mode, std::string_view title) {
   line.number("F00L8800", v(FlView::kFactorU));
   line.text("W00L12", c.smallFFigure);
   for (std::size_t w : {FlView::kFactorSmallF, FlView::kFactorG1G0, FlView::kFactorE}) line.number("F00L8800", v(w));
-  line.value("E00A8200", v(FlView::kThickness), "D00L01");
+  line.value("E00A8200", v(FlView::kThickness), unitCode<quantity::kLength>);
   line.number("F00L8000", v(FlView::kFactorD));
   for (std::size_t w :
        {FlView::kFactorAlpha, FlView::kFactorBeta, FlView::kFactorGamma, FlView::kFactorDelta, FlView::kFactorL})
     line.number("F00L8800", v(w));
   line.text("W00L03", c.bReference);
-  line.value("E00A0200", v(FlView::kStressHub), "D00L28");
+  line.value("E00A0200", v(FlView::kStressHub), unitCode<quantity::kPressure>);
   line.text("W00L14", c.hubAllowCaption);
   for (std::size_t w : {FlView::kStressHubAllow, FlView::kStressRadial, FlView::kAllowAfterRadial, FlView::kStressTang,
                         FlView::kAllowAfterTang, FlView::kStressComb, FlView::kAllowAfterComb})
-    line.value("E00A0200", v(w), "D00L28");
+    line.value("E00A0200", v(w), unitCode<quantity::kPressure>);
   if (fullFace) {
     line.text("W00L44", kvos(kLongSection, kFullFaceStressLabel));
-    line.value("E00A0000", v(FlView::kStressFullFace), "D00L28");
+    line.value("E00A0000", v(FlView::kStressFullFace), unitCode<quantity::kPressure>);
   } else {
     line.blank();
     line.blank();
@@ -172,16 +173,16 @@ void flangeRingStressSection(std::string_view mode, std::string_view title, I64 
 
   Line line;
   line.start("W00L24", title);
-  line.value("E00A8200", v(FlView::kRingDiameterB), "D00L01");
+  line.value("E00A8200", v(FlView::kRingDiameterB), unitCode<quantity::kLength>);
   line.number("F00L8200", v(FlView::kRingFactorK));
   line.number("F00L8200", v(FlView::kRingFactorY));
-  line.value("E00A8200", v(FlView::kRingThicknessReq), "D00L01");
-  line.value("E00A8200", v(FlView::kThact), "D00L01");
-  line.value("E00A0200", v(FlView::kStressRing), "D00L28");
-  line.value("E00A0200", v(FlView::kRingAllow), "D00L28");
+  line.value("E00A8200", v(FlView::kRingThicknessReq), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kThact), unitCode<quantity::kLength>);
+  line.value("E00A0200", v(FlView::kStressRing), unitCode<quantity::kPressure>);
+  line.value("E00A0200", v(FlView::kRingAllow), unitCode<quantity::kPressure>);
   if (fullFace) {
     line.text("W00L41", kvos(kLongSection, kFullFaceStressLabel));
-    line.value("E00A0000", v(FlView::kStressFullFace), "D00L28");
+    line.value("E00A0000", v(FlView::kStressFullFace), unitCode<quantity::kPressure>);
   } else {
     line.blank();
     line.blank();
@@ -213,11 +214,11 @@ void flangeRingStressSection(std::string_view mode, std::string_view title, I64 
   PROP(PropertyCode::kDescription, c.stubMaterial, temperature, 0.0f, 0.0f);
   c.stubAllowable = st.cmptab.get(stub, Cmptab::kStubEndAllowable);
   line.start("W00L60", st.matprop.description.view());
-  line.value("E00A0000", v(FlView::kWm1), "D00L33");
-  line.value("E00A8200", v(FlView::kLapDiameter), "D00L01");
-  line.value("E00A8200", v(FlView::kLapThickness), "D00L01");
-  line.value("E00A0000", v(FlView::kLapShearStress), "D00L28");
-  line.value("E00A0000", c.stubAllowable, "D00L28");
+  line.value("E00A0000", v(FlView::kWm1), unitCode<quantity::kForce>);
+  line.value("E00A8200", v(FlView::kLapDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", v(FlView::kLapThickness), unitCode<quantity::kLength>);
+  line.value("E00A0000", v(FlView::kLapShearStress), unitCode<quantity::kPressure>);
+  line.value("E00A0000", c.stubAllowable, unitCode<quantity::kPressure>);
   line.hand(mode, "K_AC0137");
 }
 

@@ -12,6 +12,7 @@
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -20,11 +21,11 @@ namespace {
 using flrpt::Line;
 
 constexpr std::string_view kMode = "DO ";
-constexpr std::string_view kLength = "D00L01";
-constexpr std::string_view kArea = "D00L03";
-constexpr std::string_view kStress = "D00L28";
-constexpr std::string_view kMoment = "D00L39";
-constexpr std::string_view kForce = "D00L55";
+constexpr std::string_view kLength = unitCode<quantity::kLength>;
+constexpr std::string_view kArea = unitCode<quantity::kArea>;
+constexpr std::string_view kStress = unitCode<quantity::kPressure>;
+constexpr std::string_view kMoment = unitCode<quantity::kMomentSmall>;
+constexpr std::string_view kForce = unitCode<quantity::kForceConverted>;
 // The K_KVOS entry (40-character section) that stands before the inch factor Cul.
 constexpr int kCulWordEntry = 46;
 constexpr Real kPerPsi = 0.1243f;

@@ -20,6 +20,7 @@
 #include "report/composer.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -37,12 +38,12 @@ struct ReverseReportMode {
 using Line = BlockLine;
 
 // Unit labels by quantity class.
-constexpr std::string_view kLength = "D00L01";
-constexpr std::string_view kArea = "D00L03";
-constexpr std::string_view kTemperature = "D00L11";
-constexpr std::string_view kStress = "D00L28";
-constexpr std::string_view kMoment = "D00L39";
-constexpr std::string_view kForce = "D00L55";
+constexpr std::string_view kLength = unitCode<quantity::kLength>;
+constexpr std::string_view kArea = unitCode<quantity::kArea>;
+constexpr std::string_view kTemperature = unitCode<quantity::kTemperature>;
+constexpr std::string_view kStress = unitCode<quantity::kPressure>;
+constexpr std::string_view kMoment = unitCode<quantity::kMomentSmall>;
+constexpr std::string_view kForce = unitCode<quantity::kForceConverted>;
 
 // The short description of a material at the ambient temperature.
 std::string materialText(Real material, Real ambient) {

@@ -16,6 +16,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -35,9 +36,9 @@ constexpr I64 kOptionsElement = 26;
 constexpr I64 kTwoFlangeConfig = 3;
 constexpr I64 kFirstNonFlangeComponent = 61;
 constexpr Real kMomentScaleSi = 1000.0f;
-constexpr std::string_view kMoment = "D00L32";
-constexpr std::string_view kStress = "D00L28";
-constexpr std::string_view kLength = "D00L01";
+constexpr std::string_view kMoment = unitCode<quantity::kMoment>;
+constexpr std::string_view kStress = unitCode<quantity::kPressure>;
+constexpr std::string_view kLength = unitCode<quantity::kLength>;
 
 // What the routine keeps from one call to the next within a run: the 16 rigidity words of the
 // first flange of a two-flange joint, the loose mark of the last positive component, and the

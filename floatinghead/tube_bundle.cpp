@@ -20,6 +20,7 @@
 #include "report/block_line.hpp"
 #include "report/message_catalogue.hpp"
 #include "shells/shell_design.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -319,7 +320,7 @@ void K_STEMRP(std::string_view mode, Real word12, Real word13, Real word10, Real
                 word19);
   BlockLine line;
   for (Real v : {word12, word13, word10, word27, word22, word17, word15, word20, word16, word21, word19})
-    line.value("E00A8100", v, "D00L01");
+    line.value("E00A8100", v, unitCode<quantity::kLength>);
   line.hand(mode, "K_AC0062");
 }
 

@@ -20,6 +20,11 @@ inline constexpr double kMegapascalsPerPsi = 0.006894757;
 // kgf/mm2 per psi: metric stresses and pressures.
 inline constexpr double kKgfPerSquareMillimetrePerPsi = 0.00070307;
 
+// pi, and the rounded forms of it that a routine's own formula takes (each named where it is
+// added, with the type the routine computes in, so every result keeps its bits).
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr Real kPiReal = static_cast<Real>(kPi);
+
 // The same factors as a real word holds them.
 inline constexpr Real kMillimetresPerInchReal = static_cast<Real>(kMillimetresPerInch);
 inline constexpr Real kMegapascalsPerPsiReal = static_cast<Real>(kMegapascalsPerPsi);

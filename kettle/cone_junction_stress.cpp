@@ -19,6 +19,7 @@
 #include "kettle/kettle_guards.hpp"
 #include "kettle/kettle_layout.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -264,64 +265,64 @@ void pair(BlockLine& line, Real plus, Real minus) {
 // The forces of a cylinder (K_NP0056, K_NP0065).
 void cylinderForces(std::string_view mode, const JunctionLocation& l, Real p, std::string_view id) {
   BlockLine line;
-  line.value("E00A1200", p, "D00L48");
-  line.value("E00L3300", l.mp, "D00L32");
-  line.code("D00L01");
-  line.value("E00L3300", l.qp, "D00L37");
-  line.value("E00L3300", l.beta, "D00L01");
+  line.value("E00A1200", p, unitCode<quantity::kStress>);
+  line.value("E00L3300", l.mp, unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
+  line.value("E00L3300", l.qp, unitCode<quantity::kForcePerLength>);
+  line.value("E00L3300", l.beta, unitCode<quantity::kLength>);
   line.number("E00L3300", l.cb);
   const auto& a = l.side[0];
   const auto& b = l.side[1];
   pair(line, a.x, b.x);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.mx, b.mx);
-  line.code("D00L32");
-  line.code("D00L01");
+  line.code(unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
   pair(line, a.m, b.m);
-  line.code("D00L32");
-  line.code("D00L01");
+  line.code(unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
   pair(line, a.qx, b.qx);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.q, b.q);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nSigma, b.nSigma);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nTheta, b.nTheta);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   line.hand(mode, id);
 }
 
 // The forces of a cone (K_NP0058, K_NP0067).
 void coneForces(std::string_view mode, const JunctionLocation& l, std::string_view id) {
   BlockLine line;
-  line.value("E00L3300", l.mp, "D00L32");
-  line.code("D00L01");
-  line.value("E00L3300", l.rc, "D00L01");
-  line.value("E00L3300", l.beta, "D00L01");
+  line.value("E00L3300", l.mp, unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
+  line.value("E00L3300", l.rc, unitCode<quantity::kLength>);
+  line.value("E00L3300", l.beta, unitCode<quantity::kLength>);
   line.number("E00L3300", l.cb);
   const auto& a = l.side[0];
   const auto& b = l.side[1];
   pair(line, a.x, b.x);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.mx, b.mx);
-  line.code("D00L32");
-  line.code("D00L01");
+  line.code(unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
   pair(line, a.m, b.m);
-  line.code("D00L32");
-  line.code("D00L01");
+  line.code(unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
   pair(line, a.q, b.q);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nSigma, b.nSigma);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nTheta, b.nTheta);
-  line.code("D00L37");
+  line.code(unitCode<quantity::kForcePerLength>);
   line.hand(mode, id);
 }
 
 // The stresses of a location with their limits (K_NP0057, 59, 66, 68).
 void stresses(std::string_view mode, const JunctionLocation& l, Real membrane, Real combined, std::string_view id) {
   BlockLine line;
-  line.code("D00L48");
+  line.code(unitCode<quantity::kStress>);
   const auto& a = l.side[0];
   const auto& b = l.side[1];
   auto group = [&](Real plus, Real minus, const Real* limit) {
@@ -348,7 +349,7 @@ void report(std::string_view mode, std::string_view title, const JunctionWork& w
   {
     BlockLine line;
     line.text("W00L24", title);
-    for (Real v : {w.rl, w.rs, w.tl, w.tc, w.lmin, w.lc}) line.value("E00A8100", v, "D00L01");
+    for (Real v : {w.rl, w.rs, w.tl, w.tc, w.lmin, w.lc}) line.value("E00A8100", v, unitCode<quantity::kLength>);
     for (Real v : {w.rlOverTl, w.tcOverTl, w.alpha}) line.number("E00L3300", v);
     line.hand(mode, "K_NP0052");
   }
@@ -358,11 +359,11 @@ void report(std::string_view mode, std::string_view title, const JunctionWork& w
   } else {
     {
       BlockLine line;
-      line.value("E00A0200", w.fl, "D00L55");
-      line.value("E00A8100", w.rl, "D00L01");
-      line.value("E00A0200", w.ml, "D00L32");
-      line.value("E00A2200", w.x[kLarge][0][0], "D00L37");
-      line.value("E00A2200", w.x[kLarge][0][1], "D00L37");
+      line.value("E00A0200", w.fl, unitCode<quantity::kForceConverted>);
+      line.value("E00A8100", w.rl, unitCode<quantity::kLength>);
+      line.value("E00A0200", w.ml, unitCode<quantity::kMoment>);
+      line.value("E00A2200", w.x[kLarge][0][0], unitCode<quantity::kForcePerLength>);
+      line.value("E00A2200", w.x[kLarge][0][1], unitCode<quantity::kForcePerLength>);
       for (Real v : {w.ratio[kLarge], w.h[kLarge], w.b[kLarge]}) line.number("E00L3300", v);
       line.hand(mode, "K_NP0053");
     }
@@ -370,10 +371,10 @@ void report(std::string_view mode, std::string_view title, const JunctionWork& w
     {
       BlockLine line;
       const auto& f = w.factor[kLarge];
-      line.value("E00A3300", f[kMsN], "D00L32");
-      line.value("E00A3300", f[kQN], "D00L55");
-      line.value("E00A3300", f[kMsX], "D00L32");
-      line.value("E00A3300", f[kQX], "D00L55");
+      line.value("E00A3300", f[kMsN], unitCode<quantity::kMoment>);
+      line.value("E00A3300", f[kQN], unitCode<quantity::kForceConverted>);
+      line.value("E00A3300", f[kMsX], unitCode<quantity::kMoment>);
+      line.value("E00A3300", f[kQX], unitCode<quantity::kForceConverted>);
       line.hand(mode, "K_NP0055");
     }
     for (int k = 0; k < kCases; ++k) {
@@ -391,11 +392,11 @@ void report(std::string_view mode, std::string_view title, const JunctionWork& w
   {
     BlockLine line;
     for (Real v : {w.rsOverTs, w.tcOverTs, w.alpha}) line.number("E00L3300", v);
-    line.value("E00A0200", w.fs, "D00L55");
-    line.value("E00A8100", w.rs, "D00L01");
-    line.value("E00A0200", w.ms, "D00L32");
-    line.value("E00A2200", w.x[kSmall][0][0], "D00L37");
-    line.value("E00A2200", w.x[kSmall][0][1], "D00L37");
+    line.value("E00A0200", w.fs, unitCode<quantity::kForceConverted>);
+    line.value("E00A8100", w.rs, unitCode<quantity::kLength>);
+    line.value("E00A0200", w.ms, unitCode<quantity::kMoment>);
+    line.value("E00A2200", w.x[kSmall][0][0], unitCode<quantity::kForcePerLength>);
+    line.value("E00A2200", w.x[kSmall][0][1], unitCode<quantity::kForcePerLength>);
     line.hand(mode, "K_NP0060");
   }
   {
@@ -407,14 +408,14 @@ void report(std::string_view mode, std::string_view title, const JunctionWork& w
   const auto& f = w.factor[kSmall];
   {
     BlockLine line;
-    line.value("E00A3300", f[kMsN], "D00L32");
-    line.value("E00A3300", f[kQN], "D00L55");
-    line.value("E00A3300", f[kMsX], "D00L32");
+    line.value("E00A3300", f[kMsN], unitCode<quantity::kMoment>);
+    line.value("E00A3300", f[kQN], unitCode<quantity::kForceConverted>);
+    line.value("E00A3300", f[kMsX], unitCode<quantity::kMoment>);
     line.hand(mode, "K_NP0063");
   }
   {
     BlockLine line;
-    line.value("E00A3300", f[kQX], "D00L55");
+    line.value("E00A3300", f[kQX], unitCode<quantity::kForceConverted>);
     line.hand(mode, "K_NP0064");
   }
   for (int k = 0; k < kCases; ++k) {

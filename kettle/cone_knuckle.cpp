@@ -14,6 +14,7 @@
 #include "kettle/cone_junction_stress.hpp"
 #include "kettle/kettle_guards.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -134,11 +135,11 @@ void calculate(KnuckleWork& k) {
 
 void caseBlock(std::string_view mode, const KnuckleWork& k, Real p, Real rm, const KnuckleWork::Signed& z) {
   BlockLine line;
-  line.value("E00A2200", p, "D00L48");
-  line.value("E00A8100", k.rcEq, "D00L01");
-  line.value("E00A8100", rm, "D00L01");
+  line.value("E00A2200", p, unitCode<quantity::kStress>);
+  line.value("E00A8100", k.rcEq, unitCode<quantity::kLength>);
+  line.value("E00A8100", rm, unitCode<quantity::kLength>);
   for (Real v : {z.pe[0], z.pe[1], z.hoop[0], z.hoop[1], k.s, z.axial[0], z.axial[1], k.s}) {
-    line.value("E00A2200", v, "D00L48");
+    line.value("E00A2200", v, unitCode<quantity::kStress>);
   }
   line.hand(mode, "K_NP0071");
 }
@@ -151,18 +152,18 @@ void report(std::string_view mode, std::string_view title, const KnuckleWork& k)
   {
     BlockLine line;
     line.text("W00L24", title);
-    for (Real v : {k.tk, k.tl, k.rkc, k.threeTk}) line.value("E00A8100", v, "D00L01");
+    for (Real v : {k.tk, k.tl, k.rkc, k.threeTk}) line.value("E00A8100", v, unitCode<quantity::kLength>);
     line.number("E00L4400", k.rkOverRl0);
     line.number("E00L3300", k.alpha);
     line.hand(mode, "K_NP0069");
   }
   {
     BlockLine line;
-    line.value("E00A0200", k.fl, "D00L55");
-    line.value("E00A0200", k.ml, "D00L32");
+    line.value("E00A0200", k.fl, unitCode<quantity::kForceConverted>);
+    line.value("E00A0200", k.ml, unitCode<quantity::kMoment>);
     line.number("E00L3300", k.decay);
     line.number("E00L4400", k.alphaR);
-    for (Real v : {k.a, k.rkc, k.rl, k.tk, k.arc, k.ld}) line.value("E00A8100", v, "D00L01");
+    for (Real v : {k.a, k.rkc, k.rl, k.tk, k.arc, k.ld}) line.value("E00A8100", v, unitCode<quantity::kLength>);
     line.hand(mode, "K_NP0070");
   }
   for (int c = 0; c < kCases; ++c) {

@@ -13,6 +13,7 @@
 #include "materials/prop.hpp"
 #include "report/block_line.hpp"
 #include "report/page_heading.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -32,20 +33,20 @@ void page1(std::string_view mode, std::string_view title1, std::string_view titl
   line.text("W00L24", title1);
   line.text("W00L24", title2);
   line.text("W00L50", description);
-  line.value("E00A1300", printed(nzl::kDesignPressure), "D00L28");
-  line.value("E00A1100", printed(nzl::kDesignTemperature), "D00L11");
+  line.value("E00A1300", printed(nzl::kDesignPressure), unitCode<quantity::kPressure>);
+  line.value("E00A1100", printed(nzl::kDesignTemperature), unitCode<quantity::kTemperature>);
   line.number("F00L2200", printed(nzl::kJointEfficiency));
-  line.value("E00A0200", printed(nzl::kAllowableStress), "D00L28");
-  line.value("E00A0200", printed(nzl::kYieldStrength), "D00L28");
-  line.value("E00A8200", printed(nzl::kCorrosionAllowance), "D00L01");
-  line.value("E00A8200", 0.0f, "D00L01");
-  line.value("E00A8200", printed(nzl::kShellDiameter), "D00L01");
-  line.value("E00A8200", printed(nzl::kMeanRadius), "D00L01");
-  line.value("E00A8100", printed(nzl::kWallThickness), "D00L01");
-  line.value("E00A8100", printed(nzl::kNozzleOutsideDiameter), "D00L01");
-  line.value("E00A8200", printed(nzl::kNozzleRadius), "D00L01");
-  line.value("E00A8100", printed(nzl::kAddedThickness), "D00L01");
-  line.value("E00A8200", printed(nzl::kThickness), "D00L01");
+  line.value("E00A0200", printed(nzl::kAllowableStress), unitCode<quantity::kPressure>);
+  line.value("E00A0200", printed(nzl::kYieldStrength), unitCode<quantity::kPressure>);
+  line.value("E00A8200", printed(nzl::kCorrosionAllowance), unitCode<quantity::kLength>);
+  line.value("E00A8200", 0.0f, unitCode<quantity::kLength>);
+  line.value("E00A8200", printed(nzl::kShellDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", printed(nzl::kMeanRadius), unitCode<quantity::kLength>);
+  line.value("E00A8100", printed(nzl::kWallThickness), unitCode<quantity::kLength>);
+  line.value("E00A8100", printed(nzl::kNozzleOutsideDiameter), unitCode<quantity::kLength>);
+  line.value("E00A8200", printed(nzl::kNozzleRadius), unitCode<quantity::kLength>);
+  line.value("E00A8100", printed(nzl::kAddedThickness), unitCode<quantity::kLength>);
+  line.value("E00A8200", printed(nzl::kThickness), unitCode<quantity::kLength>);
   line.integer("I00L", 1);
   line.integer("I00L", kPages);
   line.hand(mode, "K_AC0033");
@@ -60,14 +61,14 @@ void page2(std::string_view mode, std::string_view title1) {
   line.number("F00L2200", printed(nzl::kChartA + 1));
   line.number("F00L2200", printed(nzl::kChartA + 2));
   line.number("F00L9900", 1.0f);
-  line.value("E00A0200", printed(nzl::kPressureStress), "D00L28");
-  line.value("E00A0200", printed(nzl::kAllowableStress), "D00L28");
-  line.value("E00A0200", printed(nzl::kPressureStressLimited), "D00L28");
-  line.value("E00A0000", printed(nzl::kLoadFromA), "D00L33");
-  line.value("E00A0000", printed(nzl::kMomentFromB), "D00L39");
-  line.value("E00A0000", printed(nzl::kMomentFromC), "D00L39");
-  line.value("E00A0000", printed(nzl::kAllowableLoad), "D00L33");
-  line.value("E00A0000", printed(nzl::kAllowableMoment), "D00L39");
+  line.value("E00A0200", printed(nzl::kPressureStress), unitCode<quantity::kPressure>);
+  line.value("E00A0200", printed(nzl::kAllowableStress), unitCode<quantity::kPressure>);
+  line.value("E00A0200", printed(nzl::kPressureStressLimited), unitCode<quantity::kPressure>);
+  line.value("E00A0000", printed(nzl::kLoadFromA), unitCode<quantity::kForce>);
+  line.value("E00A0000", printed(nzl::kMomentFromB), unitCode<quantity::kMomentSmall>);
+  line.value("E00A0000", printed(nzl::kMomentFromC), unitCode<quantity::kMomentSmall>);
+  line.value("E00A0000", printed(nzl::kAllowableLoad), unitCode<quantity::kForce>);
+  line.value("E00A0000", printed(nzl::kAllowableMoment), unitCode<quantity::kMomentSmall>);
   line.integer("I00L", 2);
   line.integer("I00L", kPages);
   line.hand(mode, "K_AC0034");
@@ -76,13 +77,13 @@ void page2(std::string_view mode, std::string_view title1) {
 void page3(std::string_view mode, std::string_view title1) {
   BlockLine line;
   line.text("W00L24", title1);
-  line.value("E00A0200", printed(nzl::kRadialLoad), "D00L33");
-  line.value("E00A0000", printed(nzl::kMoment1), "D00L39");
+  line.value("E00A0200", printed(nzl::kRadialLoad), unitCode<quantity::kForce>);
+  line.value("E00A0000", printed(nzl::kMoment1), unitCode<quantity::kMomentSmall>);
   line.number("F00L0000", printed(nzl::kAllowableLoad));
-  line.value("E00A0000", printed(nzl::kMoment2), "D00L39");
-  line.value("E00A0200", printed(nzl::kLoadWithMoment1), "D00L33");
-  line.value("E00A0200", printed(nzl::kLoadWithMoment2), "D00L33");
-  line.value("E00A0000", printed(nzl::kMomentWithLoad), "D00L39");
+  line.value("E00A0000", printed(nzl::kMoment2), unitCode<quantity::kMomentSmall>);
+  line.value("E00A0200", printed(nzl::kLoadWithMoment1), unitCode<quantity::kForce>);
+  line.value("E00A0200", printed(nzl::kLoadWithMoment2), unitCode<quantity::kForce>);
+  line.value("E00A0000", printed(nzl::kMomentWithLoad), unitCode<quantity::kMomentSmall>);
   line.number("F00L0000", printed(nzl::kAllowableMoment));
   line.integer("I00L", 3);
   line.integer("I00L", kPages);

@@ -21,6 +21,7 @@
 #include "report/composer.hpp"
 #include "report/page_heading.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -76,50 +77,50 @@ struct Labels {
 void general(Writer& wr, const Labels& l, bool sphere) {
   const auto code = [&](std::string_view cyl, std::string_view sph) { return sphere ? sph : cyl; };
   wr.add({"W01L48", kvos(kTitleAt), "W00L79", kvos(kGeneralLineAt)});
-  wr.add({{code("E00A0300", "E00A0200"), wr.w(kCasePressure)}, "D00L28"});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellInsideDiameter)}, "D00L01"});
-  wr.add({{code("E00A1200", "E00A1100"), wr.w(kTemperature)}, "D00L11"});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellOutsideDiameter)}, "D00L01"});
-  wr.add({{"F00A0100", l.allowable}, "D00L28"});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellWall)}, "D00L01"});
+  wr.add({{code("E00A0300", "E00A0200"), wr.w(kCasePressure)}, unitCode<quantity::kPressure>});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellInsideDiameter)}, unitCode<quantity::kLength>});
+  wr.add({{code("E00A1200", "E00A1100"), wr.w(kTemperature)}, unitCode<quantity::kTemperature>});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellOutsideDiameter)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0100", l.allowable}, unitCode<quantity::kPressure>});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kShellWall)}, unitCode<quantity::kLength>});
   wr.add({{"E00L2200", wr.w(kAllowableFactor)}});
-  wr.add({{"E00A8100", wr.w(kCorrosion)}, "D00L01"});
-  wr.add({{"F00A0100", wr.w(kAllowable)}, "D00L28"});
+  wr.add({{"E00A8100", wr.w(kCorrosion)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0100", wr.w(kAllowable)}, unitCode<quantity::kPressure>});
   wr.add({"W00L02", l.dimension});
-  wr.add({{"E00A8200", l.dimensionValue}, "D00L01"});
+  wr.add({{"E00A8200", l.dimensionValue}, unitCode<quantity::kLength>});
   wr.add({{"E00L2200", wr.w(kJointEfficiency)}});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kHalfWidth2)}, "D00L01"});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kNozzleWallEntered)}, "D00L01"});
-  wr.add({{code("E00A8200", "E00A8100"), wr.w(kAddedThickness)}, "D00L01"});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kHalfWidth2)}, unitCode<quantity::kLength>});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kNozzleWallEntered)}, unitCode<quantity::kLength>});
+  wr.add({{code("E00A8200", "E00A8100"), wr.w(kAddedThickness)}, unitCode<quantity::kLength>});
   wr.add({"W00L36", l.material});
 }
 
 void cylinderLoads(Writer& wr, const Labels& l) {
   wr.add({"W01L48", kvos(kTitleAt), "W00L30", kvos(kLoadsTitleAt)});
-  wr.add({{"F00A0000", wr.w(kLoadP)}, "D00L33", {"E00A8200", wr.w(kMeanRadius)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadMc)}, "D00L39", {"E00A8200", wr.w(kThickness)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadML)}, "D00L39", {"E00A8200", wr.w(kOutsideRadius)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadMt)}, "D00L39", {"E00L2200", wr.w(kGamma)}});
-  wr.add({{"F00A0000", wr.w(kLoadVc)}, "D00L33", "W00L11", l.beta, {"E00L3300", wr.w(kBeta)}});
-  wr.add({{"F00A0000", wr.w(kLoadVL)}, "D00L33", {"E00L3300", wr.w(kBeta1)}, {"E00L3300", wr.w(kBeta2)}});
+  wr.add({{"F00A0000", wr.w(kLoadP)}, unitCode<quantity::kForce>, {"E00A8200", wr.w(kMeanRadius)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadMc)}, unitCode<quantity::kMomentSmall>, {"E00A8200", wr.w(kThickness)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadML)}, unitCode<quantity::kMomentSmall>, {"E00A8200", wr.w(kOutsideRadius)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadMt)}, unitCode<quantity::kMomentSmall>, {"E00L2200", wr.w(kGamma)}});
+  wr.add({{"F00A0000", wr.w(kLoadVc)}, unitCode<quantity::kForce>, "W00L11", l.beta, {"E00L3300", wr.w(kBeta)}});
+  wr.add({{"F00A0000", wr.w(kLoadVL)}, unitCode<quantity::kForce>, {"E00L3300", wr.w(kBeta1)}, {"E00L3300", wr.w(kBeta2)}});
   if (wrcFitTable().flags[0] == 1) {
     wr.add({"W00L79", kvos(kFittedNoteAt)});
   } else {
     wr.add({"W00L01", " "});
   }
-  wr.add({{"E00L2200", wr.w(kKn)}, {"E00L2200", wr.w(kKb)}, {"E00A2200", wr.w(kFillet)}, "D00L01"});
+  wr.add({{"E00L2200", wr.w(kKn)}, {"E00L2200", wr.w(kKb)}, {"E00A2200", wr.w(kFillet)}, unitCode<quantity::kLength>});
 }
 
 void sphereLoads(Writer& wr, const Labels& l) {
-  wr.add({{"F00A0000", wr.w(kLoadP)}, "D00L33", {"E00A8100", wr.w(kMeanRadius)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadMc)}, "D00L39", {"E00A8100", wr.w(kThickness)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadML)}, "D00L39", {"E00A8100", wr.w(kOutsideRadius)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadMt)}, "D00L39", {"E00A8100", wr.w(kNozzleMeanRadius)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadVc)}, "D00L33", {"E00A8100", wr.w(kNozzleWall)}, "D00L01"});
-  wr.add({{"F00A0000", wr.w(kLoadVL)}, "D00L33"});
+  wr.add({{"F00A0000", wr.w(kLoadP)}, unitCode<quantity::kForce>, {"E00A8100", wr.w(kMeanRadius)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadMc)}, unitCode<quantity::kMomentSmall>, {"E00A8100", wr.w(kThickness)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadML)}, unitCode<quantity::kMomentSmall>, {"E00A8100", wr.w(kOutsideRadius)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadMt)}, unitCode<quantity::kMomentSmall>, {"E00A8100", wr.w(kNozzleMeanRadius)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadVc)}, unitCode<quantity::kForce>, {"E00A8100", wr.w(kNozzleWall)}, unitCode<quantity::kLength>});
+  wr.add({{"F00A0000", wr.w(kLoadVL)}, unitCode<quantity::kForce>});
   wr.add({"W00L10", l.gamma, {"E00L2200", wr.w(kGamma)}, {"E00L2200", wr.w(kBeta)}});
   wr.add({"W00L21", l.u, {"F00L2200", wr.w(kSphereU)}});
-  wr.add({{"E00L2200", wr.w(kKn)}, {"E00L2200", wr.w(kKb)}, {"E00A8100", wr.w(kFillet)}, "D00L01"});
+  wr.add({{"E00L2200", wr.w(kKn)}, {"E00L2200", wr.w(kKb)}, {"E00A8100", wr.w(kFillet)}, unitCode<quantity::kLength>});
 }
 
 void betaTablePage(Writer& wr, I64 position, I64 count) {
@@ -134,7 +135,7 @@ void betaTablePage(Writer& wr, I64 position, I64 count) {
 // Stress components of one direction: the blocks with two bases, those with one, the last.
 void components(Writer& wr, bool first, bool sphere, I64 position, I64 count) {
   const I64 caption = sphere ? (first ? kSphereFirstAt : kSphereSecondAt) : (first ? kCylinderFirstAt : kCylinderSecondAt);
-  wr.add({"W01L48", kvos(kTitleAt), "W00L40", kvod(caption), "D00L28"});
+  wr.add({"W01L48", kvos(kTitleAt), "W00L40", kvod(caption), unitCode<quantity::kPressure>});
   struct Block {
     std::size_t block, coefA, coefC;
   };
@@ -158,7 +159,7 @@ void components(Writer& wr, bool first, bool sphere, I64 position, I64 count) {
 
 void sums(Writer& wr, bool first, bool sphere, I64 position, I64 count) {
   const I64 caption = sphere ? (first ? kSphereFirstAt : kSphereSecondAt) : (first ? kCylinderFirstAt : kCylinderSecondAt);
-  wr.add({"W01L48", kvos(kTitleAt), "W00L40", kvod(caption), "D00L28"});
+  wr.add({"W01L48", kvos(kTitleAt), "W00L40", kvod(caption), unitCode<quantity::kPressure>});
   wr.eight(first ? kMembrane1 : kMembrane2);
   wr.eight(first ? kBending1 : kBending2);
   wr.eightTimes(wr.w(first ? kPressureStress1 : kPressureStress2));
@@ -168,16 +169,16 @@ void sums(Writer& wr, bool first, bool sphere, I64 position, I64 count) {
 }
 
 void shear(Writer& wr) {
-  wr.add({"W01L48", kvos(kTitleAt), "D00L28"});
+  wr.add({"W01L48", kvos(kTitleAt), unitCode<quantity::kPressure>});
   wr.eight(blockPoint(13, 1));
   wr.eight(blockPoint(14, 1));
   wr.eight(blockPoint(15, 1));
   wr.eight(kShear);
-  wr.add({"D00L28", "D00L28"});
+  wr.add({unitCode<quantity::kPressure>, unitCode<quantity::kPressure>});
   bool over = false;
   for (std::size_t p = 0; p < kPoints; ++p) over = over || wr.w(kIntensity + p) > wr.w(kAllowable);
   wr.eight(kIntensity);
-  wr.add({"D00L28"});
+  wr.add({unitCode<quantity::kPressure>});
   wr.eightTimes(wr.w(kAllowable));
   if (over) {
     wr.add({"W00L79", kvos(kOverstressMarkAt)});

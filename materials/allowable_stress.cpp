@@ -15,6 +15,7 @@
 #include "platform/input_prompt.hpp"
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -119,19 +120,19 @@ std::span<char> row(int k) {
 void composeQuestion(I64 material, std::string_view shortName, Real temperature, const std::array<Real, 4>& strength) {
   RLINE4(99, "5", 0, row(1), {"I02L", material}, "W07L40", shortName);
   RLINE7(99, "5", 0, row(2), "W10L40", vocabularyText(kAtTemperatureText, 40), "B01", {"E00L2200", temperature},
-         "B01", "D00L11");
+         "B01", unitCode<quantity::kTemperature>);
   int r = 3;
   for (std::size_t k = 0; k < strength.size(); ++k) {
     if (!(strength[k] > 0.0f)) continue;
     RLINE7(99, "5", 0, row(r++), "W10L40", vocabularyText(kStrengthTexts[k], 40), "B01", {"E00L0200", strength[k]},
-           "B01", "D00L28");
+           "B01", unitCode<quantity::kPressure>);
   }
   for (std::size_t k = 0; k < strength.size(); ++k) {
     if (strength[k] > 0.0f) continue;
     RLINE6(99, "5", 0, row(r++), "W10L40", vocabularyText(kStrengthTexts[k], 40), "B01", "W00L40",
            vocabularyText(kNotAvailableText, 40));
   }
-  RLINE5(99, "5", 0, row(7), "W01L80", vocabularyText(kEnterStressText, 80), "B01", "D00L28");
+  RLINE5(99, "5", 0, row(7), "W01L80", vocabularyText(kEnterStressText, 80), "B01", unitCode<quantity::kPressure>);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -468,15 +469,15 @@ void Call::questionLines(I64 kind) {
   RLINE6(99, "5", 0, questionLine(1), "W01L40", vocabularyText(kPropertyLabels + 40 * static_cast<std::size_t>(kind), 40),
          "B01", "W00L40", vocabularyText(kIsMissingText, 40));
   RLINE9(99, "5", 0, questionLine(2), "W01L60", description, "B01", "W00L04", vocabularyText(kAtText, 4), "B01",
-         {"E00L2200", temperature_}, "D00L11");
+         {"E00L2200", temperature_}, unitCode<quantity::kTemperature>);
   const std::string_view enter = vocabularyText(kEnterValueText, 80);
   if (code_ == kThermalExpansion) {
-    RLINE7(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "C00L05", "10-6/", "D00L11");
+    RLINE7(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "C00L05", "10-6/", unitCode<quantity::kTemperature>);
   } else if (code_ == kModulus) {
     RLINE7(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "C00L06", unitSystem() >= 2.0f ? "10**+3" : "10**+6",
-           "D00L28");
+           unitCode<quantity::kPressure>);
   } else {
-    RLINE5(99, "5", 0, questionLine(3), "W01L80", enter, "B01", "D00L28");
+    RLINE5(99, "5", 0, questionLine(3), "W01L80", enter, "B01", unitCode<quantity::kPressure>);
   }
   I64 c = component();
   if (c <= 0) c = kDefaultNamedComponent;

@@ -23,6 +23,7 @@
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -368,19 +369,19 @@ void UserMaterials::composeValueQuestion() {
   const std::string_view name = nameOf(s_.buffer);
   RLINE7(99, "5", 0, questionLine(1), "W01L24", vocabularyText(kUserMaterialText, 24), "B01", "W00L24", name, "B02");
   RLINE7(99, "6", 0, questionLine(1), "W00L04", vocabularyText(kAtText, 4), "B02", {"E00L8200", temperature_}, "B01",
-         "D00L11");
+         unitCode<quantity::kTemperature>);
   const std::span<char> line2 = questionLine(2);
   const std::string_view enter = vocabularyText(kEnterText, 12);
   auto label = [](I64 kind) { return vocabularyText(kPropertyLabels + 40 * kind, 40); };
   switch (code_) {
     case 7:
-      RLINE9(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", label(6), "B01", "D00L01", "B01");
+      RLINE9(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", label(6), "B01", unitCode<quantity::kLength>, "B01");
       RLINE4(99, "6", 0, line2, "W00L04", vocabularyText(kPerText, 4), "B01");
-      RLINE7(99, "6", 0, line2, "D00L01", "B01", "S00L01*", "B01", "W00L07", "1000000");
+      RLINE7(99, "6", 0, line2, unitCode<quantity::kLength>, "B01", "S00L01*", "B01", "W00L07", "1000000");
       break;
     case 8:
       RLINE3(99, "5", 0, line2, "W01L12", enter);
-      RLINE6(99, "6", 0, line2, "B01", "W00L40", vocabularyText(kModulusLabel, 40), "B01", "D00L28");
+      RLINE6(99, "6", 0, line2, "B01", "W00L40", vocabularyText(kModulusLabel, 40), "B01", unitCode<quantity::kPressure>);
       RLINE6(99, "6", 0, line2, "B01", "S00L01*", "S00L01 ", "C00L08", "0.000001");
       break;
     case 16:
@@ -392,12 +393,12 @@ void UserMaterials::composeValueQuestion() {
                "C00L07", "W/(m*K)");
       } else {
         RLINE8(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", vocabularyText(kConductivityLabel, 40), "B01",
-               "D00L19");
+               unitCode<quantity::kConductivity>);
       }
       break;
     default: {  // 5, 6, 10
       const I64 kind = code_ == 5 ? 4 : code_ == 6 ? 5 : 8;
-      RLINE8(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", label(kind), "B01", "D00L28");
+      RLINE8(99, "5", 0, line2, "W01L12", enter, "B01", "W00L40", label(kind), "B01", unitCode<quantity::kPressure>);
       break;
     }
   }

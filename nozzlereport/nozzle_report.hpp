@@ -17,6 +17,7 @@
 #include "frame/records.hpp"
 #include "report/block_line.hpp"
 #include "shells/ip_report_fields.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -239,8 +240,8 @@ inline constexpr int kPlaneCaptionSecond = 52;
 inline constexpr int kPlaneCaptionCylinder = 53;
 inline constexpr int kPlaneCaptionHead = 54;
 
-inline void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-inline void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
+inline void length(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kLength>); }
+inline void areaValue(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kArea>); }
 inline void areaOrDash(BlockLine& line, Real x) {
   if (x > 0.0f)
     areaValue(line, x);

@@ -10,6 +10,7 @@
 #include "nozzles/reinforcement_steps.hpp"
 #include "report/block_line.hpp"
 #include "shells/component_record.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -32,18 +33,18 @@ inline constexpr std::size_t k407 = 407, k408 = 408, k409 = 409, k410 = 410, k41
 inline constexpr std::size_t k413 = 413, k414 = 414, k415 = 415, k416 = 416, k417 = 417, k418 = 418;
 }  // namespace lg
 
-void length(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L01"); }
-void areaValue(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L03"); }
-void stress(BlockLine& line, Real x) { line.value("E00A0200", x, "D00L28"); }
-void force(BlockLine& line, Real x) { line.value("E00A0000", x, "D00L55"); }
+void length(BlockLine& line, Real x) { line.value("E00A8100", x, unitCode<quantity::kLength>); }
+void areaValue(BlockLine& line, Real x) { line.value("E00A8100", x, unitCode<quantity::kArea>); }
+void stress(BlockLine& line, Real x) { line.value("E00A0200", x, unitCode<quantity::kPressure>); }
+void force(BlockLine& line, Real x) { line.value("E00A0000", x, unitCode<quantity::kForceConverted>); }
 
 // K_AC0089: design conditions, the walls and projections of the opening and the limit along
 // the wall LR1 with its two candidates.
 void dataPage(std::string_view mode) {
   const NozzleReportState& s = reportState();
   BlockLine line;
-  line.value("E00A0300", neckWord(rec::kDesignPressure), "D00L28");
-  line.value("E00A1100", neckWord(rec::kDesignTemperature), "D00L11");
+  line.value("E00A0300", neckWord(rec::kDesignPressure), unitCode<quantity::kPressure>);
+  line.value("E00A1100", neckWord(rec::kDesignTemperature), unitCode<quantity::kTemperature>);
   length(line, areaWord(area::kShellAvailable));
   length(line, areaWord(area::kNozzleWall));
   length(line, areaWord(area::kD2PadThickness));
@@ -126,20 +127,20 @@ void stressPage(std::string_view mode) {
   stress(line, areaWord(area::kCoLocalStress));
   stress(line, areaWord(area::kCoLocalStress));
   stress(line, areaWord(area::kD2Allowable));
-  line.value("E00A1100", areaWord(area::kCoPressureArea), "D00L03");
-  line.value("E00A1300", areaWord(area::kCoPmax1), "D00L28");
-  line.value("E00A1300", areaWord(area::kCoPmax2), "D00L28");
+  line.value("E00A1100", areaWord(area::kCoPressureArea), unitCode<quantity::kArea>);
+  line.value("E00A1300", areaWord(area::kCoPmax1), unitCode<quantity::kPressure>);
+  line.value("E00A1300", areaWord(area::kCoPmax2), unitCode<quantity::kPressure>);
   line.number("E00L1300", areaWord(area::kCoPmax));
   if (areaWord(area::kD2Pressure) > areaWord(area::kCoPmax))
     line.text("W00L79", kvosLine(kNotes, kPressureAboveMaximum));
   else
     line.blank();
   line.number("E00L1300", areaWord(area::kD2Pressure));
-  line.value("E00A1300", areaWord(area::kCoPmax), "D00L28");
+  line.value("E00A1300", areaWord(area::kCoPmax), unitCode<quantity::kPressure>);
   line.hand(mode, "K_AC0129");
 }
 
-void lastGroupLength(BlockLine& line, std::size_t k) { line.value("E00A8200", areaWord(k), "D00L01"); }
+void lastGroupLength(BlockLine& line, std::size_t k) { line.value("E00A8200", areaWord(k), unitCode<quantity::kLength>); }
 
 }  // namespace
 
@@ -164,13 +165,13 @@ void lastDivision1Group(std::string_view title, std::string_view mode) {
     line.text("W00L08", s.sketchText.view());
     for (std::size_t k : {lg::k385, lg::k389, lg::k387, lg::k388, lg::k397, lg::k398, lg::k400, lg::k388})
       lastGroupLength(line, k);
-    line.value("E00A4400", areaWord(lg::k418), "D00L01");
+    line.value("E00A4400", areaWord(lg::k418), unitCode<quantity::kLength>);
     lastGroupLength(line, lg::k399);
-    line.value("E00A0000", areaWord(lg::k413), "D00L01");
-    line.value("E00A0000", areaWord(lg::k414), "D00L01");
+    line.value("E00A0000", areaWord(lg::k413), unitCode<quantity::kLength>);
+    line.value("E00A0000", areaWord(lg::k414), unitCode<quantity::kLength>);
     line.number("E00L4400", areaWord(lg::k391));
-    for (std::size_t k : {lg::k401, lg::k415, lg::k416}) line.value("E00A1100", areaWord(k), "D00L11");
-    for (std::size_t k : {lg::k403, lg::k406, lg::k404, lg::k407}) line.value("E00A0200", areaWord(k), "D00L28");
+    for (std::size_t k : {lg::k401, lg::k415, lg::k416}) line.value("E00A1100", areaWord(k), unitCode<quantity::kTemperature>);
+    for (std::size_t k : {lg::k403, lg::k406, lg::k404, lg::k407}) line.value("E00A0200", areaWord(k), unitCode<quantity::kPressure>);
     line.hand(mode, "K_AC0132");
   }
   advancePageCounter();

@@ -12,6 +12,7 @@
 #include "nozzles/nozzle_results.hpp"
 #include "report/block_line.hpp"
 #include "shells/component_record.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -36,10 +37,10 @@ bool formedHead(I64 kind) {
   return kind == kEllipsoidal || kind == kTorispherical || kind == kFormedHead || kind == kHemispherical;
 }
 
-void length(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L01"); }
-void length2(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void area2(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L03"); }
-void allowable(BlockLine& line, Real x) { line.value("E00A0200", x, "D00L48"); }
+void length(BlockLine& line, Real x) { line.value("E00A8100", x, unitCode<quantity::kLength>); }
+void length2(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kLength>); }
+void area2(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kArea>); }
+void allowable(BlockLine& line, Real x) { line.value("E00A0200", x, unitCode<quantity::kStress>); }
 
 // Step 1: the part kind and the Reff formula and equation copied from the text fields.
 void partKindTexts() {

@@ -8,6 +8,7 @@
 #include "nozzlereport/nozzle_report.hpp"
 #include "nozzles/nozzle_results.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -22,14 +23,14 @@ constexpr int kNotes = 1;
 constexpr int kPressureAboveMaximum = 85;
 constexpr int kStressAboveAllowable = 88;
 
-void length(BlockLine& line, Real x) { line.value("E00A8100", x, "D00L01"); }
-void length2(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void pressure(BlockLine& line, Real x) { line.value("E00A1300", x, "D00L28"); }
+void length(BlockLine& line, Real x) { line.value("E00A8100", x, unitCode<quantity::kLength>); }
+void length2(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kLength>); }
+void pressure(BlockLine& line, Real x) { line.value("E00A1300", x, unitCode<quantity::kPressure>); }
 void label(BlockLine& line, const TextField& f) { line.text("W00L09", f.view()); }
 void paragraph(BlockLine& line) { line.text("W00L06", reportState().fields.el[6].view()); }
 void areaOrDash(BlockLine& line, Real x) {
   if (x > 0.0f)
-    line.value("E00A8200", x, "D00L03");
+    line.value("E00A8200", x, unitCode<quantity::kArea>);
   else
     line.dash();
 }
@@ -62,23 +63,23 @@ void forcePages(std::string_view mode) {
     label(line, f.el[14]);
     paragraph(line);
     line.text("W00L14", f.ft[15].view());
-    line.value("E00A0300", areaWord(area::kD2ForceNozzle), "D00L55");
+    line.value("E00A0300", areaWord(area::kD2ForceNozzle), unitCode<quantity::kForceConverted>);
     label(line, f.el[32]);
     line.text("W00L39", f.ft[16].view());
-    line.value("E00A0300", areaWord(area::kD2ForceShell), "D00L55");
+    line.value("E00A0300", areaWord(area::kD2ForceShell), unitCode<quantity::kForceConverted>);
     label(line, f.el[28]);
     line.text("W00L14", f.ft[6].view());
-    line.value("E00A0300", areaWord(area::kD2ForceY), "D00L55");
+    line.value("E00A0300", areaWord(area::kD2ForceY), unitCode<quantity::kForceConverted>);
     label(line, f.el[7]);
     length2(line, areaWord(area::kD2NozzleMeanRadius));
     label(line, f.el[15]);
     length2(line, areaWord(area::kD2ShellMeanRadius));
     label(line, f.el[16]);
     paragraph(line);
-    line.value("E00A0200", areaWord(area::kD2AverageStress), "D00L48");
+    line.value("E00A0200", areaWord(area::kD2AverageStress), unitCode<quantity::kStress>);
     label(line, f.el[17]);
     line.text("W00L14", f.ft[9].view());
-    line.value("E00A0200", areaWord(area::kD2HoopStress), "D00L48");
+    line.value("E00A0200", areaWord(area::kD2HoopStress), unitCode<quantity::kStress>);
     label(line, f.el[18]);
     line.hand(mode, "K_NP0026");
   }
@@ -95,13 +96,13 @@ void localStressPage(std::string_view mode) {
   const Real PL = areaWord(area::kD2LocalStress), Sallow = areaWord(area::kD2Allowable);
   BlockLine line;
   paragraph(line);
-  line.value("E00A0200", PL, "D00L28");
+  line.value("E00A0200", PL, unitCode<quantity::kPressure>);
   label(line, f.el[19]);
   paragraph(line);
   label(line, f.el[20]);
-  line.value("E00A0200", Sallow, "D00L28");
-  line.value("E00A0200", PL, "D00L28");
-  line.value("E00A0200", Sallow, "D00L28");
+  line.value("E00A0200", Sallow, unitCode<quantity::kPressure>);
+  line.value("E00A0200", PL, unitCode<quantity::kPressure>);
+  line.value("E00A0200", Sallow, unitCode<quantity::kPressure>);
   mark(line, PL > Sallow, kStressAboveAllowable);
   line.hand(mode, "K_NP0027");
 }
@@ -120,7 +121,7 @@ void pressurePage(std::string_view mode) {
   label(line, f.el[22]);
   pressure(line, Pmax);
   label(line, f.el[23]);
-  line.value("E00A3100", areaWord(area::kD2PressureArea), "D00L03");
+  line.value("E00A3100", areaWord(area::kD2PressureArea), unitCode<quantity::kArea>);
   label(line, f.el[24]);
   pressure(line, P);
   pressure(line, Pmax);
@@ -139,22 +140,22 @@ void secondPressurePages(std::string_view mode) {
     paragraph(line);
     pressure(line, P2);
     line.text("W00L14", f.ft[15].view());
-    line.value("E00A1300", areaWord(area::kD2SecondForceNozzle), "D00L55");
+    line.value("E00A1300", areaWord(area::kD2SecondForceNozzle), unitCode<quantity::kForceConverted>);
     label(line, f.el[32]);
     line.text("W00L39", f.ft[16].view());
-    line.value("E00A1300", areaWord(area::kD2SecondForceShell), "D00L55");
+    line.value("E00A1300", areaWord(area::kD2SecondForceShell), unitCode<quantity::kForceConverted>);
     label(line, f.el[28]);
     line.text("W00L14", f.ft[6].view());
-    line.value("E00A1300", areaWord(area::kD2SecondForceY), "D00L55");
+    line.value("E00A1300", areaWord(area::kD2SecondForceY), unitCode<quantity::kForceConverted>);
     label(line, f.el[7]);
     paragraph(line);
-    line.value("E00A1300", areaWord(area::kD2SecondAverageStress), "D00L48");
+    line.value("E00A1300", areaWord(area::kD2SecondAverageStress), unitCode<quantity::kStress>);
     label(line, f.el[17]);
     line.text("W00L14", f.ft[9].view());
-    line.value("E00A1300", areaWord(area::kD2SecondHoopStress), "D00L48");
+    line.value("E00A1300", areaWord(area::kD2SecondHoopStress), unitCode<quantity::kStress>);
     label(line, f.el[18]);
     paragraph(line);
-    line.value("E00A1300", PL2, "D00L48");
+    line.value("E00A1300", PL2, unitCode<quantity::kStress>);
     label(line, f.el[19]);
     line.hand(mode, "K_NP0028");
   }

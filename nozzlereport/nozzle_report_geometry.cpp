@@ -10,6 +10,7 @@
 #include "nozzles/nozzle_results.hpp"
 #include "report/block_line.hpp"
 #include "shells/component_record.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -32,9 +33,9 @@ std::string materialDescription(Real material) {
 void designLine(BlockLine& line, std::string_view title) {
   const NozzleReportState& s = reportState();
   line.start("W00L24", title);
-  line.value("E00A0300", neckWord(rec::kDesignPressure), "D00L28");
-  line.value("E00A0300", engine().prtrec(kExternalPressureWord), "D00L28");
-  line.value("E00A1100", neckWord(rec::kDesignTemperature), "D00L11");
+  line.value("E00A0300", neckWord(rec::kDesignPressure), unitCode<quantity::kPressure>);
+  line.value("E00A0300", engine().prtrec(kExternalPressureWord), unitCode<quantity::kPressure>);
+  line.value("E00A1100", neckWord(rec::kDesignTemperature), unitCode<quantity::kTemperature>);
   line.text("W00L08", s.sketchText.trimmed());
 }
 
@@ -48,8 +49,8 @@ void radiusOf(Real dimensionBasis, Real outside, Real inside, std::string_view o
   s.radius = (fromOutside ? outside : inside) * kHalf;
 }
 
-void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void stress(BlockLine& line, Real x) { line.value("E00A0200", x, "D00L28"); }
+void length(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kLength>); }
+void stress(BlockLine& line, Real x) { line.value("E00A0200", x, unitCode<quantity::kPressure>); }
 
 // The allowable stress of a part record: word 27 when positive, else word 6.
 Real allowable(Real alternative, Real design) { return alternative > 0.0f ? alternative : design; }

@@ -6,6 +6,7 @@
 #include "nozzlereport/nozzle_report.hpp"
 #include "nozzles/nozzle_results.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -13,10 +14,10 @@ namespace {
 
 namespace area = nozzle::area;
 
-void length(BlockLine& line, Real x) { line.value("E00A8200", x, "D00L01"); }
-void wideLength(BlockLine& line, Real x) { line.value("E00A8800", x, "D00L01"); }
-void membraneArea(BlockLine& line, Real x) { line.value("E00A2100", x, "D00L03"); }
-void stress(BlockLine& line, Real x) { line.value("E00A0200", x, "D00L28"); }
+void length(BlockLine& line, Real x) { line.value("E00A8200", x, unitCode<quantity::kLength>); }
+void wideLength(BlockLine& line, Real x) { line.value("E00A8800", x, unitCode<quantity::kLength>); }
+void membraneArea(BlockLine& line, Real x) { line.value("E00A2100", x, unitCode<quantity::kArea>); }
+void stress(BlockLine& line, Real x) { line.value("E00A0200", x, unitCode<quantity::kPressure>); }
 
 // K_AC0015: the Appendix 1-7(b) geometry and the areas of the membrane check.
 void geometryPage(std::string_view title, std::string_view mode) {
@@ -53,7 +54,7 @@ void geometryPage(std::string_view title, std::string_view mode) {
 // K_AC0017: M, I, Sm and Sb against S and 1.5 S.
 void stressPage(std::string_view mode) {
   BlockLine line;
-  line.value("E00A0000", areaWord(area::kLoMoment), "D00L37");
+  line.value("E00A0000", areaWord(area::kLoMoment), unitCode<quantity::kForcePerLength>);
   line.number("E00L4000", areaWord(area::kLoInertia));
   stress(line, areaWord(area::kLoMembraneStress));
   stress(line, areaWord(area::kLoBendingStress));

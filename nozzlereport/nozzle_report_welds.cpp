@@ -10,6 +10,7 @@
 #include "nozzles/nozzle_results.hpp"
 #include "report/block_line.hpp"
 #include "shells/component_record.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::nozrpt {
 
@@ -19,7 +20,7 @@ namespace area = nozzle::area;
 
 constexpr I64 kHeadingAt = 2;
 
-void force(BlockLine& line, Real x) { line.value("E00A0000", x, "D00L33"); }
+void force(BlockLine& line, Real x) { line.value("E00A0000", x, unitCode<quantity::kForce>); }
 void forceOrDash(BlockLine& line, Real x) {
   if (x > 0.0f)
     force(line, x);
@@ -28,7 +29,7 @@ void forceOrDash(BlockLine& line, Real x) {
 }
 void stressOrDash(BlockLine& line, Real x) {
   if (x > 0.0f)
-    line.value("E00A0200", x, "D00L28");
+    line.value("E00A0200", x, unitCode<quantity::kPressure>);
   else
     line.dash();
 }
@@ -74,11 +75,11 @@ void strengthPage(std::string_view mode) {
   const Real grooveSum = groove + recordWord(rr::kPadGrooveStrength);
   const bool aOneC = isSketch("(a-1)(c)");
   BlockLine line;
-  line.value("E00A0200", recordWord(rr::kFilletStress), "D00L28");
+  line.value("E00A0200", recordWord(rr::kFilletStress), unitCode<quantity::kPressure>);
   stressOrDash(line, recordWord(rr::kPadFilletStress));
   stressOrDash(line, recordWord(rr::kGrooveStress));
   stressOrDash(line, recordWord(rr::kShearStress));
-  line.value("E00A0200", recordWord(rr::kWallStress), "D00L28");
+  line.value("E00A0200", recordWord(rr::kWallStress), unitCode<quantity::kPressure>);
   force(line, recordWord(rr::kFilletStrength));
   force(line, recordWord(rr::kWallStrength));
   if (groove > 0.0f)

@@ -2,7 +2,7 @@
 // and handed to the block writer: the pattern every report writer follows.
 //
 //     BlockLine line;                                 // a new, empty value line
-//     line.value("E00A8100", t * lengthFactor, "D00L01");  // "0.3125 in" as one field
+//     line.value("E00A8100", t * lengthFactor, unitCode<quantity::kLength>);  // "0.3125 in" as one field
 //     line.number("E00L0200", stress);                // a number alone
 //     line.text("C00L03", "---");                     // a placeholder
 //     line.hand(mode, "K_MB0033");
@@ -21,6 +21,7 @@
 #include "frame/records.hpp"
 #include "report/composer.hpp"
 #include "report/report_blocks.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -47,7 +48,7 @@ class BlockLine {
   // A text field (C or W code) with its text.
   void text(std::string_view code, std::string_view t) { RLINE3(kUnit, "6", 0, rb_.valueLine, code, nonEmpty(t)); }
   void integer(std::string_view code, I64 n) { RLINE2(kUnit, "6", 0, rb_.valueLine, {code, n}); }
-  // A field that takes no value: a unit label alone ("D00L28"), a fill ("S00L01-").
+  // A field that takes no value: a unit label alone (unitCode<quantity::kPressure>), a fill ("S00L01-").
   void code(std::string_view c) { RLINE2(kUnit, "6", 0, rb_.valueLine, c); }
   // One blank or one dash field in place of a value.
   void blank() { text(kFillCode, " "); }

@@ -5,7 +5,7 @@
 // --------------
 // RLINE1 ... RLINE15 take the unit, the mode character, a spare integer (ignored) and then
 // 1 to 15 pair slots, in the order the report writer lists them. A slot is a FieldPair:
-//   - a code alone, for fields that take no value:     "B01", "D00L01", "S00L01-"
+//   - a code alone, for fields that take no value:     "B01", unitCode<quantity::kLength>, "S00L01-"
 //   - a code with its number, in braces:               {"E00L2200", pr(12)}, {"I00L", count}
 //   - a text where the composer expects one:
 //       * the destination of a string mode (modes "5", "6", "7") in the first slot: pass a
@@ -31,7 +31,7 @@
 //     auto& rb = engine().rptblock;
 //     RLINE1(99, "5", 0, rb.valueLine);                                 // new, empty value line
 //     RLINE3(99, "6", 0, rb.valueLine, "W00L24", title);                // a title text field
-//     RLINE3(99, "6", 0, rb.valueLine, {"E00A0200", pr(12)}, "D00L01"); // "1.5 mm" as one field in SI
+//     RLINE3(99, "6", 0, rb.valueLine, {"E00A0200", pr(12)}, unitCode<quantity::kLength>); // "1.5 mm" as one field in SI
 //     RLINE2(99, "6", 0, rb.valueLine, {"F00L0300", pr(13)});
 //     REPBLK(mode, "K_MB0027", rb.valueLine.span(), rb.textLine.span(), rb.status.span());
 //
@@ -71,6 +71,7 @@
 #include <type_traits>
 
 #include "frame/records.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 

@@ -88,4 +88,80 @@ void DIGVAL(std::string_view text, I64& result);
 // the class's metric rule (a fixed count comes back as its digit).
 char decimalsDigit(const ReportFieldCode& code, I64 unitSystem);
 
+// The quantity classes of the unit table by what they measure (the class number is the table
+// entry). A unit-label field "D00L" + two digits prints the class's label in the job's units;
+// write it as unitCode<quantity::kStress>, never as the bare digits.
+namespace quantity {
+inline constexpr int kLength = 1;                   // in, mm
+inline constexpr int kLengthFeetToMillimetres = 2;  // ft, mm
+inline constexpr int kArea = 3;                     // in2, mm2
+inline constexpr int kAreaFeet = 4;                 // ft2, m2
+inline constexpr int kMass = 5;                     // lb, kg
+inline constexpr int kVolume = 6;                   // in3, mm3
+inline constexpr int kVolumeFeet = 7;               // ft3, m3
+inline constexpr int kPerLength = 8;                // /in, /m
+inline constexpr int kLengthFeet = 9;               // ft, m
+inline constexpr int kTemperatureDifference = 10;   // F, C (no offset)
+inline constexpr int kTemperature = 11;             // F, C
+inline constexpr int kMassFlow = 12;                // lb/h, kg/s
+inline constexpr int kSpecificEnthalpy = 13;        // Btu/lb, kJ/kg
+inline constexpr int kHeatFlow = 14;                // Btu/h, W
+inline constexpr int kSpecificHeat = 15;            // Btu/(lb*F), kJ/(kg*K)
+inline constexpr int kVelocity = 16;                // ft/s, m/s
+inline constexpr int kDensityFeet = 17;             // lb/ft3, kg/m3
+inline constexpr int kViscosity = 18;               // cp, mPa*s
+inline constexpr int kConductivity = 19;            // Btu/(ft*h*F), W/(m*K)
+inline constexpr int kSurfaceTension = 20;          // lbf/ft, N/m
+inline constexpr int kFoulingResistance = 21;       // ft2*h*F/Btu, m2*K/W
+inline constexpr int kFilmCoefficient = 22;         // Btu/(ft2*h*F), W/(m2*K)
+inline constexpr int kPressureKpaBar = 23;          // psi, kPa, bar
+inline constexpr int kPressureAbsolute = 24;        // psia, kPa, bar
+inline constexpr int kPressureGauge = 25;           // psig, kPa, bar
+inline constexpr int kPressureMercury = 26;         // mm Hg, kPa
+inline constexpr int kPressureWater = 27;           // in H2O, kPa
+inline constexpr int kPressure = 28;                // psi, N/mm2, Kg/mm2: design pressures
+inline constexpr int kMolarVolume = 29;             // cm3/mol
+inline constexpr int kMomentumFlux = 30;            // lb/(ft*s2), kg/(m*s2)
+inline constexpr int kTemperaturePerPressure = 31;  // F/psi, C/kPa
+inline constexpr int kMoment = 32;                  // lbf*in, N*m, kgf*m
+inline constexpr int kForce = 33;                   // lbf, N, kgf
+inline constexpr int kStressKgf = 34;               // psi, N/mm2, kgf/mm2
+inline constexpr int kPressureThousands = 36;       // psi, kPa, bar (values in thousands)
+inline constexpr int kForcePerLength = 37;          // lbf/in, N/mm, kgf/mm: spring rates, stiffnesses
+inline constexpr int kAbsoluteTemperature = 38;     // R, K
+inline constexpr int kMomentSmall = 39;             // lbf*in, N*mm, kgf*mm
+inline constexpr int kPower = 40;                   // hp, kW
+inline constexpr int kVolumeFlow = 41;              // ft3/min, m3/s
+inline constexpr int kPressureBar = 43;             // psi, bar, kg/cm2
+inline constexpr int kPressureAbsoluteBar = 44;     // psia, bar, kg/cm2
+inline constexpr int kPressureGaugeBar = 45;        // psig, bar, kg/cm2
+inline constexpr int kMercuryColumn = 46;           // mm Hg
+inline constexpr int kWaterColumn = 47;             // in H2O, mm H2O
+inline constexpr int kStress = 48;                  // psi, N/mm2, kg/mm2: stresses and moduli
+inline constexpr int kStressKsi = 49;               // ksi, MPa
+inline constexpr int kDensity = 50;                 // lb/in3, kg/m3
+inline constexpr int kRootEnergyDensity = 51;       // (Btu/ft3)**0.5
+inline constexpr int kTemperatureLength = 52;       // F*ft, C*m
+inline constexpr int kSpecificVolume = 53;          // ft3/lb, m3/kg
+inline constexpr int kSpecificArea = 54;            // ft2/lb, m2/kg
+inline constexpr int kForceConverted = 55;          // lbf, N, kgf (converted by the composer)
+inline constexpr int kSecondMoment = 56;            // in4, mm4
+}  // namespace quantity
+
+namespace detail {
+template <int Class>
+struct UnitCodeText {
+  static_assert(Class >= 1 && Class <= kUnitClassCount, "no such quantity class");
+  static constexpr char text[7] = {'D', '0', '0', 'L', static_cast<char>('0' + Class / 10),
+                                   static_cast<char>('0' + Class % 10), '\0'};
+};
+}  // namespace detail
+
+// The field code of the unit label of a quantity class: unitCode<quantity::kStress> is
+// "D00L48". unitCodeText<...> is the same code as a C string.
+template <int Class>
+inline constexpr std::string_view unitCode{detail::UnitCodeText<Class>::text, 6};
+template <int Class>
+inline constexpr const char* unitCodeText = detail::UnitCodeText<Class>::text;
+
 }  // namespace durno

@@ -24,6 +24,7 @@
 #include "report/page_heading.hpp"
 #include "saddles/saddle_layout.hpp"
 #include "saddles/saddles.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -86,40 +87,40 @@ class SaddlePages {
       line.text("W00L75", description(ct(C::kSaddle1, C::kZdimd)));
     else
       line.text(kPlaceholder, kNoMaterial);
-    line.value("E00A4100", L(w(W::kMeanRadius)), "D00L01");
-    line.value("E00A0000", F(w(W::kSaddleLoad) + w(W::kSaddleLoad + 1)), "D00L55");
-    line.value("E00A0000", F(ct(C::kLoadRow, C::kLoadSum)), "D00L55");
-    line.value("E00A0000", F(ct(C::kLoadRow, C::kAdditionalLoad)), "D00L55");
-    line.value("E00A4100", w(W::kLength), "D00L01");
+    line.value("E00A4100", L(w(W::kMeanRadius)), unitCode<quantity::kLength>);
+    line.value("E00A0000", F(w(W::kSaddleLoad) + w(W::kSaddleLoad + 1)), unitCode<quantity::kForceConverted>);
+    line.value("E00A0000", F(ct(C::kLoadRow, C::kLoadSum)), unitCode<quantity::kForceConverted>);
+    line.value("E00A0000", F(ct(C::kLoadRow, C::kAdditionalLoad)), unitCode<quantity::kForceConverted>);
+    line.value("E00A4100", w(W::kLength), unitCode<quantity::kLength>);
     line.number("E00L4400", w(W::kAlpha));
     line.number("E00L1100", w(W::kHornAngle));
     line.number("E00L4400", w(W::kDelta));
-    line.value("E00A8100", w(W::kShellThickness), "D00L01");
+    line.value("E00A8100", w(W::kShellThickness), unitCode<quantity::kLength>);
     lengthOrNone(line, plate, L(w(W::kWearPlateThickness)));
-    line.value("E00A8100", L(w(W::kCorrosionAllowance)), "D00L01");
-    line.value("E00A8100", L(w(W::kHornThickness)), "D00L01");
-    line.value("E00A8100", w(W::kCarriedLength), "D00L01");
-    line.value("E00A8100", ct(C::kSaddle2, C::kColumn16), "D00L01");
+    line.value("E00A8100", L(w(W::kCorrosionAllowance)), unitCode<quantity::kLength>);
+    line.value("E00A8100", L(w(W::kHornThickness)), unitCode<quantity::kLength>);
+    line.value("E00A8100", w(W::kCarriedLength), unitCode<quantity::kLength>);
+    line.value("E00A8100", ct(C::kSaddle2, C::kColumn16), unitCode<quantity::kLength>);
     lengthOrNone(line, w(W::kWearPlateWidth) > 0.0f, w(W::kWearPlateWidth));
     line.number("E00L1100", w(W::kContactAngle));
     const bool tenths = wholePart(ct(C::kVariantRow, C::kZdimg)) == 3;
-    line.value("E00A2300", tenths ? w(W::kDesignPressure) * 0.1f : w(W::kDesignPressure), "D00L28");
-    line.value("E00A8100", L(w(W::kInsideDiameter)), "D00L01");
+    line.value("E00A2300", tenths ? w(W::kDesignPressure) * 0.1f : w(W::kDesignPressure), unitCode<quantity::kPressure>);
+    line.value("E00A8100", L(w(W::kInsideDiameter)), unitCode<quantity::kLength>);
     line.number("E00L2200", w(W::kJointEfficiency));
     line.number("E00L2200", w(W::kRearEfficiency));
-    line.value("E00A8100", L(w(W::kHeadThickness)), "D00L01");
-    line.value("E00A8100", L(w(W::kHeadThickness + 1)), "D00L01");
+    line.value("E00A8100", L(w(W::kHeadThickness)), unitCode<quantity::kLength>);
+    line.value("E00A8100", L(w(W::kHeadThickness + 1)), unitCode<quantity::kLength>);
     if (w(W::kRearDiameterTerm) > 0.0f)
-      line.value("E00A8200", L(w(W::kRearDiameterTerm)), "D00L01");
+      line.value("E00A8200", L(w(W::kRearDiameterTerm)), unitCode<quantity::kLength>);
     else
       line.text(kPlaceholder, kNone);
-    line.value("E00A8100", L(w(W::kRearCorrosion)), "D00L01");
+    line.value("E00A8100", L(w(W::kRearCorrosion)), unitCode<quantity::kLength>);
     line.number("E00L0000", F(w(W::kSaddleLoad)));
     line.number("E00L0000", F(w(W::kSaddleLoad + 1)));
-    line.code("D00L55");
+    line.code(unitCode<quantity::kForceConverted>);
     line.number("E00L4000", L(w(W::kDistance)));
     line.number("E00L4000", L(w(W::kDistance + 1)));
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     if (w(W::kHeadDepth) > 0.0f || w(W::kHeadDepth + 1) > 0.0f) {
       line.number("E00L4000", L(w(W::kHeadDepth)));
       line.number("E00L4000", L(w(W::kHeadDepth + 1)));
@@ -127,7 +128,7 @@ class SaddlePages {
       line.text(kPlaceholder, kNone);
       line.text(kPlaceholder, kNone);
     }
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     // A/R; a record without a radius prints 0 rather than a quotient without meaning.
     const Real r = w(W::kMeanRadius);
     line.number("E00L4400", r != 0.0f ? w(W::kDistance) / r : 0.0f);
@@ -139,14 +140,14 @@ class SaddlePages {
 
   void longitudinal(bool rings) {
     BlockLine line;
-    line.value("E00A0200", x(w(W::kPressureStress), f_.pressure), "D00L28");
+    line.value("E00A0200", x(w(W::kPressureStress), f_.pressure), unitCode<quantity::kPressure>);
     for (std::size_t head = 0; head < 2; ++head) {
       if (w(W::kHeadPressureStress + head) > 0.0f)
-        line.value("E00A0200", S(w(W::kHeadPressureStress + head)), "D00L28");
+        line.value("E00A0200", S(w(W::kHeadPressureStress + head)), unitCode<quantity::kPressure>);
       else
         line.text(kPlaceholder, kNone);
     }
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     pairWithLimit(line, W::kBendingAtSaddleTotal, w(W::kLongitudinalLimit));
     pairWithLimit(line, W::kBendingAtMidspanTotal, w(W::kLongitudinalLimit));
     const std::size_t shear = rings ? W::kRingShear : W::kShellShear;
@@ -162,32 +163,32 @@ class SaddlePages {
     const double l2 = f_.length * f_.length, l4 = l2 * l2;
     BlockLine line;
     line.text("W00L75", description(w(W::kRingMaterial)));
-    line.value("E00A8100", L(w(W::kRingShellWidth)), "D00L01");
-    line.value("E00A8100", L(w(W::kRingBarThickness)), "D00L01");
-    line.value("E00A8100", L(w(W::kRingBarHeight)), "D00L01");
-    line.value("E00A8100", ct(C::kShell, C::kZtks) - ct(C::kShell, C::kColumn17), "D00L01");
-    line.value("E00A8100", w(W::kCarriedRingLength), "D00L01");
-    line.value("E00A8100", L(w(W::kRingMeanRadius)), "D00L01");
-    line.value("E00A8100", w(W::kRingC1), "D00L01");
-    line.value("E00A8100", w(W::kRingC2), "D00L01");
+    line.value("E00A8100", L(w(W::kRingShellWidth)), unitCode<quantity::kLength>);
+    line.value("E00A8100", L(w(W::kRingBarThickness)), unitCode<quantity::kLength>);
+    line.value("E00A8100", L(w(W::kRingBarHeight)), unitCode<quantity::kLength>);
+    line.value("E00A8100", ct(C::kShell, C::kZtks) - ct(C::kShell, C::kColumn17), unitCode<quantity::kLength>);
+    line.value("E00A8100", w(W::kCarriedRingLength), unitCode<quantity::kLength>);
+    line.value("E00A8100", L(w(W::kRingMeanRadius)), unitCode<quantity::kLength>);
+    line.value("E00A8100", w(W::kRingC1), unitCode<quantity::kLength>);
+    line.value("E00A8100", w(W::kRingC2), unitCode<quantity::kLength>);
     line.number("E00L3300", w(W::kRingKd));
     line.number("E00L3300", w(W::kRingKb));
-    line.value("E00A0200", w(W::kShellYield), "D00L28");
-    line.value("E00A0200", w(W::kRingYield), "D00L28");
-    line.value("E00A3000", x(terms(RingTerms::kShellArea), l2), "D00L03");
-    line.value("E00A3000", x(terms(RingTerms::kBarArea), l2), "D00L03");
+    line.value("E00A0200", w(W::kShellYield), unitCode<quantity::kPressure>);
+    line.value("E00A0200", w(W::kRingYield), unitCode<quantity::kPressure>);
+    line.value("E00A3000", x(terms(RingTerms::kShellArea), l2), unitCode<quantity::kArea>);
+    line.value("E00A3000", x(terms(RingTerms::kBarArea), l2), unitCode<quantity::kArea>);
     line.number("E00L2000", x(terms(RingTerms::kTransferSum), l4));
     line.number("E00L2000", x(terms(RingTerms::kOwnInertia), l4));
     line.text("C00L05", f_.us ? "in**4" : "mm**4");
     line.number("E00L2000", x(w(W::kRingInertia), l4));
-    line.value("E00A2000", x(w(W::kRingArea), l2), "D00L03");
-    line.value("E00A0200", S(w(W::kRingPressure)), "D00L28");
+    line.value("E00A2000", x(w(W::kRingArea), l2), unitCode<quantity::kArea>);
+    line.value("E00A0200", S(w(W::kRingPressure)), unitCode<quantity::kPressure>);
     line.hand(mode_, "K_MB0135");
   }
 
   void ringStresses() {
     BlockLine line;
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     pairWithLimit(line, W::kRingShellSide, w(W::kRingShellSideLimit));
     pairWithLimit(line, W::kRingTip, -w(W::kRingTipLimit));
     pairWithLimit(line, W::kBottomCompression, w(W::kCompressionLimit));
@@ -212,7 +213,7 @@ class SaddlePages {
       pairWithLimit(line, W::kShellShearNear, w(W::kShearLimit));
     else
       nones(line, 3);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     if (st_.rtfsw > 0) {
       line.text("C00L1300", id72);
       line.text("C00L1300", id71);
@@ -221,27 +222,27 @@ class SaddlePages {
       line.text("C00L3900", s72);
     }
     pairWithLimit(line, W::kHorn, w(W::kHornLimit));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     pairWithLimit(line, W::kBottomCompression, w(W::kCompressionLimit));
     line.hand(mode_, "K_MB0034");
   }
 
   void heads() {
     BlockLine line;
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     if (w(W::kHeadShear) > 0.0f || w(W::kHeadShear + 1) > 0.0f)
       pairWithLimit(line, W::kHeadShear, w(W::kShearLimit));
     else
       nones(line, 3);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     if (w(W::kHeadStiffener) > 0.0f || w(W::kHeadStiffener + 1) > 0.0f) {
       line.number("E00L0200", S(w(W::kHeadStiffener)));
       line.number("E00L0200", S(w(W::kHeadStiffener + 1)));
-      line.code("D00L28");
+      line.code(unitCode<quantity::kPressure>);
       pairWithLimit(line, W::kHeadTotal, w(W::kHeadLimit));
     } else {
       nones(line, 2);
-      line.code("D00L28");
+      line.code(unitCode<quantity::kPressure>);
       nones(line, 3);
     }
     line.hand(mode_, "K_MB0035");
@@ -256,7 +257,7 @@ class SaddlePages {
   }
   void lengthOrNone(BlockLine& line, bool present, Real v) {
     if (present)
-      line.value("E00A8100", v, "D00L01");
+      line.value("E00A8100", v, unitCode<quantity::kLength>);
     else
       line.text(kPlaceholder, kNone);
   }
@@ -314,7 +315,7 @@ enum class Rule {
   kDashUnlessNonzero,
   kText,            // the K_KVOS text the word selects
   kCaption,         // the rib caption
-  kUnitsAround,     // the value and the two labels "D00L55" "D00L01" in the order of the report kind
+  kUnitsAround,     // the value and the two labels unitCode<quantity::kForceConverted> unitCode<quantity::kLength> in the order of the report kind
   kMaterial,        // the material description
   kCaptioned,       // with input item 1057 above 0: the K_KVOS caption and the value, else two blanks
 };
@@ -322,27 +323,27 @@ struct Field {
   std::string_view code, unit;
   Rule rule = Rule::kPlain;
 };
-constexpr Field kL{"E00A8100", "D00L01"}, kF{"E00A0000", "D00L55"}, kS{"E00A0200", "D00L28"};
-constexpr Field kLd{"E00A8100", "D00L01", Rule::kDashUnlessAbove};
-constexpr Field kFd{"E00A0000", "D00L55", Rule::kDashUnlessAbove};
+constexpr Field kL{"E00A8100", unitCode<quantity::kLength>}, kF{"E00A0000", unitCode<quantity::kForceConverted>}, kS{"E00A0200", unitCode<quantity::kPressure>};
+constexpr Field kLd{"E00A8100", unitCode<quantity::kLength>, Rule::kDashUnlessAbove};
+constexpr Field kFd{"E00A0000", unitCode<quantity::kForceConverted>, Rule::kDashUnlessAbove};
 constexpr Field kN4{"E00L4400", ""}, kN0{"E00L0000", ""}, kN2{"E00L2200", ""}, kN1{"E00L1100", ""};
-constexpr Field kA20{"E00A2000", "D00L03"}, kF22{"E00A2200", "D00L55"}, kM0{"E00A0000", "D00L39"};
+constexpr Field kA20{"E00A2000", unitCode<quantity::kArea>}, kF22{"E00A2200", unitCode<quantity::kForceConverted>}, kM0{"E00A0000", unitCode<quantity::kMomentSmall>};
 
 constexpr std::array<Field, 27> kGeometryFields{kL, kL, kL, kL, kL, kL, kL, kL, kN0, kL, kN4, kN4, kN4, kL,
                                                 kS, kL, kL, kF, Field{"E00L3300", ""},
                                                 Field{"W00L28", "", Rule::kText}, kF, kF, kFd, kF, kN4, kF, kA20};
-constexpr std::array<Field, 14> kSectionFields{kS, kS, kL, Field{"E00A0200", "D00L39"}, kL, Field{"E00A2200", "D00L56"},
-                                               kS, kS, Field{"E00A2200", "D00L03"}, kS, Field{"E00A0200", "D00L39"},
-                                               Field{"E00A2200", "D00L06"}, kS, kS};
+constexpr std::array<Field, 14> kSectionFields{kS, kS, kL, Field{"E00A0200", unitCode<quantity::kMomentSmall>}, kL, Field{"E00A2200", unitCode<quantity::kSecondMoment>},
+                                               kS, kS, Field{"E00A2200", unitCode<quantity::kArea>}, kS, Field{"E00A0200", unitCode<quantity::kMomentSmall>},
+                                               Field{"E00A2200", unitCode<quantity::kVolume>}, kS, kS};
 constexpr std::array<Field, 16> kRibFields{kL, kL, kL, Field{"W00L14", "", Rule::kCaption}, kL, kL,
                                            Field{"E00L2200", "", Rule::kUnitsAround}, kL, kL,
-                                           Field{"E00A2200", "D00L28"}, kF, kS, kS, kS, kLd, kLd};
+                                           Field{"E00A2200", unitCode<quantity::kPressure>}, kF, kS, kS, kS, kLd, kLd};
 constexpr std::array<Field, 22> kBaseFields{
-    kLd, kLd, kLd, kLd, Field{"W00L75", "", Rule::kMaterial}, kF, kF, kL, Field{"E00A8100", "D00L03"},
-    Field{"E00A8100", "D00L28"}, kN0, Field{"E00A8100", "D00L28"}, kN2,
-    Field{"E00A8100", "D00L28", Rule::kCaptioned}, Field{"E00A0200", "D00L55", Rule::kDashUnlessAbove}, kF, kF, kF,
-    kM0, kL, kL, Field{"E00A0000", "D00L55", Rule::kDashUnlessNonzero}};
-constexpr std::array<Field, 18> kWebFields{kL, kL, kA20, kF, kA20, kS, Field{"E00A2000", "D00L56"}, kL, kL, kN1,
+    kLd, kLd, kLd, kLd, Field{"W00L75", "", Rule::kMaterial}, kF, kF, kL, Field{"E00A8100", unitCode<quantity::kArea>},
+    Field{"E00A8100", unitCode<quantity::kPressure>}, kN0, Field{"E00A8100", unitCode<quantity::kPressure>}, kN2,
+    Field{"E00A8100", unitCode<quantity::kPressure>, Rule::kCaptioned}, Field{"E00A0200", unitCode<quantity::kForceConverted>, Rule::kDashUnlessAbove}, kF, kF, kF,
+    kM0, kL, kL, Field{"E00A0000", unitCode<quantity::kForceConverted>, Rule::kDashUnlessNonzero}};
+constexpr std::array<Field, 18> kWebFields{kL, kL, kA20, kF, kA20, kS, Field{"E00A2000", unitCode<quantity::kSecondMoment>}, kL, kL, kN1,
                                            kF22, kM0, kL, kS, kS, kS, kN2, kN2};
 constexpr std::array<Field, 13> kMoreRibFields{kA20, kF, kA20, kS, kL, kN1, kF22, kM0, kL, kS, kS, kS, kN2};
 
@@ -401,9 +402,9 @@ class DetailPages {
       case Rule::kUnitsAround:
         if (st_.rtfsw > 0) {
           l.number(f.code, w(word));
-          l.code("D00L55"), l.code("D00L01");
+          l.code(unitCode<quantity::kForceConverted>), l.code(unitCode<quantity::kLength>);
         } else {
-          l.code("D00L55"), l.code("D00L01");
+          l.code(unitCode<quantity::kForceConverted>), l.code(unitCode<quantity::kLength>);
           l.number(f.code, w(word));
         }
         break;

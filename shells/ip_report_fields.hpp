@@ -16,15 +16,16 @@
 #include <string_view>
 
 #include "frame/records.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::ipreport {
 
 // Unit codes that follow a number field.
-inline constexpr std::string_view kLength = "D00L01";
-inline constexpr std::string_view kTemperature = "D00L11";
+inline constexpr std::string_view kLength = unitCode<quantity::kLength>;
+inline constexpr std::string_view kTemperature = unitCode<quantity::kTemperature>;
 // Pressures are held in the stress unit (the design pressure after the pressure factor): every
 // pressure of a page, the side pressures included, prints with the stress unit's label.
-inline constexpr std::string_view kStress = "D00L48";
+inline constexpr std::string_view kStress = unitCode<quantity::kStress>;
 
 // The work reals of a call.
 enum class R : std::size_t {

@@ -8,6 +8,8 @@
 #   tools/compare_outputs.sh [REVISION]        (exit 0: identical; 1: a difference, listed)
 #
 # Work folder: $COMPARE_DIR (default /tmp/durno-compare). Builds use $COMPARE_JOBS cores.
+# With COMPARE_KEEP_BASE=1 an output set of the revision left in the work folder by an earlier
+# call is compared again without rebuilding it (the revision argument is then not read).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rev=${1:-HEAD}
@@ -49,17 +51,21 @@ run_outputs() {  # source-dir build-dir out-dir
     's{\Q$ENV{OUT}\E}{<OUT>}g; s{\b\d\d/\d\d/\d\d\b}{MM/DD/YY}g; s{\b\d\d:\d\d:\d\d\b}{HH:MM:SS}g'
 }
 
-echo "building $rev ..."
-rm -rf "$work/base-src"
-mkdir -p "$work/base-src"
-git -C "$top" archive "$rev" | tar -x -C "$work/base-src"
-build "$work/base-src" "$work/base-build"
+if [ "${COMPARE_KEEP_BASE:-0}" = 1 ] && [ -d "$work/base-out" ]; then
+  echo "comparing with the outputs kept in $work/base-out"
+else
+  echo "building $rev ..."
+  rm -rf "$work/base-src"
+  mkdir -p "$work/base-src"
+  git -C "$top" archive "$rev" | tar -x -C "$work/base-src"
+  build "$work/base-src" "$work/base-build"
+  run_outputs "$work/base-src" "$work/base-build" "$work/base-out"
+  rm -f "$work/base-out/test_jobs.log"
+fi
 echo "building the work tree ..."
 build "$top" "$work/work-build"
-
-run_outputs "$work/base-src" "$work/base-build" "$work/base-out"
 run_outputs "$top" "$work/work-build" "$work/work-out"
-rm -f "$work"/{base,work}-out/test_jobs.log
+rm -f "$work/work-out/test_jobs.log"
 
 count=$(find "$work/base-out" -type f | wc -l)
 if diff -rq "$work/base-out" "$work/work-out"; then

@@ -13,6 +13,7 @@
 #include "tubesheets/tema_report.hpp"
 #include "tubesheets/tsoper.hpp"
 #include "tubesheets/tube_joints.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -39,15 +40,15 @@ class JointPage {
   void shellStresses() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
+    line.code(unitCode<quantity::kPressure>);
     fourTimes(line, "E00L0200", word(R::kShellAllowable));
     markedRun(line, "E00L0200", R::kShellLongitudinalStress, marks_, 1);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     for (std::size_t o : kPairOrder)
       line.number("E00L0200", o == 0 ? word(R::kShellCompressiveAllowable) : word(R::kShellCompressiveAllowableCorroded));
     markedRun(line, "E00L0200", R::kShellCompressiveStress, marks_, 2);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kShellStressCombinations, 7);
     line.hand(mode_, "K_MB0027");
   }
@@ -55,17 +56,17 @@ class JointPage {
   void tubeStresses() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
-    line.code("D00L01");
+    line.code(unitCode<quantity::kPressure>);
+    line.code(unitCode<quantity::kLength>);
     pairRun(line, "E00L8100", R::kShellInsideDiameter);
     caseRun(line, "E00L2200", R::kFsCase);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     fourTimes(line, "E00L0200", word(R::kTubeAllowable));
     markedRun(line, "E00L1200", R::kTubeTensileStress, marks_, 3);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     for (std::size_t o : kPrintOrder) line.number("E00L0200", op_(Tsoper::kTubeCompressiveAllowable + o));
     markedRun(line, "E00L1200", R::kTubeCompressiveStress, marks_, 4);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     caseRun(line, "E00L1300", R::kTubeSideTerm);
     caseRun(line, "E00L1300", R::kShellSideTerm);
     line.hand(mode_, "K_MB0028");
@@ -74,26 +75,26 @@ class JointPage {
   void buckling() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kTubeStressCombinations, 7);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("F00L2200", op_(Tsoper::kEndFactor));
-    line.value("E00A8200", word(R::kTubeSpan), "D00L01");
+    line.value("E00A8200", word(R::kTubeSpan), unitCode<quantity::kLength>);
     line.number("E00L1100", word(R::kColumnConstant));
     line.number("E00L2200", word(R::kSlenderness));
-    line.value("E00A8200", word(R::kRadiusOfGyration), "D00L01");
+    line.value("E00A8200", word(R::kRadiusOfGyration), unitCode<quantity::kLength>);
     line.hand(mode_, "K_MB0029");
   }
 
   void jointLoads() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L33");
-    line.code("D00L01");
+    line.code(unitCode<quantity::kForce>);
+    line.code(unitCode<quantity::kLength>);
     pairRun(line, "E00L8100", R::kShellInsideDiameter);
     caseRun(line, "E00L1100", R::kJointLoadPerTube);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kJointLoadCombinations, 3);
     line.hand(mode_, "K_MB0030");
   }
@@ -109,7 +110,7 @@ class JointPage {
     };
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L33");
+    line.code(unitCode<quantity::kForce>);
     for (std::size_t n = 0; n < TubeJoint::kFactorRows; ++n) {
       const Real untested = word(R::kUntestedLoads + n), testedLoad = word(R::kTestedLoads + n);
       line.number("E00L2200", word(R::kUntestedFactors + n));
@@ -124,18 +125,18 @@ class JointPage {
 
   // The nineteen items the two interface-pressure layouts share.
   static void jointData(BlockLine& line, const TubjntRecord& j) {
-    line.value("E00A4200", j.TubeArea, "D00L03");
-    line.value("E00A0100", j.TubeAllowStress, "D00L34");
-    line.value("E00A0000", j.TubeLoadCap, "D00L33");  // a load: the force label, not the stress one
-    line.value("E00A0200", j.TubesheetYield, "D00L48");
-    line.value("E00A0200", j.TubeYield, "D00L48");
+    line.value("E00A4200", j.TubeArea, unitCode<quantity::kArea>);
+    line.value("E00A0100", j.TubeAllowStress, unitCode<quantity::kStressKgf>);
+    line.value("E00A0000", j.TubeLoadCap, unitCode<quantity::kForce>);  // a load: the force label, not the stress one
+    line.value("E00A0200", j.TubesheetYield, unitCode<quantity::kStress>);
+    line.value("E00A0200", j.TubeYield, unitCode<quantity::kStress>);
     line.number("E00L3300", j.LengthFactor);
-    line.value("E00A0200", j.YieldMin, "D00L48");
+    line.value("E00A0200", j.YieldMin, unitCode<quantity::kStress>);
     line.number("E00L2200", j.TotalToResidual);
     line.number("E00L2200", j.YieldRatio);
     line.number("E00L2200", j.TemperatureFactor);
     line.number("E00L2200", j.YieldRatioLimited);
-    line.value("E00A8200", j.TubeOD, "D00L01");
+    line.value("E00A8200", j.TubeOD, unitCode<quantity::kLength>);
   }
 
   // The limit of the interface pressure (joint codes 1-3) and the note on a temperature factor
@@ -143,7 +144,7 @@ class JointPage {
   static void limitAndNote(BlockLine& line, const TubjntRecord& j) {
     const I64 code = wholePart(engine().cmptab(kTubes, Cmptab::kTemaTubeJointKind));
     if (code >= 1 && code <= 3)
-      line.value("E00A0200", j.PressureLimit, "D00L48");
+      line.value("E00A0200", j.PressureLimit, unitCode<quantity::kStress>);
     else
       line.text("W00L01", "-");
     if (j.TemperatureFactor > 0.0f || code == 4 || code == 5) {
@@ -160,20 +161,20 @@ class JointPage {
     if (j.PressureMethod == kInterfaceMethod) {
       BlockLine line;
       jointData(line, j);
-      line.value("E00A8200", j.ExpandedLength, "D00L01");
-      line.value("E00A3200", j.TubeWall, "D00L01");
-      line.value("E00A1100", j.JointTemperature, "D00L11");
-      line.value("E00A0000", j.TubeModulus, "D00L48");
-      line.value("E00A0000", j.TubesheetModulus, "D00L48");
+      line.value("E00A8200", j.ExpandedLength, unitCode<quantity::kLength>);
+      line.value("E00A3200", j.TubeWall, unitCode<quantity::kLength>);
+      line.value("E00A1100", j.JointTemperature, unitCode<quantity::kTemperature>);
+      line.value("E00A0000", j.TubeModulus, unitCode<quantity::kStress>);
+      line.value("E00A0000", j.TubesheetModulus, unitCode<quantity::kStress>);
       line.number("E00L5500", j.TubeExpansion * kModulusFactor);
       line.number("E00L5500", j.TubesheetExpansion * kModulusFactor);
       line.number("E00L3300", j.JointCoefficient);
-      line.code("D00L01");
-      line.code("D00L01");
-      line.code("D00L11");
-      line.value("E00A0200", j.ResidualPressure, "D00L48");
-      line.value("E00A0200", j.ThermalPressure, "D00L48");
-      line.value("E00A0200", j.TotalPressure, "D00L48");
+      line.code(unitCode<quantity::kLength>);
+      line.code(unitCode<quantity::kLength>);
+      line.code(unitCode<quantity::kTemperature>);
+      line.value("E00A0200", j.ResidualPressure, unitCode<quantity::kStress>);
+      line.value("E00A0200", j.ThermalPressure, unitCode<quantity::kStress>);
+      line.value("E00A0200", j.TotalPressure, unitCode<quantity::kStress>);
       limitAndNote(line, j);
       line.hand(mode_, "K_MB0121");
       return;
@@ -181,20 +182,20 @@ class JointPage {
     {
       BlockLine line;
       jointData(line, j);
-      line.value("E00A8200", j.TubeID, "D00L01");
-      line.value("E00A3200", j.TubeWall, "D00L01");
-      line.value("E00A3200", j.TubeMeanRadius, "D00L01");
-      line.value("E00A1100", 0.0f, "D00L11");  // no routine provides this temperature
-      line.value("E00A1100", j.ReferenceTemperature, "D00L11");
-      line.value("E00A0000", j.TubeModulus, "D00L48");
-      line.value("E00A0000", j.TubesheetModulus, "D00L48");
+      line.value("E00A8200", j.TubeID, unitCode<quantity::kLength>);
+      line.value("E00A3200", j.TubeWall, unitCode<quantity::kLength>);
+      line.value("E00A3200", j.TubeMeanRadius, unitCode<quantity::kLength>);
+      line.value("E00A1100", 0.0f, unitCode<quantity::kTemperature>);  // no routine provides this temperature
+      line.value("E00A1100", j.ReferenceTemperature, unitCode<quantity::kTemperature>);
+      line.value("E00A0000", j.TubeModulus, unitCode<quantity::kStress>);
+      line.value("E00A0000", j.TubesheetModulus, unitCode<quantity::kStress>);
       line.number("E00L5500", j.TubeExpansion * kModulusFactor);
       line.number("E00L5500", j.TubesheetExpansion * kModulusFactor);
-      line.code("D00L01");
-      line.code("D00L01");
-      line.code("D00L11");
-      line.value("E00A0200", j.ExpansionStress, "D00L48");
-      line.value("E00A0200", j.ResidualPressure, "D00L48");
+      line.code(unitCode<quantity::kLength>);
+      line.code(unitCode<quantity::kLength>);
+      line.code(unitCode<quantity::kTemperature>);
+      line.value("E00A0200", j.ExpansionStress, unitCode<quantity::kStress>);
+      line.value("E00A0200", j.ResidualPressure, unitCode<quantity::kStress>);
       line.hand(mode_, "K_MB0156");
     }
     JointReportKept& kept = engine().kept<JointReportKept>();
@@ -203,8 +204,8 @@ class JointPage {
       kept.interfaceBlocks = 0;
     }
     BlockLine line;
-    line.value("E00A0200", j.ThermalPressure, "D00L48");
-    line.value("E00A0200", j.TotalPressure, "D00L48");
+    line.value("E00A0200", j.ThermalPressure, unitCode<quantity::kStress>);
+    line.value("E00A0200", j.TotalPressure, unitCode<quantity::kStress>);
     limitAndNote(line, j);
     line.hand(mode_, "K_MB0157");
   }

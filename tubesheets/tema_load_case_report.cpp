@@ -6,6 +6,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "report/page_heading.hpp"
 #include "tubesheets/tema_report.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -22,14 +23,14 @@ class LoadCasePage {
     const bool option = word(R::kOptionWord) > 0.0f;
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     markedRun(line, "E00L0200", R::kShellLongitudinalStress, marks, 1);
     markedRun(line, "E00L0200", R::kShellCompressiveStress, marks, 2);
     markedRun(line, "E00L0200", R::kTubeTensileStress, marks, 3);
     markedRun(line, "E00L0200", R::kTubeCompressiveStress, marks, 4);
-    line.code("D00L33");
+    line.code(unitCode<quantity::kForce>);
     caseRun(line, "E00L0100", R::kJointLoadPerTube);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     if (option) {
       caseRun(line, "E00L1300", R::kOptionBendingPressure);
       caseRun(line, "E00L1300", R::kOptionShearPressure);
@@ -46,15 +47,15 @@ class LoadCasePage {
     EngineState& st = engine();
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kOutsideDiameter), "D00L01");
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kThickness), "D00L01");
+    line.code(unitCode<quantity::kPressure>);
+    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kOutsideDiameter), unitCode<quantity::kLength>);
+    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kThickness), unitCode<quantity::kLength>);
     line.number("E00L0000", st.cmptab(kTubes, Cmptab::kCount));
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubePitch), "D00L01");
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubeLength), "D00L01");
-    line.value("E00A0000", word(R::kTubesheetModulus) * kModulusFactor, "D00L28");
-    line.value("E00A0000", word(R::kShellModulus) * kModulusFactor, "D00L28");
-    line.value("E00A0000", word(R::kTubeModulus) * kModulusFactor, "D00L28");
+    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubePitch), unitCode<quantity::kLength>);
+    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubeLength), unitCode<quantity::kLength>);
+    line.value("E00A0000", word(R::kTubesheetModulus) * kModulusFactor, unitCode<quantity::kPressure>);
+    line.value("E00A0000", word(R::kShellModulus) * kModulusFactor, unitCode<quantity::kPressure>);
+    line.value("E00A0000", word(R::kTubeModulus) * kModulusFactor, unitCode<quantity::kPressure>);
     line.hand(mode_, "K_MB0021");
   }
 
@@ -62,15 +63,15 @@ class LoadCasePage {
     EngineState& st = engine();
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
-    line.code("D00L01");
+    line.code(unitCode<quantity::kPressure>);
+    line.code(unitCode<quantity::kLength>);
     pairRun(line, "E00L8800", R::kFShell);
     pairRun(line, "E00L8800", R::kFChannel);
     pairRun(line, "E00L8200", R::kShellSideG);
     pairRun(line, "E00L8200", R::kTubeSideG);
     fourTimes(line, "E00L8900", word(R::kShellOutsideDiameter));
     pairRun(line, "E00L8800", R::kShellThickness);
-    line.code("D00L37");
+    line.code(unitCode<quantity::kForcePerLength>);
     // Spring rates: none for the two cases without joint.
     line.text("C00L01", "-");
     line.text("C00L01", "-");
@@ -95,23 +96,23 @@ class LoadCasePage {
     const Real b = us ? word(R::kShellSideMoment) : word(R::kShellSideMoment) / kMomentDivisor;
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     pairRun(line, "E00L1300", R::kPbt);
     pairRun(line, "E00L1300", R::kPbs);
-    line.value("E00A0000", a, "D00L32");
-    line.value("E00A0000", b, "D00L32");
+    line.value("E00A0000", a, unitCode<quantity::kMoment>);
+    line.value("E00A0000", b, unitCode<quantity::kMoment>);
     line.hand(mode_, "K_MB0023");
   }
 
   void shellSide() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kShellBendingCombinations, 6);
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     pairRun(line, "E00L8100", R::kShellInsideDiameter);
     pairRun(line, "E00L8800", R::kFs);
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     // G for the cases without joint, the joint's inside diameter Dj for the cases with it.
     line.number("E00L8100", word(R::kShellInsideDiameter));
     line.number("E00L8100", word(R::kShellInsideDiameter + 1));
@@ -124,10 +125,10 @@ class LoadCasePage {
   void tubeSide() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kTubeBendingCombinations, 4);
     caseRun(line, "E00L1300", R::kNoJointTubePressure);
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     pairRun(line, "E00L8100", R::kShellInsideDiameter);
     pairRun(line, "E00L8800", R::kFt);
     caseRun(line, "E00L1300", R::kPtEffective);
@@ -137,7 +138,7 @@ class LoadCasePage {
   void option() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kOptionBendingCombinations, 7);
     line.hand(mode_, "K_MB0026");
   }

@@ -16,6 +16,7 @@
 #include "tubesheets/tema_report.hpp"
 #include "tubesheets/tema_tubesheets.hpp"
 #include "tubesheets/tsoper.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -110,15 +111,15 @@ class TubesheetPage {
     pressuresAndTemperatures(line);
     line.number("E00L1100", word(R::kTubesheetDesignTemperature));
     line.number("E00L1100", word(R::kTubePropertyTemperature));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0200", word(R::kShellAllowable));
     line.number("E00L0200", word(R::kTubesheetAllowable));
     line.number("E00L0200", word(R::kTubeAllowable));
-    line.code("D00L11");
+    line.code(unitCode<quantity::kTemperature>);
     line.number("E00L1100", word(R::kShellMetalTemperature));
     line.number("E00L1100", word(R::kTubesheetMeanTemperature));
     line.number("E00L1100", op_(Tsoper::kTubeMeanTemperature));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0000", word(R::kShellModulus) * kModulusFactor);
     line.number("E00L0000", word(R::kTubesheetModulus) * kModulusFactor);
     line.number("E00L0000", word(R::kTubeModulus) * kModulusFactor);
@@ -137,19 +138,19 @@ class TubesheetPage {
     line.text("W00L60", d.member2);
     line.text("W00L60", d.tubes);
     pressuresAndTemperatures(line);
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0200", word(R::kShellAllowable));
     line.number("E00L0200", word(R::kTubeAllowable));
-    line.code("D00L11");
+    line.code(unitCode<quantity::kTemperature>);
     line.number("E00L0200", op_(Tsoper::kMemberValuesFirst));
     line.number("E00L0200", op_(Tsoper::kMemberValuesFirst + 1));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0200", op_(Tsoper::kMemberValuesFirst + 2));
     line.number("E00L0200", op_(Tsoper::kMemberValuesFirst + 3));
-    line.code("D00L11");
+    line.code(unitCode<quantity::kTemperature>);
     line.number("E00L1100", word(R::kShellMetalTemperature));
     line.number("E00L1100", op_(Tsoper::kTubeMeanTemperature));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0000", word(R::kShellModulus) * kModulusFactor);
     line.number("E00L0000", word(R::kTubeModulus) * kModulusFactor);
     expansionAndAllowances(line);
@@ -159,14 +160,14 @@ class TubesheetPage {
   // The three-part shell element of side m (1 or 2).
   void shellElement(std::size_t m) {
     BlockLine line;
-    line.value("E00A0000", op_(Tsoper::kShellModulusUsed + m - 1), "D00L28");
-    line.value("E00A1100", word(R::kShellMetalTemperature), "D00L11");
-    line.value("E00A8100", op_(Tsoper::kShellLength + m - 1), "D00L01");
+    line.value("E00A0000", op_(Tsoper::kShellModulusUsed + m - 1), unitCode<quantity::kPressure>);
+    line.value("E00A1100", word(R::kShellMetalTemperature), unitCode<quantity::kTemperature>);
+    line.value("E00A8100", op_(Tsoper::kShellLength + m - 1), unitCode<quantity::kLength>);
     for (std::size_t first : {Tsoper::kShellCourseLength, Tsoper::kShellCourseThickness, Tsoper::kShellMeanDiameter,
                               Tsoper::kElementCylLength, Tsoper::kElementCylThickness, Tsoper::kElementCylMeanDiameter,
                               Tsoper::kElementConeLength, Tsoper::kElementConeThickness})
-      line.value("E00A8100", op_(first + m - 1), "D00L01");
-    line.value("E00A0000", op_(Tsoper::kShellEqModulus + m - 1), "D00L28");
+      line.value("E00A8100", op_(first + m - 1), unitCode<quantity::kLength>);
+    line.value("E00A0000", op_(Tsoper::kShellEqModulus + m - 1), unitCode<quantity::kPressure>);
     line.hand(mode_, "K_MB0088");
   }
 
@@ -179,25 +180,25 @@ class TubesheetPage {
     const Real moment = unitSystem() >= 2 ? word(R::kExtensionMoment) / kMomentDivisor : word(R::kExtensionMoment);
     BlockLine line;
     title(line, slot_, selector_);
-    line.value("E00A1100", word(R::kTubesheetDesignTemperature), "D00L11");
-    line.value("E00A0200", allowable, "D00L28");
-    line.value("E00A8000", word(R::kExtensionOutsideDiameterThird), "D00L01");
-    line.value("E00A8000", inside, "D00L01");
+    line.value("E00A1100", word(R::kTubesheetDesignTemperature), unitCode<quantity::kTemperature>);
+    line.value("E00A0200", allowable, unitCode<quantity::kPressure>);
+    line.value("E00A8000", word(R::kExtensionOutsideDiameterThird), unitCode<quantity::kLength>);
+    line.value("E00A8000", inside, unitCode<quantity::kLength>);
     line.number("E00L8800", ratio);
-    line.value("E00A8100", word(R::kOuterTubeLimit), "D00L01");
-    line.value("E00A0000", moment, "D00L32");
-    line.value("E00A8100", word(R::kExtensionThickness), "D00L01");
-    line.value("E00A1100", word(R::kShellTemperatureDifference), "D00L11");
-    line.value("E00A1100", word(R::kTubeTemperatureDifference), "D00L11");
-    line.value("E00A8000", word(R::kOverallTubeLength), "D00L01");
-    line.value("E00A8200", -word(R::kDifferentialExpansion), "D00L01");
+    line.value("E00A8100", word(R::kOuterTubeLimit), unitCode<quantity::kLength>);
+    line.value("E00A0000", moment, unitCode<quantity::kMoment>);
+    line.value("E00A8100", word(R::kExtensionThickness), unitCode<quantity::kLength>);
+    line.value("E00A1100", word(R::kShellTemperatureDifference), unitCode<quantity::kTemperature>);
+    line.value("E00A1100", word(R::kTubeTemperatureDifference), unitCode<quantity::kTemperature>);
+    line.value("E00A8000", word(R::kOverallTubeLength), unitCode<quantity::kLength>);
+    line.value("E00A8200", -word(R::kDifferentialExpansion), unitCode<quantity::kLength>);
     line.hand(mode_, "K_MB0018");
   }
 
   void thicknesses() {
     BlockLine line;
     title(line, slot_, selector_);
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     line.number("E00L8800", word(R::kLigamentEfficiency));
     const Real entered = word(R::kEnteredThickness);
     for (int n = 0; n < 4; ++n) {
@@ -216,24 +217,24 @@ class TubesheetPage {
 
  private:
   void pressuresAndTemperatures(BlockLine& line) {
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L2300", word(R::kShellPressure));
     line.number("E00L2300", word(R::kTubePressure));
-    line.code("D00L11");
+    line.code(unitCode<quantity::kTemperature>);
     line.number("E00L1100", word(R::kShellTemperature));
     line.number("E00L1100", word(R::kTubeTemperature));
   }
 
   void expansionAndAllowances(BlockLine& line) {
-    line.code("D00L01");
-    line.code("D00L01");
-    line.code("D00L11");
+    line.code(unitCode<quantity::kLength>);
+    line.code(unitCode<quantity::kLength>);
+    line.code(unitCode<quantity::kTemperature>);
     line.number("E00L7700", word(R::kShellExpansion) / kModulusFactor);
     line.number("E00L7700", word(R::kTubeExpansion) / kModulusFactor);
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     line.number("E00L8100", word(R::kShellCorrosion));
     line.number("E00L8100", word(R::kChannelCorrosion));
-    line.code("D00L28");
+    line.code(unitCode<quantity::kPressure>);
     line.number("E00L0200", word(R::kTubeYield));
   }
 

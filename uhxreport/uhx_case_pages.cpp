@@ -14,6 +14,7 @@
 #include "report/page_heading.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -58,21 +59,21 @@ void jointTable(std::string_view mode, const UhxReportState& s, const CaseValues
   } else {
     line.dash();
   }
-  line.value("E00A4200", word(W::kShellArea), "D00L03");
+  line.value("E00A4200", word(W::kShellArea), unitCode<quantity::kArea>);
   const Real kj = word(W::kJointSpringRate);
   if (!std::isfinite(kj) || kj >= kNoJoint) {
     line.dash();
   } else {
-    line.value("E00A0000", kj, "D00L37");
+    line.value("E00A0000", kj, unitCode<quantity::kForcePerLength>);
   }
-  line.value("E00A8200", word(W::kShellAwayThickness), "D00L01");
+  line.value("E00A8200", word(W::kShellAwayThickness), unitCode<quantity::kLength>);
   if (word(W::kBandThickness) > 0.0f) {
-    line.value("E00A8200", word(W::kBandThickness), "D00L01");
+    line.value("E00A8200", word(W::kBandThickness), unitCode<quantity::kLength>);
   } else {
     line.dash();
   }
-  units(line, "D00L28", 3);
-  line.code("D00L01");
+  units(line, unitCode<quantity::kPressure>, 3);
+  line.code(unitCode<quantity::kLength>);
   for (std::size_t n = 1; n <= tableCases(s); ++n) {
     line.number("E00L1200", v.at(Q::kShellPressure, n));
     line.number("E00L1200", v.at(Q::kTubePressure, n));
@@ -92,15 +93,15 @@ void bandPages(std::string_view mode, UhxReportState& s) {
     line.text("W00L40", s.bandMat);
     line.text("W00L40", s.shellMat);
     for (std::size_t w : {W::kShellMetalTemperature, W::kTubeMetalTemperature, W::kAmbientTemperature})
-      line.value("E00A1100", word(w), "D00L11");
-    line.value("E00A0000", word(W::kBandModulus), "D00L48");
-    line.value("E00A0000", word(W::kShellMaterialModulus), "D00L48");
+      line.value("E00A1100", word(w), unitCode<quantity::kTemperature>);
+    line.value("E00A0000", word(W::kBandModulus), unitCode<quantity::kStress>);
+    line.value("E00A0000", word(W::kShellMaterialModulus), unitCode<quantity::kStress>);
     for (std::size_t w : {W::kBandExpansion, W::kShellExpansion, W::kTubeExpansion})
       line.number("E00L2200", word(w) * kMillion);
     for (std::size_t w : {W::kBandThickness, W::kShellAwayThickness, W::kTubeLengthCopy, W::kBandDecayLength,
                           W::kBandLength})
-      line.value("E00A8200", word(w), "D00L01");
-    line.value("E00A00100", word(W::kBandShellStiffness), "D00L37");
+      line.value("E00A8200", word(w), unitCode<quantity::kLength>);
+    line.value("E00A00100", word(W::kBandShellStiffness), unitCode<quantity::kForcePerLength>);
     line.hand(mode, "K_MB0077");
   }
   cadenceStep(s);
@@ -109,7 +110,7 @@ void bandPages(std::string_view mode, UhxReportState& s) {
   line.number("E00L8800", word(W::kBandGamma));
   for (std::size_t w : {W::kShellYield, W::kChannelYield, W::kShellMaterialAllowable, W::kChannelAllowable,
                         W::kShellLimitDesign, W::kChannelLimit})
-    line.value("E00A1100", word(w), "D00L48");
+    line.value("E00A1100", word(w), unitCode<quantity::kStress>);
   line.hand(mode, "K_MB0078");
 }
 
@@ -120,19 +121,19 @@ void factorPage(std::string_view mode, UhxReportState& s) {
   cadenceStep(s);
   BlockLine line;
   line.number("E00L1100", s.printedNumberB);
-  line.value("E00A1100", word(W::kBandYield) > 0.0f ? word(W::kBandYield) : word(W::kShellYield), "D00L48");
-  line.value("E00A1100", word(W::kChannelYield), "D00L48");
+  line.value("E00A1100", word(W::kBandYield) > 0.0f ? word(W::kBandYield) : word(W::kShellYield), unitCode<quantity::kStress>);
+  line.value("E00A1100", word(W::kChannelYield), unitCode<quantity::kStress>);
   line.value("E00A1100", word(W::kBandAllowable) > 0.0f ? word(W::kBandAllowable) : word(W::kShellMaterialAllowable),
-             "D00L48");
+             unitCode<quantity::kStress>);
   for (std::size_t w : {W::kChannelAllowable, W::kShellLimitDesign, W::kChannelLimit, W::kShellYieldLimit,
                         W::kChannelYieldLimit})
-    line.value("E00A1100", word(w), "D00L48");
+    line.value("E00A1100", word(w), unitCode<quantity::kStress>);
   line.number("E00L8800", fs);
   line.number("E00L8800", fs < 1.0f ? fs : 1.0f);
   line.number("E00L8800", fc);
   line.number("E00L8800", fc < 1.0f ? fc : 1.0f);
-  line.value("E00A0000", word(W::kShellModulusStar), "D00L48");
-  line.value("E00A0000", word(W::kChannelModulusStar), "D00L48");
+  line.value("E00A0000", word(W::kShellModulusStar), unitCode<quantity::kStress>);
+  line.value("E00A0000", word(W::kChannelModulusStar), unitCode<quantity::kStress>);
   line.hand(mode, "K_MB0092");
 }
 
@@ -143,7 +144,7 @@ void pressurePages(std::string_view mode, UhxReportState& s, const CaseValues& v
   {
     BlockLine line;
     line.text("W00L01", std::string(1, s.shellBandMark));
-    for (std::string_view unit : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) line.code(unit);
+    for (std::string_view unit : {unitCode<quantity::kPressure>, unitCode<quantity::kPressure>, unitCode<quantity::kLength>, unitCode<quantity::kPressure>, unitCode<quantity::kPressure>, unitCode<quantity::kForceConverted>}) line.code(unit);
     for (std::size_t n = 1; n <= cases; ++n) {
       line.number("E00L1200", v.at(Q::kShellPressure, n));
       line.number("E00L1200", v.at(Q::kTubePressure, n));
@@ -156,7 +157,7 @@ void pressurePages(std::string_view mode, UhxReportState& s, const CaseValues& v
   }
   cadenceStepTwo(s);
   BlockLine line;
-  units(line, "D00L28", 7);
+  units(line, unitCode<quantity::kPressure>, 7);
   for (std::size_t n = 1; n <= cases; ++n)
     for (std::size_t quantity : {Q::kPsPrime, Q::kPtPrime, Q::kPGamma, Q::kRadialTerm, Q::kPWFirst, Q::kPrimFirst,
                                  Q::kPeFirst})
@@ -168,7 +169,7 @@ void momentPage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
   const bool plain = engine().inpval(Inpval::kUhxPlainShear) == 1.0f;
   cadenceStepTwo(s);
   BlockLine line;
-  units(line, "D00L28", 4);
+  units(line, unitCode<quantity::kPressure>, 4);
   for (std::size_t n = 1; n <= tableCases(s); ++n) {
     line.number("E00L1100", v.at(Q::kQ2First, n));
     line.number(plain ? "E00L3300" : "E00L4400", v.at(Q::kQ3First, n));
@@ -185,7 +186,7 @@ void momentPage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
 void tubePage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
   cadenceStepTwo(s);
   BlockLine line;
-  units(line, "D00L28", 4);
+  units(line, unitCode<quantity::kPressure>, 4);
   for (std::size_t n = 1; n <= tableCases(s); ++n) {
     const Real fs = v.at(Q::kBucklingSafetyFactorFirst, n);
     if (fs > 0.0f) {
@@ -213,7 +214,7 @@ void elementPage(std::string_view mode, UhxReportState& s) {
   cadenceStepTwo(s);
   const UhxQuantities& q = uhxQuantities();
   BlockLine line;
-  units(line, "D00L28", 4);
+  units(line, unitCode<quantity::kPressure>, 4);
   for (std::size_t n = 1; n <= tableCases(s); ++n) {
     const std::size_t first = uhxElement(static_cast<UhxPass>(s.reportPass), n, static_cast<std::size_t>(s.side), 1);
     for (std::size_t k = 0; k < 4; ++k) line.number("E00L0100", q.elementStress.at(first + k));
@@ -224,7 +225,7 @@ void elementPage(std::string_view mode, UhxReportState& s) {
 void shellChannelPage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
   cadenceStepTwo(s);
   BlockLine line;
-  units(line, "D00L28", 8);
+  units(line, unitCode<quantity::kPressure>, 8);
   for (std::size_t n = 1; n <= tableCases(s); ++n) {
     for (std::size_t quantity : {Q::kShellMembrane, Q::kShellBending, Q::kShellStress, Q::kShellAllowable})
       line.number("E00L0100", v.at(quantity, n));
@@ -243,7 +244,7 @@ void intermediatePage(std::string_view mode, UhxReportState& s, const CaseValues
   if (s.elasticPlastic != 1) return;
   cadenceStepTwo(s);
   BlockLine line;
-  units(line, "D00L28", 2);
+  units(line, unitCode<quantity::kPressure>, 2);
   for (std::size_t n = 1; n <= kFirstCases; ++n) {
     line.number("E00L2200", v.at(Q::kShellFactor, n));
     line.number("E00L2200", v.at(Q::kChannelFactor, n));
@@ -257,7 +258,7 @@ void intermediatePage(std::string_view mode, UhxReportState& s, const CaseValues
     for (std::size_t quantity : {Q::kF, Q::kPhi, Q::kQ1, Q::kQZ1, Q::kQZ2, Q::kU})
       line.number("E00L4400", v.at(quantity, n));
   }
-  units(line, "D00L28", 4);
+  units(line, unitCode<quantity::kPressure>, 4);
   for (std::size_t n = 1; n <= kFirstCases; ++n) {
     for (std::size_t quantity : {Q::kPW, Q::kPrim, Q::kPe}) line.number("E00L1200", v.at(quantity, n));
     line.number("E00L0000", v.at(Q::kQ2, n));
@@ -279,7 +280,7 @@ void conditionTwoPage(std::string_view mode, UhxReportState& s, const CaseValues
   const auto pass = static_cast<UhxPass>(s.reportPass);
   const auto at = [&](std::size_t quantity, std::size_t n) { return v.at(quantity, n, kConditionTwo); };
   BlockLine line;
-  line.code("D00L28");
+  line.code(unitCode<quantity::kPressure>);
   for (std::size_t n = 1; n <= kFirstCases; ++n) {
     line.number("E00L1200", q.specialPe.at(uhxElement(pass, n, side, kConditionTwo)));
     for (std::size_t quantity : {Q::kBendingStress, Q::kBendingAllowable, Q::kShearStress, Q::kShearAllowable})

@@ -13,6 +13,7 @@
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -71,7 +72,7 @@ void mainCaseTable(std::string_view mode, UhxReportState& s, const CaseValues& v
   cadenceStep(s);
   BlockLine line;
   line.text("W00L01", std::string(1, s.configLetter));
-  for (std::string_view unit : {"D00L43", "D00L11", "D00L48", "D00L01"}) line.code(unit);
+  for (std::string_view unit : {unitCode<quantity::kPressureBar>, unitCode<quantity::kTemperature>, unitCode<quantity::kStress>, unitCode<quantity::kLength>}) line.code(unit);
   markMainCase(s, v);
   markerRow(line, s.markMain, cases);
   row(line, "E00L1200", cases, [&](std::size_t n) { return v.end(E::kTubePressure, n) * s.printScale; });
@@ -116,7 +117,7 @@ void stressTable(std::string_view mode, UhxReportState& s, const CaseValues& v) 
   BlockLine line;
   line.text("W00L24", s.title);
   line.text("W00L01", std::string(1, s.configLetter));
-  line.code("D00L48");
+  line.code(unitCode<quantity::kStress>);
   markerRow(line, s.markTube, cases);
   for (std::size_t quantity : {Q::kTubeStressMin, Q::kTubeStressMax, Q::kTubeAllowable, Q::kBucklingAllowableFirst})
     row(line, "E00L0200", cases, [&](std::size_t n) { return v.at(quantity, n); });
@@ -160,7 +161,7 @@ void deflectionTable(std::string_view mode, const UhxReportState& s, const CaseV
   const std::size_t cases = tableCases(s);
   BlockLine line;
   const auto pair = [&](std::size_t a, std::string_view codeA, std::size_t b, std::string_view codeB) {
-    line.code("D00L01");
+    line.code(unitCode<quantity::kLength>);
     row(line, codeA, cases, [&](std::size_t n) { return v.at(a, n); });
     row(line, codeB, cases, [&](std::size_t n) { return v.at(b, n); });
   };
@@ -174,7 +175,7 @@ void membraneTable(std::string_view mode, UhxReportState& s, const CaseValues& v
   const std::size_t cases = tableCases(s);
   cadenceStep(s);
   BlockLine line;
-  line.code("D00L28");
+  line.code(unitCode<quantity::kPressure>);
   row(line, "E00L0200", cases, [&](std::size_t n) { return std::fabs(v.at(Q::kAwayMembrane, n)); });
   row(line, "E00L0200", cases, [&](std::size_t n) { return v.at(Q::kAwayAllowable, n); });
   line.number("E00L3300", engine().cmptab.get(kMembraneFactor.component, kMembraneFactor.column));

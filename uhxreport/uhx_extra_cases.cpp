@@ -14,6 +14,7 @@
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_joint_pages.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -111,7 +112,7 @@ void summaryPage(std::string_view mode, UhxReportState& s, const CaseValues& v) 
   cadenceStep(s);
   CasePage p(s);
   p.line.text("W00L01", std::string(1, s.configLetter));
-  for (std::string_view unit : {"D00L43", "D00L11", "D00L48", "D00L01"}) p.line.code(unit);
+  for (std::string_view unit : {unitCode<quantity::kPressureBar>, unitCode<quantity::kTemperature>, unitCode<quantity::kStress>, unitCode<quantity::kLength>}) p.line.code(unit);
   p.marks(s.markMain);
   p.captions(false);
   p.row("E00L1300", [&](std::size_t n) { return v.end(E::kTubePressure, n) * s.printScale; }, true);
@@ -151,7 +152,7 @@ void stressPage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
 void membranePage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
   cadenceStep(s);
   CasePage p(s);
-  p.line.code("D00L28");
+  p.line.code(unitCode<quantity::kPressure>);
   p.captions(true);
   p.row("E00L0200", [&](std::size_t n) { return std::fabs(v.at(Q::kAwayMembrane, n)); });
   p.row("E00L0200", [&](std::size_t n) { return v.at(Q::kAwayAllowable, n); });
@@ -183,7 +184,7 @@ void jointPage(std::string_view mode, UhxReportState& s, const CaseValues& v) {
   CasePage p(s);
   p.line.text("W00L40", jointTitleText(js));
   p.captions(true);
-  p.line.code("D00L33");
+  p.line.code(unitCode<quantity::kForce>);
   p.row("E00L0000", [&](std::size_t n) { return v.at(Q::kJointLoadFirst, n); });
   p.row("E00L0000", [&](std::size_t n) { return j.CaseLoadUntested(k, n); });
   p.row("E00L0000", [&](std::size_t n) { return j.CaseLoadTested(k, n); });

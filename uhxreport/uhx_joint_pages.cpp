@@ -24,6 +24,7 @@
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -78,7 +79,7 @@ void jointLoadPage(std::string_view mode, UhxReportState& s, const JointSelectio
     const Real allowable = n <= kDesignCases ? j.CaseLoadUntested(k, n) : j.CaseLoadTested(k, n);
     line.text("W00L01", mark(quantity(s, Q::kJointLoadFirst, n) > allowable));
   }
-  line.code("D00L33");
+  line.code(unitCode<quantity::kForce>);
   for (std::size_t n = 1; n <= kTableCases; ++n) line.number("E00L0000", quantity(s, Q::kJointLoadFirst, n));
   for (std::size_t n = 1; n <= kTableCases; ++n) line.number("E00L0000", j.CaseLoadUntested(k, n));
   for (std::size_t n = 1; n <= kTableCases; ++n) line.number("E00L0000", j.CaseLoadTested(k, n));
@@ -109,7 +110,7 @@ void jointLoadPage(std::string_view mode, UhxReportState& s, const JointSelectio
 void limitAndNote(BlockLine& line, const TubjntRecord& j) {
   const I64 kind = truncated(engine().cmptab.get(kJointKind.component, kJointKind.column));
   if (kind >= 1 && kind <= 3) {
-    line.value("E00A0200", j.PressureLimit, "D00L48");
+    line.value("E00A0200", j.PressureLimit, unitCode<quantity::kStress>);
   } else {
     line.dash();
   }
@@ -129,47 +130,47 @@ void jointDataPages(std::string_view mode, UhxReportState& s) {
 
   cadenceStep(s);
   BlockLine line;
-  line.value("E00A4200", j.TubeArea, "D00L03");
-  line.value("E00A0200", j.TubeAllowStress, "D00L34");
-  line.value("E00A0000", j.TubeLoadCap, "D00L33");  // a load: the joint-load label
-  line.value("E00A0200", j.TubesheetYield, "D00L48");
-  line.value("E00A0200", j.TubeYield, "D00L48");
+  line.value("E00A4200", j.TubeArea, unitCode<quantity::kArea>);
+  line.value("E00A0200", j.TubeAllowStress, unitCode<quantity::kStressKgf>);
+  line.value("E00A0000", j.TubeLoadCap, unitCode<quantity::kForce>);  // a load: the joint-load label
+  line.value("E00A0200", j.TubesheetYield, unitCode<quantity::kStress>);
+  line.value("E00A0200", j.TubeYield, unitCode<quantity::kStress>);
   line.number("E00L3300", j.LengthFactor);
-  line.value("E00A0200", j.YieldMin, "D00L48");
+  line.value("E00A0200", j.YieldMin, unitCode<quantity::kStress>);
   line.number("E00L2200", j.TotalToResidual);
   line.number("E00L2200", j.YieldRatio);
   line.number("E00L2200", j.TemperatureFactor);
   line.number("E00L2200", j.YieldRatioLimited);
-  line.value("E00A8200", j.TubeOD, "D00L01");
+  line.value("E00A8200", j.TubeOD, unitCode<quantity::kLength>);
   if (j.PressureMethod == kClassThree) {
-    line.value("E00A8200", j.ExpandedLength, "D00L01");
-    line.value("E00A3200", j.TubeWall, "D00L01");
-    line.value("E00A1100", temperature, "D00L11");
-    line.value("E00A0000", j.TubeModulus, "D00L48");
-    line.value("E00A0000", j.TubesheetModulus, "D00L48");
+    line.value("E00A8200", j.ExpandedLength, unitCode<quantity::kLength>);
+    line.value("E00A3200", j.TubeWall, unitCode<quantity::kLength>);
+    line.value("E00A1100", temperature, unitCode<quantity::kTemperature>);
+    line.value("E00A0000", j.TubeModulus, unitCode<quantity::kStress>);
+    line.value("E00A0000", j.TubesheetModulus, unitCode<quantity::kStress>);
     line.number("E00L5500", j.TubeExpansion * kMillion);
     line.number("E00L5500", j.TubesheetExpansion * kMillion);
     line.number("E00L3300", j.JointCoefficient);
-    for (std::string_view unit : {"D00L01", "D00L01", "D00L11"}) line.code(unit);
-    line.value("E00A0200", j.ResidualPressure, "D00L48");
-    line.value("E00A0200", j.ThermalPressure, "D00L48");
-    line.value("E00A0200", j.TotalPressure, "D00L48");
+    for (std::string_view unit : {unitCode<quantity::kLength>, unitCode<quantity::kLength>, unitCode<quantity::kTemperature>}) line.code(unit);
+    line.value("E00A0200", j.ResidualPressure, unitCode<quantity::kStress>);
+    line.value("E00A0200", j.ThermalPressure, unitCode<quantity::kStress>);
+    line.value("E00A0200", j.TotalPressure, unitCode<quantity::kStress>);
     limitAndNote(line, j);
     line.hand(mode, "K_MB0121");
     return;
   }
-  line.value("E00A8200", j.TubeID, "D00L01");
-  line.value("E00A3200", j.TubeWall, "D00L01");
-  line.value("E00A3200", j.TubeMeanRadius, "D00L01");
-  line.value("E00A1100", temperature, "D00L11");
-  line.value("E00A1100", j.ReferenceTemperature, "D00L11");
-  line.value("E00A0000", j.TubeModulus, "D00L48");
-  line.value("E00A0000", j.TubesheetModulus, "D00L48");
+  line.value("E00A8200", j.TubeID, unitCode<quantity::kLength>);
+  line.value("E00A3200", j.TubeWall, unitCode<quantity::kLength>);
+  line.value("E00A3200", j.TubeMeanRadius, unitCode<quantity::kLength>);
+  line.value("E00A1100", temperature, unitCode<quantity::kTemperature>);
+  line.value("E00A1100", j.ReferenceTemperature, unitCode<quantity::kTemperature>);
+  line.value("E00A0000", j.TubeModulus, unitCode<quantity::kStress>);
+  line.value("E00A0000", j.TubesheetModulus, unitCode<quantity::kStress>);
   line.number("E00L5500", j.TubeExpansion * kMillion);
   line.number("E00L5500", j.TubesheetExpansion * kMillion);
-  for (std::string_view unit : {"D00L01", "D00L01", "D00L11"}) line.code(unit);
-  line.value("E00A0200", j.ExpansionStress, "D00L48");
-  line.value("E00A0200", j.ResidualPressure, "D00L48");
+  for (std::string_view unit : {unitCode<quantity::kLength>, unitCode<quantity::kLength>, unitCode<quantity::kTemperature>}) line.code(unit);
+  line.value("E00A0200", j.ExpansionStress, unitCode<quantity::kStress>);
+  line.value("E00A0200", j.ResidualPressure, unitCode<quantity::kStress>);
   line.hand(mode, "K_MB0156");
 
   // The second page of the joint data: a heading before every second one in the run.
@@ -181,8 +182,8 @@ void jointDataPages(std::string_view mode, UhxReportState& s) {
     counter = 0;
   }
   BlockLine tail;
-  tail.value("E00A0200", j.ThermalPressure, "D00L48");
-  tail.value("E00A0200", j.TotalPressure, "D00L48");
+  tail.value("E00A0200", j.ThermalPressure, unitCode<quantity::kStress>);
+  tail.value("E00A0200", j.TotalPressure, unitCode<quantity::kStress>);
   limitAndNote(tail, j);
   tail.hand(mode, "K_MB0157");
 }
@@ -194,17 +195,17 @@ void flangedExtensionPage(std::string_view mode, UhxReportState& s) {
   if (!(b.thicknessMax.at(e) > 0.0f) || engine().inpval(Inpval::kUhxExtensionOption) == 1.0f) return;
   cadenceStep(s);
   BlockLine line;
-  line.value("E00A8200", b.gasketDiameter.at(e), "D00L01");
-  line.value("E00A8200", b.gasketMomentArm.at(e), "D00L01");
-  line.value("E00A0200", b.seatingAllowable.at(e), "D00L48");
-  line.value("E00A0200", b.operatingAllowable.at(e), "D00L48");
-  line.value("E00A1100", b.seatingAllowableTemperature.at(e), "D00L11");
-  line.value("E00A1100", b.operatingAllowableTemperature.at(e), "D00L11");
-  line.value("E00A0100", b.operatingBoltLoad.at(e), "D00L55");
-  line.value("E00A0100", b.seatingBoltLoad.at(e), "D00L55");
-  line.value("E00A8200", b.thickness1.at(e), "D00L01");
-  line.value("E00A8200", b.thickness2.at(e), "D00L01");
-  line.value("E00A8200", b.thicknessMax.at(e), "D00L01");
+  line.value("E00A8200", b.gasketDiameter.at(e), unitCode<quantity::kLength>);
+  line.value("E00A8200", b.gasketMomentArm.at(e), unitCode<quantity::kLength>);
+  line.value("E00A0200", b.seatingAllowable.at(e), unitCode<quantity::kStress>);
+  line.value("E00A0200", b.operatingAllowable.at(e), unitCode<quantity::kStress>);
+  line.value("E00A1100", b.seatingAllowableTemperature.at(e), unitCode<quantity::kTemperature>);
+  line.value("E00A1100", b.operatingAllowableTemperature.at(e), unitCode<quantity::kTemperature>);
+  line.value("E00A0100", b.operatingBoltLoad.at(e), unitCode<quantity::kForceConverted>);
+  line.value("E00A0100", b.seatingBoltLoad.at(e), unitCode<quantity::kForceConverted>);
+  line.value("E00A8200", b.thickness1.at(e), unitCode<quantity::kLength>);
+  line.value("E00A8200", b.thickness2.at(e), unitCode<quantity::kLength>);
+  line.value("E00A8200", b.thicknessMax.at(e), unitCode<quantity::kLength>);
   line.hand(mode, "K_MB0001");
 }
 
@@ -222,18 +223,18 @@ void temperaturePages(std::string_view mode, UhxReportState& s) {
   cadenceStep(s);
   {
     BlockLine line;
-    line.value("E00A1100", t(T::kShellFilm), "D00L22");
-    line.value("E00A1100", t(T::kTubeFilm), "D00L22");
-    line.value("E00A1100", t(T::kConductivity), "D00L19");
-    line.value("E00A8500", t(T::kThicknessFeetOrMetres), "D00L09");
-    line.value("E00A8200", t(T::kThickness), "D00L01");
-    line.value("E00A8200", t(T::kPitch), "D00L01");
-    line.value("E00A8200", t(T::kHoleDiameter), "D00L01");
-    line.value("E00A1100", t(T::kConductance), "D00L22");
+    line.value("E00A1100", t(T::kShellFilm), unitCode<quantity::kFilmCoefficient>);
+    line.value("E00A1100", t(T::kTubeFilm), unitCode<quantity::kFilmCoefficient>);
+    line.value("E00A1100", t(T::kConductivity), unitCode<quantity::kConductivity>);
+    line.value("E00A8500", t(T::kThicknessFeetOrMetres), unitCode<quantity::kLengthFeet>);
+    line.value("E00A8200", t(T::kThickness), unitCode<quantity::kLength>);
+    line.value("E00A8200", t(T::kPitch), unitCode<quantity::kLength>);
+    line.value("E00A8200", t(T::kHoleDiameter), unitCode<quantity::kLength>);
+    line.value("E00A1100", t(T::kConductance), unitCode<quantity::kFilmCoefficient>);
     line.text("W00L20", ligament);
-    line.value("E00A3300", t(T::kLigamentArea), "D00L03");
+    line.value("E00A3300", t(T::kLigamentArea), unitCode<quantity::kArea>);
     line.text("W00L14", hole);
-    line.value("E00A3300", t(T::kHoleArea), "D00L03");
+    line.value("E00A3300", t(T::kHoleArea), unitCode<quantity::kArea>);
     line.number("E00L3300", t(T::kFinParameter));
     line.number("E00L3300", t(T::kX));
     line.hand(mode, "K_MA0001");
@@ -243,7 +244,7 @@ void temperaturePages(std::string_view mode, UhxReportState& s) {
   using A = T::CaseArray;
   BlockLine line;
   for (A a : {A::Shell, A::Tube, A::F2, A::F1, A::Fmax, A::Average, A::B1, A::B2, A::Bmax})
-    line.value("E00A1100", t(T::caseWord(a, n)), "D00L11");
+    line.value("E00A1100", t(T::caseWord(a, n)), unitCode<quantity::kTemperature>);
   line.hand(mode, "K_MA0002");
 }
 

@@ -20,6 +20,7 @@
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -88,7 +89,7 @@ Real operatingTable(std::string_view mode, UhxReportState& s) {
   const CaseConditions c;
   Real lastCaseTemperature = 0.0f;
   BlockLine line;
-  for (std::string_view unit : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) line.code(unit);
+  for (std::string_view unit : {unitCode<quantity::kTemperature>, unitCode<quantity::kPressureBar>, unitCode<quantity::kTemperature>, unitCode<quantity::kPressureBar>, unitCode<quantity::kTemperature>, unitCode<quantity::kLength>}) line.code(unit);
   for (std::size_t n = kFirstOperatingCase; n <= kLastCase; ++n) {
     const Real ps = c.shellPressure(n), ts = c.shellTemperature(n), pt = c.tubePressure(n), tt = c.tubeTemperature(n);
     // A value that is not a number compares unequal to 0, so it counts as given.
@@ -113,7 +114,7 @@ Real operatingTable(std::string_view mode, UhxReportState& s) {
 // The limits of gamma that the bracketing of the analysis recorded for the two passes.
 void bracketingLimits(std::string_view mode) {
   BlockLine line;
-  line.code("D00L01");
+  line.code(unitCode<quantity::kLength>);
   for (Cell c : {kUpperPass1, kUpperPass2, kLowerPass1, kLowerPass2}) line.number("E00L4400", cell(c));
   line.hand(mode, "K_AC0146");
 }
@@ -216,7 +217,7 @@ void summary(std::string_view mode, const UhxReportState& s, Real lastCaseTemper
   const std::array<Real, 2> range = gammaRange(s);
 
   BlockLine line;
-  for (std::string_view unit : {"D00L43", "D00L43", "D00L11", "D00L11", "D00L11", "D00L11", "D00L01"}) line.code(unit);
+  for (std::string_view unit : {unitCode<quantity::kPressureBar>, unitCode<quantity::kPressureBar>, unitCode<quantity::kTemperature>, unitCode<quantity::kTemperature>, unitCode<quantity::kTemperature>, unitCode<quantity::kTemperature>, unitCode<quantity::kLength>}) line.code(unit);
   line.text("C00L06", "Design");
   conditionFields(line, design);
   for (int k = 0; k < 3; ++k) line.dash();

@@ -7,6 +7,7 @@
 
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport::tables {
 
@@ -221,18 +222,18 @@ inline constexpr std::array<Field, 10> kMA0016 = {{
     word(W::kShellAxialStiffness, "E00A0100", kStiffness, Dash::kFlag),
     word(W::kBandShellStiffness, "E00A0100", kStiffness, Dash::kNotPositive),
     word(W::kTubeStiffness, "E00A0100", kStiffness), word(W::kStiffnessRatio, "E00L44000"),
-    word(W::kJointRatio, "E00L8800"), word(W::kShellBeta, "E00A4400", "D00L08"),
-    word(W::kShellEdgeK, "E00A0000", "D00L33"), word(W::kShellLambda, "E00A0000", kPressure),
-    text(coeff::kDelta, "W00L26"), word(W::kShellDelta, "E00A7700", "D00L53"),
+    word(W::kJointRatio, "E00L8800"), word(W::kShellBeta, "E00A4400", unitCode<quantity::kPerLength>),
+    word(W::kShellEdgeK, "E00A0000", unitCode<quantity::kForce>), word(W::kShellLambda, "E00A0000", kPressure),
+    text(coeff::kDelta, "W00L26"), word(W::kShellDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
 }};
 inline constexpr std::array<Field, 5> kMA0154 = {{
-    word(W::kChannelBeta, "E00A4400", "D00L08"), word(W::kChannelEdgeK, "E00A0000", "D00L33"),
+    word(W::kChannelBeta, "E00A4400", unitCode<quantity::kPerLength>), word(W::kChannelEdgeK, "E00A0000", unitCode<quantity::kForce>),
     word(W::kChannelLambda, "E00A0000", kPressure), text(coeff::kDelta, "W00L26"),
-    word(W::kChannelDelta, "E00A7700", "D00L53"),
+    word(W::kChannelDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
 }};
 inline constexpr std::array<Field, 4> kMA0155 = {{
-    word(W::kChannelBeta, "E00A4400", "D00L08"), word(W::kChannelEdgeK, "E00A0000", "D00L33"),
-    word(W::kChannelLambda, "E00A0000", kPressure), word(W::kChannelDelta, "E00A7700", "D00L53"),
+    word(W::kChannelBeta, "E00A4400", unitCode<quantity::kPerLength>), word(W::kChannelEdgeK, "E00A0000", unitCode<quantity::kForce>),
+    word(W::kChannelLambda, "E00A0000", kPressure), word(W::kChannelDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
 }};
 
 // K_MA0020, effective elastic constants and plate factors.

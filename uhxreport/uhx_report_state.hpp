@@ -15,6 +15,7 @@
 #include "frame/records.hpp"
 #include "frame/vocabulary.hpp"
 #include "uhx/uhx_layout.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport {
 
@@ -183,13 +184,13 @@ struct Field {
 };
 
 // Unit labels.
-inline constexpr std::string_view kLength = "D00L01";
-inline constexpr std::string_view kArea = "D00L03";
-inline constexpr std::string_view kTemperature = "D00L11";
-inline constexpr std::string_view kPressure = "D00L28";
-inline constexpr std::string_view kStiffness = "D00L37";
-inline constexpr std::string_view kStress = "D00L48";
-inline constexpr std::string_view kForce = "D00L55";
+inline constexpr std::string_view kLength = unitCode<quantity::kLength>;
+inline constexpr std::string_view kArea = unitCode<quantity::kArea>;
+inline constexpr std::string_view kTemperature = unitCode<quantity::kTemperature>;
+inline constexpr std::string_view kPressure = unitCode<quantity::kPressure>;
+inline constexpr std::string_view kStiffness = unitCode<quantity::kForcePerLength>;
+inline constexpr std::string_view kStress = unitCode<quantity::kStress>;
+inline constexpr std::string_view kForce = unitCode<quantity::kForceConverted>;
 
 constexpr Field word(std::size_t w, std::string_view code, std::string_view unit = {}, Dash d = Dash::kNone) {
   return {Src::kWord, w, code, unit, d};

@@ -7,6 +7,7 @@
 
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
+#include "report/field_codes.hpp"
 
 namespace durno::uhxreport::tables {
 
@@ -27,7 +28,7 @@ inline constexpr std::array<Field, 11> kMA0134 = {{
 namespace ma0144 {
 enum V : std::size_t { kPrinted, kL1, kL2, kL3, kL4, kSmallest };
 }  // namespace ma0144
-inline constexpr std::string_view kJointLoadUnit = "D00L33";
+inline constexpr std::string_view kJointLoadUnit = unitCode<quantity::kForce>;
 inline constexpr std::array<Field, 9> kMA0144 = {{
     value(ma0144::kPrinted, "E00L1100"), value(ma0144::kPrinted, "E00L1100"),
     word(UhxCaseRecord::kJointLoadCopy, "E00A0000", kJointLoadUnit), value(ma0144::kPrinted, "E00L1100"),
