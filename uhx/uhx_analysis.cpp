@@ -45,9 +45,11 @@ struct CallNotes {
 };
 
 void consoleRefusal(const char* what, Real value) {
-  char line[81];
-  std::snprintf(line, sizeof line, " K_UHXTS - no analysis: %s %.4g", what, static_cast<double>(value));
-  HostConsoleLine(line);
+  // A console line holds at most 80 characters: the text is formed whole, then cut.
+  char text[160];
+  std::snprintf(text, sizeof text, " K_UHXTS - no analysis: %s %.4g", what, static_cast<double>(value));
+  const std::string line = std::string(text).substr(0, 80);
+  HostConsoleLine(line.c_str());
   traceLine(line);
 }
 
