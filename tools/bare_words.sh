@@ -7,6 +7,13 @@
 # to the current component word of JOBCTL, and a literal DSKIO slot. The layout headers of
 # frame/layout/ are where the numbers are written, so they are not scanned.
 #
+# This is the quick lister, line by line. The test BareWordScan in tests/tools/word_scan_test.cpp
+# holds the same rules (tools/word_scan.hpp) and is the check of record: it also reads a call
+# that runs over lines, leaves out block comments, counts cmptab.get(..) cells, binds
+# references and views of the CMPTAB table, views of the MATPROP words and views that return
+# a word by value, and keeps a name bound inside a function to that function; so it finds
+# more than this lister does.
+#
 #   tools/bare_words.sh [FOLDER...]     (default: every engine folder; prints file:line: text
 #                                        and a count on stderr)
 set -euo pipefail
