@@ -87,7 +87,8 @@ struct HeadInputs {
 // One call of the thickness loop for component c on side s.
 class KettleLoopDesign {
  public:
-  KettleLoopDesign(I64 c, I64 s) : st_(engine()), seams_(kettleLoopSeams()), c_(c), s_(s), side_(static_cast<std::size_t>(s)) {}
+  KettleLoopDesign(I64 c, I64 s)
+      : st_(engine()), seams_(kettleLoopSeams()), c_(c), s_(s), side_(static_cast<std::size_t>(s)) {}
 
   void run() {
     // Step 1: the rule option and the reduction factor of the pressure-reduction rule.
@@ -160,7 +161,8 @@ class KettleLoopDesign {
     const I64 c = c_;
     HeadInputs in;
     in.di = c == kCone ? cm(kCone, Cm::kConeLargeEndInside) : cm(c + 3, Cm::kHeadInsideDiameter);
-    if (type_ == kConeType && !(cm(c, Cm::kShapeValue) > 0.0f) && cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle) > 0.0f) {
+    if (type_ == kConeType && !(cm(c, Cm::kShapeValue) > 0.0f) &&
+        cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle) > 0.0f) {
       cm(c, Cm::kShapeValue) = cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle);
     }
     d3_ = cm(c, Cm::kShapeValue);
@@ -178,18 +180,21 @@ class KettleLoopDesign {
       if (typeFive_) in.e = st_.dc2blk(static_cast<std::size_t>(kDc2ConeEfficiency));
     }
     if (cm(Cp::kChannel, Cm::kPartType) == L::kFlatFactorType) in.e = 1.0f;
-    if (between(c, kFrontHead, kClosingHead) && cm(c + 100, Cm::kEnteredEfficiency) > 0.0f) in.e = cm(c + 100, Cm::kEnteredEfficiency);
+    if (between(c, kFrontHead, kClosingHead) && cm(c + 100, Cm::kEnteredEfficiency) > 0.0f)
+      in.e = cm(c + 100, Cm::kEnteredEfficiency);
     if (c == kCone && cm(kCone, Cm::kConeEnteredEfficiency) > 0.0f) in.e = cm(kCone, Cm::kConeEnteredEfficiency);
     in.tema = between(c, kFirstPart, kLastPart) ? 4.0f : cm(Cp::kJobCodes, Cm::kTemaClassCode);
     cw(L::kWordAllowance43) = cm(Cp::kKettleAllowanceCellB, Cm::kSideExtraAllowance);
-    if (typeFive_ || c == kClosingHead || c == kCone || c == kKettleShell) cw(L::kWordAllowance43) = cm(Cp::kKettleAllowanceCellA, Cm::kSideExtraAllowance);
+    if (typeFive_ || c == kClosingHead || c == kCone || c == kKettleShell)
+      cw(L::kWordAllowance43) = cm(Cp::kKettleAllowanceCellA, Cm::kSideExtraAllowance);
     in.joint = cm(e1_, Cm::kSideRadiographyCode);
     ca_ = cm(e1_, Cm::kSideCorrosionAllowance);
     if (cm(c, Cm::kCladMaterial) > 0.0f) {
       const Real cladAllowance = (c == kClosingHead || c == kCone) ? st_.inpval(Inpval::kCladCorrosionAllowanceShellSide)
                                  : (c == kFrontHead || c == kRearHead) ? st_.inpval(Inpval::kCladCorrosionAllowanceTubeSide)
                                                                        : ca_;
-      if (c == kClosingHead || c == kCone || c == kFrontHead || c == kRearHead) ca_ = cladAllowance > 0.0f ? cladAllowance : 0.0f;
+      if (c == kClosingHead || c == kCone || c == kFrontHead || c == kRearHead)
+        ca_ = cladAllowance > 0.0f ? cladAllowance : 0.0f;
     }
     in.stress = c == kFrontHead     ? st_.inpval(Inpval::kHead5EnteredStress)
                 : c == kRearHead    ? st_.inpval(Inpval::kHead6EnteredStress)
@@ -197,7 +202,8 @@ class KettleLoopDesign {
                                     : 0.0f;
     in.p = jc(Jobctl::kDesignPressureShellSide + side_);
     if (typeFive_ && cm(Cp::kJobCodes, Cm::kPressureReductionSwitch) == kReducedPressureSwitch && c == kFrontHead) {
-      in.p = jc(Jobctl::kDesignPressureShellSide + side_) - cm(Cp::kKettleHeadReductionCell, Cm::kHeadPressureReduction) * reduction_;
+      in.p = jc(Jobctl::kDesignPressureShellSide + side_) -
+             cm(Cp::kKettleHeadReductionCell, Cm::kHeadPressureReduction) * reduction_;
     }
     return in;
   }
@@ -376,7 +382,8 @@ class KettleLoopDesign {
     if (option_ == kPrefersSecondRule) {
       const bool shellCodes = typeFive_ || c == Cp::kShell || c == Cp::kRearShell ||
                               c == kClosingHead || between(c, 115, 117) || c == kCone || c == kKettleShell;
-      cw(L::kWordRequiredJoint) = shellCodes ? cm(Cp::kShellSide, Cm::kSideRadiographyCode) : cm(Cp::kTubeSide, Cm::kSideRadiographyCode);
+      cw(L::kWordRequiredJoint) =
+          shellCodes ? cm(Cp::kShellSide, Cm::kSideRadiographyCode) : cm(Cp::kTubeSide, Cm::kSideRadiographyCode);
     }
     I64 status = 0;
     DSKIO(2, kFromCalcwork, static_cast<I64>(L::kSavedRecords), c, status);

@@ -130,10 +130,14 @@ class KettleShellDesign {
   // Step 3: the cone length estimate of the type-code-1 length rule.
   void coneLengthEstimate() {
     if (cm(kCone, Cm::kMaterial) > 0.0f) {
-      const Real dL = cm(kCone, Cm::kOutsideDiameter) != 0.0f ? cm(kCone, Cm::kOutsideDiameter) : cm(kKettleShell, Cm::kOutsideDiameter);
-      const Real dS = cm(kCone, Cm::kConeSmallEndOutside) != 0.0f ? cm(kCone, Cm::kConeSmallEndOutside) : cm(kPortShell, Cm::kOutsideDiameter);
-      const Real diL = cm(kCone, Cm::kConeLargeEndInside) != 0.0f ? cm(kCone, Cm::kConeLargeEndInside) : cm(kKettleShell, Cm::kLargeShellInsideDiameter);
-      const Real diS = cm(kCone, Cm::kConeSmallEndInside) != 0.0f ? cm(kCone, Cm::kConeSmallEndInside) : cm(kPortShell, Cm::kInsideDiameter);
+      const Real dL = cm(kCone, Cm::kOutsideDiameter) != 0.0f ? cm(kCone, Cm::kOutsideDiameter)
+                                                              : cm(kKettleShell, Cm::kOutsideDiameter);
+      const Real dS = cm(kCone, Cm::kConeSmallEndOutside) != 0.0f ? cm(kCone, Cm::kConeSmallEndOutside)
+                                                                  : cm(kPortShell, Cm::kOutsideDiameter);
+      const Real diL = cm(kCone, Cm::kConeLargeEndInside) != 0.0f ? cm(kCone, Cm::kConeLargeEndInside)
+                                                                  : cm(kKettleShell, Cm::kLargeShellInsideDiameter);
+      const Real diS = cm(kCone, Cm::kConeSmallEndInside) != 0.0f ? cm(kCone, Cm::kConeSmallEndInside)
+                                                                  : cm(kPortShell, Cm::kInsideDiameter);
       // A difference is kept only from two given diameters: one missing diameter would make the
       // other the whole difference.
       const double alpha = cm(kCone, Cm::kConeHalfApexAngle);
@@ -147,8 +151,10 @@ class KettleShellDesign {
       }
     }
     if (lc_ == 0.0 && cm(kKettleShell, Cm::kMaterial) > 0.0f) {
-      const Real dk = cm(kKettleShell, Cm::kOutsideDiameter) > 0.0f ? cm(kKettleShell, Cm::kOutsideDiameter) : cm(kKettleShell, Cm::kLargeShellInsideDiameter);
-      const Real dp = cm(kPortShell, Cm::kOutsideDiameter) > 0.0f ? cm(kPortShell, Cm::kOutsideDiameter) : cm(kPortShell, Cm::kInsideDiameter);
+      const Real dk = cm(kKettleShell, Cm::kOutsideDiameter) > 0.0f ? cm(kKettleShell, Cm::kOutsideDiameter)
+                                                                    : cm(kKettleShell, Cm::kLargeShellInsideDiameter);
+      const Real dp = cm(kPortShell, Cm::kOutsideDiameter) > 0.0f ? cm(kPortShell, Cm::kOutsideDiameter)
+                                                                  : cm(kPortShell, Cm::kInsideDiameter);
       const Real theta = cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle);
       if (theta > 0.0f) {
         lc_ = coneLength(0.5 * (static_cast<double>(dk) - dp), theta, "concentric cone length estimate");
@@ -164,7 +170,8 @@ class KettleShellDesign {
     Real& portLength = cm(kPortShell, Cm::kShellLength);
     if (!(portLength > 0.0f)) portLength = kPortLengthFlanges * jc(Jobctl::kTwoInchDimension);
     if (inp(Inpval::kShellLength) > 0.0f) portLength = inp(Inpval::kShellLength);
-    const Real dd = roundUp(kDiameterAllowance * std::max(cm(kPortShell, Cm::kOutsideDiameter), cm(kPortShell, Cm::kInsideDiameter)));
+    const Real dd =
+        roundUp(kDiameterAllowance * std::max(cm(kPortShell, Cm::kOutsideDiameter), cm(kPortShell, Cm::kInsideDiameter)));
     if (!(cm(kKettleShell, Cm::kOutsideDiameter) > 0.0f) && !(cm(kKettleShell, Cm::kLargeShellInsideDiameter) > 0.0f)) {
       cm(kKettleShell, Cm::kOutsideDiameter) = dd;
       raise(msg::kKettleDiameterDefault, kKettleShell);
@@ -277,7 +284,8 @@ class KettleShellDesign {
         length = entered;
       } else if (!(length > 0.0f)) {
         double derived = static_cast<double>(kLengthOverReference) * reference;
-        if (!(cm(Cp::kKettleHeadAllowanceCell, Cm::kNoHeadAllowanceSwitch) > 0.0f) && isHeadOfLength(cm(Cp::kKettleClosingHead, Cm::kPartType))) {
+        if (!(cm(Cp::kKettleHeadAllowanceCell, Cm::kNoHeadAllowanceSwitch) > 0.0f) &&
+            isHeadOfLength(cm(Cp::kKettleClosingHead, Cm::kPartType))) {
           Real a = kHeadFraction;
           if (option_ == kMatchingRule)
             a = cm(Cp::kTubeSide, Cm::kTubeSideAngleWord) < kShallowConeAngle ? kShallowConeFraction : 0.0f;
@@ -325,14 +333,16 @@ class KettleShellDesign {
     }
     // Step 7: the kettle shell's outside diameter.
     if (!(cm(kKettleShell, Cm::kOutsideDiameter) > 0.0f))
-      cm(kKettleShell, Cm::kOutsideDiameter) = cm(kKettleShell, Cm::kLargeShellInsideDiameter) + 2.0f * cm(kKettleShell, Cm::kThickness);
+      cm(kKettleShell, Cm::kOutsideDiameter) =
+          cm(kKettleShell, Cm::kLargeShellInsideDiameter) + 2.0f * cm(kKettleShell, Cm::kThickness);
   }
 
   // Step 8: the cone through the thickness loop, and its length.
   void designCone() {
     setComponent(kCone);
     if (!(cm(kCone, Cm::kMaterial) > 0.0f)) return;
-    if (cm(kCone, Cm::kConeSmallEndOutside) == 0.0f) cm(kCone, Cm::kConeSmallEndOutside) = cm(kPortShell, Cm::kOutsideDiameter);
+    if (cm(kCone, Cm::kConeSmallEndOutside) == 0.0f)
+      cm(kCone, Cm::kConeSmallEndOutside) = cm(kPortShell, Cm::kOutsideDiameter);
     if (!(cm(kCone, Cm::kOutsideDiameter) > 0.0f)) cm(kCone, Cm::kOutsideDiameter) = cm(kKettleShell, Cm::kOutsideDiameter);
     defaultAngle();
     if (seams_.cone) seams_.cone(kCone);
@@ -350,8 +360,10 @@ class KettleShellDesign {
   // shell is designed again.
   Outcome largeEndJunction() {
     placeSaved(kKettleShell);
-    if (inp(Inpval::kLargeShellRingBarWidth) > 0.0f) cm(Cp::kKettleLargeEndRing, Cm::kRingBarWidth) = inp(Inpval::kLargeShellRingBarWidth);
-    if (inp(Inpval::kLargeShellRingBarHeight) > 0.0f) cm(Cp::kKettleLargeEndRing, Cm::kRingBarHeight) = inp(Inpval::kLargeShellRingBarHeight);
+    if (inp(Inpval::kLargeShellRingBarWidth) > 0.0f)
+      cm(Cp::kKettleLargeEndRing, Cm::kRingBarWidth) = inp(Inpval::kLargeShellRingBarWidth);
+    if (inp(Inpval::kLargeShellRingBarHeight) > 0.0f)
+      cm(Cp::kKettleLargeEndRing, Cm::kRingBarHeight) = inp(Inpval::kLargeShellRingBarHeight);
     junction(1.0f, Cp::kKettleLargeEndRing);
     saveJunction(Cp::kKettleLargeEndRing);
     if (option_ == kThicknessFeedbackRule) {
@@ -374,8 +386,10 @@ class KettleShellDesign {
   Outcome smallEndJunction() {
     placeSaved(kPortShell);
     setComponent(kCone);
-    if (inp(Inpval::kShellRingBarWidth) > 0.0f) cm(Cp::kKettleSmallEndRing, Cm::kRingBarWidth) = inp(Inpval::kShellRingBarWidth);
-    if (inp(Inpval::kShellRingBarHeight) > 0.0f) cm(Cp::kKettleSmallEndRing, Cm::kRingBarHeight) = inp(Inpval::kShellRingBarHeight);
+    if (inp(Inpval::kShellRingBarWidth) > 0.0f)
+      cm(Cp::kKettleSmallEndRing, Cm::kRingBarWidth) = inp(Inpval::kShellRingBarWidth);
+    if (inp(Inpval::kShellRingBarHeight) > 0.0f)
+      cm(Cp::kKettleSmallEndRing, Cm::kRingBarHeight) = inp(Inpval::kShellRingBarHeight);
     junction(0.0f, Cp::kKettleSmallEndRing);
     if (option_ != kMatchingRule) saveJunction(Cp::kKettleSmallEndRing);
 
