@@ -43,4 +43,27 @@ inline double inches(double x) { return x * static_cast<double>(lengthFactor());
 inline Real psi(Real x) { return x * pressureFactor(); }
 inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
 
+// --- Local loads, saddles, kettle, external pressure ---
+// pi to five decimals, as a float: the WRC 107 shear and torsion stresses take 3.14159 (the
+// value the bulletin's worked forms print), not the full pi, so their results keep their bits.
+inline constexpr Real kPiFiveDecimalsReal = 3.14159f;
+// pi as a float, widened to double: the Zick saddle calculation and the kettle junction analyses
+// compute in double from the float pi of their real words.
+inline constexpr double kPiRealWidened = static_cast<double>(kPiReal);
+// pi to seven decimals, as a double: the second saddle routine (Division 2 4.15 coefficients)
+// takes 3.1415927 in its angles and coefficients.
+inline constexpr double kPiSevenDecimals = 3.1415927;
+// pi to four decimals, as a double: the saddle horn-stress term prints and takes 3.1416.
+inline constexpr double kPiFourDecimals = 3.1416;
+// pi to fourteen decimals, as a double: the kettle thickness loop's degree-to-radian factor
+// is written with 3.14159265358979 (one part in 10^15 below the full pi, a different double).
+inline constexpr double kPiFourteenDecimals = 3.14159265358979;
+// Force and stress factors of the saddle calculation and its report, as the Zick results have
+// always been converted: N per lbf and kgf per lbf to the printed digits, and N/mm2 per psi
+// rounded to four figures (0.006895, not kMegapascalsPerPsi); the metric stress factor is the
+// full one.
+inline constexpr double kNewtonsPerPoundForceRounded = 4.44822;
+inline constexpr double kKilogramsPerPoundForceRounded = 0.4536;
+inline constexpr double kMegapascalsPerPsiFourFigures = 0.006895;
+
 }  // namespace durno::units

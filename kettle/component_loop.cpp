@@ -9,11 +9,14 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "kettle/kettle.hpp"
 #include "kettle/kettle_layout.hpp"
 #include "materials/design_data.hpp"
@@ -29,13 +32,21 @@ namespace durno {
 namespace {
 
 namespace L = KettleLoop;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 
 constexpr double kDegreesPerRadian = 57.2966;  // as the cone lengths take it
-constexpr double kRadiansPerDegree = 3.14159265358979 / 180.0;
+constexpr double kRadiansPerDegree = units::kPiFourteenDecimals / 180.0;
 constexpr double kRedesignTolerance = 1e-7;
 constexpr Real kCylinderType = 1.0f, kEllipsoidal = 2.0f, kTorispherical = 3.0f, kFlat = 4.0f, kDished = 5.0f,
                kConeType = 6.0f, kHemispherical = 7.0f, kSecondConeType = 8.0f;
-constexpr I64 kCone = 126;
+constexpr I64 kCone = Cp::kKettleCone;
+constexpr I64 kFrontHead = Cp::kFrontHead;
+constexpr I64 kRearHead = Cp::kRearHead;
+constexpr I64 kClosingHead = Cp::kShellCover;
+constexpr I64 kKettleShell = Cp::kKettleShell;
+constexpr I64 kFirstPart = Cp::kKettleFirstFormedPart;
+constexpr I64 kLastPart = Cp::kKettleLastFormedPart;
 constexpr Real kSiReduction = 0.1f, kMetricReduction = 0.01f;
 constexpr Real kPrefersSecondRule = 2.0f;   // VariantOption 2
 constexpr Real kPlainUnitsRule = 3.0f;      // VariantOption 3: no reduction factor
@@ -68,197 +79,233 @@ Real finite(double v, const char* what) {
 // coming back as the small negative value the rounding leaves there.
 Real roundedUp(Real v, Real increment) { return v > 0.0f ? ROUNDUP(v, 1.0f, increment) : 0.0f; }
 
-}  // namespace
+// The head design's inputs of one cycle (steps 6-15), some of which the design hands back.
+struct HeadInputs {
+  Real di = 0, rf = 0, t0 = 0, e = 0, tema = 0, joint = 0, stress = 0, p = 0, material = 0, designCode = 0;
+};
 
-KettleLoopSeams& kettleLoopSeams() { return engine().kept<KettleLoopSeams>(); }
+// One call of the thickness loop for component c on side s.
+class KettleLoopDesign {
+ public:
+  KettleLoopDesign(I64 c, I64 s)
+      : st_(engine()), seams_(kettleLoopSeams()), c_(c), s_(s), side_(static_cast<std::size_t>(s)) {}
 
-void KETTCMP(I64 c, I64 s) {
-  EngineState& st = engine();
-  auto cm = [&](I64 e, I64 col) -> Real& { return st.cmptab(e, col); };
-  auto cw = [&](std::size_t k) -> Real& { return st.calcwork(k); };
-  auto jc = [&](std::size_t k) -> Real& { return st.jobctl(k); };
-  if (c < 1 || c > ComponentTable::kComponents || (s != 0 && s != 1)) {
-    traceLine("KETTCMP: component " + std::to_string(c) + " side " + std::to_string(s) +
-              " is outside the components 1-200 and the sides 0 and 1; nothing is designed");
-    return;
+  void run() {
+    // Step 1: the rule option and the reduction factor of the pressure-reduction rule.
+    option_ = static_cast<Real>(wholePart(cm(Cp::kJobCodes, Cm::kVariantOption)));
+    if (option_ != kPlainUnitsRule) {
+      if (st_.inpval(Inpval::kUnitSystem) == 2.0f) reduction_ = kSiReduction;
+      if (st_.inpval(Inpval::kUnitSystem) == 3.0f) reduction_ = kMetricReduction;
+    }
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(c_);
+    type_ = cm(c_, Cm::kPartType);
+
+    if (type_ != kCylinderType && type_ != kSecondConeType) {
+      e1_ = Cp::kShellSide + s_;
+      e2_ = Cp::kKettleSideSecondCell + s_;
+      tA_ = cm(e2_, Cm::kSideMinimumThickness);
+      for (std::size_t i = 0; i < L::kWordsKept; ++i) kept_[i] = cw(L::kWordKeptFirst + i);
+      typeFive_ = cm(Cp::kTubeSide, Cm::kLayoutCode) == L::kTypeCodeFive;
+      geometry_ = type_;
+      if (!designCycles()) return;
+      const Real sf = straightFlangeAfterDesign();
+      headDepth(sf);
+      requiredThicknessAndSave();
+    }
+    // Step 26.
+    if (c_ == kCone) cm(kCone, Cm::kConeExternalLength) = cw(L::kWordEpLengthOut);
   }
-  const auto side = static_cast<std::size_t>(s);
 
-  // Step 1: the rule option and the reduction factor of the pressure-reduction rule.
-  const Real option = static_cast<Real>(wholePart(cm(L::kJobElement, L::kDimG)));
-  Real reduction = 1.0f;
-  if (option != kPlainUnitsRule) {
-    if (st.inpval(Inpval::kUnitSystem) == 2.0f) reduction = kSiReduction;
-    if (st.inpval(Inpval::kUnitSystem) == 3.0f) reduction = kMetricReduction;
-  }
-  jc(Jobctl::kComponentNumber) = static_cast<Real>(c);
-  const Real type = cm(c, L::kPartType);
+ private:
+  Real& cm(I64 e, I64 col) { return st_.cmptab(e, col); }
+  Real& cw(std::size_t k) { return st_.calcwork(k); }
+  Real& jc(std::size_t k) { return st_.jobctl(k); }
 
-  if (type != kCylinderType && type != kSecondConeType) {
-    const I64 e1 = L::kShellSide + s, e2 = L::kSideSecond + s;
-    Real tA = cm(e2, L::kDimC);
-    Real kept[L::kWordsKept];
-    for (std::size_t i = 0; i < L::kWordsKept; ++i) kept[i] = cw(L::kWordKeptFirst + i);
-    const bool typeFive = cm(L::kTubeSideCodes, L::kThickness) == L::kTypeCodeFive;
-    Real geometry = type;
-    Real ca = 0;
+  // Steps 5 to 20, until the design meets the external-pressure thickness. False when the
+  // design left neither a thickness nor a diameter (nothing more is stored).
+  bool designCycles() {
     int cycles = 0;
     for (;;) {
       // Step 5: a fresh record for the cycle.
-      FILLW(st.calcwork.words(1, Calcwork::kResultWords), static_cast<std::int32_t>(Calcwork::kResultWords), 0.0f);
-      for (std::size_t i = 0; i < L::kWordsKept; ++i) cw(L::kWordKeptFirst + i) = kept[i];
-      // Steps 6-15: the head design's inputs.
-      const Real di = c == kCone ? cm(kCone, L::kDimH) : cm(c + 3, L::kSubtype);
-      if (type == kConeType && !(cm(c, L::kDimG) > 0.0f) && cm(L::kConeAngleDefault, L::kDimD) > 0.0f) {
-        cm(c, L::kDimG) = cm(L::kConeAngleDefault, L::kDimD);
-      }
-      Real d3 = cm(c, L::kDimG);
-      if (cm(L::kFlatFactorPart, L::kPartType) == L::kFlatFactorType && type == kFlat) d3 = 0.3f;
-      if (between(c, 71, 80)) d3 = 0.0f;
-      Real rf = 0;
-      RADFLAG(c, rf);
-      Real t0 = cm(c, L::kThickness);
-      cw(L::kWordEnteredThickness) = t0;
-      if (typeFive && (c == 5 || c == 6)) {
-        const I64 src = c == 5 ? 8 : 9;
-        if (!(cm(src, L::kTypeFiveSource) > 0.0f)) t0 = cm(src, L::kTypeFiveThickness);
-      }
-      Real e = 0;
-      if (option == kPrefersSecondRule && type == kConeType) {
-        e = st.dc2blk(static_cast<std::size_t>(kDc2ConeEfficiency) + side);
-        if (typeFive) e = st.dc2blk(static_cast<std::size_t>(kDc2ConeEfficiency));
-      }
-      if (cm(L::kFlatFactorPart, L::kPartType) == L::kFlatFactorType) e = 1.0f;
-      if (between(c, 5, 7) && cm(c + 100, L::kDimF) > 0.0f) e = cm(c + 100, L::kDimF);
-      if (c == kCone && cm(kCone, L::kDimF) > 0.0f) e = cm(kCone, L::kDimF);
-      const Real tema = between(c, 71, 80) ? 4.0f : cm(L::kJobElement, L::kMaterial);
-      cw(L::kWordAllowance43) = cm(L::kAllowanceB, L::kDimD);
-      if (typeFive || c == 7 || c == kCone || c == 127) cw(L::kWordAllowance43) = cm(L::kAllowanceA, L::kDimD);
-      Real joint = cm(e1, L::kDimB);
-      ca = cm(e1, L::kDimA);
-      if (cm(c, L::kClad) > 0.0f) {
-        const Real cladAllowance = (c == 7 || c == kCone) ? st.inpval(Inpval::kCladCorrosionAllowanceShellSide)
-                                   : (c == 5 || c == 6) ? st.inpval(Inpval::kCladCorrosionAllowanceTubeSide)
-                                                        : ca;
-        if (c == 7 || c == kCone || c == 5 || c == 6) ca = cladAllowance > 0.0f ? cladAllowance : 0.0f;
-      }
-      const Real stress = c == 5   ? st.inpval(Inpval::kHead5EnteredStress)
-                          : c == 6 ? st.inpval(Inpval::kHead6EnteredStress)
-                          : c == 7 ? st.inpval(Inpval::kHead7EnteredStress)
-                                   : 0.0f;
-      Real p = jc(Jobctl::kDesignPressureShellSide + side);
-      if (typeFive && cm(L::kJobElement, L::kDimC) == kReducedPressureSwitch && c == 5) {
-        p = jc(Jobctl::kDesignPressureShellSide + side) - cm(L::kHeadReduction, L::kCorrosion) * reduction;
-      }
-
-      // Step 16: the head design.
-      ComponentRecord record{};
-      Real material = cm(c, L::kMaterial);
-      Real designCode = cm(L::kJobElement, L::kDimG);  // handed as the design-code argument, kept unchanged here
-      const KettleLoopSeams& seams = kettleLoopSeams();
-      if (seams.headDesign) {
-        seams.headDesign({c, p, cm(e1, L::kStraightFlange), t0, di, cm(c, L::kOutside), type, d3, tA, e, ca}, record);
-      } else {
-        K_BCOVX(c, stress, p, cm(e1, L::kStraightFlange), joint, ca, e, material, t0, di, cm(c, L::kOutside), type,
-                cm(c, L::kDimE), cm(c, L::kDimF), d3, tema, 0.0f, 0.0f, 0.0f, tA, designCode, cm(e2, L::kDimI), rf, 0.0f,
-                record);
-      }
-      for (std::size_t k = 1; k <= Calcwork::kComponentRecordWords; ++k) cw(k) = record(k);
-      if (!(cm(c, L::kCorrosion) > 0.0f)) cm(c, L::kCorrosion) = cw(rec::kCorrosionAllowance);
-      if (type == kTorispherical) {
-        cm(c, L::kCrown) = cw(rec::head::kCorrodedCrownRadius);
-        cm(c, L::kKnuckle) = cw(rec::head::kCorrodedKnuckleRadius);
-      }
-      if (jc(Jobctl::kDesignCode) == 1.0f) cm(e1, L::kDimB) = joint;
-      geometry = type;
-      cw(L::kWordLength) = 0.0f;
-
-      // Step 17: the cone's lengths.
-      if (type == kConeType) {
-        const double alpha = cw(rec::head::kShapeValue);
-        const double di0 = cw(rec::kCorrodedInsideDiameter) - 2.0 * cw(rec::kCorrosionAllowance);
-        const double ds0 = cm(c, L::kDimC) - 2.0 * cm(c, L::kThickness);
-        double length = 0, slant = 0;
-        if (alpha > 0.0 && alpha < 90.0) {
-          length = 0.5 * (di0 - ds0) / std::tan(alpha / kDegreesPerRadian);
-          slant = 0.5 * (di0 - ds0) / std::sin(alpha / kDegreesPerRadian);
-          if (c == kCone) {
-            const Real large = cm(kCone, L::kDimH), small = cm(kCone, L::kDimD);
-            const double dd = large > 0.0f && small > 0.0f ? large - small : cm(kCone, L::kOutside) - cm(kCone, L::kDimC);
-            length = dd / std::tan(alpha * kRadiansPerDegree);
-          }
-        } else {
-          traceLine("KETTCMP: cone half-apex angle not between 0 and 90 degrees; no cone length");
-        }
-        if (c == kCone) geometry = kSecondConeType;
-        const Real inc = jc(Jobctl::kThicknessIncrement);
-        cw(L::kWordLength) = roundedUp(finite(length, "the cone length"), inc);
-        const Real ls = roundedUp(finite(slant, "the slant length"), inc);
-        if (c == 5 || c == 6) {
-          cm(c + 113, L::kConeLargeInside) = static_cast<Real>(di0);
-          cm(c + 113, L::kConeSmallInside) = static_cast<Real>(ds0);
-          cm(c + 113, L::kConeAxial) = cw(L::kWordLength);
-          cm(c + 113, L::kConeSlant) = ls;
-          cm(c + 113, L::kConeAllowance) = ca;
-        }
-      }
-
-      // Step 18: external pressure.
-      if (cm(e2, L::kMaterial) != 0.0f) {
-        Real ellipse = type == kEllipsoidal ? cw(rec::head::kShapeValue) : 0.0f;
-        cw(L::kWordAllowance114) = cm(L::kAllowanceB, L::kDimD);
-        if (type == kEllipsoidal || type == kTorispherical || type == kHemispherical) {
-          cw(L::kWordEpAllowance) = 0.0f;
-          Real ta = 0;
-          THINALW(cw(rec::kThickness), ta);
-          cw(L::kWordEpAllowance) = ta;
-        }
-        Real tx = cm(e1, L::kStraightFlange);
-        if (cm(e1, L::kExternalSwitch) > 0.0f) tx = cm(e1, L::kExternalSwitch);
-        if (cw(rec::kThickness) == 0.0f && cw(rec::kOutsideDiameter) == 0.0f) return;
-        Real mat = cm(c, L::kMaterial), epCa = ca;
-        if (seams.externalDesign) {
-          seams.externalDesign({geometry, cw(rec::kThickness), cw(rec::kOutsideDiameter), cm(c, L::kDimC),
-                                cw(L::kWordLength), jc(Jobctl::kExternalPressureShellSide + side), tx, d3},
-                               st.calcwork.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
-        } else {
-          K_EPCAL(cm(L::kShellSide, L::kThickness), geometry, cw(rec::kThickness), cw(rec::kOutsideDiameter),
-                  cm(c, L::kDimC), cw(rec::kOutsideDiameter), cw(L::kWordLength),
-                  jc(Jobctl::kExternalPressureShellSide + side), tx, mat, epCa, 0.0f, cm(e1, L::kDimB), d3, ellipse,
-                  cw(rec::head::kCrownRadius), cw(rec::head::kKnuckleRadius), 0.0f, 0.0f, 0.0f, 0.0f, c,
-                  st.calcwork.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
-        }
-        cw(L::kWordExternal) = cw(L::kWordEpThickness);
-        cm(c, L::kExternalThickness) = cw(L::kWordExternal);
-      }
+      FILLW(st_.calcwork.words(Calcwork::kResultFirst, Calcwork::kResultWords),
+            static_cast<std::int32_t>(Calcwork::kResultWords), 0.0f);
+      for (std::size_t i = 0; i < L::kWordsKept; ++i) cw(L::kWordKeptFirst + i) = kept_[i];
+      HeadInputs in = headInputs();
+      designHead(in);
+      if (type_ == kConeType) coneLengths();
+      if (cm(e2_, Cm::kSideExternalSwitch) != 0.0f && !externalPressure()) return false;
       // Step 19: the cone length record.
-      if (type == kConeType) {
+      if (type_ == kConeType) {
         if (!(cw(L::kWordEpLength) > 0.0f)) cw(L::kWordEpLength) = cw(L::kWordLength);
-        if (between(c, 5, 7)) cm(c + 3, L::kConeLength) = cw(L::kWordEpLength);
-        if (between(c, 71, 80)) cm(c, L::kConeLength) = cw(L::kWordLength);
+        if (between(c_, kFrontHead, kClosingHead)) cm(c_ + 3, Cm::kConeDesignLength) = cw(L::kWordEpLength);
+        if (between(c_, kFirstPart, kLastPart)) cm(c_, Cm::kConeDesignLength) = cw(L::kWordLength);
       }
       // Step 20: a designed thickness below the external-pressure thickness is designed again.
-      if (!(cm(c, L::kThickness) > 0.0f)) {
+      if (!(cm(c_, Cm::kThickness) > 0.0f)) {
         if (cw(L::kWordExternal) - cw(rec::kThickness) > kRedesignTolerance) {
           if (++cycles < L::kCycleLimit) {
-            tA = cw(L::kWordExternal);
+            tA_ = cw(L::kWordExternal);
             continue;
           }
-          traceLine("KETTCMP: component " + std::to_string(c) + ": " + std::to_string(L::kCycleLimit) +
+          traceLine("KETTCMP: component " + std::to_string(c_) + ": " + std::to_string(L::kCycleLimit) +
                     " design cycles without meeting the external-pressure thickness; the last design stands");
         }
-        cm(c, L::kThickness) = cw(rec::kThickness);
+        cm(c_, Cm::kThickness) = cw(rec::kThickness);
       }
-      break;
+      return true;
     }
+  }
 
+  // Steps 6-15: the head design's inputs.
+  HeadInputs headInputs() {
+    const I64 c = c_;
+    HeadInputs in;
+    in.di = c == kCone ? cm(kCone, Cm::kConeLargeEndInside) : cm(c + 3, Cm::kHeadInsideDiameter);
+    if (type_ == kConeType && !(cm(c, Cm::kShapeValue) > 0.0f) &&
+        cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle) > 0.0f) {
+      cm(c, Cm::kShapeValue) = cm(Cp::kKettleConeAngleCell, Cm::kDefaultConeAngle);
+    }
+    d3_ = cm(c, Cm::kShapeValue);
+    if (cm(Cp::kChannel, Cm::kPartType) == L::kFlatFactorType && type_ == kFlat) d3_ = 0.3f;
+    if (between(c, kFirstPart, kLastPart)) d3_ = 0.0f;
+    RADFLAG(c, in.rf);
+    in.t0 = cm(c, Cm::kThickness);
+    cw(L::kWordEnteredThickness) = in.t0;
+    if (typeFive_ && (c == kFrontHead || c == kRearHead)) {
+      const I64 src = c == kFrontHead ? Cp::kTypeFiveFrontSource : Cp::kTypeFiveRearSource;
+      if (!(cm(src, Cm::kTypeFiveSourceSwitch) > 0.0f)) in.t0 = cm(src, Cm::kTypeFiveThickness);
+    }
+    if (option_ == kPrefersSecondRule && type_ == kConeType) {
+      in.e = st_.dc2blk(static_cast<std::size_t>(kDc2ConeEfficiency) + side_);
+      if (typeFive_) in.e = st_.dc2blk(static_cast<std::size_t>(kDc2ConeEfficiency));
+    }
+    if (cm(Cp::kChannel, Cm::kPartType) == L::kFlatFactorType) in.e = 1.0f;
+    if (between(c, kFrontHead, kClosingHead) && cm(c + 100, Cm::kEnteredEfficiency) > 0.0f)
+      in.e = cm(c + 100, Cm::kEnteredEfficiency);
+    if (c == kCone && cm(kCone, Cm::kConeEnteredEfficiency) > 0.0f) in.e = cm(kCone, Cm::kConeEnteredEfficiency);
+    in.tema = between(c, kFirstPart, kLastPart) ? 4.0f : cm(Cp::kJobCodes, Cm::kTemaClassCode);
+    cw(L::kWordAllowance43) = cm(Cp::kKettleAllowanceCellB, Cm::kSideExtraAllowance);
+    if (typeFive_ || c == kClosingHead || c == kCone || c == kKettleShell)
+      cw(L::kWordAllowance43) = cm(Cp::kKettleAllowanceCellA, Cm::kSideExtraAllowance);
+    in.joint = cm(e1_, Cm::kSideRadiographyCode);
+    ca_ = cm(e1_, Cm::kSideCorrosionAllowance);
+    if (cm(c, Cm::kCladMaterial) > 0.0f) {
+      const Real cladAllowance = (c == kClosingHead || c == kCone) ? st_.inpval(Inpval::kCladCorrosionAllowanceShellSide)
+                                 : (c == kFrontHead || c == kRearHead) ? st_.inpval(Inpval::kCladCorrosionAllowanceTubeSide)
+                                                                       : ca_;
+      if (c == kClosingHead || c == kCone || c == kFrontHead || c == kRearHead)
+        ca_ = cladAllowance > 0.0f ? cladAllowance : 0.0f;
+    }
+    in.stress = c == kFrontHead     ? st_.inpval(Inpval::kHead5EnteredStress)
+                : c == kRearHead    ? st_.inpval(Inpval::kHead6EnteredStress)
+                : c == kClosingHead ? st_.inpval(Inpval::kHead7EnteredStress)
+                                    : 0.0f;
+    in.p = jc(Jobctl::kDesignPressureShellSide + side_);
+    if (typeFive_ && cm(Cp::kJobCodes, Cm::kPressureReductionSwitch) == kReducedPressureSwitch && c == kFrontHead) {
+      in.p = jc(Jobctl::kDesignPressureShellSide + side_) -
+             cm(Cp::kKettleHeadReductionCell, Cm::kHeadPressureReduction) * reduction_;
+    }
+    return in;
+  }
+
+  // Step 16: the head design, its record into CALCWORK and the corroded radii into CMPTAB.
+  void designHead(HeadInputs& in) {
+    const I64 c = c_;
+    ComponentRecord record{};
+    in.material = cm(c, Cm::kMaterial);
+    in.designCode = cm(Cp::kJobCodes, Cm::kVariantOption);  // handed as the design-code argument, kept unchanged here
+    if (seams_.headDesign) {
+      seams_.headDesign({c, in.p, cm(e1_, Cm::kSideDesignTemperature), in.t0, in.di, cm(c, Cm::kOutsideDiameter), type_, d3_, tA_, in.e, ca_},
+                        record);
+    } else {
+      K_BCOVX(c, in.stress, in.p, cm(e1_, Cm::kSideDesignTemperature), in.joint, ca_, in.e, in.material, in.t0, in.di,
+              cm(c, Cm::kOutsideDiameter), type_, cm(c, Cm::kCrownPercent), cm(c, Cm::kKnucklePercent), d3_, in.tema, 0.0f, 0.0f, 0.0f, tA_,
+              in.designCode, cm(e2_, Cm::kDc2SideCategory), in.rf, 0.0f, record);
+    }
+    for (std::size_t k = 1; k <= Calcwork::kComponentRecordWords; ++k) cw(k) = record(k);
+    if (!(cm(c, Cm::kCorrosionUsed) > 0.0f)) cm(c, Cm::kCorrosionUsed) = cw(rec::kCorrosionAllowance);
+    if (type_ == kTorispherical) {
+      cm(c, Cm::kCorrodedCrownRadius) = cw(rec::head::kCorrodedCrownRadius);
+      cm(c, Cm::kCorrodedKnuckleRadius) = cw(rec::head::kCorrodedKnuckleRadius);
+    }
+    if (jc(Jobctl::kDesignCode) == 1.0f) cm(e1_, Cm::kSideRadiographyCode) = in.joint;
+    geometry_ = type_;
+    cw(L::kWordLength) = 0.0f;
+  }
+
+  // Step 17: the cone's lengths.
+  void coneLengths() {
+    const I64 c = c_;
+    const double alpha = cw(rec::head::kShapeValue);
+    const double di0 = cw(rec::kCorrodedInsideDiameter) - 2.0 * cw(rec::kCorrosionAllowance);
+    const double ds0 = cm(c, Cm::kConeSmallEndOutside) - 2.0 * cm(c, Cm::kThickness);
+    double length = 0, slant = 0;
+    if (alpha > 0.0 && alpha < 90.0) {
+      length = 0.5 * (di0 - ds0) / std::tan(alpha / kDegreesPerRadian);
+      slant = 0.5 * (di0 - ds0) / std::sin(alpha / kDegreesPerRadian);
+      if (c == kCone) {
+        const Real large = cm(kCone, Cm::kConeLargeEndInside), small = cm(kCone, Cm::kConeSmallEndInside);
+        const double dd = large > 0.0f && small > 0.0f ? large - small : cm(kCone, Cm::kOutsideDiameter) - cm(kCone, Cm::kConeSmallEndOutside);
+        length = dd / std::tan(alpha * kRadiansPerDegree);
+      }
+    } else {
+      traceLine("KETTCMP: cone half-apex angle not between 0 and 90 degrees; no cone length");
+    }
+    if (c == kCone) geometry_ = kSecondConeType;
+    const Real inc = jc(Jobctl::kThicknessIncrement);
+    cw(L::kWordLength) = roundedUp(finite(length, "the cone length"), inc);
+    const Real ls = roundedUp(finite(slant, "the slant length"), inc);
+    if (c == kFrontHead || c == kRearHead) {
+      cm(c + 113, Cm::kHeadConeLargeInside) = static_cast<Real>(di0);
+      cm(c + 113, Cm::kHeadConeSmallInside) = static_cast<Real>(ds0);
+      cm(c + 113, Cm::kHeadConeAxialLength) = cw(L::kWordLength);
+      cm(c + 113, Cm::kHeadConeSlantLength) = ls;
+      cm(c + 113, Cm::kHeadConeAllowance) = ca_;
+    }
+  }
+
+  // Step 18: external pressure. False when the design left neither a thickness nor a diameter.
+  bool externalPressure() {
+    const I64 c = c_;
+    Real ellipse = type_ == kEllipsoidal ? cw(rec::head::kShapeValue) : 0.0f;
+    cw(L::kWordAllowance114) = cm(Cp::kKettleAllowanceCellB, Cm::kSideExtraAllowance);
+    if (type_ == kEllipsoidal || type_ == kTorispherical || type_ == kHemispherical) {
+      cw(L::kWordEpAllowance) = 0.0f;
+      Real ta = 0;
+      THINALW(cw(rec::kThickness), ta);
+      cw(L::kWordEpAllowance) = ta;
+    }
+    Real tx = cm(e1_, Cm::kSideDesignTemperature);
+    if (cm(e1_, Cm::kSideExternalTemperature) > 0.0f) tx = cm(e1_, Cm::kSideExternalTemperature);
+    if (cw(rec::kThickness) == 0.0f && cw(rec::kOutsideDiameter) == 0.0f) return false;
+    Real mat = cm(c, Cm::kMaterial), epCa = ca_;
+    if (seams_.externalDesign) {
+      seams_.externalDesign({geometry_, cw(rec::kThickness), cw(rec::kOutsideDiameter), cm(c, Cm::kConeSmallEndOutside),
+                             cw(L::kWordLength), jc(Jobctl::kExternalPressureShellSide + side_), tx, d3_},
+                            st_.calcwork.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+    } else {
+      K_EPCAL(cm(Cp::kShellSide, Cm::kUnitSystem), geometry_, cw(rec::kThickness), cw(rec::kOutsideDiameter),
+              cm(c, Cm::kConeSmallEndOutside), cw(rec::kOutsideDiameter), cw(L::kWordLength),
+              jc(Jobctl::kExternalPressureShellSide + side_), tx, mat, epCa, 0.0f, cm(e1_, Cm::kSideRadiographyCode), d3_, ellipse,
+              cw(rec::head::kCrownRadius), cw(rec::head::kKnuckleRadius), 0.0f, 0.0f, 0.0f, 0.0f, c,
+              st_.calcwork.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+    }
+    cw(L::kWordExternal) = cw(L::kWordEpThickness);
+    cm(c, Cm::kLoopExternalThickness) = cw(L::kWordExternal);
+    return true;
+  }
+
+  // Steps 21-23: the designed diameter and thickness into CMPTAB and the head inputs, warning
+  // 720, and the straight flange the depth takes.
+  Real straightFlangeAfterDesign() {
+    const I64 c = c_;
     // Step 21.
-    cm(c, L::kOutside) = cw(rec::kOutsideDiameter);
-    if (between(c, 5, 7)) {
-      Words<58>& in = st.headinp[static_cast<std::size_t>(c - 5)];
-      in(kHeadOutside) = cm(c, L::kOutside);
-      in(kHeadThickness) = cm(c, L::kThickness);
-      in(kHeadAllowance) = cm(c, L::kCorrosion);
+    cm(c, Cm::kOutsideDiameter) = cw(rec::kOutsideDiameter);
+    if (between(c, kFrontHead, kClosingHead)) {
+      Words<58>& in = st_.headinp[static_cast<std::size_t>(c - kFrontHead)];
+      in(kHeadOutside) = cm(c, Cm::kOutsideDiameter);
+      in(kHeadThickness) = cm(c, Cm::kThickness);
+      in(kHeadAllowance) = cm(c, Cm::kCorrosionUsed);
     }
     // Step 22.
     if (cw(L::kWordExternal) > 0.0f && cw(L::kWordExternal) > cw(rec::kThickness)) {
@@ -269,36 +316,41 @@ void KETTCMP(I64 c, I64 s) {
     const Real label = jc(kLabelStraightFlange);
     if (label > 0.0f) sf = label * jc(Jobctl::kStandardLengthFactor);
     if (label == kNoStandardFlange) sf = 0.0f;
-    if (type == kCylinderType || type == kFlat || type == kConeType) sf = 0.0f;
-    if (!(cm(c, L::kStraightFlange) > 0.0f)) {
-      cm(c, L::kStraightFlange) = sf;
-    } else if (!between(c, 70, 80)) {
-      sf = cm(c, L::kStraightFlange);
+    if (type_ == kCylinderType || type_ == kFlat || type_ == kConeType) sf = 0.0f;
+    if (!(cm(c, Cm::kStraightFlange) > 0.0f)) {
+      cm(c, Cm::kStraightFlange) = sf;
+    } else if (!between(c, kFirstPart - 1, kLastPart)) {
+      sf = cm(c, Cm::kStraightFlange);
     }
-    if (between(c, 71, 79) && (type == kEllipsoidal || type == kTorispherical)) cm(c, L::kPartStraightFlange) = sf;
+    if (between(c, kFirstPart, kLastPart - 1) && (type_ == kEllipsoidal || type_ == kTorispherical))
+      cm(c, Cm::kPartStraightFlange) = sf;
+    return sf;
+  }
 
-    // Step 24: the depth.
+  // Step 24: the depth.
+  void headDepth(Real sf) {
+    const I64 c = c_;
     const double od = cw(rec::kOutsideDiameter), t = cw(rec::kThickness);
     const double crown = cw(rec::head::kCrownRadius), knuckle = cw(rec::head::kKnuckleRadius);
     const Real lf = jc(Jobctl::kLengthFactor);
     double depth = cw(L::kWordLength);
-    if (type == kEllipsoidal) {
+    if (type_ == kEllipsoidal) {
       const double ratio = cw(rec::head::kShapeValue);
       depth = ratio != 0.0 ? 0.5 * (od - 2.0 * t) / ratio + t + sf : 0.0;
       if (ratio == 0.0) traceLine("KETTCMP: ellipsoidal head without D/2h; its depth is taken as 0");
-      if (cm(c, L::kSubtype) == L::kDepthTableSubtype) {
-        const I64 n = wholePart(cm(c, L::kOutside));
+      if (cm(c, Cm::kHeadSubtype) == L::kDepthTableSubtype) {
+        const I64 n = wholePart(cm(c, Cm::kOutsideDiameter));
         for (const DepthRow& row : kDepthTable) {
           if (wholePart(row.nominal * lf) >= n - 1) {
-            depth = (cm(c, L::kThickness) > 0.5f * lf ? row.overHalf : row.upToHalf) * lf;
+            depth = (cm(c, Cm::kThickness) > 0.5f * lf ? row.overHalf : row.upToHalf) * lf;
             break;
           }
         }
       }
-      if (option != kPrefersSecondRule) {
-        cw(L::kWordDepthCheck) = finite(depth - t + cw(rec::kCorrosionAllowance) - cm(c, L::kStraightFlange), "the depth");
+      if (option_ != kPrefersSecondRule) {
+        cw(L::kWordDepthCheck) = finite(depth - t + cw(rec::kCorrosionAllowance) - cm(c, Cm::kStraightFlange), "the depth");
       }
-    } else if (type == kTorispherical) {
+    } else if (type_ == kTorispherical) {
       depth = 0.0;
       if (crown > 0.5 * od) {
         const double q = (crown - knuckle) * (crown - knuckle) - (0.5 * od - knuckle) * (0.5 * od - knuckle);
@@ -308,31 +360,63 @@ void KETTCMP(I64 c, I64 s) {
           traceLine("KETTCMP: torispherical head whose knuckle does not meet its crown; depth 0");
         }
       }
-      if (option != kPrefersSecondRule) cw(L::kWordDepthCheck) = static_cast<Real>(crown + cw(rec::kCorrosionAllowance));
-    } else if (type == kDished) {
+      if (option_ != kPrefersSecondRule) cw(L::kWordDepthCheck) = static_cast<Real>(crown + cw(rec::kCorrosionAllowance));
+    } else if (type_ == kDished) {
       const double q = crown * crown - 0.25 * od * od;
       depth = q >= 0.0 ? crown - std::sqrt(q) + t : 0.0;
       if (q < 0.0) traceLine("KETTCMP: dished cover whose crown radius is below half its diameter; depth 0");
-    } else if (type == kHemispherical) {
+    } else if (type_ == kHemispherical) {
       depth = 0.5 * od;
-      cm(c, L::kStraightFlange) = 0.0f;
+      cm(c, Cm::kStraightFlange) = 0.0f;
     }
     cw(L::kWordLength) = roundedUp(finite(depth, "the depth"), jc(Jobctl::kThicknessIncrement));
-    cm(c, between(c, 71, 80) ? L::kDimD : L::kDimB) = cw(L::kWordLength);
+    cm(c, between(c, kFirstPart, kLastPart) ? Cm::kPartDepth : Cm::kFormedDepth) = cw(L::kWordLength);
+  }
 
-    // Step 25: the required thickness and the save.
+  // Step 25: the required thickness and the save.
+  void requiredThicknessAndSave() {
+    const I64 c = c_;
     Real tr = cw(rec::kRequiredWithAllowances);
     if (cw(rec::kEffectiveThickness) > 0.0f && cw(rec::kEffectiveThickness) < tr) tr = cw(rec::kEffectiveThickness);
     cw(L::kWordNetRequired) = tr - cw(rec::head::kFormingAllowance) - cw(L::kWordAllowance43) - cw(rec::kCorrosionAllowance);
-    if (option == kPrefersSecondRule) {
-      const bool shellCodes = typeFive || c == 1 || c == 4 || c == 7 || between(c, 115, 117) || c == kCone || c == 127;
-      cw(L::kWordRequiredJoint) = shellCodes ? cm(L::kShellSide, L::kDimB) : cm(L::kTubeSideCodes, L::kDimB);
+    if (option_ == kPrefersSecondRule) {
+      const bool shellCodes = typeFive_ || c == Cp::kShell || c == Cp::kRearShell ||
+                              c == kClosingHead || between(c, 115, 117) || c == kCone || c == kKettleShell;
+      cw(L::kWordRequiredJoint) =
+          shellCodes ? cm(Cp::kShellSide, Cm::kSideRadiographyCode) : cm(Cp::kTubeSide, Cm::kSideRadiographyCode);
     }
     I64 status = 0;
     DSKIO(2, kFromCalcwork, static_cast<I64>(L::kSavedRecords), c, status);
   }
-  // Step 26.
-  if (c == kCone) cm(kCone, L::kRequired) = cw(L::kWordEpLengthOut);
+
+  EngineState& st_;
+  const KettleLoopSeams& seams_;
+  const I64 c_;
+  const I64 s_;
+  const std::size_t side_;
+  Real option_ = 0.0f;
+  Real reduction_ = 1.0f;
+  Real type_ = 0.0f;
+  I64 e1_ = 0, e2_ = 0;
+  Real tA_ = 0.0f;
+  Real kept_[L::kWordsKept]{};
+  bool typeFive_ = false;
+  Real geometry_ = 0.0f;
+  Real ca_ = 0.0f;
+  Real d3_ = 0.0f;
+};
+
+}  // namespace
+
+KettleLoopSeams& kettleLoopSeams() { return engine().kept<KettleLoopSeams>(); }
+
+void KETTCMP(I64 c, I64 s) {
+  if (c < 1 || c > ComponentTable::kComponents || (s != 0 && s != 1)) {
+    traceLine("KETTCMP: component " + std::to_string(c) + " side " + std::to_string(s) +
+              " is outside the components 1-200 and the sides 0 and 1; nothing is designed");
+    return;
+  }
+  KettleLoopDesign(c, s).run();
 }
 
 }  // namespace durno

@@ -11,10 +11,12 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/part_input.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "kettle/cone_junction_stress.hpp"
 #include "kettle/kettle_guards.hpp"
 #include "kettle/kettle_layout.hpp"
@@ -25,11 +27,11 @@ namespace durno {
 
 namespace {
 
-using namespace junction;
-namespace K = KettleCells;
+using units::kPiRealWidened;
 
-constexpr double kPi = static_cast<double>(3.1415927f);  // pi as the analysis holds it
-constexpr double kDegree = kPi / 180.0;
+using namespace junction;
+
+constexpr double kDegree = kPiRealWidened / 180.0;
 constexpr Real kLeastAngle = 10.0f;      // a smaller half-apex angle is analysed as 10 degrees
 constexpr Real kDefaultPoisson = 0.3f;   // the cylinders' Poisson's ratio when none is entered
 constexpr Real kMembraneFactor = 1.5f;   // membrane limit 1.5 S
@@ -52,21 +54,21 @@ void readInputs(JunctionWork& w, bool calculation) {
   auto cm = [&](I64 c, I64 col) { return st.cmptab(c, col); };
   w.p[0] = st.jobctl(Jobctl::kDesignPressureShellSide);
   w.p[1] = st.jobctl(Jobctl::kExternalPressureShellSide);
-  const Words<ShellInput::kWords>& port = shellInputRecord(K::kPortShellRecord);
-  w.nu = port(K::kInputPoisson);
+  const Words<ShellInput::kWords>& port = shellInputRecord(KettleCells::kPortShellRecord);
+  w.nu = port(ShellInput::kPoissonsRatio);
   if (w.nu == 0.0f) w.nu = kDefaultPoisson;
-  w.s = port(K::kInputAllowable);
-  w.nuc = st.coneinp(K::kInputPoisson);
-  w.sc = st.coneinp(K::kInputAllowable);
-  w.dl = cm(K::kCone, Cmptab::kConeLargeEndInside);
-  w.ds = cm(K::kCone, Cmptab::kConeSmallEndInside);
-  w.tc0 = cm(K::kCone, Cmptab::kThickness);
-  w.tl0 = cm(K::kKettleShell, Cmptab::kThickness);
-  w.ts0 = cm(K::kPortShell, Cmptab::kThickness);
-  w.alpha = cm(K::kCone, Cmptab::kConeHalfApexAngle);
+  w.s = port(ShellInput::kAllowableStress);
+  w.nuc = st.coneinp(ShellInput::kPoissonsRatio);
+  w.sc = st.coneinp(ShellInput::kAllowableStress);
+  w.dl = cm(Component::kKettleCone, Cmptab::kConeLargeEndInside);
+  w.ds = cm(Component::kKettleCone, Cmptab::kConeSmallEndInside);
+  w.tc0 = cm(Component::kKettleCone, Cmptab::kThickness);
+  w.tl0 = cm(Component::kKettleShell, Cmptab::kThickness);
+  w.ts0 = cm(Component::kKettlePortShell, Cmptab::kThickness);
+  w.alpha = cm(Component::kKettleCone, Cmptab::kConeHalfApexAngle);
   if (w.alpha < kLeastAngle) w.alpha = kLeastAngle;
-  w.c = cm(K::kCone, Cmptab::kConeCorrosionAllowance);
-  if (calculation) w.lc = cm(K::kCone, Cmptab::kConeAxialLength);
+  w.c = cm(Component::kKettleCone, Cmptab::kConeCorrosionAllowance);
+  if (calculation) w.lc = cm(Component::kKettleCone, Cmptab::kConeAxialLength);
   const Words<300>& cj = st.conejn;
   w.fl = cj(conjres::kAxialForce.large);
   w.ml = cj(conjres::kBendingMoment.large);
@@ -220,8 +222,8 @@ void calculate(JunctionWork& w) {
   // Equivalent line loads: the axial force spread over the circumference, the moment as the
   // line load of a thin ring, F / (2 pi R) +- M / (pi R^2).
   auto lineLoads = [&](int end, double f, double m, double r) {
-    const double fPart = quotient(f, 2.0 * kPi * r, "the line load of the axial force");
-    const double mPart = quotient(m, kPi * r * r, "the line load of the moment");
+    const double fPart = quotient(f, 2.0 * kPiRealWidened * r, "the line load of the axial force");
+    const double mPart = quotient(m, kPiRealWidened * r * r, "the line load of the moment");
     for (int k = 0; k < kCases; ++k) {
       auto& xs = w.x[static_cast<std::size_t>(end)][static_cast<std::size_t>(k)];
       xs[0] = toReal(fPart + mPart);
@@ -262,15 +264,9 @@ void pair(BlockLine& line, Real plus, Real minus) {
   line.number("E00L2200", minus);
 }
 
-// The forces of a cylinder (K_NP0056, K_NP0065).
-void cylinderForces(std::string_view mode, const JunctionLocation& l, Real p, std::string_view id) {
-  BlockLine line;
-  line.value("E00A1200", p, unitCode<quantity::kStress>);
-  line.value("E00L3300", l.mp, unitCode<quantity::kMoment>);
-  line.code(unitCode<quantity::kLength>);
-  line.value("E00L3300", l.qp, unitCode<quantity::kForcePerLength>);
-  line.value("E00L3300", l.beta, unitCode<quantity::kLength>);
-  line.number("E00L3300", l.cb);
+// The forces at the two fibres of a location, each pair with its unit: X, Mx, M, the shear Qx
+// (a cylinder only), Q, N-sigma and N-theta.
+void fibreForces(BlockLine& line, const JunctionLocation& l, bool withAxialShear) {
   const auto& a = l.side[0];
   const auto& b = l.side[1];
   pair(line, a.x, b.x);
@@ -281,14 +277,28 @@ void cylinderForces(std::string_view mode, const JunctionLocation& l, Real p, st
   pair(line, a.m, b.m);
   line.code(unitCode<quantity::kMoment>);
   line.code(unitCode<quantity::kLength>);
-  pair(line, a.qx, b.qx);
-  line.code(unitCode<quantity::kForcePerLength>);
+  if (withAxialShear) {
+    pair(line, a.qx, b.qx);
+    line.code(unitCode<quantity::kForcePerLength>);
+  }
   pair(line, a.q, b.q);
   line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nSigma, b.nSigma);
   line.code(unitCode<quantity::kForcePerLength>);
   pair(line, a.nTheta, b.nTheta);
   line.code(unitCode<quantity::kForcePerLength>);
+}
+
+// The forces of a cylinder (K_NP0056, K_NP0065).
+void cylinderForces(std::string_view mode, const JunctionLocation& l, Real p, std::string_view id) {
+  BlockLine line;
+  line.value("E00A1200", p, unitCode<quantity::kStress>);
+  line.value("E00L3300", l.mp, unitCode<quantity::kMoment>);
+  line.code(unitCode<quantity::kLength>);
+  line.value("E00L3300", l.qp, unitCode<quantity::kForcePerLength>);
+  line.value("E00L3300", l.beta, unitCode<quantity::kLength>);
+  line.number("E00L3300", l.cb);
+  fibreForces(line, l, true);
   line.hand(mode, id);
 }
 
@@ -300,22 +310,7 @@ void coneForces(std::string_view mode, const JunctionLocation& l, std::string_vi
   line.value("E00L3300", l.rc, unitCode<quantity::kLength>);
   line.value("E00L3300", l.beta, unitCode<quantity::kLength>);
   line.number("E00L3300", l.cb);
-  const auto& a = l.side[0];
-  const auto& b = l.side[1];
-  pair(line, a.x, b.x);
-  line.code(unitCode<quantity::kForcePerLength>);
-  pair(line, a.mx, b.mx);
-  line.code(unitCode<quantity::kMoment>);
-  line.code(unitCode<quantity::kLength>);
-  pair(line, a.m, b.m);
-  line.code(unitCode<quantity::kMoment>);
-  line.code(unitCode<quantity::kLength>);
-  pair(line, a.q, b.q);
-  line.code(unitCode<quantity::kForcePerLength>);
-  pair(line, a.nSigma, b.nSigma);
-  line.code(unitCode<quantity::kForcePerLength>);
-  pair(line, a.nTheta, b.nTheta);
-  line.code(unitCode<quantity::kForcePerLength>);
+  fibreForces(line, l, false);
   line.hand(mode, id);
 }
 

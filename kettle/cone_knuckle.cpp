@@ -11,6 +11,7 @@
 
 #include "frame/host_interface.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "kettle/cone_junction_stress.hpp"
 #include "kettle/kettle_guards.hpp"
 #include "report/block_line.hpp"
@@ -20,9 +21,10 @@ namespace durno {
 
 namespace {
 
+using units::kPiRealWidened;
+
 using namespace junction;
 
-constexpr double kPi = static_cast<double>(3.1415927f);  // pi as the analysis holds it
 constexpr double kDecayCoefficient = 0.7;                 // decay length 0.7 sqrt(R t) of each strip
 
 using kettle::toReal;
@@ -36,8 +38,8 @@ double root(double v, const char* what) { return kettle::guardedRoot("KETTLD2", 
 // Pe(+) and Pe(-): P + F / (pi Rm^2 cos^2(phi/2)) +- 2 M / (pi Rm^3 cos^3(phi/2)).
 void equivalentPressures(const KnuckleWork& k, double p, double rm, double phi, KnuckleWork::Signed& out) {
   const double c = std::cos(phi / 2.0);
-  const double f = quotient(k.fl, kPi * rm * rm * c * c, "the axial-force pressure");
-  const double m = quotient(2.0 * k.ml, kPi * rm * rm * rm * c * c * c, "the moment pressure");
+  const double f = quotient(k.fl, kPiRealWidened * rm * rm * c * c, "the axial-force pressure");
+  const double m = quotient(2.0 * k.ml, kPiRealWidened * rm * rm * rm * c * c * c, "the moment pressure");
   out.pe[0] = toReal(p + f + m);
   out.pe[1] = toReal(p + f - m);
 }
@@ -72,7 +74,7 @@ void calculate(KnuckleWork& k) {
   if (!screen(k)) return;
   const double tk = k.tk, tl = k.tl, tc = k.tc, rl = k.rl, rkc = k.rkc;
   const double a = rl - rkc;
-  const double ar = k.alpha / 180.0 * kPi;
+  const double ar = k.alpha / 180.0 * kPiRealWidened;
   const double rm = a * root(std::tan(ar) / ar, "tan(alpha) / alpha") + rkc;
   const double rc = a / std::cos(ar) + rkc;
   const double ld = 2.0 * kDecayCoefficient * root(rm * tk, "Rm tk");

@@ -37,6 +37,26 @@ inline constexpr std::size_t kShear = 209;
 inline constexpr std::size_t kIntensity = 217;
 inline constexpr std::size_t kCoefficients = 225;    // 18 words
 inline constexpr std::size_t kCoefficientCount = 18;
+// The coefficients one by one (words 225-242), each with its WRC 107 figure and quantity; the
+// A and B columns serve points A and B, the C columns points C and D of a cylinder.
+inline constexpr std::size_t kCoefSCC1 = 225;  // 4C   N-phi/(P/Rm)
+inline constexpr std::size_t kCoefSCC2 = 226;  // 2C-1 M-phi/P
+inline constexpr std::size_t kCoefSCC7 = 227;  // 3C   Nx/(P/Rm)
+inline constexpr std::size_t kCoefSCC8 = 228;  // 1C-1 Mx/P
+inline constexpr std::size_t kCoefSCC3 = 229;  // 3A   N-phi/(Mc/(Rm^2 beta))
+inline constexpr std::size_t kCoefSCC4 = 230;  // 1A   M-phi/(Mc/(Rm beta))
+inline constexpr std::size_t kCoefSCC5 = 231;  // 3B   N-phi/(ML/(Rm^2 beta))
+inline constexpr std::size_t kCoefSCC6 = 232;  // 1B   M-phi/(ML/(Rm beta))
+inline constexpr std::size_t kCoefSCC9 = 233;  // 4A   Nx/(Mc/(Rm^2 beta))
+inline constexpr std::size_t kCoefSC10 = 234;  // 2A   Mx/(Mc/(Rm beta))
+inline constexpr std::size_t kCoefSC11 = 235;  // 4B   Nx/(ML/(Rm^2 beta))
+inline constexpr std::size_t kCoefSC12 = 236;  // 2B   Mx/(ML/(Rm beta))
+inline constexpr std::size_t kCoefSC13 = 237;  // 3C   N-phi/(P/Rm), C column
+inline constexpr std::size_t kCoefSC14 = 238;  // 1C   M-phi/P, C column
+inline constexpr std::size_t kCoefSC16 = 239;  // 4C   Nx/(P/Rm), C column
+inline constexpr std::size_t kCoefSC17 = 240;  // 2C   Mx/P, C column
+inline constexpr std::size_t kCoefSC15 = 241;  // 1B-1 M-phi/(ML/(Rm beta)), C column
+inline constexpr std::size_t kCoefSC18 = 242;  // 2B-1 Mx/(ML/(Rm beta)), C column
 inline constexpr std::size_t kLoadP = 243;
 inline constexpr std::size_t kShellDiameterLabel = 244;  // I8
 inline constexpr std::size_t kShellDiameterGiven = 246;

@@ -5,29 +5,12 @@
 
 #include <cstddef>
 
+#include "frame/layout/nozzle_load_input.hpp"
+
 namespace durno::nzl {
 
-// NozzleLoadInput: CMPREC words 1-20.
-namespace in {
-inline constexpr std::size_t kUnitSystem = 1;
-inline constexpr std::size_t kShellInsideDiameter = 2;
-inline constexpr std::size_t kShellOutsideDiameter = 3;
-inline constexpr std::size_t kWallThickness = 4;
-inline constexpr std::size_t kCorrosionAllowance = 5;
-inline constexpr std::size_t kAddedThickness = 6;
-inline constexpr std::size_t kNozzleOutsideDiameter = 7;
-inline constexpr std::size_t kDesignPressure = 8;
-inline constexpr std::size_t kDesignTemperature = 9;
-inline constexpr std::size_t kJointEfficiency = 10;
-inline constexpr std::size_t kAllowableStress = 11;
-inline constexpr std::size_t kMaterial = 12;
-inline constexpr std::size_t kRadialLoad = 13;
-inline constexpr std::size_t kMoment1 = 14;
-inline constexpr std::size_t kMoment2 = 15;
-inline constexpr std::size_t kChartA = 16;  // 16-18: the three chart values entered
-inline constexpr std::size_t kYieldStrength = 19;
-inline constexpr std::size_t kComponent = 20;
-}  // namespace in
+// NozzleLoadInput: CMPREC words 1-20, as the driver writes them.
+namespace in = ::durno::NozzleLoadInput;
 
 // NozzleLoadRecord: CALCWORK words.
 inline constexpr std::size_t kRadialLoad = 81;        // applied P

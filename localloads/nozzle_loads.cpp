@@ -23,6 +23,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "localloads/local_loads.hpp"
@@ -155,8 +156,8 @@ void K_NZLOAD() {
   w(nzl::kAllowableStress) = in(nzl::in::kAllowableStress);
   w(nzl::kYieldStrength) = in(nzl::in::kYieldStrength);
   w(nzl::kChartA) = in(nzl::in::kChartA);
-  w(nzl::kChartA + 1) = in(nzl::in::kChartA + 1);
-  w(nzl::kChartA + 2) = in(nzl::in::kChartA + 2);
+  w(nzl::kChartA + 1) = in(nzl::in::kChartB);
+  w(nzl::kChartA + 2) = in(nzl::in::kChartC);
   w(nzl::kMaterial) = in(nzl::in::kMaterial);
   w(nzl::kShellInsideDiameter) = in(nzl::in::kShellInsideDiameter);
   w(nzl::kShellOutsideDiameter) = in(nzl::in::kShellOutsideDiameter);
@@ -167,13 +168,13 @@ void K_NZLOAD() {
   const Real material = w(nzl::kMaterial);
   Real temperature = w(nzl::kDesignTemperature);
   PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
-  const Real productClass = st.matprop.value(4);
+  const Real productClass = st.matprop.value(Matprop::kProductClass);
   if (productClass == 1.0f || productClass == 25.0f)
     w(nzl::kWallThickness) = static_cast<Real>(kPipeWallShare * w(nzl::kWallThickness));
   if (!(w(nzl::kAllowableStress) > 0.0f)) {
     temperature = w(nzl::kDesignTemperature);
     PROP(PropertyCode::kAllowableStress, material, temperature, 0.0f, 0.0f);
-    Real s = st.matprop.value(1);
+    Real s = st.matprop.value(Matprop::kValue);
     std::array<char, 3> note{};
     Real limit = 0.0f, doubled = 0.0f, noteFlag = 0.0f;
     MATNOTE(material, note, limit, 0.0f, w(nzl::kDesignTemperature), doubled, noteFlag);
@@ -183,7 +184,7 @@ void K_NZLOAD() {
   if (!(w(nzl::kYieldStrength) > 0.0f)) {
     temperature = w(nzl::kDesignTemperature);
     PROP(PropertyCode::kYieldStrength, material, temperature, 0.0f, 0.0f);
-    w(nzl::kYieldStrength) = st.matprop.value(1);
+    w(nzl::kYieldStrength) = st.matprop.value(Matprop::kValue);
   }
   st.jobctl(Jobctl::kComponentNumber) = component;
 

@@ -18,9 +18,14 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
@@ -32,20 +37,23 @@ namespace durno {
 
 namespace {
 
-namespace C = SaddleCells;
+// pi as the calculation holds it (single precision, widened).
+using units::kPiRealWidened;
+
+namespace Cm = Cmptab;
+namespace Cp = Component;
 namespace W = Sadrec;
 
-// pi as the calculation holds it (single precision), and the one of the horn coefficient.
-constexpr double kPi = static_cast<double>(3.14159265358979f);
-constexpr double kPiHorn = 3.1416;
+// pi of the horn coefficient.
+using units::kPiFourDecimals;
 constexpr double kWaterDensity = 62.4;  // lb/ft^3
 constexpr double kWaterAllowance = 1.1;  // the heads' share of the water weight
 constexpr double kFrontKindNoHeadAllowance = 99.0;
 constexpr double kStiffenedLimit = 0.501;  // A/R up to this counts as stiffened by the head
-constexpr double kNewtonsPerPound = 4.44822;
-constexpr double kKilogramsPerPound = 0.4536;
-constexpr double kSiPressureFactor = 0.006895;
-constexpr double kMetricPressureFactor = 0.00070307;
+constexpr double kNewtonsPerPound = units::kNewtonsPerPoundForceRounded;
+constexpr double kKilogramsPerPound = units::kKilogramsPerPoundForceRounded;
+constexpr double kSiPressureFactor = units::kMegapascalsPerPsiFourFigures;
+constexpr double kMetricPressureFactor = units::kKgfPerSquareMillimetrePerPsi;
 constexpr double kDesignCode3PressureScale = 0.1;
 constexpr double kSixteenth = 0.0625;
 constexpr double kWeightIncrement = 1000.0;
@@ -64,11 +72,9 @@ constexpr Real kBlockingNozzleKind1 = 3.0f;
 constexpr Real kBlockingNozzleKind2 = 7.0f;
 constexpr Real kBlockingNozzleAngle = 180.0f;
 constexpr Real kLayoutKindCopy = 4.0f;
-constexpr I64 kRingComponentOther = 127;
 constexpr Real kRingComponentSelector = 6.0f;
 constexpr Real kRingOptionRings = 2.0f;
 constexpr Real kRingCount = 2.0f;
-constexpr I64 kShellSlot = 1;
 constexpr I64 kShellSlotRecords = 3;
 constexpr I64 kWriteFromCalcwork = 1;
 constexpr I64 kDskioRead = 1;
@@ -182,7 +188,7 @@ struct Calc {
 
   void bandAndPlateWidth() {
     bBand = bIn + 1.56 * std::sqrt(std::max(0.0, r * (t - c)));
-    cm(C::kSaddle2, C::kColumn16) = toReal(bBand * lf);
+    cm(Cp::kSaddle2, Cm::kBearingBandWidth) = toReal(bBand * lf);
     bw = 0.0;
     if (tw > 0.0) {
       if (units == 1) {
@@ -204,7 +210,7 @@ struct Calc {
     } else {
       Real temp = temperature;
       PROP(PropertyCode::kAllowableStress, material, temp, 0.0f, 0.0f);
-      s = st.matprop.value(1) / z;
+      s = st.matprop.value(Matprop::kValue) / z;
       s2 = s / z;
       std::array<char, 3> note{};
       Real limit = 0, result = 0, flag = 0;
@@ -217,10 +223,10 @@ struct Calc {
         yieldArg = item(SaddleItems::kYieldOverride);
       } else {
         const Real saved = st.jobctl(Jobctl::kComponentNumber);
-        st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+        st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kShell);
         Real temp = temperature;
         PROP(PropertyCode::kYieldStrength, material, temp, 0.0f, 0.0f);
-        yieldArg = st.matprop.value(1);
+        yieldArg = st.matprop.value(Matprop::kValue);
         st.jobctl(Jobctl::kComponentNumber) = saved;
       }
     }
@@ -241,20 +247,20 @@ struct Calc {
 
   // Steps 9 to 11: one pass over both saddles.
   void pass() {
-    cm(C::kLoadRow, C::kLoadSum) = toReal(q[0] + q[1]);
+    cm(Cp::kSaddleLoads, Cm::kSaddleLoadSum) = toReal(q[0] + q[1]);
     put(W::kSaddleLoad, q[0] + x / 2.0);
     put(W::kSaddleLoad + 1, q[1] + x / 2.0);
-    cm(C::kLoadRow, C::kSaddleLoad1) = toReal(cw(W::kSaddleLoad) * f);
-    cm(C::kLoadRow, C::kColumn23) = toReal(cw(W::kSaddleLoad + 1) * f);
+    cm(Cp::kSaddleLoads, Cm::kSaddleLoad1) = toReal(cw(W::kSaddleLoad) * f);
+    cm(Cp::kSaddleLoads, Cm::kSaddleLoad2) = toReal(cw(W::kSaddleLoad + 1) * f);
     if (wholePart(st.jobctl(Jobctl::kDesignCode)) == 3) {
       tp = t - c;
     } else {
-      tp = (cm(C::kShell, C::kZtks) - cm(C::kShell, C::kColumn17)) / lf;
+      tp = (cm(Cp::kShell, Cm::kThickness) - cm(Cp::kShell, Cm::kCorrosionUsed)) / lf;
     }
-    rp = (cm(C::kShell, C::kZod) / lf - tp) / 2.0;
+    rp = (cm(Cp::kShell, Cm::kOutsideDiameter) / lf - tp) / 2.0;
     put(W::kRingMeanRadius, rp);
 
-    const double thetaRad = theta * kPi / 180.0;
+    const double thetaRad = theta * kPiRealWidened / 180.0;
     for (int i = 0; i < 2; ++i) saddle(i, thetaRad);
 
     for (int i = 0; i < 2; ++i) {
@@ -272,9 +278,9 @@ struct Calc {
 
     const double hornAngle = 180.0 - theta / 2.0;
     put(W::kHornAngle, hornAngle);
-    alpha = kPi - (kPi / 180.0) * (theta / 2.0 + hornAngle / 20.0);
+    alpha = kPiRealWidened - (kPiRealWidened / 180.0) * (theta / 2.0 + hornAngle / 20.0);
     put(W::kAlpha, alpha);
-    const double delta = (kPi / 180.0) * (5.0 * theta / 12.0) + (kPi / 180.0) * 30.0;
+    const double delta = (kPiRealWidened / 180.0) * (5.0 * theta / 12.0) + (kPiRealWidened / 180.0) * 30.0;
     put(W::kDelta, delta);
 
     // Head i.
@@ -315,19 +321,19 @@ struct Calc {
     double k1 = 1.0;
     if (!stiffened) {
       k1 = (delta + std::sin(delta) * std::cos(delta) - 2.0 * std::sin(delta) * std::sin(delta) / delta) /
-           (kPi * (std::sin(delta) / delta - std::cos(delta)));
+           (kPiRealWidened * (std::sin(delta) / delta - std::cos(delta)));
     }
-    put(W::kBendingAtSaddle + i, quotient(qi * ai * f1, k1 * kPi * r * r * wall, "the bending stress at the saddle"));
+    put(W::kBendingAtSaddle + i, quotient(qi * ai * f1, k1 * kPiRealWidened * r * r * wall, "the bending stress at the saddle"));
     const double f2 = (1.0 + 2.0 * (r * r - hi * hi) / (lIn * lIn)) / (1.0 + 4.0 * hi / (3.0 * lIn)) - 4.0 * ai / lIn;
-    put(W::kBendingAtMidspan + i, (qi * lIn / 4.0) * f2 / (kPi * r * r * wall));
+    put(W::kBendingAtMidspan + i, (qi * lIn / 4.0) * f2 / (kPiRealWidened * r * r * wall));
     put(W::kRingShear + i, rings ? 0.318 * qi / (r * wall) * (lIn - 2.0 * ai - hi) / (lIn + hi) : 0.0);
 
     const double sa = std::sin(alpha), ca = std::cos(alpha);
-    const double n = kPi - alpha + sa * ca;
+    const double n = kPiRealWidened - alpha + sa * ca;
     if (ai > r / 2.0) {
       put(W::kShellShear + i, quotient(qi * (lIn - hi - 2.0 * ai) * sa, r * wall * (lIn + hi) * n, "the shell shear"));
     }
-    const double k3 = (sa / kPi) * (alpha - sa * ca) / n;
+    const double k3 = (sa / kPiRealWidened) * (alpha - sa * ca) / n;
     if (cw(W::kHeadPressureStress + i) > 0.0f) put(W::kHeadShear + i, k3 * qi / (r * (th - ch)));
     if (!(ai > r / 2.0)) put(W::kShellShearNear + i, k3 * qi / (r * wall));
 
@@ -350,13 +356,13 @@ struct Calc {
     put(W::kBottomCompression + i, quotient(qi * (1.0 + ca), tpp * bBand * n, "the bottom compression"));
 
     ringStep(i, qi, n, ca);
-    cm(C::kSaddle1 + i, C::kColumn23) = toReal(ai * lf);
+    cm(Cp::kSaddle1 + i, Cm::kSaddleDistance) = toReal(ai * lf);
   }
 
   // Step 10.16: the ring section and its stresses, grown with rings until it passes.
   void ringStep(int i, double qi, double n, double ca) {
-    tr = item(SaddleItems::kRingBarThickness) > 0.0f ? item(SaddleItems::kRingBarThickness) / lf : kRingStartThickness;
-    hr = item(SaddleItems::kRingBarHeight) > 0.0f ? item(SaddleItems::kRingBarHeight) / lf : kRingStartHeight;
+    tr = item(Inpval::kShellRingBarWidth) > 0.0f ? item(Inpval::kShellRingBarWidth) / lf : kRingStartThickness;
+    hr = item(Inpval::kShellRingBarHeight) > 0.0f ? item(Inpval::kShellRingBarHeight) / lf : kRingStartHeight;
     const RingCoefficients k = zickRingCoefficients(theta);
     put(W::kRingKd, k.kd);
     put(W::kRingKb, k.kb);
@@ -394,7 +400,7 @@ struct Calc {
       put(W::kRingShellCombined + i, cw(W::kRingShellSide + i) + cw(W::kPressureStress));
       put(W::kRingTipCombined + i, cw(W::kRingTip + i) - cw(W::kRingPressure + i));
       if (!rings || ringPasses(i)) break;
-      if (tr >= kRingThicknessLimit || item(SaddleItems::kRingBarThickness) > 0.0f || step >= kRingSteps) break;
+      if (tr >= kRingThicknessLimit || item(Inpval::kShellRingBarWidth) > 0.0f || step >= kRingSteps) break;
       tr += kRingThicknessStep;
       if (tr > kRingHeightFrom) hr += kRingHeightStep;
     }
@@ -415,18 +421,18 @@ struct Calc {
   // entered, and as wide as the bearing band rounded up, or the width recorded or entered.
   void addPlate(Real wearPlate) {
     tw = t;
-    if (cm(C::kWearPlateRow, C::kZdimj) > 0.0f) tw = cm(C::kWearPlateRow, C::kZdimj) / lf;
+    if (cm(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness) > 0.0f) tw = cm(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness) / lf;
     if (wearPlate > 0.0f) tw = wearPlate / lf;
     put(W::kWearPlateThickness, tw);
     bandAndPlateWidth();
-    if (cm(C::kSaddle1, C::kColumn18) > 0.0f) bw = cm(C::kSaddle1, C::kColumn18) / lf;
+    if (cm(Cp::kSaddle1, Cm::kRecordedPlateWidth) > 0.0f) bw = cm(Cp::kSaddle1, Cm::kRecordedPlateWidth) / lf;
     if (item(SaddleItems::kWearPlateWidth) > 0.0f) bw = item(SaddleItems::kWearPlateWidth) / lf;
   }
 
   bool blockingNozzle() {
-    for (I64 k = C::kFirstNozzle; k <= C::kLastNozzle; ++k) {
-      const Real z = cm(k, C::kZno);
-      if ((z == kBlockingNozzleKind1 || z == kBlockingNozzleKind2) && cm(k, C::kZdimb) == kBlockingNozzleAngle) {
+    for (I64 k = Cp::kFirstSaddleNozzle; k <= Cp::kLastSaddleNozzle; ++k) {
+      const Real z = cm(k, Cm::kNozzleKindForSaddle);
+      if ((z == kBlockingNozzleKind1 || z == kBlockingNozzleKind2) && cm(k, Cm::kNozzleAngleForSaddle) == kBlockingNozzleAngle) {
         return true;
       }
     }
@@ -440,21 +446,21 @@ struct Calc {
   }
 
   void relocate(Real& position1, Real& position2, std::span<I64, 2> status) {
-    const double partOffset = cm(C::kTubesheetRow, C::kZtks) + cm(C::kFlangeRow, C::kZtks) + cm(C::kFlangeRow, C::kZdimc);
+    const double partOffset = cm(Cp::kSaddleTubesheet, Cm::kThickness) + cm(Cp::kSaddleFlange, Cm::kThickness) + cm(Cp::kSaddleFlange, Cm::kFlangeOffsetLength);
     for (int i = 0; i < 2; ++i) {
-      const double col18 = cm(C::kSaddle1, C::kColumn18);
+      const double col18 = cm(Cp::kSaddle1, Cm::kRecordedPlateWidth);
       if (fixedPosition(i) || !(rho[i] > kStiffenedLimit || col18 > 0.0)) continue;
       const double ai = col18 > 0.0 ? (col18 / lf) / 2.0 + 2.0 : ROUNDUP(toReal(r / 2.0), -1.0f, toReal(kSixteenth));
       a[i] = ai;
       put(W::kDistance + i, ai);
       Real& arg = i == 0 ? position1 : position2;
       arg = ROUNDUP(toReal(ai * lf), 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
-      const I64 comp = i == 0 ? C::kSaddle1 : C::kSaddle2;
+      const I64 comp = i == 0 ? Cp::kSaddle1 : Cp::kSaddle2;
       const double at = i == 0 ? arg + partOffset : cw(W::kLength) + partOffset - arg;
-      cm(comp, C::kZdima) = toReal(at);
-      if (cm(C::kShell, C::kColumn18) > 0.0f || cm(C::kLayoutRow, C::kColumn16) == kLayoutKindCopy) {
-        const I64 other = i == 0 ? C::kSaddle3 : C::kSaddle4;
-        if (cm(other, C::kZdima) > 0.0f) cm(other, C::kZdima) = cm(comp, C::kZdima);
+      cm(comp, Cm::kSaddlePosition) = toReal(at);
+      if (cm(Cp::kShell, Cm::kSaddlePairMark) > 0.0f || cm(Cp::kSaddleLayout, Cm::kSaddleLayoutKind) == kLayoutKindCopy) {
+        const I64 other = i == 0 ? Cp::kSaddle3 : Cp::kSaddle4;
+        if (cm(other, Cm::kSaddlePosition) > 0.0f) cm(other, Cm::kSaddlePosition) = cm(comp, Cm::kSaddlePosition);
       }
       status[static_cast<std::size_t>(i)] = i + 1;
     }
@@ -462,7 +468,7 @@ struct Calc {
 
   void ringMessages() {
     for (int i = 0; i < 2; ++i) {
-      st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(C::kSaddle1 + i);
+      st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kSaddle1 + i);
       if (fp * cw(W::kRingShellSide + i) > cw(W::kRingShellSideLimit)) {
         MSGREG(msg::kSaddleRingShellSide, 0, 0, 0, toReal(fp * cw(W::kRingShellSide + i)), cw(W::kRingShellSideLimit), 0, 0);
       }
@@ -478,41 +484,41 @@ struct Calc {
                cw(W::kRingTipCombinedLimit), 0, 0);
       }
     }
-    st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kShell);
   }
 
   // Step 18: the ring data of the shell, and its saved record rewritten with the rings sized.
   void ringHandOver() {
-    if (!(cm(C::kShellRings, C::kZno) > 0.0f)) cm(C::kShellRings, C::kZno) = kRingCount;
-    if (!(cm(C::kShellRings, C::kZtks) > 0.0f)) cm(C::kShellRings, C::kZtks) = toReal(tr * lf);
-    if (!(cm(C::kShellRings, C::kZdima) > 0.0f)) cm(C::kShellRings, C::kZdima) = toReal(hr * lf);
+    if (!(cm(Cp::kSaddleShellRings, Cm::kRingCount) > 0.0f)) cm(Cp::kSaddleShellRings, Cm::kRingCount) = kRingCount;
+    if (!(cm(Cp::kSaddleShellRings, Cm::kRingBarWidth) > 0.0f)) cm(Cp::kSaddleShellRings, Cm::kRingBarWidth) = toReal(tr * lf);
+    if (!(cm(Cp::kSaddleShellRings, Cm::kRingBarHeight) > 0.0f)) cm(Cp::kSaddleShellRings, Cm::kRingBarHeight) = toReal(hr * lf);
     const Words<600> aside = st.calcwork;
     I64 status = 0;
-    DSKIO(kDskioRead, 0, 0, kShellSlot, status);
+    DSKIO(kDskioRead, 0, 0, Cp::kShell, status);
     st.calcwork = st.prtrec;
-    if (!(item(SaddleItems::kRingSpacing) > 0.0f)) {
-      const double xr = cm(C::kLoadRow, C::kZdimh);
-      double sp = std::fabs(xr - cm(C::kSaddle1, C::kZdima)) + std::fabs(xr - cm(C::kSaddle2, C::kZdima));
+    if (!(item(Inpval::kSaddleRingSpacing) > 0.0f)) {
+      const double xr = cm(Cp::kSaddleLoads, Cm::kRingReferencePosition);
+      double sp = std::fabs(xr - cm(Cp::kSaddle1, Cm::kSaddlePosition)) + std::fabs(xr - cm(Cp::kSaddle2, Cm::kSaddlePosition));
       put(W::kShellRingSpacing, sp);
       const double design = cw(W::kShellExternalLength);
       if (design > 0.0 && design < sp) {
-        cm(C::kShellRings, C::kZno) += 1.0f;
+        cm(Cp::kSaddleShellRings, Cm::kRingCount) += 1.0f;
         sp /= 2.0;
         if (sp > design) {
           sp /= 2.0;
-          cm(C::kShellRings, C::kZno) += 1.0f;
+          cm(Cp::kSaddleShellRings, Cm::kRingCount) += 1.0f;
         }
         put(W::kShellRingSpacing, sp);
-        cm(C::kShell, C::kZdimg) = toReal(sp);
-        K_CYLNDR(1, 0, 0.0f);
+        cm(Cp::kShell, Cm::kComponentLength) = toReal(sp);
+        K_CYLNDR(Cp::kShell, 0, 0.0f);
         put(W::kShellRingSpacing, sp);
       }
     }
-    cw(W::kShellRingCount) = cm(C::kShellRings, C::kZno);
-    put(W::kShellRingBarWidth, std::max<double>(tr * lf, cm(C::kShellRings, C::kZtks)));
-    put(W::kShellRingBarHeight, std::max<double>(hr * lf, cm(C::kShellRings, C::kZdima)));
-    K_STFRNG(item(SaddleItems::kRingComponent) == kRingComponentSelector ? kRingComponentOther : 1);
-    DSKIO(kDskioWrite, kWriteFromCalcwork, kShellSlotRecords, kShellSlot, status);
+    cw(W::kShellRingCount) = cm(Cp::kSaddleShellRings, Cm::kRingCount);
+    put(W::kShellRingBarWidth, std::max<double>(tr * lf, cm(Cp::kSaddleShellRings, Cm::kRingBarWidth)));
+    put(W::kShellRingBarHeight, std::max<double>(hr * lf, cm(Cp::kSaddleShellRings, Cm::kRingBarHeight)));
+    K_STFRNG(item(SaddleItems::kRingComponent) == kRingComponentSelector ? Cp::kLargeShell : Cp::kShell);
+    DSKIO(kDskioWrite, kWriteFromCalcwork, kShellSlotRecords, Cp::kShell, status);
     st.calcwork = aside;
   }
 };
@@ -521,8 +527,8 @@ bool refuse(const std::string& line) {
   const std::string text = "K_ZICCAL: " + line + "; the saddle calculation is not made";
   HostConsoleLine(text.substr(0, 80).c_str());
   traceLine(text);
-  engine().cmptab(C::kSaddle1, C::kFailMark) = 1.0f;
-  engine().jobctl(Jobctl::kComponentNumber) = 1.0f;
+  engine().cmptab(Cp::kSaddle1, Cm::kSaddleFailMark) = 1.0f;
+  engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kShell);
   return true;
 }
 
@@ -531,14 +537,14 @@ bool refuse(const std::string& line) {
 SaddleCommon& saddleCommon() { return engine().kept<SaddleCommon>(); }
 
 void ZICANG(Real x, Real theta, Real& k) {
-  const double beta = kPiHorn - static_cast<double>(theta) / 2.0;
+  const double beta = kPiFourDecimals - static_cast<double>(theta) / 2.0;
   k = 0.0f;
   if (beta == 0.0) return;
   const double sb = std::sin(beta), cb = std::cos(beta), sr = sb / beta;
   const double d = sr * sr - 0.5 - std::sin(2.0 * beta) / (4.0 * beta);
   const double num = 0.75 * cb * sr * sr - 5.0 * sb * cb * cb / (4.0 * beta) + cb * cb * cb / 2.0 - sb / (4.0 * beta) +
                      cb / 4.0 - beta * sb * d;
-  const double k6 = num / (2.0 * kPiHorn * d);
+  const double k6 = num / (2.0 * kPiFourDecimals * d);
   if (d == 0.0 || !std::isfinite(k6)) return;
   double v = k6;
   if (x <= 0.5f) {
@@ -623,17 +629,17 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
 
   // Step 2: the ring material.
   if (k.rings) {
-    k.ringMaterial = st.cmptab(C::kShellRings, C::kZmat);
+    k.ringMaterial = st.cmptab(Cp::kSaddleShellRings, Cm::kMaterial);
     if (!(k.ringMaterial > 0.0f)) {
       k.ringMaterial = designCode == 2 ? kDc2RingMaterial : designCode == 3 ? kDc3RingMaterial : kDefaultRingMaterial;
     }
     k.put(W::kRingMaterial, k.ringMaterial);
     Real temp = temperature;
     PROP(PropertyCode::kYieldStrength, k.ringMaterial, temp, 0.0f, 0.0f);
-    k.put(W::kRingYield, st.matprop.value(1));
+    k.put(W::kRingYield, st.matprop.value(Matprop::kValue));
     temp = temperature;
     PROP(PropertyCode::kAllowableStress, k.ringMaterial, temp, 0.0f, 0.0f);
-    k.sRing = st.matprop.value(1);
+    k.sRing = st.matprop.value(Matprop::kValue);
     k.sad().w(Sadcom::kRingMaterial) = k.ringMaterial;
     k.sad().w(Sadcom::kRingAllowable) = toReal(k.sRing);
   }
@@ -645,7 +651,7 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
   k.lFeet = k.lIn / 12.0;
   k.sad().w(Sadcom::kLengthFeet) = toReal(k.lFeet);
   k.theta = contactAngle;
-  k.sad().w(Sadcom::kThetaRadians) = toReal(k.theta * kPi / 180.0);
+  k.sad().w(Sadcom::kThetaRadians) = toReal(k.theta * kPiRealWidened / 180.0);
   k.bIn = saddleWidth / k.lf;
   k.a[0] = position1 / k.lf;
   k.a[1] = position2 / k.lf;
@@ -663,9 +669,9 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
   k.material = shell(rec::kMaterial);
   k.put(W::kShellThickness, k.t * k.lf);
   if (wholePart(st.jobctl(Jobctl::kRunPhase)) == 2) {
-    st.cmptab(C::kShell, C::kZod) = toReal(k.od * k.lf);
-    st.cmptab(C::kShell, C::kZtks) = toReal(k.t * k.lf);
-    st.cmptab(C::kShell, C::kColumn17) = toReal(k.c * k.lf);
+    st.cmptab(Cp::kShell, Cm::kOutsideDiameter) = toReal(k.od * k.lf);
+    st.cmptab(Cp::kShell, Cm::kThickness) = toReal(k.t * k.lf);
+    st.cmptab(Cp::kShell, Cm::kCorrosionUsed) = toReal(k.c * k.lf);
   }
   k.put(W::kMeanRadius, k.r);
   k.rFeet = k.r / 12.0;
@@ -678,7 +684,7 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
 
   // Step 6: weight of the vessel full of water.
   const double share = frontKind == kFrontKindNoHeadAllowance ? 1.0 : kWaterAllowance;
-  const double water = kPi * k.rFeet * k.rFeet * k.lFeet * kWaterDensity * share;
+  const double water = kPiRealWidened * k.rFeet * k.rFeet * k.lFeet * kWaterDensity * share;
   k.w = additionalWeight / k.f + water;
   k.put(W::kTotalWeight, ROUNDUP(toReal(k.w), 1.0f, toReal(kWeightIncrement)));
 
@@ -687,17 +693,17 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
   if (load2 > 0.0f) load2 = toReal(load2 / k.f);
   k.q[0] = load1;
   k.q[1] = load2;
-  const Real selector = st.inpval(SaddleItems::kAdditionalLoad);
+  const Real selector = st.inpval(Inpval::kAdditionalSaddleLoad);
   if (selector == 2.0f) {
     k.x = 0.0;
   } else if (st.jobctl(SaddleLabels::kAdditionalLoadOn) == 1.0f || selector == 1.0f) {
-    k.x = st.cmptab(C::kAdditionalLoadRow, C::kZdimf) / k.f;
+    k.x = st.cmptab(Cp::kSaddleAdditionalLoad, Cm::kAdditionalSaddleLoad) / k.f;
   } else if (selector == 3.0f) {
-    k.x = st.cmptab(C::kLoadRow, C::kColumn16) / k.f;
+    k.x = st.cmptab(Cp::kSaddleLoads, Cm::kAdditionalLoadThird) / k.f;
   } else if (selector == 4.0f) {
-    k.x = st.cmptab(C::kLoadRow, C::kColumn17) / k.f;
+    k.x = st.cmptab(Cp::kSaddleLoads, Cm::kAdditionalLoadFourth) / k.f;
   }
-  st.cmptab(C::kLoadRow, C::kAdditionalLoad) = toReal(k.x);
+  st.cmptab(Cp::kSaddleLoads, Cm::kSaddleAdditionalLoadUsed) = toReal(k.x);
 
   // Step 8: allowables.
   k.allowables(temperature, allowable, yieldStrength);
@@ -736,10 +742,10 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
   }
 
   // Step 16: results.
-  st.cmptab(C::kSaddle1, C::kFailMark) = fails ? 1.0f : 0.0f;
-  const double twOut = k.units == 2 || k.units == 3 ? k.tw * 25.4 : k.tw;
-  st.cmptab(C::kWearPlateRow, C::kZdimj) = toReal(twOut);
-  if (twOut > 0.0) st.cmptab(C::kSaddleWidthRow, C::kZdimf) = toReal(twOut);
+  st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark) = fails ? 1.0f : 0.0f;
+  const double twOut = k.units == 2 || k.units == 3 ? k.tw * units::kMillimetresPerInch : k.tw;
+  st.cmptab(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness) = toReal(twOut);
+  if (twOut > 0.0) st.cmptab(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = toReal(twOut);
   k.put(W::kContactAngle, k.theta);
   k.put(W::kCorrosionAllowance, k.c);
   k.put(W::kHornThickness, k.t + k.tw - k.c);
@@ -756,11 +762,11 @@ void K_ZICCAL(const ComponentRecord& shell, const ComponentRecord& frontHead, co
   }
 
   // Steps 19 and 20.
-  st.cmptab(C::kSaddle1, C::kColumn16) = k.cw(W::kAlpha);
-  st.cmptab(C::kSaddle1, C::kColumn17) = k.cw(W::kHornAngle);
-  st.cmptab(C::kSaddle1, C::kColumn21) = k.cw(W::kWearPlateWidth);
-  if (status[0] > 0 || status[1] > 0) st.cmptab(C::kLoadRow, C::kRelocated) = 1.0f;
-  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+  st.cmptab(Cp::kSaddle1, Cm::kSaddleAlpha) = k.cw(W::kAlpha);
+  st.cmptab(Cp::kSaddle1, Cm::kSaddleHornAngle) = k.cw(W::kHornAngle);
+  st.cmptab(Cp::kSaddle1, Cm::kSaddleWearPlateWidth) = k.cw(W::kWearPlateWidth);
+  if (status[0] > 0 || status[1] > 0) st.cmptab(Cp::kSaddleLoads, Cm::kSaddlesRelocated) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kShell);
   if (!k.fixedPosition(0) && !k.fixedPosition(1) && blocking && fails) {
     MSGREG(msg::kSaddleRelocated, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }

@@ -1,6 +1,7 @@
 // The words of the saddle calculation: the SaddleRecord it leaves in CALCWORK, the saddle
-// common SADCOM, the ring-section terms, and the cells of CMPTAB, INPVAL and the standard
-// labels that only the saddle routines read or write.
+// common SADCOM, the ring-section terms, and the INPVAL items and standard labels that only the
+// saddle routines read (their CMPTAB cells are named in frame/layout/cmptab.hpp and
+// frame/layout/components.hpp).
 //
 // The only place where a word number of these records is written.
 #pragma once
@@ -253,18 +254,6 @@ struct ZaltInput {
   Real plateThickness = 0.0f;
 };
 
-// The cells of the second saddle routine that the first does not name.
-namespace ZaltCells {
-inline constexpr std::int64_t kZtyp = 1;
-inline constexpr std::int64_t kFrontAngleRow = 2;  // ZDIMJ: the saddle contact angle (degrees)
-inline constexpr std::int64_t kThirdHead = 7;
-inline constexpr std::int64_t kFactorRow = 101;    // column 16: the shell stress factor
-inline constexpr std::int64_t kSideRow = 124;      // ZTYP pressure, ZTKS unit system, ZNO temperature
-inline constexpr std::int64_t kLayoutRow = 125;    // ZTKS: the arrangement code
-inline constexpr std::int64_t kLargeShell = 127;
-inline constexpr std::int64_t kLoad2 = 23;         // 129: the load of saddle 2
-}  // namespace ZaltCells
-
 // INPVAL items of the second saddle routine and of the detail pages.
 namespace ZaltItems {
 inline constexpr std::size_t kSecondHeadSelector = 202;  // 7: side 2 takes the third head
@@ -272,10 +261,9 @@ inline constexpr std::size_t kLoadCondition = 1105;      // 2: compression allow
 inline constexpr std::size_t kDetailAllowable = 1057;    // above 0: K_AC0050 prints its labelled stress
 }  // namespace ZaltItems
 
-// The saddle detail record: PRTREC words 146-260 as slot 47 brings them in job phase 1, printed
+// The saddle detail record: PRTREC words 146-260 as slot Component::kSaddleDetailSlot brings them in job phase 1, printed
 // by the detail pages in the job's units. Only the words the pages label by meaning are named.
 namespace Sadetail {
-inline constexpr I64 kSlot = 47;
 inline constexpr std::size_t kRibCount = 153;
 inline constexpr std::size_t kTextIndex = 249;     // K_AC0047 field 20: K_KVOS slot 330 + k, k = word + 41
 inline constexpr std::size_t kMaterial = 245;      // K_AC0050 field 5
@@ -308,57 +296,12 @@ struct SaddleCommon {
   Words<RingTerms::kWords> ringTerms;
 };
 
-// CMPTAB cells of the saddle calculation: components, then columns by their use here.
-namespace SaddleCells {
-inline constexpr std::int64_t kShell = 1;
-inline constexpr std::int64_t kFrontHead = 5;
-inline constexpr std::int64_t kRearHead = 6;
-inline constexpr std::int64_t kWearPlateRow = 7;        // ZDIMJ: the wear plate thickness
-inline constexpr std::int64_t kSaddle1 = 47;
-inline constexpr std::int64_t kSaddle2 = 48;
-inline constexpr std::int64_t kSaddle3 = 49;
-inline constexpr std::int64_t kSaddle4 = 50;
-inline constexpr std::int64_t kTubesheetRow = 11;
-inline constexpr std::int64_t kFlangeRow = 21;
-inline constexpr std::int64_t kFirstNozzle = 51;
-inline constexpr std::int64_t kLastNozzle = 70;
-inline constexpr std::int64_t kSaddleWidthRow = 121;    // ZDIMF: the wear plate thickness
-inline constexpr std::int64_t kAdditionalLoadRow = 122; // ZDIMF: the additional saddle load
-inline constexpr std::int64_t kLoadRow = 129;           // the vessel's load entries
-inline constexpr std::int64_t kLayoutRow = 130;
-inline constexpr std::int64_t kShellRings = 184;        // stiffening rings of component 1
-inline constexpr std::int64_t kVariantRow = 123;        // ZDIMG: the VariantOption of the run
+// The CMPTAB cells of the saddle routines are named in frame/layout/cmptab.hpp (columns) and
+// frame/layout/components.hpp (components).
 
-inline constexpr std::int64_t kZmat = 2;
-inline constexpr std::int64_t kZod = 3;
-inline constexpr std::int64_t kZtks = 4;
-inline constexpr std::int64_t kZno = 5;
-inline constexpr std::int64_t kZdima = 6;
-inline constexpr std::int64_t kZdimb = 7;
-inline constexpr std::int64_t kZdimc = 8;
-inline constexpr std::int64_t kZdimd = 9;   // 47: the wear plate material
-inline constexpr std::int64_t kZdimf = 11;
-inline constexpr std::int64_t kZdimg = 12;
-inline constexpr std::int64_t kZdimh = 13;
-inline constexpr std::int64_t kZdimj = 15;
-inline constexpr std::int64_t kColumn16 = 16;  // 48: B; 47: alpha; 129: load of item 97 = 3; 130: layout 4
-inline constexpr std::int64_t kColumn17 = 17;  // 1: shell corrosion; 47: 180 - theta/2; 129: load of item 97 = 4
-inline constexpr std::int64_t kColumn18 = 18;  // 1 and 47: read as other parts leave them
-inline constexpr std::int64_t kFailMark = 20;  // 47: 1 when the design fails
-inline constexpr std::int64_t kColumn21 = 21;  // 47: the wear plate width
-inline constexpr std::int64_t kSaddleLoad1 = 22;  // 129
-inline constexpr std::int64_t kColumn23 = 23;     // 47, 48: A1, A2; 129: load of saddle 2
-inline constexpr std::int64_t kAdditionalLoad = 24;  // 129
-inline constexpr std::int64_t kRelocated = 25;       // 129
-inline constexpr std::int64_t kLoadSum = 26;         // 129
-}  // namespace SaddleCells
-
-// INPVAL items the saddle calculation reads itself.
+// INPVAL items the saddle calculation reads itself (the ring spacing and bar, and the source of
+// the additional load, are named in frame/layout/inpval.hpp).
 namespace SaddleItems {
-inline constexpr std::size_t kRingSpacing = 90;
-inline constexpr std::size_t kRingBarThickness = 91;
-inline constexpr std::size_t kRingBarHeight = 92;
-inline constexpr std::size_t kAdditionalLoad = 97;
 inline constexpr std::size_t kFixedPosition1b = 152;
 inline constexpr std::size_t kFixedPosition2b = 153;
 inline constexpr std::size_t kRingComponent = 203;   // 6: the rings belong to component 127

@@ -15,23 +15,26 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 #include "report/page_heading.hpp"
 #include "saddles/saddle_layout.hpp"
 #include "saddles/saddles.hpp"
-#include "report/field_codes.hpp"
 
 namespace durno {
 
 namespace {
 
 namespace W = Sadrec;
-namespace C = SaddleCells;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 
 constexpr std::string_view kNone = "---";
 constexpr std::string_view kNoMaterial = "-";
@@ -50,11 +53,11 @@ Factors factors(EngineState& st) {
   Factors f;
   const I64 system = wholePart(st.jobctl(Jobctl::kFactorUnitSystem));
   if (system == 2) {
-    f.force = 4.44822;   // N per lbf
-    f.stress = 0.006895;  // N/mm2 per psi
+    f.force = units::kNewtonsPerPoundForceRounded;
+    f.stress = units::kMegapascalsPerPsiFourFigures;
   } else if (system == 3) {
-    f.force = 0.4536;      // kgf per lbf
-    f.stress = 0.00070307;  // kgf/mm2 per psi
+    f.force = units::kKilogramsPerPoundForceRounded;
+    f.stress = units::kKgfPerSquareMillimetrePerPsi;
   }
   f.us = system <= 1;
   f.length = st.jobctl(Jobctl::kLengthFactor);
@@ -81,16 +84,16 @@ class SaddlePages {
 
   void vesselData() {
     BlockLine line;
-    line.text("W00L75", description(ct(C::kSaddle1, C::kZmat)));
+    line.text("W00L75", description(ct(Cp::kSaddle1, Cm::kSaddleMaterial)));
     const bool plate = w(W::kWearPlateThickness) > 0.0f;
     if (plate)
-      line.text("W00L75", description(ct(C::kSaddle1, C::kZdimd)));
+      line.text("W00L75", description(ct(Cp::kSaddle1, Cm::kWearPlateMaterial)));
     else
       line.text(kPlaceholder, kNoMaterial);
     line.value("E00A4100", L(w(W::kMeanRadius)), unitCode<quantity::kLength>);
     line.value("E00A0000", F(w(W::kSaddleLoad) + w(W::kSaddleLoad + 1)), unitCode<quantity::kForceConverted>);
-    line.value("E00A0000", F(ct(C::kLoadRow, C::kLoadSum)), unitCode<quantity::kForceConverted>);
-    line.value("E00A0000", F(ct(C::kLoadRow, C::kAdditionalLoad)), unitCode<quantity::kForceConverted>);
+    line.value("E00A0000", F(ct(Cp::kSaddleLoads, Cm::kSaddleLoadSum)), unitCode<quantity::kForceConverted>);
+    line.value("E00A0000", F(ct(Cp::kSaddleLoads, Cm::kSaddleAdditionalLoadUsed)), unitCode<quantity::kForceConverted>);
     line.value("E00A4100", w(W::kLength), unitCode<quantity::kLength>);
     line.number("E00L4400", w(W::kAlpha));
     line.number("E00L1100", w(W::kHornAngle));
@@ -100,10 +103,10 @@ class SaddlePages {
     line.value("E00A8100", L(w(W::kCorrosionAllowance)), unitCode<quantity::kLength>);
     line.value("E00A8100", L(w(W::kHornThickness)), unitCode<quantity::kLength>);
     line.value("E00A8100", w(W::kCarriedLength), unitCode<quantity::kLength>);
-    line.value("E00A8100", ct(C::kSaddle2, C::kColumn16), unitCode<quantity::kLength>);
+    line.value("E00A8100", ct(Cp::kSaddle2, Cm::kBearingBandWidth), unitCode<quantity::kLength>);
     lengthOrNone(line, w(W::kWearPlateWidth) > 0.0f, w(W::kWearPlateWidth));
     line.number("E00L1100", w(W::kContactAngle));
-    const bool tenths = wholePart(ct(C::kVariantRow, C::kZdimg)) == 3;
+    const bool tenths = wholePart(ct(Cp::kSaddleVariant, Cm::kVariantOption)) == 3;
     line.value("E00A2300", tenths ? w(W::kDesignPressure) * 0.1f : w(W::kDesignPressure), unitCode<quantity::kPressure>);
     line.value("E00A8100", L(w(W::kInsideDiameter)), unitCode<quantity::kLength>);
     line.number("E00L2200", w(W::kJointEfficiency));
@@ -166,7 +169,7 @@ class SaddlePages {
     line.value("E00A8100", L(w(W::kRingShellWidth)), unitCode<quantity::kLength>);
     line.value("E00A8100", L(w(W::kRingBarThickness)), unitCode<quantity::kLength>);
     line.value("E00A8100", L(w(W::kRingBarHeight)), unitCode<quantity::kLength>);
-    line.value("E00A8100", ct(C::kShell, C::kZtks) - ct(C::kShell, C::kColumn17), unitCode<quantity::kLength>);
+    line.value("E00A8100", ct(Cp::kShell, Cm::kThickness) - ct(Cp::kShell, Cm::kCorrosionUsed), unitCode<quantity::kLength>);
     line.value("E00A8100", w(W::kCarriedRingLength), unitCode<quantity::kLength>);
     line.value("E00A8100", L(w(W::kRingMeanRadius)), unitCode<quantity::kLength>);
     line.value("E00A8100", w(W::kRingC1), unitCode<quantity::kLength>);
@@ -452,7 +455,7 @@ void K_ZICREP(std::string_view mode) {
   // report before anything is composed.
   if (phase == kJobPhasePreparing) {
     I64 status = 0;
-    DSKIO(kDskioRead, 0, 0, Sadetail::kSlot, status);
+    DSKIO(kDskioRead, 0, 0, Component::kSaddleDetailSlot, status);
     if (status != 0) return;
   }
   const RibCaption rib = ribCaption(wholePart(st.prtrec(Sadetail::kRibCount)));
@@ -476,7 +479,7 @@ void K_ZICREP(std::string_view mode) {
       pages.heads();
     }
   }
-  if (phase == kJobPhaseRun || wholePart(st.cmptab.get(C::kVariantRow, C::kZdimg)) >= kVariantNoDetails) return;
+  if (phase == kJobPhaseRun || wholePart(st.cmptab.get(Cp::kSaddleVariant, Cm::kVariantOption)) >= kVariantNoDetails) return;
   DetailPages details(mode, pages, caption);
   details.print();
 }

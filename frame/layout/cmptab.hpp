@@ -624,4 +624,96 @@ inline constexpr std::int64_t kUhxAttachmentWeldCode = 17;       // element 114:
 inline constexpr std::int64_t kUhxGammaUpperLimit = 27;          // elements 128 (pass 1) and 129 (pass 2)
 inline constexpr std::int64_t kUhxGammaLowerLimit = 28;          // elements 128 (pass 1) and 129 (pass 2)
 
+// --- Local loads, saddles, kettle, external pressure ---
+// The Zick saddle calculation, the second saddle routine and the saddle report.
+inline constexpr std::int64_t kSaddlePosition = 6;              // saddles 47-50: position along the vessel (ZDIMA)
+inline constexpr std::int64_t kSaddleMaterial = 2;              // saddle 47: the saddle material (ZMAT)
+inline constexpr std::int64_t kWearPlateMaterial = 9;           // saddle 47: the wear plate material (ZDIMD)
+inline constexpr std::int64_t kSaddleAlpha = 16;                // saddle 47: the angle alpha of the design
+inline constexpr std::int64_t kBearingBandWidth = 16;           // saddle 48: b + 1.56 sqrt(R (t - c)), job units
+inline constexpr std::int64_t kSaddleHornAngle = 17;            // saddle 47: 180 - theta/2 (degrees)
+inline constexpr std::int64_t kRecordedPlateWidth = 18;         // saddle 47: a wear plate width other parts left
+                                                                // (positive: the plate width and the relocation
+                                                                // take it)
+inline constexpr std::int64_t kSaddlePairMark = 18;             // component 1: positive moves saddles 3 and 4
+                                                                // with saddles 1 and 2
+inline constexpr std::int64_t kSaddleFailMark = 20;             // saddle 47: 1 when the design fails
+inline constexpr std::int64_t kSaddleWearPlateWidth = 21;       // saddle 47: the wear plate width
+inline constexpr std::int64_t kSaddleDistance = 23;             // saddles 47, 48: A1, A2 (job units)
+inline constexpr std::int64_t kSaddleLoad1 = 22;                // element 129: the load of saddle 1
+inline constexpr std::int64_t kSaddleLoad2 = 23;                // element 129: the load of saddle 2
+inline constexpr std::int64_t kSaddleAdditionalLoadUsed = 24;   // element 129: the additional load taken
+inline constexpr std::int64_t kSaddlesRelocated = 25;           // element 129: 1 when a saddle was moved
+inline constexpr std::int64_t kSaddleLoadSum = 26;              // element 129: the two saddle loads added
+inline constexpr std::int64_t kAdditionalLoadThird = 16;        // element 129: the additional load of item 97 = 3
+inline constexpr std::int64_t kAdditionalLoadFourth = 17;       // element 129: the additional load of item 97 = 4
+inline constexpr std::int64_t kRingReferencePosition = 13;      // element 129: the position the ring spacing is
+                                                                // measured from (ZDIMH)
+inline constexpr std::int64_t kSaddleLayoutKind = 16;           // element 130: 4 moves saddles 3 and 4 too
+inline constexpr std::int64_t kRecordedWearPlateThickness = 15; // element 7: wear plate thickness (ZDIMJ)
+inline constexpr std::int64_t kSaddleContactAngleEntry = 15;    // element 2: the contact angle, degrees (ZDIMJ)
+inline constexpr std::int64_t kSaddleWidthEntry = 5;            // element 121: the saddle width (ZNO)
+inline constexpr std::int64_t kSaddlePlateThickness = 11;       // element 121: the wear plate thickness (ZDIMF)
+inline constexpr std::int64_t kAdditionalSaddleLoad = 11;       // element 122: the additional saddle load (ZDIMF)
+inline constexpr std::int64_t kVariantOption = 12;              // element 123: the VariantOption of the run (ZDIMG)
+inline constexpr std::int64_t kShellStressFactor = 16;          // element 101: the shell stress factor
+inline constexpr std::int64_t kSideDesignPressure = 1;          // element 124: the shell side's design pressure
+inline constexpr std::int64_t kLargeShellLength = 6;            // element 127: length of the large shell (ZDIMA)
+inline constexpr std::int64_t kHeadDepth = 13;                  // heads 5 and 6: depth of the head (ZDIMH)
+inline constexpr std::int64_t kThirdHeadDepth = 6;              // head 7: depth of the head (ZDIMA)
+inline constexpr std::int64_t kFlangeOffsetLength = 8;          // element 21: the flange length the saddle positions
+                                                                // are measured past (ZDIMC)
+inline constexpr std::int64_t kNozzleKindForSaddle = 5;         // nozzles 51-70: the kind that can block a saddle (ZNO)
+inline constexpr std::int64_t kNozzleAngleForSaddle = 7;        // nozzles 51-70: the angle that blocks it (ZDIMB)
+// The kettle shell (KETT) and the kettle thickness loop of a head, cover or cone (KETTCMP):
+// component c, its further elements c + 3, c + 100 and c + 113, the side elements 124 + s and
+// 129 + s, and the job-level cells they read.
+inline constexpr std::int64_t kStraightFlange = 5;              // heads and covers: straight flange (ZNO)
+inline constexpr std::int64_t kFormedDepth = 7;                 // heads and covers 5-7: the depth the loop found,
+                                                                // straight flange included (ZDIMB)
+inline constexpr std::int64_t kPartDepth = 9;                   // parts 71-80: the depth the loop found (ZDIMD)
+inline constexpr std::int64_t kCrownPercent = 10;               // heads: crown radius, as the head design takes it
+                                                                // (ZDIME)
+inline constexpr std::int64_t kKnucklePercent = 11;             // heads: knuckle radius, as the head design takes
+                                                                // it (ZDIMF)
+inline constexpr std::int64_t kShapeValue = 12;                 // heads and cones: the shape value of the head
+                                                                // design (a cone's half-apex angle) (ZDIMG)
+inline constexpr std::int64_t kPartStraightFlange = 18;         // parts 71-79: the straight flange used
+inline constexpr std::int64_t kCorrodedCrownRadius = 19;        // torispherical heads: crown radius L + c
+inline constexpr std::int64_t kCorrodedKnuckleRadius = 20;      // torispherical heads: knuckle radius r + c
+inline constexpr std::int64_t kConeDesignLength = 21;           // element c + 3 (heads 5-7) or c (parts 71-80):
+                                                                // the cone length of the external design
+inline constexpr std::int64_t kHeadSubtype = 23;                // heads: subtype (14: the depth table)
+inline constexpr std::int64_t kHeadInsideDiameter = 23;         // element c + 3, heads 5-7: inside diameter
+inline constexpr std::int64_t kLoopExternalThickness = 30;      // heads, covers, cones: thickness external
+                                                                // pressure requires
+inline constexpr std::int64_t kTypeFiveSourceSwitch = 19;       // elements 8 (head 5) and 9 (head 6), type code 5:
+                                                                // positive keeps the head's own thickness
+inline constexpr std::int64_t kTypeFiveThickness = 26;          // elements 8 and 9: the thickness under type code 5
+// The cone geometry of heads 5 and 6, written to element c + 113.
+inline constexpr std::int64_t kHeadConeLargeInside = 20;        // corroded large-end inside diameter
+inline constexpr std::int64_t kHeadConeSmallInside = 21;        // corroded small-end inside diameter
+inline constexpr std::int64_t kHeadConeAxialLength = 22;        // axial length, rounded up
+inline constexpr std::int64_t kHeadConeSlantLength = 25;        // slant length, rounded up
+inline constexpr std::int64_t kHeadConeAllowance = 26;          // corrosion allowance
+// The kettle's cone (126), kettle shell (127) and job-level cells.
+inline constexpr std::int64_t kConeEnteredEfficiency = 11;      // element 126: entered joint efficiency (ZDIMF)
+inline constexpr std::int64_t kConeExternalLength = 28;         // element 126: the external-pressure design length
+inline constexpr std::int64_t kLargeShellEnteredLength = 9;     // element 127: entered length of the kettle shell
+                                                                // (ZDIMD)
+inline constexpr std::int64_t kKettleLengthRule = 24;           // element 183: above 1, type code 1 takes the
+                                                                // kettle length less the port and cone lengths
+inline constexpr std::int64_t kNoHeadAllowanceSwitch = 2;       // element 22: positive leaves the closing head out
+                                                                // of the kettle length (ZMAT)
+inline constexpr std::int64_t kThicknessMatchSwitch = 19;       // element 120: 2 matches the thicknesses always
+inline constexpr std::int64_t kDefaultConeAngle = 9;            // element 130: the default cone half-apex angle
+                                                                // (ZDIMD)
+inline constexpr std::int64_t kHeadPressureReduction = 17;      // element 41: the pressure reduction of head 5
+inline constexpr std::int64_t kPressureReductionSwitch = 8;     // element 123: 2 reduces the pressure of head 5
+                                                                // (type code 5) (ZDIMC)
+inline constexpr std::int64_t kInsideDiameterRule = 10;         // element 123: positive clears a rethickened
+                                                                // cylinder's outside diameter (ZDIME)
+inline constexpr std::int64_t kTubeSideAngleWord = 12;          // element 125: held against 30 degrees by the
+                                                                // kettle length of option 4 (ZDIMG)
+
 }  // namespace durno::Cmptab

@@ -61,6 +61,43 @@ inline constexpr Number kBellowsResults = 118;   // the bellows record slot; fir
 // Floating head, tube bundle, nozzles.
 
 // Local loads, saddles, kettle, external pressure.
+inline constexpr Number kShellStressFactorEntry = 101;  // the second saddle routine: the shell stress factor
+inline constexpr Number kSaddle1 = 47;            // the saddles of a horizontal vessel: saddle 1 (its results,
+inline constexpr Number kSaddle2 = 48;            // messages and the cells of the saddle design), saddle 2, and
+inline constexpr Number kSaddle3 = 49;            // saddles 3 and 4 that a layout moves with 1 and 2
+inline constexpr Number kSaddle4 = 50;
+inline constexpr Number kSaddleDetailSlot = 47;   // the saved-record slot of the saddle detail pages
+inline constexpr Number kSaddleFrontAngleEntry = 2;  // the second saddle routine: the saddle contact angle entry
+inline constexpr Number kSaddleWearPlateEntry = 7;   // the wear plate thickness recorded for the job
+inline constexpr Number kSaddleTubesheet = 11;    // the tubesheet and the flange whose thicknesses the saddle
+inline constexpr Number kSaddleFlange = 21;       // positions are measured past
+inline constexpr Number kFirstSaddleNozzle = 51;  // the nozzles whose kind and angle can block a saddle
+inline constexpr Number kLastSaddleNozzle = 70;
+inline constexpr Number kSaddleDimensions = 121;  // the saddle width and the wear plate thickness
+inline constexpr Number kSaddleAdditionalLoad = 122;  // the additional saddle load
+inline constexpr Number kSaddleVariant = 123;     // the job-level cell of the VariantOption
+inline constexpr Number kSaddleLoads = 129;       // the vessel's saddle loads and their sum
+inline constexpr Number kSaddleLayout = 130;      // the layout code the saddle relocation reads
+inline constexpr Number kSaddleShellRings = 184;  // the stiffening rings of the shell (component 1) at the saddles
+inline constexpr Number kKettlePortShell = 1;     // the kettle's port cylinder (small end of the cone)
+inline constexpr Number kKettleCone = 126;        // the kettle's conical transition
+inline constexpr Number kKettleShell = 127;       // the kettle shell (large end of the cone)
+inline constexpr Number kKettleClosingHead = 7;   // the head that closes the kettle shell
+inline constexpr Number kKettleLargeEndRing = 183;  // the ring of the cone-to-kettle-shell junction
+inline constexpr Number kKettleSmallEndRing = 184;  // the ring of the cone-to-port-cylinder junction
+inline constexpr Number kKettleFirstFormedPart = 71;  // parts 71-80: the further formed parts the kettle
+inline constexpr Number kKettleLastFormedPart = 80;   // thickness loop designs
+inline constexpr Number kTypeFiveFrontSource = 8;     // type code 5: the cells of the thickness of head 5
+inline constexpr Number kTypeFiveRearSource = 9;      // and of head 6
+inline constexpr Number kKettleHeadAllowanceCell = 22;  // the switch that leaves the closing head out of the
+                                                       // kettle length
+inline constexpr Number kKettleHeadReductionCell = 41;  // the pressure reduction of head 5
+inline constexpr Number kKettleMatchCell = 120;       // the thickness-matching sub-switch of option 4
+inline constexpr Number kKettleSideSecondCell = 129;  // 129 + s: the side's external switch, thickness floor and
+                                                      // design-code-2 category
+inline constexpr Number kKettleConeAngleCell = 130;   // the default cone angle
+inline constexpr Number kKettleAllowanceCellA = 131;  // the further allowance of type code 5 and of 7, 126, 127
+inline constexpr Number kKettleAllowanceCellB = 132;  // the further allowance of the other parts
 
 // Shells, heads, materials and the report.
 

@@ -8,16 +8,18 @@
 #include <string>
 
 #include "extpressure/ext_pressure.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/nozzle_load_input.hpp"
+#include "frame/layout/setblk.hpp"
+#include "frame/routine_support.hpp"
 #include "frame/run/driver_paging.hpp"
 #include "frame/run/driver_support.hpp"
 #include "frame/run/drivers.hpp"
 #include "frame/run/drivers_misc.hpp"
-#include "frame/engine_state.hpp"
-#include "frame/layout/setblk.hpp"
-#include "frame/layout/calcwork.hpp"
-#include "frame/layout/inpval.hpp"
-#include "frame/layout/jobctl.hpp"
-#include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "localloads/local_loads.hpp"
@@ -111,26 +113,26 @@ void nozzleLoadCalculation() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
-  cr(1) = sb(Setblk::kUnitSystem);
-  cr(2) = sb(Setblk::kLocalShellInsideDiameter);
-  cr(3) = sb(Setblk::kLocalShellOutsideDiameter);
-  cr(4) = sb(Setblk::kLocalShellThickness);
-  cr(5) = shellAllowance();
-  cr(6) = sb(Setblk::kLocalAddedThickness);
-  cr(7) = sb(Setblk::kAttachmentOutsideDiameter);
-  cr(8) = sb(Setblk::kLocalDesignPressure);
-  cr(9) = sb(Setblk::kLocalDesignTemperature);
-  cr(10) = sb(Setblk::kLocalJointEfficiency);
-  cr(11) = sb(Setblk::kLocalAllowableStress);
-  cr(12) = sb(Setblk::kLocalShellMaterial);
-  cr(13) = sb(Setblk::kRadialLoad);
-  cr(14) = sb(Setblk::kNozzleMoment1);
-  cr(15) = sb(Setblk::kNozzleMoment2);
-  cr(16) = sb(Setblk::kNozzleChartA);
-  cr(17) = sb(Setblk::kNozzleChartB);
-  cr(18) = sb(Setblk::kNozzleChartC);
-  cr(19) = sb(Setblk::kShellYieldStrength);
-  cr(20) = 0.0f;  // the component held while the material is read
+  cr(NozzleLoadInput::kUnitSystem) = sb(Setblk::kUnitSystem);
+  cr(NozzleLoadInput::kShellInsideDiameter) = sb(Setblk::kLocalShellInsideDiameter);
+  cr(NozzleLoadInput::kShellOutsideDiameter) = sb(Setblk::kLocalShellOutsideDiameter);
+  cr(NozzleLoadInput::kWallThickness) = sb(Setblk::kLocalShellThickness);
+  cr(NozzleLoadInput::kCorrosionAllowance) = shellAllowance();
+  cr(NozzleLoadInput::kAddedThickness) = sb(Setblk::kLocalAddedThickness);
+  cr(NozzleLoadInput::kNozzleOutsideDiameter) = sb(Setblk::kAttachmentOutsideDiameter);
+  cr(NozzleLoadInput::kDesignPressure) = sb(Setblk::kLocalDesignPressure);
+  cr(NozzleLoadInput::kDesignTemperature) = sb(Setblk::kLocalDesignTemperature);
+  cr(NozzleLoadInput::kJointEfficiency) = sb(Setblk::kLocalJointEfficiency);
+  cr(NozzleLoadInput::kAllowableStress) = sb(Setblk::kLocalAllowableStress);
+  cr(NozzleLoadInput::kMaterial) = sb(Setblk::kLocalShellMaterial);
+  cr(NozzleLoadInput::kRadialLoad) = sb(Setblk::kRadialLoad);
+  cr(NozzleLoadInput::kMoment1) = sb(Setblk::kNozzleMoment1);
+  cr(NozzleLoadInput::kMoment2) = sb(Setblk::kNozzleMoment2);
+  cr(NozzleLoadInput::kChartA) = sb(Setblk::kNozzleChartA);
+  cr(NozzleLoadInput::kChartB) = sb(Setblk::kNozzleChartB);
+  cr(NozzleLoadInput::kChartC) = sb(Setblk::kNozzleChartC);
+  cr(NozzleLoadInput::kYieldStrength) = sb(Setblk::kShellYieldStrength);
+  cr(NozzleLoadInput::kComponent) = 0.0f;  // the component held while the material is read
   callOut("K_NZLOAD", [] { K_NZLOAD(); });
 }
 
@@ -204,7 +206,7 @@ void externalPressureCalculation(Real length) {
   for (int passNo = 1;; ++passNo) {
     Real crownRadius = sb(Setblk::kExternalCrownRadius) - sb(Setblk::kExternalThickness);
     Real knuckleRadius = sb(Setblk::kExternalKnuckleRadius) - sb(Setblk::kExternalThickness);
-    I64 component = 1;
+    I64 component = Component::kShell;
     callOut("K_EPCAL", [&] {
       K_EPCAL(sb(Setblk::kUnitSystem),
               sb(Setblk::kExternalPartType), sb(Setblk::kExternalThickness), sb(Setblk::kExternalOutsideDiameter),
@@ -219,7 +221,7 @@ void externalPressureCalculation(Real length) {
     });
     kept.partCount = 1;
     if (cw(Calcwork::ExtPress::kRingCount) > 0.0f) {
-      callOut("K_STFRNG", [] { K_STFRNG(1); });
+      callOut("K_STFRNG", [] { K_STFRNG(Component::kShell); });
       st.prtrec(Calcwork::Ring::kRingsDesigned) = cw(Calcwork::Ring::kRingsDesigned);
       if (cw(Calcwork::Ring::kRingsDesigned) > 0.0f) kept.partCount = 2;
     }
@@ -321,7 +323,7 @@ Real headDepth(Real kind, const ComponentRecord& rec, Real previous) {
 void designShell() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kShell);
   Real flag = 0.0f;
   FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
   ComponentRecord rec = loadRecord(kShellRecord);
@@ -341,7 +343,7 @@ void designShell() {
 void designHead(I64 component, Real kind, std::size_t recordAt) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  const bool rear = component == 6;
+  const bool rear = component == Component::kRearHead;
   Real flag = 0.0f;
   if (rear) {
     FULLEFF(4, sb(Setblk::kRearEndMaterial), 0.0f, flag);
@@ -376,10 +378,10 @@ void saddleCalculation() {
   const Real frontKind = sb(Setblk::kFrontHeadCode) + 1.0f;
   const Real rearKind = sb(Setblk::kRearHeadCode) + 1.0f;
   designShell();
-  st.jobctl(Jobctl::kComponentNumber) = 5.0f;
-  if (frontKind == 2.0f || frontKind == 3.0f) designHead(5, frontKind, kFrontRecord);
-  st.jobctl(Jobctl::kComponentNumber) = 6.0f;
-  if (rearKind == 2.0f || rearKind == 3.0f) designHead(6, rearKind, kRearRecord);
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFrontHead);
+  if (frontKind == 2.0f || frontKind == 3.0f) designHead(Component::kFrontHead, frontKind, kFrontRecord);
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kRearHead);
+  if (rearKind == 2.0f || rearKind == 3.0f) designHead(Component::kRearHead, rearKind, kRearRecord);
 
   ComponentRecord shell = loadRecord(kShellRecord);
   ComponentRecord front = loadRecord(kFrontRecord);

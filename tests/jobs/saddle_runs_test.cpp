@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "job_run.hpp"
 #include "saddles/saddle_layout.hpp"
 
@@ -14,7 +16,8 @@ namespace durno {
 namespace {
 
 namespace W = Sadrec;
-namespace C = SaddleCells;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 
 TEST(SaddleRunTest, SampleVesselGetsAWearPlateForTheHorn) {
   test::TempDir dir;
@@ -58,10 +61,10 @@ TEST(SaddleRunTest, SampleVesselGetsAWearPlateForTheHorn) {
   EXPECT_FLOAT_EQ(w(W::kCompressionLimit), 16800);  // 0.5 x 33,600
   // The rear head's D' = crown radius x M = 37 x 1.73842.
   EXPECT_NEAR(w(W::kRearDiameterTerm), 64.32, 0.01);
-  EXPECT_FLOAT_EQ(st.cmptab.get(C::kWearPlateRow, C::kZdimj), 0.3125f);
-  EXPECT_FLOAT_EQ(st.cmptab.get(C::kSaddleWidthRow, C::kZdimf), 0.3125f);
-  EXPECT_FLOAT_EQ(st.cmptab.get(C::kSaddle1, C::kFailMark), 0);
-  EXPECT_FLOAT_EQ(st.cmptab.get(C::kLoadRow, C::kRelocated), 0);
+  EXPECT_FLOAT_EQ(st.cmptab.get(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(st.cmptab.get(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness), 0.3125f);
+  EXPECT_FLOAT_EQ(st.cmptab.get(Cp::kSaddle1, Cm::kSaddleFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab.get(Cp::kSaddleLoads, Cm::kSaddlesRelocated), 0);
   EXPECT_FLOAT_EQ(w(W::kDistance), 36);
   EXPECT_FLOAT_EQ(w(W::kDistance + 1), 36);
   for (std::size_t k = 1; k <= W::kLastWord; ++k) EXPECT_TRUE(std::isfinite(w(k))) << k;

@@ -166,7 +166,7 @@ TEST(NozzleLoadTest, EdgeCasesOfTheCalculation) {
   const Case cases[] = {
       {"an entered chart A of 0.00005 is ignored", [](NozzleLoads& f) { f.in(in::kChartA) = 0.00005f; },
        [](NozzleLoads& f) { EXPECT_NEAR(f.w(nzl::kChartA), 820, 0.01); }},
-      {"an entered chart B stands", [](NozzleLoads& f) { f.in(in::kChartA + 1) = 1000; },
+      {"an entered chart B stands", [](NozzleLoads& f) { f.in(in::kChartB) = 1000; },
        // 35^2 x 10 x 38000 / 1000 = 465,500
        [](NozzleLoads& f) { EXPECT_NEAR(f.w(nzl::kMomentFromB), 465500, 5); }},
       {"p = 0 gives Rm^2 Sy / A", [](NozzleLoads& f) { f.in(in::kDesignPressure) = 0; },

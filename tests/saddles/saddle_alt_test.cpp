@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/part_input.hpp"
 #include "materials/prop.hpp"
@@ -19,8 +21,8 @@ namespace durno {
 namespace {
 
 namespace Z = Zalt;
-namespace C = SaddleCells;
-namespace ZC = ZaltCells;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 
 struct SaddledShell {
   // The vessel: shell 61 in outside, 0.5 in thick, no allowance, 480 in long; saddles 8 in wide
@@ -28,32 +30,32 @@ struct SaddledShell {
   // 100 psi; S 20,000 psi, E 29.0e6 psi; no wear plate, no rings.
   SaddledShell() {
     EngineState& st = fx.state();
-    st.cmptab(ZC::kSideRow, C::kZtks) = 1;
-    st.cmptab(ZC::kSideRow, ZC::kZtyp) = 100;
-    st.cmptab(ZC::kSideRow, C::kZno) = 300;
-    st.cmptab(C::kShell, C::kZmat) = 1109;
-    st.cmptab(C::kShell, C::kZod) = 61;
-    st.cmptab(C::kShell, C::kZtks) = 0.5f;
-    st.cmptab(C::kShell, C::kZdima) = 480;
+    st.cmptab(Cp::kShellSide, Cm::kUnitSystem) = 1;
+    st.cmptab(Cp::kShellSide, Cm::kSideDesignPressure) = 100;
+    st.cmptab(Cp::kShellSide, Cm::kSideDesignTemperature) = 300;
+    st.cmptab(Cp::kShell, Cm::kMaterial) = 1109;
+    st.cmptab(Cp::kShell, Cm::kOutsideDiameter) = 61;
+    st.cmptab(Cp::kShell, Cm::kThickness) = 0.5f;
+    st.cmptab(Cp::kShell, Cm::kShellLength) = 480;
     Words<ShellInput::kWords>& shell = shellInputRecord(1);
     shell(ShellInput::kAllowableStress) = 20000;
     shell(ShellInput::kModulus) = 29.0e6f;
-    st.cmptab(ZC::kLayoutRow, C::kZtks) = 5;
+    st.cmptab(Cp::kTubeSide, Cm::kLayoutCode) = 5;
     for (std::size_t j = 0; j < 2; ++j) {
-      const I64 head = j == 0 ? C::kFrontHead : C::kRearHead;
-      st.cmptab(head, C::kZdimh) = 17;
-      st.cmptab(head, ZC::kZtyp) = 1;
-      st.cmptab(head, C::kZtks) = 0.5f;
+      const I64 head = j == 0 ? Cp::kFrontHead : Cp::kRearHead;
+      st.cmptab(head, Cm::kHeadDepth) = 17;
+      st.cmptab(head, Cm::kPartType) = 1;
+      st.cmptab(head, Cm::kThickness) = 0.5f;
       st.headinp[j](HeadInput::kInsideDiameter) = 60;
       st.headinp[j](HeadInput::kAllowableStress) = 20000;
     }
-    st.cmptab(ZC::kFrontAngleRow, C::kZdimj) = 120;
-    st.cmptab(C::kSaddleWidthRow, C::kZno) = 8;
-    st.cmptab(C::kLoadRow, C::kSaddleLoad1) = 50000;
-    st.cmptab(C::kLoadRow, ZC::kLoad2) = 50000;
-    st.cmptab(C::kSaddle1, C::kColumn23) = 24;
-    st.cmptab(C::kSaddle2, C::kColumn23) = 24;
-    st.cmptab(C::kSaddle1, C::kZdima) = 100;
+    st.cmptab(Cp::kSaddleFrontAngleEntry, Cm::kSaddleContactAngleEntry) = 120;
+    st.cmptab(Cp::kSaddleDimensions, Cm::kSaddleWidthEntry) = 8;
+    st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoad1) = 50000;
+    st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoad2) = 50000;
+    st.cmptab(Cp::kSaddle1, Cm::kSaddleDistance) = 24;
+    st.cmptab(Cp::kSaddle2, Cm::kSaddleDistance) = 24;
+    st.cmptab(Cp::kSaddle1, Cm::kSaddlePosition) = 100;
     setPropFixture([](I64, Real material, Real& temperature, Real, Real) {
       temperature = -1;  // a lookup that changes its argument must not reach CMPTAB
       engine().matprop.value(1) = material == 36.0f ? 30000.0f : material == 37.0f ? 15000.0f : 0.0f;
@@ -64,8 +66,8 @@ struct SaddledShell {
   EngineState& st() { return fx.state(); }
   Real& ct(I64 component, I64 column) { return st().cmptab(component, column); }
   Real w(std::size_t k) { return saddleCommon().w(k); }
-  void distances(Real a) { ct(C::kSaddle1, C::kColumn23) = a, ct(C::kSaddle2, C::kColumn23) = a; }
-  void loads(Real q) { ct(C::kLoadRow, C::kSaddleLoad1) = q, ct(C::kLoadRow, ZC::kLoad2) = q; }
+  void distances(Real a) { ct(Cp::kSaddle1, Cm::kSaddleDistance) = a, ct(Cp::kSaddle2, Cm::kSaddleDistance) = a; }
+  void loads(Real q) { ct(Cp::kSaddleLoads, Cm::kSaddleLoad1) = q, ct(Cp::kSaddleLoads, Cm::kSaddleLoad2) = q; }
 
   test::ReportFixture fx;
 };
@@ -96,7 +98,7 @@ TEST(SecondSaddleRoutine, CoefficientsAt120And180Degrees) {
   EXPECT_NEAR(v.w(Z::kKr2), 0.2711, 5e-5);
   EXPECT_NEAR(v.w(Z::kKr3), 0.05809, 5e-6);
 
-  v.ct(ZC::kFrontAngleRow, C::kZdimj) = 180;
+  v.ct(Cp::kSaddleFrontAngleEntry, Cm::kSaddleContactAngleEntry) = 180;
   K_ZICALT();
   // beta = pi/2: Kr1 = cos beta [...] + beta sin beta / 2 pi = (pi/2)/(2 pi) = 0.25;
   // Kh = (1 + 0 - 0.5) / (pi/2) = 0.3183.
@@ -159,7 +161,7 @@ TEST(SecondSaddleRoutine, OneSaddleWorkedByHand) {
   EXPECT_FLOAT_EQ(v.w(Z::kShellShearAllowable), 16000.0f);  // 0.8 S, code 0
   EXPECT_TRUE(test::raisedNumbers().empty());
   EXPECT_FLOAT_EQ(v.st().jobctl(Jobctl::kComponentNumber), 48.0f);
-  EXPECT_FLOAT_EQ(v.ct(ZC::kSideRow, C::kZno), 300.0f);  // the design temperature is untouched
+  EXPECT_FLOAT_EQ(v.ct(Cp::kShellSide, Cm::kSideDesignTemperature), 300.0f);  // the design temperature is untouched
 }
 
 TEST(SecondSaddleRoutine, HornOverstressWarnsForEachSaddle) {
@@ -185,7 +187,7 @@ TEST(SecondSaddleRoutine, CompressiveMidspanStressAgainstSAndBuckling) {
   // allowable falls to 0.5 x 15e6 / 484 = 15,495.9 and 832 follows with the signed stress.
   for (const Real modulus : {29.0e6f, 15.0e6f}) {
     SaddledShell v;
-    v.ct(ZC::kSideRow, ZC::kZtyp) = 0;
+    v.ct(Cp::kShellSide, Cm::kSideDesignPressure) = 0;
     v.loads(400000);
     shellInputRecord(1)(ShellInput::kModulus) = modulus;
     K_ZICALT();
@@ -206,7 +208,7 @@ TEST(SecondSaddleRoutine, UndefinedInputEndsTheRoutineWithoutWarnings) {
   // A saddle at the tangent line (A1 = 0) divides M1 by zero: nothing is evaluated.
   {
     SaddledShell v;
-    v.ct(C::kSaddle1, C::kColumn23) = 0;
+    v.ct(Cp::kSaddle1, Cm::kSaddleDistance) = 0;
     v.loads(200000);
     v.st().jobctl(Jobctl::kComponentNumber) = 1;
     K_ZICALT();
@@ -219,7 +221,7 @@ TEST(SecondSaddleRoutine, UndefinedInputEndsTheRoutineWithoutWarnings) {
   // No contact angle: sin beta = sin pi = 0.
   {
     SaddledShell v;
-    v.ct(ZC::kFrontAngleRow, C::kZdimj) = 0;
+    v.ct(Cp::kSaddleFrontAngleEntry, Cm::kSaddleContactAngleEntry) = 0;
     K_ZICALT();
     EXPECT_TRUE(test::traceHas("sin beta of the contact angle"));
     EXPECT_EQ(v.w(Z::kK6), 0.0f);
@@ -263,14 +265,14 @@ TEST(SecondSaddleRoutine, EdgeCases) {
        [K6](SaddledShell& t) { EXPECT_NEAR(t.w(Z::kHornCoefficient), K6, 1e-6); }},
       {"A/R 0.75 gives 0.625 K6", [](SaddledShell& t) { t.distances(22.6875f); },
        [K6](SaddledShell& t) { EXPECT_NEAR(t.w(Z::kHornCoefficient), 0.625 * K6, 1e-6); }},
-      {"L exactly 8R takes the long forms", [](SaddledShell& t) { t.ct(C::kShell, C::kZdima) = 242; },
+      {"L exactly 8R takes the long forms", [](SaddledShell& t) { t.ct(Cp::kShell, Cm::kShellLength) = 242; },
        [](SaddledShell& t) {
          EXPECT_NE(t.w(Z::kHornLong), 0.0f);
          EXPECT_EQ(t.w(Z::kHornShort), 0.0f);
          EXPECT_EQ(t.w(Z::kHorn), t.w(Z::kHornLong));
        }},
       {"a plate of exactly 2t has no edge check",
-       [](SaddledShell& t) { t.ct(C::kSaddleWidthRow, C::kZdimf) = 1.0f; },
+       [](SaddledShell& t) { t.ct(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = 1.0f; },
        [](SaddledShell& t) {
          EXPECT_EQ(t.w(Z::kHornEdgeLong), 0.0f);
          EXPECT_EQ(t.w(Z::kHorn), t.w(Z::kHornPlateLong));
@@ -281,7 +283,7 @@ TEST(SecondSaddleRoutine, EdgeCases) {
          EXPECT_NEAR(t.w(Z::kPlateAngle), 130.0, 1e-3);
        }},
       {"a thicker plate is checked at its edge",
-       [](SaddledShell& t) { t.ct(C::kSaddleWidthRow, C::kZdimf) = 1.25f; },
+       [](SaddledShell& t) { t.ct(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = 1.25f; },
        [](SaddledShell& t) {
          // K6w = ZICANG(0.79339, 130 degrees): K6 of 130 degrees 0.044922 (band 0.690083)
          // = 0.031000; -Q/(4 t (14.125 + 6.066976)) - 3 x 0.031000 x 50000 / 0.5
@@ -291,8 +293,8 @@ TEST(SecondSaddleRoutine, EdgeCases) {
        }},
       {"a plate stronger than the shell: eta 1",
        [](SaddledShell& t) {
-         t.ct(C::kSaddleWidthRow, C::kZdimf) = 0.5f;
-         t.ct(C::kSaddle1, C::kZdimd) = 36;
+         t.ct(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = 0.5f;
+         t.ct(Cp::kSaddle1, Cm::kWearPlateMaterial) = 36;
        },
        [](SaddledShell& t) {
          EXPECT_FLOAT_EQ(t.w(Z::kPlateRatio), 1.5f);
@@ -302,8 +304,8 @@ TEST(SecondSaddleRoutine, EdgeCases) {
          EXPECT_NEAR(t.w(Z::kCompression), -270.23, 0.02);
        }},
       {"a weaker plate: eta Sp/S", [](SaddledShell& t) {
-         t.ct(C::kSaddleWidthRow, C::kZdimf) = 0.5f;
-         t.ct(C::kSaddle1, C::kZdimd) = 37;
+         t.ct(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = 0.5f;
+         t.ct(Cp::kSaddle1, Cm::kWearPlateMaterial) = 37;
        },
        [](SaddledShell& t) {
          EXPECT_FLOAT_EQ(t.w(Z::kEta), 0.75f);
@@ -311,7 +313,7 @@ TEST(SecondSaddleRoutine, EdgeCases) {
          EXPECT_NEAR(t.w(Z::kCompression), -3801.29 / (14.066976 * 0.875), 0.02);
        }},
       {"unit system 2: whole units and pressure factor 0.1",
-       [](SaddledShell& t) { t.ct(ZC::kSideRow, C::kZtks) = 2; },
+       [](SaddledShell& t) { t.ct(Cp::kShellSide, Cm::kUnitSystem) = 2; },
        [](SaddledShell& t) {
          EXPECT_FLOAT_EQ(t.w(Z::kPlateWidth), 15.0f);
          EXPECT_NEAR(t.w(Z::kPressureStress), 302.5, 1e-3);
@@ -345,15 +347,15 @@ TEST(SecondSaddleRoutine, EdgeCases) {
       {"arrangement 5 with selector 7: side 2 from component 6",
        [](SaddledShell& t) {
          t.st().inpval(ZaltItems::kSecondHeadSelector) = 7;
-         t.ct(ZC::kThirdHead, C::kZdima) = 9;
+         t.ct(Cp::kShellCover, Cm::kThirdHeadDepth) = 9;
        },
        [](SaddledShell& t) { EXPECT_FLOAT_EQ(t.w(Z::kHeadDepth + 1), 17.0f); }},
       {"selector 7 alone: saddle 1 without a head",
        [](SaddledShell& t) {
-         t.ct(ZC::kLayoutRow, C::kZtks) = 0;
+         t.ct(Cp::kTubeSide, Cm::kLayoutCode) = 0;
          t.st().inpval(ZaltItems::kSecondHeadSelector) = 7;
-         t.ct(ZC::kThirdHead, C::kZdima) = 9;
-         t.ct(ZC::kThirdHead, C::kZtks) = 0.5f;
+         t.ct(Cp::kShellCover, Cm::kThirdHeadDepth) = 9;
+         t.ct(Cp::kShellCover, Cm::kThickness) = 0.5f;
          t.st().headinp[2](HeadInput::kInsideDiameter) = 60;
          t.distances(12);
        },

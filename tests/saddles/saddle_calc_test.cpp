@@ -9,6 +9,9 @@
 
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "materials/design_data.hpp"
@@ -20,7 +23,8 @@ namespace durno {
 namespace {
 
 namespace W = Sadrec;
-namespace C = SaddleCells;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 
 constexpr Real kDeg = 3.14159265f / 180.0f;
 
@@ -116,7 +120,7 @@ TEST_F(Vessel, UnstiffenedShellFarFromTheHeads) {
   EXPECT_FLOAT_EQ(w(W::kMeanRadius), 30.25f);
   EXPECT_FLOAT_EQ(w(W::kTotalWeight), 55000);
   // B = 8 + 1.56 sqrt(30.25 x 0.5) = 14.067 in (column 16 of 48).
-  EXPECT_NEAR(st.cmptab(C::kSaddle2, C::kColumn16), 14.067, 0.001);
+  EXPECT_NEAR(st.cmptab(Cp::kSaddle2, Cm::kBearingBandWidth), 14.067, 0.001);
   EXPECT_FLOAT_EQ(w(W::kLongitudinalLimit), 20000);
   EXPECT_FLOAT_EQ(w(W::kShearLimit), 16000);
   EXPECT_FLOAT_EQ(w(W::kHornLimit), -25000);
@@ -147,10 +151,10 @@ TEST_F(Vessel, UnstiffenedShellFarFromTheHeads) {
   EXPECT_FLOAT_EQ(w(W::kHeadShear), 0);
   EXPECT_FLOAT_EQ(w(W::kHeadStiffener), 0);
   EXPECT_FLOAT_EQ(w(W::kHeadPressureStress), 0);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 0);
   EXPECT_FLOAT_EQ(w(W::kHornThickness), 0.5f);
   EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 0);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kLoadSum), 100000);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoadSum), 100000);
   EXPECT_FLOAT_EQ(st.jobctl(Jobctl::kComponentNumber), 1);
   EXPECT_EQ(status, (std::array<I64, 2>{0, 0}));
 }
@@ -176,7 +180,7 @@ TEST_F(Vessel, ShellStiffenedByTheHeads) {
   EXPECT_NEAR(w(W::kHeadStiffener), 1325.8, 0.3);
   EXPECT_NEAR(w(W::kHeadTotal), 7335.8, 0.4);
   EXPECT_NEAR(w(W::kBottomCompression), 5404.6, 0.5);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 0);
 }
 
 TEST_F(Vessel, EnteredWearPlate) {
@@ -190,8 +194,8 @@ TEST_F(Vessel, EnteredWearPlate) {
   EXPECT_FLOAT_EQ(w(W::kWearPlateThickness), 0.375f);
   EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 14.125f);
   EXPECT_FLOAT_EQ(saddleCommon().w(Sadcom::kHornWidth), 14.125f);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kWearPlateRow, C::kZdimj), 0.375f);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddleWidthRow, C::kZdimf), 0.375f);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness), 0.375f);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness), 0.375f);
 }
 
 TEST_F(Vessel, ShortVesselTakesTheShortHornForm) {
@@ -235,25 +239,25 @@ TEST_F(Vessel, StiffenedLimitAndHalfRadius) {
 
 TEST_F(Vessel, FrontKindWithoutHeadAllowanceAndAdditionalLoad) {
   kind1 = 99;
-  st.inpval(SaddleItems::kAdditionalLoad) = 2;
+  st.inpval(Inpval::kAdditionalSaddleLoad) = 2;
   st.jobctl(SaddleLabels::kAdditionalLoadOn) = 1;
-  st.cmptab(C::kAdditionalLoadRow, C::kZdimf) = 4000;
+  st.cmptab(Cp::kSaddleAdditionalLoad, Cm::kAdditionalSaddleLoad) = 4000;
   q1 = q2 = 0;
   run();
   // 54,812 / 1.1 = 49,829 -> 50,000; no additional load with item 97 = 2: Q = W/2.
   EXPECT_FLOAT_EQ(w(W::kTotalWeight), 50000);
   EXPECT_FLOAT_EQ(w(W::kSaddleLoad), 0);
   EXPECT_FLOAT_EQ(w(W::kLastLoad), 25000);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kAdditionalLoad), 0);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddleAdditionalLoadUsed), 0);
   // Item 97 = 3 takes column 16 of 129: half on each saddle.
-  st.inpval(SaddleItems::kAdditionalLoad) = 3;
+  st.inpval(Inpval::kAdditionalSaddleLoad) = 3;
   st.jobctl(SaddleLabels::kAdditionalLoadOn) = 0;
-  st.cmptab(C::kLoadRow, C::kColumn16) = 3000;
+  st.cmptab(Cp::kSaddleLoads, Cm::kAdditionalLoadThird) = 3000;
   q1 = q2 = 50000;
   run();
   EXPECT_FLOAT_EQ(w(W::kSaddleLoad), 51500);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kAdditionalLoad), 3000);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kSaddleLoad1), 51500);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddleAdditionalLoadUsed), 3000);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoad1), 51500);
 }
 
 TEST_F(Vessel, StiffeningRingsGrowUntilTheSectionPasses) {
@@ -292,9 +296,9 @@ TEST_F(Vessel, StiffeningRingsGrowUntilTheSectionPasses) {
   EXPECT_NEAR(w(W::kBottomCompression), 6050, 2);
   EXPECT_NEAR(w(W::kBendingAtSaddle), 55.85, 0.05);
   EXPECT_FLOAT_EQ(w(W::kHorn), 0);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kShellRings, C::kZno), 2);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kShellRings, C::kZtks), 0.5f);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kShellRings, C::kZdima), 6);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleShellRings, Cm::kRingCount), 2);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleShellRings, Cm::kRingBarWidth), 0.5f);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleShellRings, Cm::kRingBarHeight), 6);
   // The stiffening-ring design of the shell was called: this fixture's shell has no diameter
   // in the component table, so it refuses with its error 1080 and designs nothing.
   EXPECT_TRUE(test::wasRaised(1080));
@@ -313,7 +317,7 @@ TEST_F(Vessel, StartBarFailsAtTheTipWhenItCannotGrow) {
   // I = 3.1272 x 0.8598^2 + 1.125 x 2.3902^2 + 3.4402 = 12.18 (about the centroid);
   // tip = -0.34 x 50000/4.2522 - 0.053 x 50000 x 30.25 x 5.3902/12.18 = -3998 - 35478 = -39476.
   st.inpval(SaddleItems::kRingOption) = 2;
-  st.inpval(SaddleItems::kRingBarThickness) = 0.1875f;
+  st.inpval(Inpval::kShellRingBarWidth) = 0.1875f;
   run();
   EXPECT_NEAR(w(W::kRingInertia), 12.18, 0.01);
   EXPECT_NEAR(w(W::kRingTip), -39476, 20);
@@ -352,9 +356,9 @@ TEST_F(Vessel, SiUnitsConvertOnEntryAndOnOutput) {
   EXPECT_NEAR(w(W::kBendingAtSaddle), 523.8, 0.3);
   EXPECT_NEAR(w(W::kBottomCompression), 3088.3, 0.5);
   EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 358);
-  EXPECT_NEAR(st.cmptab(C::kWearPlateRow, C::kZdimj), 9.525, 0.001);
+  EXPECT_NEAR(st.cmptab(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness), 9.525, 0.001);
   EXPECT_NEAR(w(W::kShearLimit), 0.8 * 20000 * 0.006895, 0.01);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 0);
   EXPECT_NEAR(w(W::kDesignPressure), 0.6895, 1e-4);
 }
 
@@ -407,7 +411,7 @@ TEST_F(Vessel, InputThatDefinesNoVesselIsRefused) {
     ASSERT_EQ(f2.quiet.host.consoleLines.size(), 1u) << c.name;
     EXPECT_NE(f2.quiet.host.consoleLines[0].find(c.named), std::string::npos) << f2.quiet.host.consoleLines[0];
     for (std::size_t k = 1; k <= W::kLastWord; ++k) EXPECT_EQ(s2.calcwork(k), 0.0f) << c.name << " word " << k;
-    EXPECT_FLOAT_EQ(s2.cmptab(C::kSaddle1, C::kFailMark), 1) << c.name;
+    EXPECT_FLOAT_EQ(s2.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 1) << c.name;
   }
 }
 
@@ -432,7 +436,7 @@ TEST_F(Vessel, FailingHornGetsAWearPlateOnce) {
   EXPECT_FLOAT_EQ(w(W::kWearPlateThickness), 0.25f);
   EXPECT_FLOAT_EQ(w(W::kHornThickness), 0.5f);
   EXPECT_GT(w(W::kWearPlateWidth), 0);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kWearPlateRow, C::kZdimj), 0.25f);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleWearPlateEntry, Cm::kRecordedWearPlateThickness), 0.25f);
   EXPECT_EQ(status, (std::array<I64, 2>{0, 0}));
   EXPECT_FLOAT_EQ(a1, 24);
 }
@@ -476,9 +480,9 @@ TEST_F(Vessel, FailingSaddlesMoveTowardTheHeadsOutsideTheRun) {
   EXPECT_FLOAT_EQ(a2, 15.125f);
   EXPECT_FLOAT_EQ(w(W::kDistance + 1), 15.125f);
   EXPECT_EQ(status, (std::array<I64, 2>{0, 2}));
-  EXPECT_FLOAT_EQ(st.cmptab(C::kLoadRow, C::kRelocated), 1);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 1);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle2, C::kZdima), 480 - 15.125f);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddlesRelocated), 1);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 1);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle2, Cm::kSaddlePosition), 480 - 15.125f);
 }
 
 TEST_F(Vessel, BottomCompressionAddsAPlateAtOnce) {
@@ -492,7 +496,7 @@ TEST_F(Vessel, BottomCompressionAddsAPlateAtOnce) {
   EXPECT_FLOAT_EQ(w(W::kWearPlateWidth), 16);
   EXPECT_NEAR(w(W::kBottomCompression), 2702.4, 0.5);
   EXPECT_NEAR(w(W::kHorn), -3516.5, 1.5);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kSaddle1, C::kFailMark), 0);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddle1, Cm::kSaddleFailMark), 0);
 }
 
 TEST_F(Vessel, RingSpacingHalvedToTheExternalPressureLength) {
@@ -504,12 +508,12 @@ TEST_F(Vessel, RingSpacingHalvedToTheExternalPressureLength) {
   I64 rs = 0;
   DSKIO(2, 1, 4, 1, rs);
   st.calcwork.clear();
-  st.cmptab(C::kSaddle1, C::kZdima) = 24;
-  st.cmptab(C::kSaddle2, C::kZdima) = 456;
-  st.cmptab(C::kLoadRow, C::kZdimh) = 240;
+  st.cmptab(Cp::kSaddle1, Cm::kSaddlePosition) = 24;
+  st.cmptab(Cp::kSaddle2, Cm::kSaddlePosition) = 456;
+  st.cmptab(Cp::kSaddleLoads, Cm::kRingReferencePosition) = 240;
   run();
-  EXPECT_FLOAT_EQ(st.cmptab(C::kShellRings, C::kZno), 4);
-  EXPECT_FLOAT_EQ(st.cmptab(C::kShell, C::kZdimg), 108);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleShellRings, Cm::kRingCount), 4);
+  EXPECT_FLOAT_EQ(st.cmptab(Cp::kShell, Cm::kComponentLength), 108);
   // The shell was designed again (its cylinder design announces itself on the progress line).
   const auto& lines = fx.quiet.host.progressLines;
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),

@@ -9,6 +9,8 @@
 
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
@@ -23,7 +25,8 @@ namespace durno {
 namespace {
 
 namespace W = Sadrec;
-namespace C = SaddleCells;
+namespace Cm = Cmptab;
+namespace Cp = Component;
 using test::BlockCapture;
 using test::CapturedBlock;
 
@@ -48,11 +51,11 @@ class SaddleReport : public ::testing::Test {
     setPropFixture([](I64, Real material, Real&, Real, Real) {
       engine().matprop.description.assign(material == 1109.0f ? "SA-516 70" : material == 36.0f ? "SA-36" : "");
     });
-    st.cmptab(C::kSaddle1, C::kZmat) = 1109;
-    st.cmptab(C::kSaddle1, C::kZdimd) = 36;
-    st.cmptab(C::kSaddle2, C::kColumn16) = 10.8833f;
-    st.cmptab(C::kLoadRow, C::kLoadSum) = 20000;
-    st.cmptab(C::kVariantRow, C::kZdimg) = 1;
+    st.cmptab(Cp::kSaddle1, Cm::kSaddleMaterial) = 1109;
+    st.cmptab(Cp::kSaddle1, Cm::kWearPlateMaterial) = 36;
+    st.cmptab(Cp::kSaddle2, Cm::kBearingBandWidth) = 10.8833f;
+    st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoadSum) = 20000;
+    st.cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 1;
     set(W::kDistance, 36), set(W::kDistance + 1, 36);
     set(W::kShellShear, 2142), set(W::kShellShear + 1, 2209);
     set(W::kHorn, -3628), set(W::kHorn + 1, -3628);
@@ -180,8 +183,8 @@ TEST_F(SaddleReport, FormattedReportTakesTheEquationIds) {
 TEST_F(SaddleReport, RingVariant) {
   EngineState& st = fx.state();
   st.inpval(SaddleItems::kRingOption) = 2;
-  st.cmptab(C::kShell, C::kZtks) = 0.625f;
-  st.cmptab(C::kShell, C::kColumn17) = 0.125f;
+  st.cmptab(Cp::kShell, Cm::kThickness) = 0.625f;
+  st.cmptab(Cp::kShell, Cm::kCorrosionUsed) = 0.125f;
   set(W::kRingMaterial, 36);
   set(W::kRingShellWidth, 6.567f), set(W::kRingBarThickness, 0.5f), set(W::kRingBarHeight, 6);
   set(W::kRingMeanRadius, 30.25f), set(W::kRingC1, 1.802f), set(W::kRingC2, 4.698f);
@@ -239,7 +242,7 @@ TEST_F(SaddleReport, UnitFactorsOfTheSiAndMetricJobs) {
 }
 
 TEST_F(SaddleReport, VariantThreeScalesThePressure) {
-  fx.state().cmptab(C::kVariantRow, C::kZdimg) = 3;
+  fx.state().cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 3;
   EXPECT_EQ(report()[0].fields[18], "15 psi");
 }
 
@@ -285,7 +288,7 @@ class SaddleDetailPages : public SaddleReport {
   // Saves PRTREC as slot 47 and leaves PRTREC empty, as the report pass finds it.
   void save() {
     I64 status = -1;
-    DSKIO(2, kFromPrtrec, 3, Sadetail::kSlot, status);
+    DSKIO(2, kFromPrtrec, 3, Cp::kSaddleDetailSlot, status);
     ASSERT_EQ(status, 0);
     fx.state().prtrec.clear();
   }
@@ -355,11 +358,11 @@ TEST_F(SaddleDetailPages, SlotNeverWrittenPrintsNothing) {
 
 TEST_F(SaddleDetailPages, NoDetailsFromVariantOption2OrOutsideJobPhase1) {
   save();
-  fx.state().cmptab(C::kVariantRow, C::kZdimg) = 2;
+  fx.state().cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 2;
   const std::vector<std::string> zick{"K_MB0032", "K_MB0033", "K_MB0034", "K_MB0035"};
   EXPECT_EQ(ids(report()), zick);
   // Job phase 2, the phase of every run: the record as PRTREC holds it and no detail page.
-  fx.state().cmptab(C::kVariantRow, C::kZdimg) = 1;
+  fx.state().cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 1;
   fx.state().jobctl(Jobctl::kRunPhase) = 2.0f;
   EXPECT_EQ(ids(report()), zick);  // PRTREC still holds the reloaded record
 }
