@@ -132,7 +132,7 @@ class FilePrinter : public PrintDevice {
  private:
   TextMetrics& metrics() const { return target_.metrics ? *target_.metrics : fontTextMetrics(); }
   std::string sheetName(int n) const {
-    char number[16];
+    char number[24];  // room for any int: "-" + up to 11 characters + ".svg"
     std::snprintf(number, sizeof number, "-%03d.svg", n);
     return target_.path + number;
   }
