@@ -65,5 +65,19 @@ inline constexpr double kPiFourteenDecimals = 3.14159265358979;
 inline constexpr double kNewtonsPerPoundForceRounded = 4.44822;
 inline constexpr double kKilogramsPerPoundForceRounded = 0.4536;
 inline constexpr double kMegapascalsPerPsiFourFigures = 0.006895;
+// --- Frame, materials, platform and the report ---
+// pi to four decimals, 3.1416, as the joint-efficiency shell circumference and the thermal
+// defaults' tube-count estimate take it (their results keep the rounded value), and pi / 4
+// rounded to 0.7854 as the estimate's circle area takes it.
+inline constexpr double kPiFourDigits = 3.1416;
+inline constexpr double kQuarterPiFourDigits = 0.7854;
+// pi rounded to six decimals in single precision, 3.141593f (not the float nearest to pi), as
+// the drawing interpreter's arc angles take it.
+inline constexpr float kPiSixDigitsFloat = 3.141593f;
+// Inches per millimetre to seven significant digits and the pound-kilogram factors, as the
+// standard-data factors of K_STSET hold them in single precision.
+inline constexpr Real kInchesPerMillimetreReal = 0.03937008f;
+inline constexpr Real kKilogramsPerPoundReal = 0.4535924f;
+inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
 
 }  // namespace durno::units

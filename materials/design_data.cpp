@@ -5,6 +5,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
@@ -43,7 +44,7 @@ void CORO(Real temaClass, Real material, Real& allowance) {
   RoutineTag tag("CORO");
   if (!(material > 0.0f)) return;
   fetchHeader(material);
-  const I64 group = wholePart(engine().matprop.value(5));
+  const I64 group = wholePart(engine().matprop.value(Matprop::kMaterialGroup));
   allowance = units::inches(0.0625f);
   if (temaClass == 3.0f) allowance = units::inches(0.125f);
   if (group > 2) allowance = 0.0f;
@@ -53,8 +54,8 @@ Real ROUG(Real thickness, Real direction, Real material) {
   RoutineTag tag("ROUG");
   fetchHeader(material);
   EngineState& st = engine();
-  I64 group = wholePart(st.matprop.value(5));
-  const I64 productClass = wholePart(st.matprop.value(4));
+  I64 group = wholePart(st.matprop.value(Matprop::kMaterialGroup));
+  const I64 productClass = wholePart(st.matprop.value(Matprop::kProductClass));
 
   Real a = thickness - 1.0e-7f * direction;
   Real increment = 0.0f;

@@ -8,6 +8,7 @@
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
@@ -172,9 +173,9 @@ void MTLSETUP() {
       Setblk::kExternalMaterial};
   for (const std::size_t w : kGeneralWords) codes.replace(sb(w), kGeneral);
   if (codes.replace(sb(Setblk::kTubesheetMaterial), kFrontTubesheet)) {
-    st.cmptab(11, Cmptab::kMaterial) = sb(Setblk::kTubesheetMaterial);
+    st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = sb(Setblk::kTubesheetMaterial);
   }
-  if (codes.replace(sb(Setblk::kTubeMaterial), kTubes)) st.cmptab(38, Cmptab::kMaterial) = sb(Setblk::kTubeMaterial);
+  if (codes.replace(sb(Setblk::kTubeMaterial), kTubes)) st.cmptab(Component::kTubes, Cmptab::kMaterial) = sb(Setblk::kTubeMaterial);
   codes.replace(sb(Setblk::kGasketMaterial), kGasket);
   codes.replace(sb(Setblk::kFloatingHeadGasketMaterial), kGasket);
   codes.replace(sb(Setblk::kBoltMaterial), kBolting);

@@ -7,7 +7,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "materials/design_data.hpp"
@@ -76,10 +78,10 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
   // Header words: the note class and the yield-to-tensile ratio at room temperature.
   Real temperature = designTemperature;
   PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
-  const I64 noteClass = wholePart(st.matprop.value(29));
-  const Real tensile = st.matprop.value(21);
+  const I64 noteClass = wholePart(st.matprop.value(Matprop::kTemperatureNoteClass));
+  const Real tensile = st.matprop.value(Matprop::kRoomTensile);
   const bool ratioKnown = tensile > 0.0f;
-  const Real ratio = ratioKnown ? st.matprop.value(20) / tensile : 0.0f;
+  const Real ratio = ratioKnown ? st.matprop.value(Matprop::kRoomYield) / tensile : 0.0f;
 
   // The notes text. The description is blanked first: while the host material library is
   // off the notes are not answered, and the previous material's text must not be read as
@@ -92,7 +94,7 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
   limit = 0.0f;
   result = 0.0f;
   noteFlag = 0.0f;
-  const bool rulesApply = !(st.cmptab(123, Cmptab::kRuleSetOption) > 1.0f);
+  const bool rulesApply = !(st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) > 1.0f);
 
   // "T" note: the temperature limit of time-dependent properties.
   I64 p = 0;

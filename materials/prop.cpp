@@ -9,8 +9,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/free_reader.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
@@ -159,7 +161,7 @@ std::string exitLine(I64 code, I64 material, Real temperature, std::string_view 
   std::string s = " EX PROP " + intField(code, 3) + "  " + intField(material, 5) +
                   fixedField(st.jobctl(Jobctl::kComponentNumber), 5, 0) + fixedField(temperature, 9, 2);
   for (std::size_t k = 1; k <= 4; ++k) s += fixedField(st.matprop.value(k), 9, 2);
-  return s + fixedField(st.matprop.value(5), 6, 0) + " " + std::string(tag);
+  return s + fixedField(st.matprop.value(Matprop::kMaterialGroup), 6, 0) + " " + std::string(tag);
 }
 
 template <class F>
@@ -257,7 +259,7 @@ void Call::run() {
       std::fill_n(text.begin(), std::min(chars, text.size()), ' ');
     }
   }
-  if (code_ == kThermalExpansion) w(1) = w(1) * 1.0e6f;
+  if (code_ == kThermalExpansion) w(Matprop::kValue) = w(Matprop::kValue) * 1.0e6f;
   if (code_ == kAllowableStress) allowableRules();
   if (code_ == kSizeReplacement || code_ == kUpperSizeReplacement) sizeRules();
 
@@ -270,8 +272,8 @@ void Call::run() {
 
 // No material: product class 100 and the default thickness limit (1.25 in), all else 0.
 void Call::noMaterial() {
-  w(4) = kNoMaterialClass;
-  w(24) = units::inches(kNoMaterialThickness);
+  w(Matprop::kProductClass) = kNoMaterialClass;
+  w(Matprop::kLimitThickness) = units::inches(kNoMaterialThickness);
 }
 
 // The allowable stress by design code, after the tabulated value is in word 1.
@@ -295,7 +297,7 @@ void Call::allowableRules() {
     std::array<char, kLineChars> text{};
     text.fill(' ');
     fetch(181.0f, m_, temperature_, yield, status, text);
-    w(1) = f * yield[0];
+    w(Matprop::kValue) = f * yield[0];
     return;
   }
 
@@ -304,7 +306,7 @@ void Call::allowableRules() {
   if (dc == 3 && within(m_, 3000, 3999)) return;
   if (within(m_, 13000, 13999)) return;
   if (dc == 1 && within(m_, 3000, 3999)) {
-    if (!graphite) w(1) = sallow()[0];
+    if (!graphite) w(Matprop::kValue) = sallow()[0];
     return;
   }
   if (dc == 2) {
@@ -320,8 +322,8 @@ void Call::allowableRules() {
     }
     if (!within(m_, 24000, 27000)) return;
   }
-  if (w(1) > 0.0f || graphite) return;
-  w(1) = sallow()[0];
+  if (w(Matprop::kValue) > 0.0f || graphite) return;
+  w(Matprop::kValue) = sallow()[0];
 }
 
 std::array<Real, 30> Call::sallow() {
@@ -336,28 +338,31 @@ std::array<Real, 30> Call::sallow() {
 void Call::sizeRules() {
   const I64 dc = integerPart(st_.jobctl(Jobctl::kDesignCode));
   if (code_ == kSizeReplacement) {
-    const Real cls = w(4);
+    const Real cls = w(Matprop::kProductClass);
     const bool byThickness = (cls > 50.0f && cls < 165.0f) || dc == 3;
     const Real size = byThickness ? thickness_ : diameter_;
-    const Real upper = byThickness ? w(13) : w(27);
-    const Real lower = byThickness ? w(12) : w(26);
+    const Real upper = byThickness ? w(Matprop::kUpperThicknessLimit) : w(Matprop::kUpperDiameterLimit);
+    const Real lower = byThickness ? w(Matprop::kLowerThicknessLimit) : w(Matprop::kLowerDiameterLimit);
     if (!(size > 0.0f)) return;
     if (size > upper && upper > 0.0f) {
-      w(1) = w(15);
+      w(Matprop::kValue) = w(Matprop::kUpperLimitReplacement);
     } else if (size >= lower || !(lower > 0.0f)) {
       // within the limits: the material itself
     } else {
-      w(1) = w(14);
+      w(Matprop::kValue) = w(Matprop::kLowerLimitReplacement);
       if (dc == 3) temperature_ = 9999.0f;
     }
     return;
   }
-  if (within(argument_, 24000.0f, 25000.0f) && w(4) != 165.0f) w(4) = 51.0f;
-  const Real cls = w(4);
+  if (within(argument_, 24000.0f, 25000.0f) && w(Matprop::kProductClass) != 165.0f) w(Matprop::kProductClass) = 51.0f;
+  const Real cls = w(Matprop::kProductClass);
   const bool byThickness = cls > 50.0f && cls < 165.0f;
   const Real size = byThickness ? thickness_ : diameter_;
-  const Real upper = byThickness ? w(13) : w(27);
-  if (size > 0.0f && size > upper && upper > 0.0f) w(1) = w(15) > 0.0f ? w(15) : static_cast<Real>(m_);
+  const Real upper = byThickness ? w(Matprop::kUpperThicknessLimit) : w(Matprop::kUpperDiameterLimit);
+  if (size > 0.0f && size > upper && upper > 0.0f) {
+    const Real replacement = w(Matprop::kUpperLimitReplacement);
+    w(Matprop::kValue) = replacement > 0.0f ? replacement : static_cast<Real>(m_);
+  }
 }
 
 // Built-in values of graphite, by code and unit system (1 or less US customary, 2 SI,
@@ -366,22 +371,22 @@ void Call::graphite() {
   const Real us = unitSystem();
   const int sys = us <= 1.0f ? 1 : (us == 2.0f ? 2 : (us == 3.0f ? 3 : 0));
   const auto pick = [&](Real usValue, Real siValue, Real metricValue) {
-    if (sys == 1) w(1) = usValue;
-    else if (sys == 2) w(1) = siValue;
-    else if (sys == 3) w(1) = metricValue;
+    if (sys == 1) w(Matprop::kValue) = usValue;
+    else if (sys == 2) w(Matprop::kValue) = siValue;
+    else if (sys == 3) w(Matprop::kValue) = metricValue;
   };
   switch (code_) {
     case kHeader:
-      w(1) = 1168.0f;
-      w(4) = 51.0f;
-      w(5) = 1.0f;
-      w(25) = 0.15f;
+      w(Matprop::kMaterialNumber) = 1168.0f;
+      w(Matprop::kProductClass) = 51.0f;
+      w(Matprop::kMaterialGroup) = 1.0f;
+      w(Matprop::kPoissonsRatio) = 0.15f;
       if (sys == 1) {
-        w(10) = 10.0f;
-        w(11) = 0.0642361f;
+        w(Matprop::kPrice) = 10.0f;
+        w(Matprop::kDensity) = 0.0642361f;
       } else if (sys == 2 || sys == 3) {
-        w(10) = 22.045856f;
-        w(11) = 1.7780555e-06f;
+        w(Matprop::kPrice) = 22.045856f;
+        w(Matprop::kDensity) = 1.7780555e-06f;
       }
       break;
     case kDescription:
@@ -391,8 +396,8 @@ void Call::graphite() {
     case kAllowableStress: pick(500.0f, 3.4475f, 0.35153502f); break;
     case kYieldStrength: pick(10000.0f, 68.950005f, 7.0307f); break;
     case kThermalExpansion:
-      if (sys == 1) w(1) = 3.7f;
-      else if (us > 1.0f) w(1) = 6.66f;
+      if (sys == 1) w(Matprop::kValue) = 3.7f;
+      else if (us > 1.0f) w(Matprop::kValue) = 6.66f;
       break;
     case kModulus: pick(2.0f, 0.01379f, 0.00140614f); break;
     case kConductivity: pick(70.0f, 121.149f, 104.3f); break;
@@ -406,16 +411,17 @@ void Call::graphite() {
 bool Call::componentYield() {
   const I64 c = component();
   if (within(c, 1, 4) && st_.cmptab.get(c, Cmptab::kEnteredYieldStrength) > 0.0f)
-    w(1) = st_.cmptab.get(c, Cmptab::kEnteredYieldStrength);
-  if (c == 38) {
-    if (st_.cmptab.get(38, Cmptab::kTubeYieldStrength) > 0.0f) w(1) = st_.cmptab.get(38, Cmptab::kTubeYieldStrength);
-    if (st_.inpval(Inpval::kTubeYieldOverride) > 0.0f) w(1) = st_.inpval(Inpval::kTubeYieldOverride);
+    w(Matprop::kValue) = st_.cmptab.get(c, Cmptab::kEnteredYieldStrength);
+  if (c == Component::kTubes) {
+    if (st_.cmptab.get(Component::kTubes, Cmptab::kTubeYieldStrength) > 0.0f)
+      w(Matprop::kValue) = st_.cmptab.get(Component::kTubes, Cmptab::kTubeYieldStrength);
+    if (st_.inpval(Inpval::kTubeYieldOverride) > 0.0f) w(Matprop::kValue) = st_.inpval(Inpval::kTubeYieldOverride);
   }
-  if (w(1) > 0.0f) return true;
+  if (w(Matprop::kValue) > 0.0f) return true;
   if (c < 1) return false;
   const Real entered = enteredYield(c);
   if (!(entered > 0.0f)) return false;
-  w(1) = entered;
+  w(Matprop::kValue) = entered;
   for (I64 n : kNotedYieldComponents) {
     if (n == c) {
       MSGREG(msg::kEnteredYield, 0, 0, 0, temperature_, 0.0f, 0.0f, 0.0f);
@@ -429,7 +435,7 @@ bool Call::remembered(I64 kind) {
   const PropState& ps = st_.kept<PropState>();
   for (const RememberedAnswer& e : ps.memory) {
     if (e.material == static_cast<Real>(m_) && e.kind == static_cast<Real>(kind) && e.temperature == temperature_) {
-      w(1) = e.value;
+      w(Matprop::kValue) = e.value;
       return true;
     }
   }
@@ -449,7 +455,7 @@ void Call::remember(I64 kind) {
     ps.replaceCounter = ps.replaceCounter % kMemoryEntries + 1;
     slot = &ps.memory[ps.replaceCounter - 1];
   }
-  *slot = {static_cast<Real>(m_), static_cast<Real>(kind), temperature_, w(1)};
+  *slot = {static_cast<Real>(m_), static_cast<Real>(kind), temperature_, w(Matprop::kValue)};
 }
 
 std::string_view vocabularyText(std::size_t position, std::size_t length) {
@@ -514,11 +520,11 @@ void Call::composeQuestion(I64 kind) {
 // or not; neither is asked. True when PROP is done.
 bool Call::overTemperature() {
   if (code_ != kAllowableStress) return false;
-  const Real tmax = w(30);
+  const Real tmax = w(Matprop::kTopTemperature);
   const Real t = temperature_;
   const Real excess = std::fabs(t) - std::fabs(tmax);
   if (t > tmax && tmax > 0.0f && excess > kTopTolerance) {
-    w(1) = 0.0f;
+    w(Matprop::kValue) = 0.0f;
     PropState& ps = st_.kept<PropState>();
     bool listed = false;
     for (I64 n : ps.overTemperature) listed = listed || n == m_;
@@ -540,29 +546,30 @@ bool Call::overTemperature() {
 // description kept. The fall-back material itself gives 0.
 void Call::fallBack() {
   if (m_ == kFallbackMaterialNumber) {
-    w(1) = 0.0f;
+    w(Matprop::kValue) = 0.0f;
     return;
   }
   const Words<30> keptWords = st_.matprop.value;
   const Text<80> keptDescription = st_.matprop.description;
   PROP(asked_, kFallbackMaterial, temperature_, thickness_, diameter_);
-  const Real value = w(1);
+  const Real value = w(Matprop::kValue);
   st_.matprop.value = keptWords;
   st_.matprop.description = keptDescription;
-  w(1) = value;
+  w(Matprop::kValue) = value;
 }
 
 void Call::missingValue() {
   int showings = 0;
   for (;;) {
     if (status_ == 2) MSGREG(msg::kMaterialNotFound, 0, 0, 0, static_cast<Real>(m_), 0.0f, 0.0f, 0.0f);
-    if (w(1) > 0.0f) return;
+    if (w(Matprop::kValue) > 0.0f) return;
     if (code_ == kYieldStrength && componentYield()) return;
 
     const I64 kind = kindOf(code_);
     if (kind == 0) {
-      if (code_ == kSizeReplacement && w(4) == 165.0f && diameter_ > w(13))
-        MSGREG(msg::kNoSizeReplacement, 0, 0, 0, w(13), 0.0f, 0.0f, 0.0f);
+      if (code_ == kSizeReplacement && w(Matprop::kProductClass) == 165.0f &&
+          diameter_ > w(Matprop::kUpperThicknessLimit))
+        MSGREG(msg::kNoSizeReplacement, 0, 0, 0, w(Matprop::kUpperThicknessLimit), 0.0f, 0.0f, 0.0f);
       return;
     }
     if (remembered(kind)) return;
@@ -595,8 +602,8 @@ void Call::missingValue() {
         if (kindRead < 0) {
           restart = true;
         } else {
-          w(1) = kindRead > 0 ? typed : 0.0f;
-          if (w(1) > 0.0f) {
+          w(Matprop::kValue) = kindRead > 0 ? typed : 0.0f;
+          if (w(Matprop::kValue) > 0.0f) {
             remember(kind);
             return;
           }
@@ -639,7 +646,7 @@ void PROP(PropertyCode code, Real material, Real& temperature, Real thickness, R
   };
 
   // The notes text comes only from the host's material library; with it off nothing changes.
-  if (code == kNotes && integerPart(st.cmptab.get(8, Cmptab::kMaterialLibrary)) == 0) {
+  if (code == kNotes && integerPart(st.cmptab.get(Component::kMaterialLibraryCell, Cmptab::kMaterialLibrary)) == 0) {
     writeExit();
     return;
   }

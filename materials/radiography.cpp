@@ -5,7 +5,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
@@ -23,7 +25,7 @@ bool excluding(I64 c) { return oneOf(partType(c), {41, 42, 54}); }
 // The shell's own test: a further shell dimension (the CMPTAB shell test dimension) of 0 sets the
 // flag, a positive one clears it; a flag left at 0 or less is warned of (message 66).
 void shellTest(Real& flag) {
-  const Real d = engine().cmptab.get(1, Cmptab::kShellTestDimension);
+  const Real d = engine().cmptab.get(Component::kShell, Cmptab::kShellTestDimension);
   if (d == 0.0f) flag = 1.0f;
   else if (d > 0.0f) flag = 0.0f;
   if (!(flag > 0.0f)) MSGREG(msg::kShellNotRadiographed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -32,7 +34,7 @@ void shellTest(Real& flag) {
 // Main shell of a pipe or tube material, by the job's layout code.
 void mainShell(Real& flag) {
   const EngineState& st = engine();
-  const I64 layout = wholePart(st.cmptab.get(125, Cmptab::kLayoutCode));
+  const I64 layout = wholePart(st.cmptab.get(Component::kTubeSide, Cmptab::kLayoutCode));
   if (layout == 1) {
     if (st.jobctl(Jobctl::kMainShellRadiographyOption) == 3.0f) return;
     for (I64 c : {115, 116, 117}) {
@@ -63,7 +65,7 @@ void mainShell(Real& flag) {
 // The radiography flag of component c.
 Real componentFlag(I64 c) {
   EngineState& st = engine();
-  if (st.cmptab.get(123, Cmptab::kRuleSetOption) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) ||
+  if (st.cmptab.get(Component::kJobCodes, Cmptab::kRuleSetOption) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) ||
       (c >= 151 && c <= 160))
     return 0.0f;
   Real flag = 0.0f;
@@ -77,7 +79,7 @@ Real componentFlag(I64 c) {
   }
   Real temperature = 0.0f;
   PROP(PropertyCode::kHeader, st.cmptab.get(c, Cmptab::kMaterial), temperature, 0.0f, 0.0f);
-  const Real productClass = st.matprop.value(4);
+  const Real productClass = st.matprop.value(Matprop::kProductClass);
   if (productClass < 50.0f && c == 1) {
     mainShell(flag);
   } else if (productClass < 50.0f && (c == 2 || c == 3)) {
@@ -110,7 +112,7 @@ void FULLEFF(I64 partCode, Real material, Real typeCode, Real& flag) {
 
 void RADFLAG(I64 component, Real& flag) {
   flag = componentFlag(component);
-  if (component == 1) engine().jobctl(Jobctl::kShellRadiographyFlag) = flag;
+  if (component == Component::kShell) engine().jobctl(Jobctl::kShellRadiographyFlag) = flag;
 }
 
 }  // namespace durno

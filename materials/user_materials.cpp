@@ -11,6 +11,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
@@ -42,6 +43,10 @@ constexpr std::size_t kDensityWord = 64;
 constexpr std::size_t kGroupWord = 65;
 constexpr std::size_t kClassWord = 66;
 constexpr std::size_t kSecondBlockFirst = 67;  // 67-72
+constexpr std::size_t kSeatingStressWord = 68;  // gasket seating stress y
+constexpr std::size_t kGasketFactorWord = 69;   // gasket factor m
+constexpr std::size_t kGasketThicknessWord = 70;
+constexpr std::size_t kFacingColumnWord = 71;
 constexpr std::size_t kChartWord = 78;
 constexpr std::size_t kMaterialWord = 80;
 
@@ -279,14 +284,14 @@ Real* UserMaterials::valueWord(std::size_t slot) {
 void UserMaterials::answerHeader() {
   Words<30>& mp = st_.matprop.value;
   const Words<80>& w = s_.buffer.w;
-  mp(1) = realMaterial_;
-  mp(4) = w(kClassWord);
-  mp(5) = w(kGroupWord);
-  mp(10) = w(kPriceWord);
-  mp(11) = w(kDensityWord);
-  mp(18) = w(kChartWord);
-  mp(24) = (w(kGroupWord) == 5.0f || w(kGroupWord) == 8.0f) ? 0.0f : units::inches(1.25f);
-  mp(25) = 0.3f;
+  mp(Matprop::kMaterialNumber) = realMaterial_;
+  mp(Matprop::kProductClass) = w(kClassWord);
+  mp(Matprop::kMaterialGroup) = w(kGroupWord);
+  mp(Matprop::kPrice) = w(kPriceWord);
+  mp(Matprop::kDensity) = w(kDensityWord);
+  mp(Matprop::kChartCode) = w(kChartWord);
+  mp(Matprop::kLimitThickness) = (w(kGroupWord) == 5.0f || w(kGroupWord) == 8.0f) ? 0.0f : units::inches(1.25f);
+  mp(Matprop::kPoissonsRatio) = 0.3f;
 }
 
 // MATPROP from the record's second-block words: words 1-4 from record words 69, 68, 70 and
@@ -294,12 +299,14 @@ void UserMaterials::answerHeader() {
 void UserMaterials::answerSecondBlock() {
   Words<30>& mp = st_.matprop.value;
   const Words<80>& w = s_.buffer.w;
-  mp(1) = w(69);
-  mp(2) = w(68);
-  mp(3) = w(70);
-  mp(4) = w(71);
+  mp(Matprop::kBlockGasketFactor) = w(kGasketFactorWord);
+  mp(Matprop::kBlockSeatingStress) = w(kSeatingStressWord);
+  mp(Matprop::kBlockGasketThickness) = w(kGasketThicknessWord);
+  mp(Matprop::kBlockFacingColumn) = w(kFacingColumnWord);
   if (designCode3()) {
-    for (std::size_t k = 0; k < 6; ++k) mp(7 + k) = w(kSecondBlockFirst + k);
+    for (std::size_t k = 0; k < Matprop::kBlockDesignCode3Count; ++k) {
+      mp(Matprop::kBlockDesignCode3First + k) = w(kSecondBlockFirst + k);
+    }
   }
 }
 
@@ -413,7 +420,7 @@ void UserMaterials::askValue(Real* word) {
     const MaterialProperties saved = st_.matprop;
     Real t = temperature_;
     PROP(static_cast<PropertyCode>(code_), kFallbackMaterial, t, 0.0f, 0.0f);
-    v = st_.matprop.value(1);
+    v = st_.matprop.value(Matprop::kValue);
     st_.matprop = saved;
   };
   for (int shows = 1;; ++shows) {
@@ -438,7 +445,7 @@ void UserMaterials::askValue(Real* word) {
   if ((code_ == 5 || code_ == 6 || code_ == 10) && v > 5000.0f && si()) stored = v / 1000.0f;
   if (code_ == 8 && v > 10.0f && si()) stored = v / 1000.0f;
   *word = stored;
-  st_.matprop.value(1) = stored;
+  st_.matprop.value(Matprop::kValue) = stored;
 }
 
 void UserMaterials::answer() {
@@ -453,7 +460,7 @@ void UserMaterials::answer() {
   switch (code_) {
     case 2:
       answerSecondBlock();
-      if (mp(1) == 0.0f) {
+      if (mp(Matprop::kBlockGasketFactor) == 0.0f) {
         w(kMaterialWord) = realMaterial_;
         asked_ = true;
         askSecondBlock();
@@ -468,7 +475,7 @@ void UserMaterials::answer() {
       break;
     case 11:
     case 12:
-      mp(1) = realMaterial_;
+      mp(Matprop::kValue) = realMaterial_;
       break;
     case 14:
       // The chart-name text: a user material has none.
@@ -481,8 +488,8 @@ void UserMaterials::answer() {
     default:
       if (temperatureCode) {
         Real* word = valueWord(slot_);
-        mp(1) = *word;
-        if (mp(1) == 0.0f) {
+        mp(Matprop::kValue) = *word;
+        if (mp(Matprop::kValue) == 0.0f) {
           w(kMaterialWord) = realMaterial_;
           asked_ = true;
           askValue(word);

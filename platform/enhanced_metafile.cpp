@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/engine_link.hpp"
@@ -226,8 +227,10 @@ struct EnhancedPlayer {
     }
   }
 
-  bool play(std::size_t at, std::size_t size, std::uint32_t type) {
-    auto need = [&](std::size_t bytes) { return size >= bytes; };
+  // The header, mapping, colour, text-alignment, saved-state and clipping records;
+  // nullopt for a record of another kind.
+  std::optional<bool> playStateRecord(std::size_t at, std::size_t size, std::uint32_t type) {
+    auto need = [size](std::size_t bytes) { return size >= bytes; };
     switch (type) {
       case kEmrHeader: return true;
       case kEmrSetMapMode: {
@@ -302,6 +305,16 @@ struct EnhancedPlayer {
         if (!need(24)) return false;
         dc.intersectClip(box(at + 8));
         return true;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The records that create, select and delete drawing objects; nullopt for a record of
+  // another kind.
+  std::optional<bool> playObjectRecord(std::size_t at, std::size_t size, std::uint32_t type) {
+    auto need = [size](std::size_t bytes) { return size >= bytes; };
+    switch (type) {
       case kEmrCreatePen: {
         if (!need(28)) return false;
         EmfObject o;
@@ -363,6 +376,16 @@ struct EnhancedPlayer {
       case kEmrDeleteObject:
         if (!need(12)) return false;
         return objects.erase(in.u32(at + 8)) > 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The line, rectangle, ellipse, arc and polygon records; nullopt for a record of
+  // another kind.
+  std::optional<bool> playShapeRecord(std::size_t at, std::size_t size, std::uint32_t type) {
+    auto need = [size](std::size_t bytes) { return size >= bytes; };
+    switch (type) {
       case kEmrMoveToEx: {
         if (!need(16)) return false;
         Point p = point(in.s32(at + 8), in.s32(at + 12));
@@ -428,6 +451,15 @@ struct EnhancedPlayer {
         }
         return true;
       }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The Bezier curve and text records; nullopt for a record of another kind.
+  std::optional<bool> playCurveOrTextRecord(std::size_t at, std::size_t size, std::uint32_t type) {
+    auto need = [size](std::size_t bytes) { return size >= bytes; };
+    switch (type) {
       case kEmrPolyBezier16:
       case kEmrPolyBezierTo16: {
         if (!need(28)) return false;
@@ -461,8 +493,17 @@ struct EnhancedPlayer {
         return true;
       }
       default:
-        return false;
+        return std::nullopt;
     }
+  }
+
+  // Plays one record of `size` bytes at `at`; false when it cannot be played (skipped).
+  bool play(std::size_t at, std::size_t size, std::uint32_t type) {
+    if (auto played = playStateRecord(at, size, type)) return *played;
+    if (auto played = playObjectRecord(at, size, type)) return *played;
+    if (auto played = playShapeRecord(at, size, type)) return *played;
+    if (auto played = playCurveOrTextRecord(at, size, type)) return *played;
+    return false;
   }
 
   void run() {

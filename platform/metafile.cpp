@@ -392,10 +392,13 @@ struct WindowsPlayer {
     return pts;
   }
 
-  // Plays one record of `words` words at `at`; false when it cannot be played (skipped).
-  bool play(std::size_t at, std::size_t bytes, std::uint16_t function) {
-    auto params = (bytes - 6) / 2;  // parameter words the record holds
-    auto need = [&](std::size_t n) { return params >= n; };
+  // The parameter words a record of `bytes` bytes holds after its size and function words.
+  static std::size_t parameterWords(std::size_t bytes) { return (bytes - 6) / 2; }
+
+  // The mapping, colour, text-alignment, saved-state and clipping records; nullopt for
+  // a record of another kind.
+  std::optional<bool> playStateRecord(std::size_t at, std::size_t bytes, std::uint16_t function) {
+    auto need = [params = parameterWords(bytes)](std::size_t n) { return params >= n; };
     switch (function) {
       case kSetMapMode: {
         if (!need(1)) return false;
@@ -456,6 +459,16 @@ struct WindowsPlayer {
         if (!need(4)) return false;
         dc.intersectClip({s(at, 3), s(at, 2), s(at, 1), s(at, 0)});
         return true;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The records that create, select and delete drawing objects; nullopt for a record of
+  // another kind.
+  std::optional<bool> playObjectRecord(std::size_t at, std::size_t bytes, std::uint16_t function) {
+    auto need = [params = parameterWords(bytes)](std::size_t n) { return params >= n; };
+    switch (function) {
       case kCreatePenIndirect: {
         if (!need(5)) return false;
         PenSpec pen;
@@ -516,6 +529,21 @@ struct WindowsPlayer {
         slots[index] = 0;
         return true;
       }
+      case kCreatePalette:
+      case kCreatePatternBrush:
+      case kDibCreatePatternBrush:
+      case kCreateRegion:
+        keep(-1);  // holds a slot of the table, so that later indexes stay right
+        return false;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The line and shape records; nullopt for a record of another kind.
+  std::optional<bool> playShapeRecord(std::size_t at, std::size_t bytes, std::uint16_t function) {
+    auto need = [params = parameterWords(bytes)](std::size_t n) { return params >= n; };
+    switch (function) {
       case kMoveTo:
         if (!need(2)) return false;
         dc.moveTo(s(at, 1), s(at, 0));
@@ -568,6 +596,15 @@ struct WindowsPlayer {
         if (!need(6)) return false;
         dc.polygon(roundedRectangle({s(at, 5), s(at, 4), s(at, 3), s(at, 2)}, s(at, 1), s(at, 0)));
         return true;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The text and bitmap records; nullopt for a record of another kind.
+  std::optional<bool> playTextOrBitmapRecord(std::size_t at, std::size_t bytes, std::uint16_t function) {
+    auto need = [params = parameterWords(bytes)](std::size_t n) { return params >= n; };
+    switch (function) {
       case kTextOut: {
         if (!need(1)) return false;
         std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(s(at, 0), 0));
@@ -605,15 +642,18 @@ struct WindowsPlayer {
         dc.stretchBlit({x, y, x + w, y + h}, *bitmap, {sx, sy, sx + sw, sy + sh});
         return true;
       }
-      case kCreatePalette:
-      case kCreatePatternBrush:
-      case kDibCreatePatternBrush:
-      case kCreateRegion:
-        keep(-1);  // holds a slot of the table, so that later indexes stay right
-        return false;
       default:
-        return false;
+        return std::nullopt;
     }
+  }
+
+  // Plays one record of `bytes` bytes at `at`; false when it cannot be played (skipped).
+  bool play(std::size_t at, std::size_t bytes, std::uint16_t function) {
+    if (auto played = playStateRecord(at, bytes, function)) return *played;
+    if (auto played = playObjectRecord(at, bytes, function)) return *played;
+    if (auto played = playShapeRecord(at, bytes, function)) return *played;
+    if (auto played = playTextOrBitmapRecord(at, bytes, function)) return *played;
+    return false;
   }
 
   void run() {

@@ -7,6 +7,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/startup.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "platform/metafile.hpp"
 #include "report/code_page.hpp"
 #include "report/loaded_drawings.hpp"
@@ -18,7 +19,6 @@ namespace {
 using platform::DrawSurface;
 
 constexpr double kDeviceLimit = 1073741824.0;  // 2^30: every device coordinate stays within
-constexpr float kPi = 3.141593f;
 constexpr float kBarbLength = 0.12f;
 constexpr float kBarbAngle = 10.0f * kDrawingRadiansPerDegree;
 constexpr std::int32_t kMaxSymbolLength = 99;
@@ -149,11 +149,11 @@ void DrawEllipseArc(DrawSurface& dc, float cx, float cy, float rx, float ry, flo
 void DrawArrow(DrawSurface& dc, float a, float b, float c, float d, float e) {
   float phi = 0.0f;
   if (std::fabs(c - a) < 0.00001f)
-    phi = d > b ? kPi / 2.0f : -kPi / 2.0f;
+    phi = d > b ? units::kPiSixDigitsFloat / 2.0f : -units::kPiSixDigitsFloat / 2.0f;
   else if (std::fabs(d - b) < 0.00001f)
-    phi = c > a ? 0.0f : kPi;
+    phi = c > a ? 0.0f : units::kPiSixDigitsFloat;
   else
-    phi = std::atan((d - b) / (c - a)) + (a > c ? kPi : 0.0f);
+    phi = std::atan((d - b) / (c - a)) + (a > c ? units::kPiSixDigitsFloat : 0.0f);
 
   const float x1 = a + kBarbLength * std::cos(phi + kBarbAngle);
   const float y1 = b + kBarbLength * std::sin(phi + kBarbAngle);

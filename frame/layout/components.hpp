@@ -101,4 +101,22 @@ inline constexpr Number kKettleAllowanceCellB = 132;  // the further allowance o
 
 // Shells, heads, materials and the report.
 
+// setup
+inline constexpr Number kMaterialLibraryCell = 8;   // element 8: holds the host's material-library switch
+inline constexpr Number kCladCreditCell = 8;         // element 8: the job's clad credit code
+inline constexpr Number kCladSpecificationCell = 9;  // element 9: the job's clad plate specification
+inline constexpr Number kHostMode1Mark = 134;        // element 134: marked 1 by the job loading in host mode 1
+inline constexpr Number kHostMode2Mark = 1;          // element 1: marked 1 by the job loading in host mode 2
+inline constexpr Number kSetupTubeSide = 130;        // the tube side's corrosion allowance and joint code as the
+                                                     // setup writes them (the shell side's are at kShellSide)
+inline constexpr Number kFixedTubesheetJobValues = 130;  // configuration 6: the tubesheets' default mean metal
+                                                         // temperature and tube-side corrosion allowance
+inline constexpr Number kDc2Side1 = 129;             // design code 2: category and coefficient of side 1
+inline constexpr Number kDc2Side2 = 130;             // design code 2: category and coefficient of side 2
+inline constexpr Number kDc2Side1WeldCategory = 32;  // design code 2: the weld category of side 1 (column 2)
+inline constexpr Number kDc2Side2WeldCategory = 95;  // design code 2: the weld category of side 2 (column 2)
+// Design code 2: the elements whose column 1 takes the joint coefficient of side 1, of side 2.
+inline constexpr Number kDc2Side1JointCoefficientCells[] = {39, 112, 200};
+inline constexpr Number kDc2Side2JointCoefficientCells[] = {30, 108, 73};
+
 }  // namespace durno::Component

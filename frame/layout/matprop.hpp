@@ -55,4 +55,12 @@ inline constexpr std::size_t kBlockLength = 3;       // record word 33, converte
 
 // --- Further words named by the routines that read them (each area below) ---
 
+// Materials: the second-block answer of a user material (PropertyCode::kSecondBlock).
+inline constexpr std::size_t kBlockGasketFactor = 1;      // gasket factor m
+inline constexpr std::size_t kBlockSeatingStress = 2;     // gasket seating stress y
+inline constexpr std::size_t kBlockGasketThickness = 3;   // gasket thickness
+inline constexpr std::size_t kBlockFacingColumn = 4;      // facing column of the gasket
+inline constexpr std::size_t kBlockDesignCode3First = 7;  // design code 3: six further words, 7-12
+inline constexpr std::size_t kBlockDesignCode3Count = 6;
+
 }  // namespace durno::Matprop

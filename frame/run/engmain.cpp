@@ -8,6 +8,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
@@ -88,13 +89,13 @@ void ENGMAIN() {
 
   // 1. The material-library switch, kept in CMPTAB (8, 30).
   const I64 materialLibrary = HostUseMaterialLibrary();
-  st.cmptab(8, Cmptab::kMaterialLibrary) = static_cast<Real>(materialLibrary);
+  st.cmptab(Component::kMaterialLibraryCell, Cmptab::kMaterialLibrary) = static_cast<Real>(materialLibrary);
 
   // 2. Formatted-report flag.
   RTFQRY(st.rtfsw);
 
   // 3-4.
-  st.cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
+  st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) = 1.0f;
   st.jobctl(Jobctl::kRunPhase) = 2.0f;
 
   // 5. Load the job and write the working files.
@@ -128,7 +129,7 @@ void ENGMAIN() {
   if (truncToInt(st.inpval(Inpval::kDesignCode)) == 3 && configCode <= 3) configCode = 1;
 
   // 17-18.
-  st.jobctl(Jobctl::kComponentNumber) = -1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
   SETDEF();
 
   // 19-20. Design code.
@@ -144,12 +145,12 @@ void ENGMAIN() {
           st.jobctl.words(Jobctl::kStandardLabelsFirst, Jobctl::kFromStandardLabelsCount),
           st.setblk(Setblk::kBoltSeriesCode), st.jobctl(Jobctl::kDesignCode));
 
-  // 22. Tube values of component 38.
-  st.cmptab(38, Cmptab::kOutsideDiameter) = st.setblk(Setblk::kTubeOutsideDiameter);
-  st.cmptab(38, Cmptab::kThickness) = st.setblk(Setblk::kTubeWallThickness);
-  st.cmptab(38, Cmptab::kCount) = st.setblk(Setblk::kTubeCount);
-  st.cmptab(38, Cmptab::kTubePitch) = st.setblk(Setblk::kTubePitch);
-  st.cmptab(38, Cmptab::kTubeLength) = st.setblk(Setblk::kTubeLength);
+  // 22. Tube values of the tube bundle.
+  st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = st.setblk(Setblk::kTubeOutsideDiameter);
+  st.cmptab(Component::kTubes, Cmptab::kThickness) = st.setblk(Setblk::kTubeWallThickness);
+  st.cmptab(Component::kTubes, Cmptab::kCount) = st.setblk(Setblk::kTubeCount);
+  st.cmptab(Component::kTubes, Cmptab::kTubePitch) = st.setblk(Setblk::kTubePitch);
+  st.cmptab(Component::kTubes, Cmptab::kTubeLength) = st.setblk(Setblk::kTubeLength);
 
   // 23. Calculation pass.
   runConfigurationPass(configCode, 1);

@@ -14,6 +14,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/run/job_input.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
@@ -225,8 +226,8 @@ void KMAIN() {
 
   // 12-14.
   const double item2 = std::trunc(static_cast<double>(st.inpval(Inpval::kDesignCode)));
-  if (st.hostMode == 1) st.cmptab(134, Cmptab::kHostModeMark) = 1.0f;
-  if (st.hostMode == 2) st.cmptab(1, Cmptab::kHostModeMark) = 1.0f;
+  if (st.hostMode == 1) st.cmptab(Component::kHostMode1Mark, Cmptab::kHostModeMark) = 1.0f;
+  if (st.hostMode == 2) st.cmptab(Component::kHostMode2Mark, Cmptab::kHostModeMark) = 1.0f;
   if (st.hostMode != 1 && st.hostMode != 3) return;
 
   // 15-16. Standard data.

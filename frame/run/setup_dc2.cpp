@@ -5,6 +5,8 @@
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/dc2blk.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run/setup.hpp"
@@ -15,7 +17,6 @@ namespace durno {
 
 namespace {
 
-constexpr std::size_t kFirstBlockWord = 2;  // DC2BLK word of the first design-code-2 item
 constexpr I64 kCopyFlag = 5;      // CMPTAB (125, 4) of this value: side 2 is a copy of side 1
 
 // Working file of the block: unit 67, one unformatted record of the 40 words.
@@ -55,18 +56,26 @@ void handOverWithChecks(EngineState& st) {
   auto& d = st.dc2blk;
   auto& ct = st.cmptab;
   const bool side2 = st.inpval(Inpval::kSecondSideOption) != 2.0f;
-  ct(129, Cmptab::kDc2SideCategory) = d(3);
-  ct(130, Cmptab::kDc2SideCategory) = d(4);
-  ct(129, Cmptab::kDc2SideCoefficient) = d(5);
-  ct(130, Cmptab::kDc2SideCoefficient) = d(6);
-  if (badCategory1or4(d(3), d(5))) raise(msg::kDiv2Category1or4Efficiency);
-  if (side2 && badCategory1or4(d(4), d(6))) raise(msg::kDiv2Category1or4Efficiency);
-  if (badCategory2(d(3), d(5))) raise(msg::kDiv2Category2Efficiency);
-  if (side2 && badCategory2(d(4), d(6))) raise(msg::kDiv2Category2Efficiency);
-  if (badCategory3(d(3), d(5))) raise(msg::kDiv2Category3Efficiency);
-  if (badCategory3(d(4), d(6))) raise(msg::kDiv2Category3Efficiency);
-  deriveJointCode(ct(124, Cmptab::kSideRadiographyCode), ct(129, Cmptab::kDc2SideCoefficient));
-  if (side2) deriveJointCode(ct(125, Cmptab::kSideRadiographyCode), ct(130, Cmptab::kDc2SideCoefficient));
+  const Real category1 = d(Dc2blk::kSide1Category);
+  const Real category2 = d(Dc2blk::kSide2Category);
+  const Real coefficient1 = d(Dc2blk::kSide1JointCoefficient);
+  const Real coefficient2 = d(Dc2blk::kSide2JointCoefficient);
+  ct(Component::kDc2Side1, Cmptab::kDc2SideCategory) = category1;
+  ct(Component::kDc2Side2, Cmptab::kDc2SideCategory) = category2;
+  ct(Component::kDc2Side1, Cmptab::kDc2SideCoefficient) = coefficient1;
+  ct(Component::kDc2Side2, Cmptab::kDc2SideCoefficient) = coefficient2;
+  if (badCategory1or4(category1, coefficient1)) raise(msg::kDiv2Category1or4Efficiency);
+  if (side2 && badCategory1or4(category2, coefficient2)) raise(msg::kDiv2Category1or4Efficiency);
+  if (badCategory2(category1, coefficient1)) raise(msg::kDiv2Category2Efficiency);
+  if (side2 && badCategory2(category2, coefficient2)) raise(msg::kDiv2Category2Efficiency);
+  if (badCategory3(category1, coefficient1)) raise(msg::kDiv2Category3Efficiency);
+  if (badCategory3(category2, coefficient2)) raise(msg::kDiv2Category3Efficiency);
+  deriveJointCode(ct(Component::kShellSide, Cmptab::kSideRadiographyCode),
+                  ct(Component::kDc2Side1, Cmptab::kDc2SideCoefficient));
+  if (side2) {
+    deriveJointCode(ct(Component::kTubeSide, Cmptab::kSideRadiographyCode),
+                    ct(Component::kDc2Side2, Cmptab::kDc2SideCoefficient));
+  }
 }
 
 // Writes DC2BLK to FORT67 as the job loading writes it, so that the host finds the block of
@@ -91,36 +100,48 @@ void SETDC2() {
 
   // 1-2. The block from the design-code-2 items; word 2 becomes the class selector, at least 1.
   for (std::size_t n = 0; n < Inpval::kDesignCode2Count; ++n) {
-    d(kFirstBlockWord + n) = st.inpval(Inpval::kDesignCode2First + n);
+    d(Dc2blk::kFirstItemWord + n) = st.inpval(Inpval::kDesignCode2First + n);
   }
-  d(2) = d(2) - 1.0f;
-  if (d(2) < 1.0f) d(2) = 1.0f;
+  Real& classSelector = d(Dc2blk::kClassSelector);
+  classSelector = classSelector - 1.0f;
+  if (classSelector < 1.0f) classSelector = 1.0f;
 
   // 3. The class code used when the job gives no TEMA class.
-  if (!(st.inpval(Inpval::kTemaClass) > 0.0f) && !(ct(123, Cmptab::kTemaClassCode) > 0.0f)) {
-    if (d(2) == 1.0f) ct(123, Cmptab::kTemaClassCode) = 1.0f;
-    if (d(2) == 2.0f) ct(123, Cmptab::kTemaClassCode) = 3.0f;
+  Real& classCode = ct(Component::kJobCodes, Cmptab::kTemaClassCode);
+  if (!(st.inpval(Inpval::kTemaClass) > 0.0f) && !(classCode > 0.0f)) {
+    if (classSelector == 1.0f) classCode = 1.0f;
+    if (classSelector == 2.0f) classCode = 3.0f;
   }
 
   // 4. Weld categories and joint coefficients of the two sides.
   if (st.jobctl(Jobctl::kRunPhase) == 1.0f) {
     handOverWithChecks(st);
   } else {
-    ct(32, Cmptab::kDc2WeldCategory) = d(3);
-    ct(95, Cmptab::kDc2WeldCategory) = d(4);
-    for (const I64 component : {39, 112, 200}) ct(component, Cmptab::kDc2JointCoefficient) = d(5);
-    for (const I64 component : {30, 108, 73}) ct(component, Cmptab::kDc2JointCoefficient) = d(6);
+    ct(Component::kDc2Side1WeldCategory, Cmptab::kDc2WeldCategory) = d(Dc2blk::kSide1Category);
+    ct(Component::kDc2Side2WeldCategory, Cmptab::kDc2WeldCategory) = d(Dc2blk::kSide2Category);
+    for (const I64 component : Component::kDc2Side1JointCoefficientCells) {
+      ct(component, Cmptab::kDc2JointCoefficient) = d(Dc2blk::kSide1JointCoefficient);
+    }
+    for (const I64 component : Component::kDc2Side2JointCoefficientCells) {
+      ct(component, Cmptab::kDc2JointCoefficient) = d(Dc2blk::kSide2JointCoefficient);
+    }
   }
 
   // 5. Side 2 as a copy of side 1: categories, coefficients, joint code and the second member
   // of every per-side triple (words 7-30) and pair (words 31-36).
-  if (ct(125, Cmptab::kLayoutCode) == static_cast<Real>(kCopyFlag)) {
-    ct(130, Cmptab::kDc2SideCategory) = ct(129, Cmptab::kDc2SideCategory);
-    ct(130, Cmptab::kDc2SideCoefficient) = ct(129, Cmptab::kDc2SideCoefficient);
-    if (!(ct(125, Cmptab::kSideRadiographyCode) > 0.0f))
-      ct(125, Cmptab::kSideRadiographyCode) = ct(124, Cmptab::kSideRadiographyCode);
-    for (std::size_t first = 7; first <= 28; first += 3) d(first + 1) = d(first);
-    for (std::size_t first = 31; first <= 35; first += 2) d(first + 1) = d(first);
+  if (ct(Component::kTubeSide, Cmptab::kLayoutCode) == static_cast<Real>(kCopyFlag)) {
+    ct(Component::kDc2Side2, Cmptab::kDc2SideCategory) = ct(Component::kDc2Side1, Cmptab::kDc2SideCategory);
+    ct(Component::kDc2Side2, Cmptab::kDc2SideCoefficient) = ct(Component::kDc2Side1, Cmptab::kDc2SideCoefficient);
+    if (!(ct(Component::kTubeSide, Cmptab::kSideRadiographyCode) > 0.0f))
+      ct(Component::kTubeSide, Cmptab::kSideRadiographyCode) = ct(Component::kShellSide, Cmptab::kSideRadiographyCode);
+    for (std::size_t first = Dc2blk::kSideTriplesFirst; first <= Dc2blk::kSideTriplesLastFirst;
+         first += Dc2blk::kSideTripleStride) {
+      d(first + 1) = d(first);
+    }
+    for (std::size_t first = Dc2blk::kSidePairsFirst; first <= Dc2blk::kSidePairsLastFirst;
+         first += Dc2blk::kSidePairStride) {
+      d(first + 1) = d(first);
+    }
   }
 
   writeFort67(st);

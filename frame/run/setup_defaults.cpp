@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run/setup.hpp"
 #include "frame/units.hpp"
@@ -52,11 +53,11 @@ void completeRatio(Real& p, Real& b, Real& r) {
   }
 }
 
-// Material group of a material: word 5 of MATPROP after PROP code 1, as an integer.
+// Material group of a material: the group word of MATPROP after the header code, as an integer.
 I64 materialGroup(Real material) {
   Real temperature = 0.0f;
   PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
-  return truncated(engine().matprop.value(5));
+  return truncated(engine().matprop.value(Matprop::kMaterialGroup));
 }
 
 // A corrosion allowance word: kept when positive, 0 when negative, its default when 0.

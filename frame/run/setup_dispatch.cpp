@@ -4,6 +4,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run/setup.hpp"
@@ -98,7 +99,7 @@ void SETUP(Real& pressureFactor) {
   // 2. Report unit system.
   const I64 units = truncatedCode(st.inpval(Inpval::kUnitSystem));
   RLUNIT(units);
-  st.cmptab(124, Cmptab::kUnitSystem) = static_cast<Real>(units);
+  st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = static_cast<Real>(units);
 
   // 3. Pressure factor.
   pressureFactor = pressureFactorOf(st);
@@ -116,13 +117,13 @@ void SETUP(Real& pressureFactor) {
 
   // 8. Corrosion allowances and weld joint codes of the two sides; the common joint code
   // serves both sides when a side's own joint code is not positive.
-  st.cmptab(124, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceShellSide);
-  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceTubeSide);
+  st.cmptab(Component::kShellSide, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceShellSide);
+  st.cmptab(Component::kSetupTubeSide, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kCorrosionAllowanceTubeSide);
   const auto jointCode = [&st](std::size_t own) {
     return st.inpval(own) > 0.0f ? st.inpval(own) : st.inpval(Inpval::kJointCode);
   };
-  st.cmptab(124, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeShellSide);
-  st.cmptab(130, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeTubeSide);
+  st.cmptab(Component::kShellSide, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeShellSide);
+  st.cmptab(Component::kSetupTubeSide, Cmptab::kSideRadiographyCode) = jointCode(Inpval::kJointCodeTubeSide);
 }
 
 }  // namespace durno

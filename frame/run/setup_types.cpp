@@ -31,6 +31,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/setblk.hpp"
 
@@ -896,13 +897,13 @@ void SETCF6(Real f) {
   applyWordMap(kSetcf6, true, f);
   // Job-level values of the tubesheet configuration.
   EngineState& st = engine();
-  st.cmptab(1, Cmptab::kMaterial) = st.setblk(Setblk::kSecondMaterial);
-  st.cmptab(11, Cmptab::kMaterial) = st.inpval(Inpval::kTubesheetMaterial);
-  st.cmptab(38, Cmptab::kMaterial) = st.inpval(Inpval::kTubeMaterial);
+  st.cmptab(Component::kShell, Cmptab::kMaterial) = st.setblk(Setblk::kSecondMaterial);
+  st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = st.inpval(Inpval::kTubesheetMaterial);
+  st.cmptab(Component::kTubes, Cmptab::kMaterial) = st.inpval(Inpval::kTubeMaterial);
   const Real hotter = std::max(st.setblk(Setblk::kShellMetalTemperature), st.setblk(Setblk::kTubeMetalTemperature));
   const Real meanTemperature = st.inpval(Inpval::kTubesheetMeanTemperature);
-  st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature) = meanTemperature == 0.0f ? hotter : meanTemperature;
-  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kTubesheetCorrosionTubeSide);
+  st.cmptab(Component::kFixedTubesheetJobValues, Cmptab::kDefaultMeanMetalTemperature) = meanTemperature == 0.0f ? hotter : meanTemperature;
+  st.cmptab(Component::kFixedTubesheetJobValues, Cmptab::kSideCorrosionAllowance) = st.inpval(Inpval::kTubesheetCorrosionTubeSide);
 }
 
 void SETCF10(Real f) { applyWordMap(kSetcf10, true, f); }

@@ -67,11 +67,12 @@ void setStandardDataFactors(EngineState& st) {
   if (u == 1 && labels == 1.0f) {
     // Both in US customary units.
   } else if (millimetreJob && millimetreLabels) {
-    w = {1.0f, 1.0f, 2.768e-5f, 0.4535924f, units::kMillimetresPerInchReal, 1.0f};
+    w = {1.0f, 1.0f, 2.768e-5f, units::kKilogramsPerPoundReal, units::kMillimetresPerInchReal, 1.0f};
   } else if (millimetreJob) {
-    w = {units::kMillimetresPerInchReal, 0.4535924f, 2.768e-5f, 0.4535924f, units::kMillimetresPerInchReal, 1.0f};
+    w = {units::kMillimetresPerInchReal, units::kKilogramsPerPoundReal, 2.768e-5f, units::kKilogramsPerPoundReal,
+         units::kMillimetresPerInchReal, 1.0f};
   } else {
-    w = {0.03937008f, 2.2046225f, 1.0f, 1.0f, 1.0f, 1.0f};
+    w = {units::kInchesPerMillimetreReal, units::kPoundsPerKilogramReal, 1.0f, 1.0f, 1.0f, 1.0f};
   }
   for (std::size_t k = 0; k < w.size(); ++k) st.jobctl(Jobctl::kStandardFactorsFirst + k) = w[k];
 }

@@ -18,6 +18,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 
 namespace durno {
@@ -26,11 +27,8 @@ namespace {
 
 namespace I = Inpval;
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kSquareMmPerSquareMetre = 1.0e6;
-constexpr double kPi = 3.1416;           // as the tube-count estimate takes it
-constexpr double kQuarterPi = 0.7854;    // area of a circle over D squared
 constexpr double kTriangularFactor = 1.0819;  // bundle diameter over p sqrt(N), 30 and 60 deg layouts
 constexpr double kSquareFactor = 1.1625;      // 45 and 90 deg layouts
 constexpr double kSizeFraction = 0.333;       // nozzle size over shell diameter
@@ -133,7 +131,7 @@ void THDFLT() {
   EngineState& st = engine();
   Completion c(st);
   const bool us = c.get(I::kUnitSystem) == 1.0;
-  const double L = us ? 1.0 : kMmPerInch;
+  const double L = us ? 1.0 : units::kMillimetresPerInch;
   const Real roundingStep = us ? 0.25f : 1.0f;
 
   // 1-3. Codes and dimensions left at 0.
@@ -167,7 +165,8 @@ void THDFLT() {
     const double area =
         item115 > 0.0 ? item115 * (us ? kSquareInchesPerSquareFoot : kSquareMmPerSquareMetre) : 0.0;
     if (area > 0.0 && c.operands({I::kThermalTubeLength, I::kThermalTubeOutsideDiameter}, I::kThermalTubeCount)) {
-      const double perTube = c.get(I::kThermalTubeLength) * kPi * c.get(I::kThermalTubeOutsideDiameter);
+      const double perTube =
+          c.get(I::kThermalTubeLength) * units::kPiFourDigits * c.get(I::kThermalTubeOutsideDiameter);
       if (perTube != 0.0) {
         double T = whole(area / perTube);
         if (P == 7) T = 2.0 * whole(T * 0.5);  // U-tubes: an even count
@@ -215,7 +214,7 @@ void THDFLT() {
           // times that area, the other value in use, would double the shell at a 15 % cut.)
           const double theta = std::acos(cosine);
           const double W = D * D / 8 * (2 * theta - std::sin(2 * theta));
-          D = std::sqrt((kQuarterPi * D * D + W) / kQuarterPi);
+          D = std::sqrt((units::kQuarterPiFourDigits * D * D + W) / units::kQuarterPiFourDigits);
         } else {
           traceLine(" THDFLT: baffle cut " + std::to_string(cut) + " percent is not 0-100; no window enlargement");
         }

@@ -10,6 +10,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run/setup_types.hpp"
 
@@ -980,17 +981,17 @@ TEST(SetupTypesTest, TubesheetComponentTable) {
   st.inpval(Inpval::kTubesheetMeanTemperature) = 0.0f;
   st.inpval(Inpval::kTubesheetCorrosionTubeSide) = 0.125f;
   SETCF6(1.0f);
-  EXPECT_EQ(st.cmptab(1, Cmptab::kMaterial), 1103.0f);
-  EXPECT_EQ(st.cmptab(11, Cmptab::kMaterial), 1107.0f);
-  EXPECT_EQ(st.cmptab(38, Cmptab::kMaterial), 1287.0f);
-  EXPECT_EQ(st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature),
+  EXPECT_EQ(st.cmptab(Component::kShell, Cmptab::kMaterial), 1103.0f);
+  EXPECT_EQ(st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial), 1107.0f);
+  EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kMaterial), 1287.0f);
+  EXPECT_EQ(st.cmptab(Component::kFixedTubesheetJobValues, Cmptab::kDefaultMeanMetalTemperature),
             350.0f);  // the larger of the shell and tube metal temperatures
-  EXPECT_EQ(st.cmptab(130, Cmptab::kSideCorrosionAllowance), 0.125f);
+  EXPECT_EQ(st.cmptab(Component::kFixedTubesheetJobValues, Cmptab::kSideCorrosionAllowance), 0.125f);
 
   st.inpval(Inpval::kTubesheetMeanTemperature) = 280.0f;
   SETCF6(1.0f);
   EXPECT_EQ(st.setblk(Setblk::kTubesheetMeanTemperature), 280.0f);
-  EXPECT_EQ(st.cmptab(130, Cmptab::kDefaultMeanMetalTemperature), 280.0f);
+  EXPECT_EQ(st.cmptab(Component::kFixedTubesheetJobValues, Cmptab::kDefaultMeanMetalTemperature), 280.0f);
 }
 
 }  // namespace
