@@ -108,7 +108,8 @@ void MATNOTE(Real material, std::span<char> note, Real& limit, Real value, Real 
       result = 2.0f * value;
     } else if (designTemperature > 0.0f && designTemperature > limit) {
       const I64 component = wholePart(st.jobctl(Jobctl::kComponentNumber));
-      if (component == 11 || component == 12) st.cmptab(component + 2, Cmptab::kTubesheetNoteMark) = 1.0f;
+      if (component == Component::kFrontTubesheet || component == Component::kRearTubesheet)
+        st.cmptab(component + 2, Cmptab::kTubesheetNoteMark) = 1.0f;
     }
   }
 

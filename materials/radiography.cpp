@@ -41,7 +41,7 @@ void mainShell(Real& flag) {
       const Real t = partTypeValue(c);
       if (t > 0.0f && t < 100.0f) return;
     }
-    if (partType(1) == 60) return;
+    if (partType(Component::kShell) == 60) return;
     shellTest(flag);
     return;
   }
@@ -55,7 +55,7 @@ void mainShell(Real& flag) {
   }
   if (hasMaterial(21) && excluding(21)) return;
   if (!hasMaterial(22)) {
-    if (partType(7) != 4) return;
+    if (partType(Component::kShellCover) != 4) return;
     flag = 1.0f;
   }
   if (excluding(22) || hasMaterial(127) || hasMaterial(115)) return;
@@ -69,10 +69,12 @@ Real componentFlag(I64 c) {
       (c >= 151 && c <= 160))
     return 0.0f;
   Real flag = 0.0f;
-  if (c >= 5 && c <= 7) {
+  if (c >= Component::kFrontHead && c <= Component::kShellCover) {
     // Heads: a head that closes a cylinder without material takes its flag from the part
-    // joined to it.
-    const I64 joined = c == 5 ? 17 : (c == 6 ? 18 : 23);
+    // joined to it (the flange joint position of the head).
+    I64 joined = Component::kLastFlangePosition;
+    if (c == Component::kFrontHead) joined = Component::kFirstFlangePosition;
+    if (c == Component::kRearHead) joined = Component::kFloatingHeadFlange;
     if (!oneOf(partType(c), {4, 6}) && !hasMaterial(c - 3) && hasMaterial(joined) && !excluding(joined))
       flag = 1.0f;
     return flag;
@@ -80,9 +82,9 @@ Real componentFlag(I64 c) {
   Real temperature = 0.0f;
   PROP(PropertyCode::kHeader, st.cmptab.get(c, Cmptab::kMaterial), temperature, 0.0f, 0.0f);
   const Real productClass = st.matprop.value(Matprop::kProductClass);
-  if (productClass < 50.0f && c == 1) {
+  if (productClass < 50.0f && c == Component::kShell) {
     mainShell(flag);
-  } else if (productClass < 50.0f && (c == 2 || c == 3)) {
+  } else if (productClass < 50.0f && (c == Component::kChannel || c == Component::kRearChannel)) {
     // Tube-side cylinders: flagged unless the head or the parts joined to them rule it out.
     const I64 head = c + 3;
     if (!oneOf(partType(head), {2, 3, 5, 6, 7}) && (partType(head) == 4 || !excluding(c + 17)) &&

@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/dc2blk.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/run/engmain.hpp"
@@ -211,7 +212,7 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.cmptab(38, Cmptab::kTubePitch), 1.0f);
   EXPECT_EQ(st.cmptab(38, Cmptab::kTubeLength), 2.0f);
   EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
-  EXPECT_EQ(st.dc2blk(2), 1.0f);    // SETDC2 ran for design code 2
+  EXPECT_EQ(st.dc2blk(Dc2blk::kClassSelector), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(fx.quiet.host.endRunCount, 1);
   // Steps 24-27 in the report file: the section, the note page after its page break, the
   // component break, the report pass (the TEMA report of the empty slot 11, from its own page
@@ -246,7 +247,7 @@ TEST(EngmainTest, DesignCodeWord) {
     ENGMAIN();
     EXPECT_EQ(st.setblk(Setblk::kDesignCodeAsEntered), c.expected) << c.item2;
     EXPECT_EQ(st.jobctl(Jobctl::kDesignCode), c.expected) << c.item2;
-    EXPECT_EQ(st.dc2blk(2), c.dc2 ? 2.0f : 0.0f) << c.item2;
+    EXPECT_EQ(st.dc2blk(Dc2blk::kClassSelector), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(Inpval::kFullFaceGasketOption), 0.0f);
     // No notes: the report section holds no opening page, and the front part, which the job
     // gives no diameter, is not designed and has no page; nor has the flange, which was not

@@ -13,6 +13,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/dc2blk.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run_control.hpp"
@@ -271,7 +272,7 @@ TEST(JobLoadingTest, DesignCodeBlocks) {
     SCOPED_TRACE(c.item2);
     Loading l;
     l.job(sufficientJob(item(Inpval::kDesignCode, c.item2)));
-    l.st().dc2blk(5) = 0.85f;  // the block as it stands is written
+    l.st().dc2blk(Dc2blk::kSide1JointCoefficient) = 0.85f;  // the block as it stands is written
     ASSERT_TRUE(l.load());
     EXPECT_EQ(fs::exists(l.temp("LDT67.TMP")), c.fort67);
     EXPECT_EQ(fs::exists(l.temp("LDT68.TMP")), c.fort68);

@@ -10,6 +10,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/dc2blk.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/run/setup.hpp"
@@ -41,7 +42,7 @@ TEST(SetDc2Test, BlockFromItems3000To3038) {
   for (std::size_t k = 2; k <= 40; ++k) f.blockItem(k) = 0.5f * static_cast<Real>(k);
   SETDC2();
   EXPECT_EQ(f.d()(1), 7.0f);
-  EXPECT_EQ(f.d()(2), 1.0f);  // item 3000 = 1, less 1 is 0, raised to 1
+  EXPECT_EQ(f.d()(Dc2blk::kClassSelector), 1.0f);  // item 3000 = 1, less 1 is 0, raised to 1
   for (std::size_t k = 3; k <= 40; ++k) EXPECT_EQ(f.d()(k), 0.5f * static_cast<Real>(k)) << "word " << k;
 }
 
@@ -65,7 +66,7 @@ TEST(SetDc2Test, ClassSelectorAndClassDefault) {
     f.item(Inpval::kTemaClass) = c.item3;
     f.st().cmptab(123, Cmptab::kTemaClassCode) = c.preset123;
     SETDC2();
-    EXPECT_EQ(f.d()(2), c.word2) << c.item3000;
+    EXPECT_EQ(f.d()(Dc2blk::kClassSelector), c.word2) << c.item3000;
     EXPECT_EQ(f.st().cmptab(123, Cmptab::kTemaClassCode), c.class123)
         << c.item3000 << " / " << c.item3 << " / " << c.preset123;
   }
