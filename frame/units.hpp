@@ -43,4 +43,12 @@ inline double inches(double x) { return x * static_cast<double>(lengthFactor());
 inline Real psi(Real x) { return x * pressureFactor(); }
 inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
 
+// --- Fixed tubesheets and expansion joints ---
+// pi to four decimals, as the TEMA tubesheet formulas print it (the joint factor J, the joint
+// load per tube, the tube cross-section of the joint loads): the rounded value on purpose, in
+// the float arithmetic of those routines.
+inline constexpr Real kPiFourDigits = 3.1416f;
+// 2 pi to three decimals, as the thick expansion-joint spring rate takes it (rounded on purpose).
+inline constexpr Real kTwoPiThreeDecimals = 6.283f;
+
 }  // namespace durno::units
