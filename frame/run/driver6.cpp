@@ -37,7 +37,7 @@ namespace {
 namespace tema = Calcwork::TemaTubesheet;  // the TEMA results the driver reads
 namespace Ftb = FixedTubesheetBlock;
 
-constexpr I64 kReadSlot = 1;
+constexpr I64 kDskioRead = 1;  // DSKIO operation: read a slot back into PRTREC
 constexpr I64 kThickJointsOnlyCode = 3;  // DesignCode whose joints are all designed as thick joints
 
 constexpr Real kTubeLimitAllowanceIn = 0.5f;   // outer tube limit default: shell ID less 1/2 in
@@ -452,12 +452,12 @@ void reportPass(I64 titleSelector) {
   const Driver6Kept& kept = st.kept<Driver6Kept>();
 
   I64 status = 0;
-  DSKIO(kReadSlot, 0, 0, kTemaSlotMember1, status);
+  DSKIO(kDskioRead, 0, 0, kTemaSlotMember1, status);
   if (kept.methodOption != 1) {
     callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember1, titleSelector); });
   }
   if (kept.construction == 3 || kept.construction == 4) {
-    DSKIO(kReadSlot, 0, 0, kTemaSlotMember2, status);
+    DSKIO(kDskioRead, 0, 0, kTemaSlotMember2, status);
     if (status == 0) {
       callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember2, titleSelector); });
       componentBreak();
