@@ -8,7 +8,6 @@
 // length of 3 Db; a bellows type left open by the job is raised to the next stronger type when
 // the design cannot pass.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "expjoints/bellows_design.hpp"
@@ -21,8 +20,10 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
@@ -34,7 +35,6 @@ namespace {
 
 namespace B = Bellows;
 namespace D = BellowsDesign;
-constexpr double kPi = std::numbers::pi;
 
 // The caller's arguments: inputs by value, the words the design writes back by reference.
 struct BellowsArguments {
@@ -102,7 +102,7 @@ class Design {
   double prop(PropertyCode code, Real material, double temperature) {
     Real t = toReal(temperature);
     PROP(code, material, t, 0.0f, 0.0f);
-    return st_.matprop.value(1);
+    return st_.matprop.value(Matprop::kValue);
   }
 
   void startDesign();     // steps 1-4
@@ -160,7 +160,8 @@ void Design::run() {
 
   units_ = wholePart(cmp(D::kJobLevel, Cmptab::kUnitSystem));
   si_ = units_ == 2 || units_ == 3;
-  L_ = st_.jobctl(Jobctl::kLengthFactor) > 0.0f ? st_.jobctl(Jobctl::kLengthFactor) : (si_ ? 25.4 : 1.0);
+  L_ = st_.jobctl(Jobctl::kLengthFactor) > 0.0f ? st_.jobctl(Jobctl::kLengthFactor)
+                                                : (si_ ? units::kMillimetresPerInch : 1.0);
   rounding_ = st_.jobctl(Jobctl::kThicknessIncrement) > 0.0f ? st_.jobctl(Jobctl::kThicknessIncrement)
                                                                : (si_ ? 1.0 : 0.0625);
   type_ = wholePart(a_.type);
@@ -238,8 +239,8 @@ void Design::startDesign() {
   Eo_ = prop(PropertyCode::kModulus, a_.material, EoT_) * 1.0e6;
   Sy_ = prop(PropertyCode::kYieldStrength, a_.material, a_.T);
   prop(PropertyCode::kHeader, a_.material, a_.T);
-  nu_ = st_.matprop.value(25) > 0.0f ? st_.matprop.value(25) : 0.3;
-  group_ = wholePart(st_.matprop.value(5));
+  nu_ = st_.matprop.value(Matprop::kPoissonsRatio) > 0.0f ? st_.matprop.value(Matprop::kPoissonsRatio) : 0.3;
+  group_ = wholePart(st_.matprop.value(Matprop::kMaterialGroup));
 
   // Reinforcing member and collar (component 129 for reinforced and toroidal bellows).
   const bool member = type_ == kBellowsReinforced || toroidal();
@@ -309,7 +310,7 @@ void Design::formGeometry() {
 // Steps 7-10: per-convolution quantities, strength factor, collar defaults and coefficients.
 bool Design::formConvolution() {
   bar_ = a_.barRadius > 0.0f ? a_.barRadius : (a_.pitch > 0.0f ? (q_ - 2.0 * t_) / 4.0 : ri_);
-  barArea_ = kPi * bar_ * bar_;
+  barArea_ = units::kPi * bar_ * bar_;
   enteredAr_ = st_.inpval(Inpval::kBellowsRingArea);
   const double Ar = enteredAr_ > 0.0 ? enteredAr_ : barArea_;
 

@@ -3,19 +3,22 @@
 // with, and the bounds of its restart loops.
 #pragma once
 
+#include "frame/layout/components.hpp"
 #include "frame/records.hpp"
 
 namespace durno::BellowsDesign {
 
-// Component numbers.
-inline constexpr I64 kJoint = 117;          // the bellows: messages, materials, CMPTAB words
-inline constexpr I64 kMemberLookup = 129;   // current component while the reinforcing member and collar
-                                            // of reinforced and toroidal bellows are looked up
-inline constexpr I64 kJointType = 116;      // carries the joint type after an escalation
-inline constexpr I64 kCycles = 118;         // required cycles; first of the four result components
-inline constexpr I64 kResultsCount = 4;     // components 118-121: Nalw, w, q, N
-inline constexpr I64 kJobLevel = 124;       // the job's unit system (thickness column)
-inline constexpr I64 kMainShell = 1;        // its thickness is the default collar of a toroidal bellows
+// Component numbers (from the catalogue).
+inline constexpr I64 kJoint = Component::kExpansionJoint;  // the bellows: messages, materials, CMPTAB words
+// Current component while the reinforcing member and collar of reinforced and toroidal bellows
+// are looked up.
+inline constexpr I64 kMemberLookup = Component::kBellowsMemberLookup;
+inline constexpr I64 kJointType = Component::kBellowsJointTypeCell;  // carries the joint type after an escalation
+// Required cycles; the first of the four result components 118-121 (Nalw, w, q, N).
+inline constexpr I64 kCycles = Component::kBellowsResults;
+inline constexpr I64 kResultsCount = 4;
+inline constexpr I64 kJobLevel = Component::kShellSide;  // the job's unit system (thickness column)
+inline constexpr I64 kMainShell = Component::kShell;     // its thickness is the default collar of a toroidal bellows
 
 // The reinforcing-member and collar material when none is given.
 inline constexpr Real kDefaultMemberMaterial = 1176.0f;

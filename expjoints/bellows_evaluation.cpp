@@ -3,17 +3,16 @@
 #include "expjoints/bellows_evaluation.hpp"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "expjoints/bellows_record.hpp"
 #include "expjoints/bellows_tables.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 
 namespace durno {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // A quotient of the evaluation; 0 with a trace line when the divisor is 0 or the result is not
 // a finite number.
@@ -75,7 +74,8 @@ void recordConvolution(const BellowsWork& wk, Words<600>& rec) {
 // The equivalent-section words of U-shaped bellows (with w, not hr).
 void recordEquivalentSection(const BellowsWork& wk, Words<600>& rec) {
   namespace B = Bellows;
-  const double ixx = wk.n * wk.tp * (std::pow(2.0 * wk.w - wk.q, 3) / 48.0 + 0.4 * wk.q * std::pow(wk.w - 0.2 * wk.q, 2));
+  const double ixx =
+      wk.n * wk.tp * (std::pow(2.0 * wk.w - wk.q, 3) / 48.0 + 0.4 * wk.q * std::pow(wk.w - 0.2 * wk.q, 2));
   const double teq = std::cbrt(quotient(12.0 * (1.0 - wk.nu * wk.nu) * ixx, wk.q, "teq"));
   rec(B::kConvInertia) = toReal(ixx);
   rec(B::kEquivThickness) = toReal(teq);
@@ -107,11 +107,11 @@ BellowsEvaluation evaluateUnreinforced(BellowsWork& wk, Words<600>& rec) {
   const double lengthRatio = quotient(wk.N * q, wk.Db, "N q / Db");
   const double instabilityRatio = root(quotient(4.72 * wk.N * Kb * q * q, wk.syStar * wk.Db * A, "instability ratio"),
                                        "instability ratio");
-  const double Psc = quotient(0.34 * kPi * Kb, wk.N * q, "Psc");
+  const double Psc = quotient(0.34 * units::kPi * Kb, wk.N * q, "Psc");
   const double delta = quotient(S4, 3.0 * S2I, "delta");
   const double d2 = delta * delta;
   const double alpha = 1.0 + 2.0 * d2 + root(1.0 - 2.0 * d2 + 4.0 * d2 * d2, "alpha");
-  const double Psi = quotient((kPi - 2.0) * A * wk.syStar, Dm * q * std::sqrt(alpha), "Psi");
+  const double Psi = quotient((units::kPi - 2.0) * A * wk.syStar, Dm * q * std::sqrt(alpha), "Psi");
   const double S5 = quotient(0.5 * wk.Eb * tp * tp * ae, w * w * w * wk.Cf, "S5");
   const double S6 = quotient((5.0 / 3.0) * wk.Eb * tp * ae, w * w * wk.Cd, "S6");
   const double St = 0.7 * (S3 + S4) + S5 + S6;
@@ -176,12 +176,13 @@ BellowsEvaluation evaluateReinforced(BellowsWork& wk, Words<600>& rec) {
   const double pdq = P * Dm * q;
   const double S2 = quotient(pdq, 2.0 * A, "S2") * quotient(R, R + 1.0, "R/(R+1)");
   const double S2r = quotient(pdq, 2.0 * wk.Ar, "S2'") * quotient(1.0, R + 1.0, "1/(R+1)");
-  const double Kb = quotient((kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * n * wk.Eb * Dm * std::pow(quotient(tp, hr, "tp/hr"), 3),
-                             wk.N * wk.Cf, "Kb");
+  const double Kb =
+      quotient((units::kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * n * wk.Eb * Dm * std::pow(quotient(tp, hr, "tp/hr"), 3),
+               wk.N * wk.Cf, "Kb");
   const double S3 = quotient(0.85 * P * hr, 2.0 * n * tp, "S3");
   const double S4 = (0.85 * P / (2.0 * n)) * std::pow(quotient(hr, tp, "hr/tp"), 2) * wk.Cp;
   const double S34 = std::fabs(S3) + std::fabs(S4);
-  const double Psc = quotient(0.3 * kPi * Kb, wk.N * q, "Psc");
+  const double Psc = quotient(0.3 * units::kPi * Kb, wk.N * q, "Psc");
   const double S5 = quotient(0.5 * wk.Eb * tp * tp * ae, hr * hr * hr * wk.Cf, "S5");
   const double S6 = quotient((5.0 / 3.0) * wk.Eb * tp * ae, hr * hr * wk.Cd, "S6");
   const double St = 0.7 * (S3 + S4) + S5 + S6;
@@ -262,7 +263,7 @@ BellowsEvaluation evaluateToroidal(BellowsWork& wk, Words<600>& rec) {
   const double tpr = quotient(tp, r, "tp/r");
   const double Kb = quotient(1.0, 12.0 * (1.0 - wk.nu * wk.nu), "Kb") * quotient(n, wk.N, "Kb") * wk.Eb * Dm *
                     tpr * tpr * tpr * b3;
-  const double Psc = quotient(0.15 * kPi * Kb, wk.N * r, "Psc");
+  const double Psc = quotient(0.15 * units::kPi * Kb, wk.N * r, "Psc");
   const double S5 = quotient(wk.Eb * tp * tp * b1 * ae, 34.3 * r * r * r, "S5");
   const double S6 = quotient(wk.Eb * tp * b2 * ae, 5.72 * r * r, "S6");
   const double St = 3.0 * S3 + S5 + S6;
@@ -315,8 +316,9 @@ BellowsEvaluation evaluateToroidal(BellowsWork& wk, Words<600>& rec) {
 }  // namespace
 
 double unreinforcedBellowsStiffness(const BellowsWork& wk) {
-  return quotient((kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * wk.n * wk.Eb * wk.Dm * std::pow(quotient(wk.tp, wk.w, "tp/w"), 3),
-                  wk.N * wk.Cf, "Kb");
+  return quotient(
+      (units::kPi / (2.0 * (1.0 - wk.nu * wk.nu))) * wk.n * wk.Eb * wk.Dm * std::pow(quotient(wk.tp, wk.w, "tp/w"), 3),
+      wk.N * wk.Cf, "Kb");
 }
 
 double bellowsCrUnitFactor(I64 unitSystem) {
@@ -344,7 +346,8 @@ void formBellowsConvolution(BellowsWork& wk, I64 bellowsType) {
   }
   wk.tp = t * root(quotient(wk.Db, wk.Dm, "Db/Dm"), "tp");
   const double rm = wk.rm;
-  wk.A = (2.0 * kPi * rm + 2.0 * std::sqrt(std::pow(q / 2.0 - 2.0 * rm, 2) + std::pow(w - 2.0 * rm, 2))) * n * wk.tp;
+  wk.A = (2.0 * units::kPi * rm + 2.0 * std::sqrt(std::pow(q / 2.0 - 2.0 * rm, 2) + std::pow(w - 2.0 * rm, 2))) * n *
+         wk.tp;
 
   // Strength factor of the cold-worked material (26-4, Kf = 1).
   const double heightStrain = 1.0 + quotient(2.0 * w, wk.Db, "forming strain");

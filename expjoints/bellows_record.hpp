@@ -12,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/layout/components.hpp"
+
 namespace durno::Bellows {
 
-inline constexpr std::int64_t kSlot = 118;          // component record slot
+inline constexpr std::int64_t kSlot = Component::kBellowsResults;  // component record slot
 inline constexpr std::int64_t kSubRecords = 3;      // 400-byte sub-records of the slot
 inline constexpr std::size_t kWords = 300;          // words of the record in PRTREC
 

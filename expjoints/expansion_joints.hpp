@@ -13,10 +13,6 @@
 
 namespace durno {
 
-// Component record slots of the joint records.
-inline constexpr I64 kJointSlotAsBuilt = 118;
-inline constexpr I64 kJointSlotCorroded = 119;
-
 // Bellows design by Appendix 26, called by the fixed-tubesheet calculation at each step of its
 // iteration. Inputs are passed by value; the arguments the design changes are references:
 //  1 design temperature

@@ -23,6 +23,7 @@
 #include "frame/layout/tsoper_view.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 
 namespace durno {
 namespace {
@@ -35,7 +36,6 @@ constexpr double kStoredLimit = 1.2e38;   // single-precision copies of the cyli
 constexpr Real kExponentLimit = 174.0f;
 constexpr Real kKnuckleBase = 2.718f;
 constexpr Real kLeastKnuckleRatio = 0.4f;
-constexpr Real kTwoPi = 6.283f;
 constexpr Real kPoisson = 0.3f;
 constexpr Real kAsBuiltCaseIndex = 2.0f;
 constexpr Real kCorrodedCaseIndex = 4.0f;
@@ -154,42 +154,74 @@ Real knuckleFactor(std::size_t j, Real x, Real tau, Real eps) {
   return K;
 }
 
-}  // namespace
+// The arguments of one analysis.
+struct JointArguments {
+  Real Dso, ts, Es, Do, t, Ej, tc, ri, ro, li, lo, Ls, lc, Ec;
+  I64 n;
+  Real P, Pt, Wd, Wp, Wr, caseIndex;
+};
 
-void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Real ri, Real ro, Real li, Real lo,
-              Real Ls, Real lc, Real Ec, I64 n, Real P, Real Pt, Real Wd, Real Wp, Real Wr, Real& springRateFactor,
-              Real caseIndex) {
-  EngineState& st = engine();
+// The pressure on the joint and the axial pressure of load cases 1-7 (index 0 unused).
+struct JointLoadCases {
+  std::array<Real, TJ::kLoadCases + 1> Pc{};
+  std::array<Real, TJ::kLoadCases + 1> W{};
+};
 
-  // 1. Progress line.
-  const std::string text = " K_EXJANA - TEMA expansion joint, Thk and OD: " + fixedField(t, 12, 4) + fixedField(Do, 12, 4);
+// The two cylinder elements (1 inner, 2 outer) and the flange plate.
+struct JointElements {
+  Real E1, t1, E2, t2;      // element moduli and thicknesses
+  Real Di, a, b, ei, eo;    // shell inside diameter, mean radii, knuckle extents
+  Real sq1, sq2, L1, L2;    // decay lengths sqrt(R t) and element lengths
+  Real beta1, beta2;
+  Real D1, D2, Dp;          // flexural rigidities of the elements and the plate
+};
+
+// The plate's influence coefficients and the spring-rate terms.
+struct JointPlate {
+  Real C1, C2, rho, lambda, lam2;
+  Real c1, c2, c3, c4, c5, c6, Delta;
+  Real k1, k2, h1, h2, h3;
+  Real mu, lnMu, mu2, m0, m1, m2, m3;
+};
+
+// Steps 1 and 2: the progress line and the arguments in the record.
+void recordArguments(const JointArguments& j) {
+  const std::string text =
+      " K_EXJANA - TEMA expansion joint, Thk and OD: " + fixedField(j.t, 12, 4) + fixedField(j.Do, 12, 4);
   Text<kProgressLength> line(text);
   HostProgress(kProgressKind, line.view());
 
-  // 2. The arguments.
-  put(TJ::kShellOutsideDiameter, Dso);
-  put(TJ::kShellThickness, ts);
-  put(TJ::kJointOutsideDiameter, Do);
-  put(TJ::kJointThickness, t);
-  put(TJ::kOuterShellThickness, tc);
-  put(TJ::kInnerKnuckleRadius, ri);
-  put(TJ::kOuterKnuckleRadius, ro);
-  put(TJ::kInnerFlueLength, li);
-  put(TJ::kOuterFlangeLength, lo);
-  put(TJ::kShellHalfLength, Ls);
-  put(TJ::kOuterShellHalfLength, lc);
-  put(TJ::kJointDesignPressure, P);
-  put(TJ::kTubeSidePressureTerm, Pt);
-  put(TJ::kExpansionPressureTerm, Wd);
-  put(TJ::kShellSidePressureTerm, Wp);
-  put(TJ::kTubeSideReductionTerm, Wr);
+  put(TJ::kShellOutsideDiameter, j.Dso);
+  put(TJ::kShellThickness, j.ts);
+  put(TJ::kJointOutsideDiameter, j.Do);
+  put(TJ::kJointThickness, j.t);
+  put(TJ::kOuterShellThickness, j.tc);
+  put(TJ::kInnerKnuckleRadius, j.ri);
+  put(TJ::kOuterKnuckleRadius, j.ro);
+  put(TJ::kInnerFlueLength, j.li);
+  put(TJ::kOuterFlangeLength, j.lo);
+  put(TJ::kShellHalfLength, j.Ls);
+  put(TJ::kOuterShellHalfLength, j.lc);
+  put(TJ::kJointDesignPressure, j.P);
+  put(TJ::kTubeSidePressureTerm, j.Pt);
+  put(TJ::kExpansionPressureTerm, j.Wd);
+  put(TJ::kShellSidePressureTerm, j.Wp);
+  put(TJ::kTubeSideReductionTerm, j.Wr);
   rec(TJ::kJointSpringRate) = 0.0f;
+}
 
-  // 3. Load cases (index 1-7).
-  std::array<Real, TJ::kLoadCases + 1> Pc{0, 0, P, 0, P, P, 0, P};
-  std::array<Real, TJ::kLoadCases + 1> W{0, -Wd, Wp, Pt - Wr, Pt - Wr + Wp, Wp - Wd, Pt - Wr - Wd, Pt - Wr + Wp - Wd};
+// Step 3: the load cases (index 1-7), with the operating cases' expansion terms and shell-side
+// pressures when the operating data ask for them.
+JointLoadCases loadCases(const JointArguments& j) {
+  EngineState& st = engine();
+  const Real P = j.P, Pt = j.Pt, Wd = j.Wd, Wp = j.Wp, Wr = j.Wr;
+  JointLoadCases lc;
+  std::array<Real, TJ::kLoadCases + 1>& Pc = lc.Pc;
+  std::array<Real, TJ::kLoadCases + 1>& W = lc.W;
+  Pc = {0, 0, P, 0, P, P, 0, P};
+  W = {0, -Wd, Wp, Pt - Wr, Pt - Wr + Wp, Wp - Wd, Pt - Wr - Wd, Pt - Wr + Wp - Wd};
   if (st.inpval(Inpval::kOperatingDataMode) == 2.0f && st.inpval(Inpval::kOperatingPairOption) != 2.0f) {
-    const bool corroded = caseIndex == kCorrodedCaseIndex;
+    const bool corroded = j.caseIndex == kCorrodedCaseIndex;
     const std::size_t condition = corroded ? 2 : 1;
     const std::size_t jointCase = static_cast<std::size_t>(corroded ? kCorrodedCaseIndex : kAsBuiltCaseIndex);
     TsoperView op;
@@ -206,25 +238,29 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
     put(TJ::perCase(TJ::kCasePressure, i), Pc[i]);
     put(TJ::perCase(TJ::kCaseAxialPressure, i), W[i]);
   }
+  return lc;
+}
 
-  // 4. Elements.
-  Real E1 = Es, t1 = ts, E2 = Ec, t2 = tc;
-  if (ri > 0.0f) E1 = Ej, t1 = t;
-  if (ro > 0.0f) E2 = Ej, t2 = t;
-  const Real Di = Dso - 2.0f * ts;
+// Step 4: the elements. A knuckle makes its element the joint's own plate material.
+JointElements elements(const JointArguments& j) {
+  JointElements el{};
+  Real E1 = j.Es, t1 = j.ts, E2 = j.Ec, t2 = j.tc;
+  if (j.ri > 0.0f) E1 = j.Ej, t1 = j.t;
+  if (j.ro > 0.0f) E2 = j.Ej, t2 = j.t;
+  const Real Di = j.Dso - 2.0f * j.ts;
   const Real a = (Di + t1) / 2.0f;
-  const Real b = (Do - t2) / 2.0f;
-  const Real ei = li + ri + t / 2.0f;
-  const Real eo = lo + ro + t / 2.0f;
+  const Real b = (j.Do - t2) / 2.0f;
+  const Real ei = j.li + j.ri + j.t / 2.0f;
+  const Real eo = j.lo + j.ro + j.t / 2.0f;
   const Real sq1 = root(a * t1, "inner decay length");
   const Real sq2 = root(b * t2, "outer decay length");
-  const Real L1 = std::min(ei + Ls, 2.0f * sq1);
-  const Real L2 = std::min(eo + lc, 2.0f * sq2);
+  const Real L1 = std::min(ei + j.Ls, 2.0f * sq1);
+  const Real L2 = std::min(eo + j.lc, 2.0f * sq2);
   const Real beta1 = quotient(1.285f, sq1, "inner beta (no inner element thickness)");
   const Real beta2 = quotient(1.285f, sq2, "outer beta (no outer element thickness)");
   const Real D1 = 0.0916f * E1 * t1 * t1 * t1;
   const Real D2 = 0.0916f * E2 * t2 * t2 * t2;
-  const Real Dp = 0.0916f * Ej * t * t * t;
+  const Real Dp = 0.0916f * j.Ej * j.t * j.t * j.t;
   put(TJ::kInnerElementThickness, t1);
   put(TJ::kOuterElementThickness, t2);
   put(TJ::kShellInsideDiameter, Di);
@@ -241,29 +277,20 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
   put(TJ::kInnerRigidity, D1);
   put(TJ::kOuterRigidity, D2);
   put(TJ::kPlateRigidity, Dp);
-  const Real bl1 = beta1 * L1, bl2 = beta2 * L2;
-  put(TJ::perElement(TJ::kCylBetaLength, 1), bl1);
-  put(TJ::perElement(TJ::kCylBetaLength, 2), bl2);
+  el = {E1, t1, E2, t2, Di, a, b, ei, eo, sq1, sq2, L1, L2, beta1, beta2, D1, D2, Dp};
+  return el;
+}
 
-  // 5. Cylinder functions.
-  const std::array<Cylinder, 3> cyl{Cylinder{}, cylinderFunctions(1, bl1), cylinderFunctions(2, bl2)};
-
-  // 6. Knuckle stiffness factors.
-  for (std::size_t w = TJ::kKnuckleLengthRatio; w < TJ::kKnuckleExponent + TJ::kElements; ++w) rec(w) = 0.0f;
-  const Real K1 = knuckleFactor(1, quotient(ei, sq1, "inner knuckle length ratio"),
-                                quotient(ts, t1, "inner knuckle thickness ratio"),
-                                quotient(E1, Es, "inner knuckle modulus ratio"));
-  const Real K2 = knuckleFactor(2, quotient(eo, sq2, "outer knuckle length ratio"),
-                                quotient(tc, t2, "outer knuckle thickness ratio"),
-                                Ec > 0.0f ? quotient(E2, Ec, "outer knuckle modulus ratio") : 0.0f);
-
-  // 7. Plate coefficients.
+// Step 7: the plate's influence coefficients, the edge compliances of the two cylinders and
+// the spring-rate terms.
+JointPlate plateCoefficients(const JointElements& el, Real K1, Real K2, const std::array<Cylinder, 3>& cyl) {
+  const Real a = el.a, b = el.b, Dp = el.Dp;
   auto edgeCompliance = [&](Real K, Real D, Real beta, const Cylinder& c, const char* what) {
     const double bracketTerm = c.F11 - quotient(c.F9 * c.F9, 2.0 * c.F7, what);
     return quotient(K, D * beta, what) * static_cast<Real>(bracketTerm);
   };
-  const Real C1 = edgeCompliance(K1, D1, beta1, cyl[1], "inner edge compliance");
-  const Real C2 = edgeCompliance(K2, D2, beta2, cyl[2], "outer edge compliance");
+  const Real C1 = edgeCompliance(K1, el.D1, el.beta1, cyl[1], "inner edge compliance");
+  const Real C2 = edgeCompliance(K2, el.D2, el.beta2, cyl[2], "outer edge compliance");
   const Real rho = quotient(a * a, b * b - a * a, "plate rho");
   const Real lambda = quotient(b, a, "plate lambda");
   const Real lnLambda = lambda > 0.0f ? std::log(lambda) : 0.0f;
@@ -306,19 +333,35 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
   put(TJ::kPlateLogTerms + 1, m1);
   put(TJ::kPlateLogTerms + 2, m2);
   put(TJ::kPlateLogTerms + 3, m3);
+  return {C1, C2, rho, lambda, lam2, c1, c2, c3, c4, c5, c6, Delta, k1, k2, h1, h2, h3, mu, lnMu, mu2, m0, m1, m2, m3};
+}
 
-  // 8. Spring rate.
+// Step 8: the spring-rate factor F, the flexible element's spring rate and the joint's.
+void springRate(const JointArguments& j, const JointElements& el, const JointPlate& pl, Real& springRateFactor) {
   Real F = 0.0f;
   EXJSPRG(F);
   F = std::clamp(std::isfinite(F) ? F : 1.0f, 1.0f, 3.0f);
   springRateFactor = F;
-  const Real joints = n > 0 ? static_cast<Real>(n) : 1.0f;
+  const Real joints = j.n > 0 ? static_cast<Real>(j.n) : 1.0f;
   put(TJ::kJointCount, joints);
-  const Real Kf = std::fabs(quotient(kTwoPi * a * Dp * F, k1 * h1 + k2 * h2 + h3, "flexible element spring rate"));
+  const Real Kf = std::fabs(quotient(units::kTwoPiThreeDecimals * el.a * el.Dp * F,
+                                     pl.k1 * pl.h1 + pl.k2 * pl.h2 + pl.h3, "flexible element spring rate"));
   put(TJ::kFlexElementSpringRate, Kf);
   put(TJ::kJointSpringRate, Kf > 0.0f ? 1.0f / (2.0f * joints / Kf) : 0.0f);
+}
 
-  // 9. Load cases.
+// Step 9: per load case the edge moments, the plate moments and stresses at its three radii,
+// and the hoop and junction stresses of the two cylinder elements.
+void loadCaseStresses(const JointArguments& args, const JointLoadCases& cases, const JointElements& el,
+                      const JointPlate& pl, const std::array<Cylinder, 3>& cyl, Real K1, Real K2) {
+  const Real t = args.t, ts = args.ts, tc = args.tc, Ls = args.Ls, lc = args.lc;
+  const std::array<Real, TJ::kLoadCases + 1>& Pc = cases.Pc;
+  const std::array<Real, TJ::kLoadCases + 1>& W = cases.W;
+  const Real E1 = el.E1, E2 = el.E2, t1 = el.t1, t2 = el.t2, a = el.a, b = el.b, ei = el.ei, eo = el.eo;
+  const Real L1 = el.L1, L2 = el.L2, beta1 = el.beta1, beta2 = el.beta2, D1 = el.D1, D2 = el.D2, Dp = el.Dp;
+  const Real C1 = pl.C1, C2 = pl.C2, rho = pl.rho, lam2 = pl.lam2, c1 = pl.c1, c2 = pl.c2, c3 = pl.c3, c4 = pl.c4;
+  const Real c5 = pl.c5, c6 = pl.c6, Delta = pl.Delta, mu = pl.mu, lnMu = pl.lnMu, mu2 = pl.mu2;
+  const Real m2 = pl.m2, m3 = pl.m3;
   const std::array<Real, 3> E{0.0f, E1, E2}, R{0.0f, a, b}, D{0.0f, D1, D2}, beta{0.0f, beta1, beta2},
       L{0.0f, L1, L2}, K{0.0f, K1, K2}, te{0.0f, t1, t2};
   const std::array<std::array<Real, 3>, 3> XL{{{0, 0, 0}, {0, L1, ei}, {0, L2, eo}}};
@@ -347,7 +390,8 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
         quotient((c5 + C2) * (-ta - Q * c3 - beta1 * d1) + c2 * (Q * c6 + tb - g), Delta, "inner edge moment");
     const Real Mb =
         quotient((C1 - c1) * (tb + Q * c6 - g) + c4 * (Q * c3 + ta + beta1 * d1), Delta, "outer edge moment");
-    const Real G1 = -rho * Ma + rho * lam2 * Mb + 0.65f * a * rho * Q * lnMu - p * (0.325f * m2 * b * b + 0.4125f * a * a);
+    const Real G1 =
+        -rho * Ma + rho * lam2 * Mb + 0.65f * a * rho * Q * lnMu - p * (0.325f * m2 * b * b + 0.4125f * a * a);
     const Real G2 = b * b * (rho * Ma - rho * Mb - 0.65f * a * rho * Q * lnMu + 0.0875f * m3 * p * b * b);
     const Real G3 = 0.206f * p;
     const Real G4 = 0.65f * a * (Q - 0.5f * a * p);
@@ -389,7 +433,8 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
 
     // Cylinder elements.
     const std::array<Real, 3> M{0.0f, Ma, Mb};
-    const std::array<Real, 3> N{0.0f, Q, quotient(Q * a, b, "outer line load") + quotient((b * b - a * a) * p, 2.0f * b, "outer line load")};
+    const std::array<Real, 3> N{
+        0.0f, Q, quotient(Q * a, b, "outer line load") + quotient((b * b - a * a) * p, 2.0f * b, "outer line load")};
     for (std::size_t j = 1; j <= TJ::kElements; ++j) {
       const Real shellT = j == 1 ? ts : tc;
       const Real freeLength = j == 1 ? Ls : lc;
@@ -410,7 +455,8 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
         const double ca = quotient(c.C * e - c.S * w0, c.G, "cylinder coefficient");
         const double cb = quotient(-c.S * e - c.C * w0, c.G, "cylinder coefficient");
         const Real z = beta[j] * along;
-        const Real w = static_cast<Real>(ca) * std::sin(z) * std::sinh(z) + static_cast<Real>(cb) * std::cos(z) * std::cosh(z);
+        const Real w =
+            static_cast<Real>(ca) * std::sin(z) * std::sinh(z) + static_cast<Real>(cb) * std::cos(z) * std::cosh(z);
         put(TJ::cylWord(TJ::kCylFreeDisplacementBase, j, k, i), w0);
         put(TJ::cylWord(TJ::kCylCoefC1Base, j, k, i), ca);
         put(TJ::cylWord(TJ::kCylCoefC2Base, j, k, i), cb);
@@ -424,6 +470,36 @@ void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Rea
                                         std::fabs(quotient(N[j], tj, "junction stress")));
     }
   }
+}
+
+}  // namespace
+
+void K_EXJANA(Real Dso, Real ts, Real Es, Real Do, Real t, Real Ej, Real tc, Real ri, Real ro, Real li, Real lo,
+              Real Ls, Real lc, Real Ec, I64 n, Real P, Real Pt, Real Wd, Real Wp, Real Wr, Real& springRateFactor,
+              Real caseIndex) {
+  const JointArguments args{Dso, ts, Es, Do, t, Ej, tc, ri, ro, li, lo, Ls, lc, Ec, n, P, Pt, Wd, Wp, Wr, caseIndex};
+  recordArguments(args);
+  const JointLoadCases cases = loadCases(args);
+  const JointElements el = elements(args);
+  const Real bl1 = el.beta1 * el.L1, bl2 = el.beta2 * el.L2;
+  put(TJ::perElement(TJ::kCylBetaLength, 1), bl1);
+  put(TJ::perElement(TJ::kCylBetaLength, 2), bl2);
+
+  // 5. Cylinder functions.
+  const std::array<Cylinder, 3> cyl{Cylinder{}, cylinderFunctions(1, bl1), cylinderFunctions(2, bl2)};
+
+  // 6. Knuckle stiffness factors.
+  for (std::size_t w = TJ::kKnuckleLengthRatio; w < TJ::kKnuckleExponent + TJ::kElements; ++w) rec(w) = 0.0f;
+  const Real K1 = knuckleFactor(1, quotient(el.ei, el.sq1, "inner knuckle length ratio"),
+                                quotient(ts, el.t1, "inner knuckle thickness ratio"),
+                                quotient(el.E1, Es, "inner knuckle modulus ratio"));
+  const Real K2 = knuckleFactor(2, quotient(el.eo, el.sq2, "outer knuckle length ratio"),
+                                quotient(tc, el.t2, "outer knuckle thickness ratio"),
+                                Ec > 0.0f ? quotient(el.E2, Ec, "outer knuckle modulus ratio") : 0.0f);
+
+  const JointPlate plate = plateCoefficients(el, K1, K2, cyl);
+  springRate(args, el, plate, springRateFactor);
+  loadCaseStresses(args, cases, el, plate, cyl, K1, K2);
 }
 
 void EXJSPRG(Real& factor) {

@@ -23,14 +23,17 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjdia.hpp"
 #include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
@@ -43,13 +46,6 @@ namespace {
 namespace TJ = ThickJoint;
 
 // Components the design reads and writes in CMPTAB.
-constexpr I64 kJoint = kThickJointComponent;  // 117: the joint and its outer cylinder
-constexpr I64 kInnerSide = 115;               // inner knuckle radius and straight length
-constexpr I64 kOuterSide = 116;               // outer knuckle radius and straight length
-constexpr I64 kRuleElement = 119;             // the load-case-3 rule
-constexpr I64 kLengthElement = 120;           // overall length of the joint
-constexpr I64 kModeElement = 123;             // the mode word (4: no outer cylinder)
-constexpr I64 kCorrodedElement = 130;         // corroded thicknesses
 constexpr I64 kNoOuterModeWord = 4;
 
 constexpr I64 kAsBuilt = 2;
@@ -127,7 +123,7 @@ class Design {
     if (!(material > 0.0f)) return 0.0f;  // no material: nothing is looked up
     Real t = temperature;
     PROP(code, material, t, 0.0f, 0.0f);
-    return st_.matprop.value(1);
+    return st_.matprop.value(Matprop::kValue);
   }
 
   bool entriesModelAJoint();
@@ -170,7 +166,7 @@ class Design {
 void Design::run() {
   // 1. Entry: component 117 for the call, the progress line.
   const Real keptComponent = st_.jobctl(Jobctl::kComponentNumber);
-  st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kJoint);
+  st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kExpansionJoint);
   const Text<kProgressLength> line(" EXJDES_New - TEMA type expansion  joint - component: " +
                                    fixedField(st_.jobctl(Jobctl::kComponentNumber), 5, 0));
   HostProgress(kProgressKind, line.view());
@@ -181,7 +177,8 @@ void Design::run() {
   }
   const I64 units = wholePart(st_.jobctl(Jobctl::kUnitSystem));
   us_ = units <= 1;
-  u_ = st_.jobctl(Jobctl::kLengthFactor) > 0.0f ? st_.jobctl(Jobctl::kLengthFactor) : (us_ ? 1.0f : 25.4f);
+  u_ = st_.jobctl(Jobctl::kLengthFactor) > 0.0f ? st_.jobctl(Jobctl::kLengthFactor)
+                                                : (us_ ? 1.0f : units::kMillimetresPerInchReal);
   m_ = us_ ? kUsModulusFactor : kSiModulusFactor;
   inc1_ = st_.jobctl(Jobctl::kThicknessIncrement);
   inc2_ = st_.jobctl(Jobctl::kDimensionIncrement);
@@ -194,9 +191,9 @@ void Design::run() {
   std::fill(a_.flags2.begin(), a_.flags2.end(), I64{0});
   std::fill(a_.flags4.begin(), a_.flags4.end(), I64{0});
   for (std::size_t k = 1; k <= 6; ++k)
-    f_[k] = cmp(kJoint, Cmptab::kThickJointStressFactorFirst + static_cast<I64>(k) - 1);
+    f_[k] = cmp(Component::kExpansionJoint, Cmptab::kThickJointStressFactorFirst + static_cast<I64>(k) - 1);
   noOuter_ = st_.inpval(Inpval::kJointWithoutOuterCylinder) == 1.0f ||
-             wholePart(cmp(kModeElement, Cmptab::kThickJointModeWord)) == kNoOuterModeWord;
+             wholePart(cmp(Component::kJobCodes, Cmptab::kThickJointModeWord)) == kNoOuterModeWord;
 
   // 3. The entries.
   tc_ = a_.enteredTc;
@@ -252,7 +249,7 @@ void Design::run() {
     if (!noOuter_ && a_.enteredTc == 0.0f && cylOverstress_ && !corroded) {
       tc_ = std::min(tc_, std::max({a_.ts, Tcyl_, t_}));
       tc_ = std::max(tc_, t_);
-      cmp(kJoint, Cmptab::kThickness) = tc_;
+      cmp(Component::kExpansionJoint, Cmptab::kThickness) = tc_;
       tc4_ = tc_ > 0.0f ? tc_ - a_.D : 0.0f;
       analysisPass();
     }
@@ -284,7 +281,7 @@ bool Design::entriesModelAJoint() {
 // diameter holds.
 void Design::geometry() {
   const bool odEntered = a_.enteredOd > 0.0f;
-  const Real limit = cmp(kJoint, Cmptab::kThickJointDiameterLimit);
+  const Real limit = cmp(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit);
   auto straight = [&](Real entry) {
     Real l = entry == 0.0f ? u_ : (entry == kNoEntry ? 0.0f : entry);
     if (!us_ && l != 0.0f) l = ROUNDUP(l, -1.0f, inc1_);
@@ -338,37 +335,37 @@ void Design::geometry() {
 void Design::outerCylinder() {
   std::array<Real, kSavedWords> saved{};
   MOVEW(kSavedBytes, st_.calcwork.all(), 1, saved, 1);
-  cmp(kJoint, Cmptab::kOutsideDiameter) = Do_;
-  cmp(kJoint, Cmptab::kMaterial) = a_.jointMaterial;
-  if (!noOuter_ && a_.enteredTc > cmp(kJoint, Cmptab::kThickness)) cmp(kJoint, Cmptab::kThickness) = a_.enteredTc;
+  cmp(Component::kExpansionJoint, Cmptab::kOutsideDiameter) = Do_;
+  cmp(Component::kExpansionJoint, Cmptab::kMaterial) = a_.jointMaterial;
+  if (!noOuter_ && a_.enteredTc > cmp(Component::kExpansionJoint, Cmptab::kThickness)) cmp(Component::kExpansionJoint, Cmptab::kThickness) = a_.enteredTc;
   prop(PropertyCode::kHeader, a_.outerMaterial, a_.T);
   const I64 outerClass = a_.outerMaterial > 0.0f ? wholePart(st_.matprop.value(kClassWord)) : 0;
   const Real entered1391 = st_.inpval(Inpval::kJointShellThickness);
   if (noOuter_) {
     tc_ = 0.0f;
     lc_ = 0.0f;
-    cmp(kJoint, Cmptab::kJointCylinderLength) = 0.0f;
+    cmp(Component::kExpansionJoint, Cmptab::kJointCylinderLength) = 0.0f;
   } else if (!modelled_) {
     // Entries that describe no joint are not designed on: the entered thickness stands.
     tc_ = std::max(a_.enteredTc, 0.0f);
   } else {
-    if (cmp(kJoint, Cmptab::kJointCylinderLength) <= 0.0f) cmp(kJoint, Cmptab::kJointCylinderLength) = 2.0f * lc_;
-    K_CYLNDR(kJoint, 0, 0.0f);
-    st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kJoint);
-    tc_ = cmp(kJoint, Cmptab::kThickness);
+    if (cmp(Component::kExpansionJoint, Cmptab::kJointCylinderLength) <= 0.0f) cmp(Component::kExpansionJoint, Cmptab::kJointCylinderLength) = 2.0f * lc_;
+    K_CYLNDR(Component::kExpansionJoint, 0, 0.0f);
+    st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kExpansionJoint);
+    tc_ = cmp(Component::kExpansionJoint, Cmptab::kThickness);
     if (a_.enteredTc > 0.0f && entered1391 == 0.0f && tc_ < t_) {
       tc_ = t_;
-      cmp(kJoint, Cmptab::kThickness) = t_;
+      cmp(Component::kExpansionJoint, Cmptab::kThickness) = t_;
     }
-    Tcyl_ = cmp(kJoint, Cmptab::kThickness);
+    Tcyl_ = cmp(Component::kExpansionJoint, Cmptab::kThickness);
     if (outerClass > kForgingClass && tc_ < 0.125f * u_ + a_.D) {
       tc_ = ROUNDUP(inc2_ + a_.D, 1.0f, inc1_);
       if (a_.enteredTc > 0.0f) tc_ = std::max(tc_, t_);
-      cmp(kJoint, Cmptab::kThickness) = tc_;
+      cmp(Component::kExpansionJoint, Cmptab::kThickness) = tc_;
     }
     if (entered1391 != 0.0f) {
       tc_ = std::max(tc_, t_);
-      cmp(kJoint, Cmptab::kThickness) = tc_;
+      cmp(Component::kExpansionJoint, Cmptab::kThickness) = tc_;
     }
   }
   MOVEW(kSavedBytes, saved, 1, st_.calcwork.all(), 1);
@@ -402,7 +399,7 @@ void Design::materialValues() {
     Sa = prop(PropertyCode::kAllowableStress, a_.jointMaterial, Ta);
   }
   SPS_ = std::max(3.0f * S_, L);
-  MAWP(static_cast<Real>(kJoint), a_.T, S_, 0.0f, Ta, Sa, 0.0f);
+  MAWP(static_cast<Real>(Component::kExpansionJoint), a_.T, S_, 0.0f, Ta, Sa, 0.0f);
 
   Sc_ = a_.enteredSc;
   Real Lc = 0.0f;
@@ -511,18 +508,18 @@ void Design::analysisPass() {
 void Design::handBackPass(Real F, Real tUsed, Real tcUsed) {
   if (a_.caseIndex == kAsBuilt) {
     a_.springRate2 = rec(TJ::kJointSpringRate);
-    cmp(kJoint, Cmptab::kThickJointAsBuiltFactor) = F;
-    cmp(kInnerSide, Cmptab::kThickJointKnuckleRadius) = ri_;
-    cmp(kOuterSide, Cmptab::kThickJointKnuckleRadius) = ro_;
-    cmp(kInnerSide, Cmptab::kThickJointStraightLength) = li_;
-    cmp(kOuterSide, Cmptab::kThickJointStraightLength) = lo_;
-    cmp(kJoint, Cmptab::kThickJointThickness) = tUsed;
-    cmp(kJoint, Cmptab::kThickJointOuterThickness) = tcUsed;
+    cmp(Component::kExpansionJoint, Cmptab::kThickJointAsBuiltFactor) = F;
+    cmp(Component::kThickJointInnerCell, Cmptab::kThickJointKnuckleRadius) = ri_;
+    cmp(Component::kThickJointOuterCell, Cmptab::kThickJointKnuckleRadius) = ro_;
+    cmp(Component::kThickJointInnerCell, Cmptab::kThickJointStraightLength) = li_;
+    cmp(Component::kThickJointOuterCell, Cmptab::kThickJointStraightLength) = lo_;
+    cmp(Component::kExpansionJoint, Cmptab::kThickJointThickness) = tUsed;
+    cmp(Component::kExpansionJoint, Cmptab::kThickJointOuterThickness) = tcUsed;
   } else {
     a_.springRate4 = rec(TJ::kJointSpringRate);
-    cmp(kCorrodedElement, Cmptab::kThickJointCorrodedThickness) = tUsed;
-    cmp(kCorrodedElement, Cmptab::kThickJointCorrodedOuterThickness) = tcUsed;
-    cmp(kJoint, Cmptab::kThickJointCorrodedFactor) = F;
+    cmp(Component::kThickJointCorrodedCell, Cmptab::kThickJointCorrodedThickness) = tUsed;
+    cmp(Component::kThickJointCorrodedCell, Cmptab::kThickJointCorrodedOuterThickness) = tcUsed;
+    cmp(Component::kExpansionJoint, Cmptab::kThickJointCorrodedFactor) = F;
   }
 }
 
@@ -539,7 +536,7 @@ void Design::checksOfThePass() {
   for (std::size_t i = 1; i <= TJ::kLoadCases; ++i) {
     Real allowable = A0;
     if (pressureCase(i)) allowable = kPressureCaseFactor * S_;
-    if (i == 3 && cmp(kRuleElement, Cmptab::kThickJointCaseThreeRule) == kCaseThreeKeepsBase) allowable = A0;
+    if (i == 3 && cmp(Component::kThickJointRuleCell, Cmptab::kThickJointCaseThreeRule) == kCaseThreeKeepsBase) allowable = A0;
     if (i == 2 && f_[1] > 0.0f) allowable = f_[1] * S_;
     if ((i == 3 || i == 4) && f_[2] > 0.0f) allowable = f_[2] * S_;
     if (expansionCase(i) && f_[3] > 0.0f) allowable = f_[3] * S_;
@@ -642,9 +639,9 @@ void Design::results() {
 // Step 16: the overall joint length, the inputs of the external analysis and the summary.
 void Design::handOver() {
   const bool asBuilt = a_.caseIndex == kAsBuilt;
-  if (cmp(kLengthElement, Cmptab::kThickJointLength) <= 0.0f)
-    cmp(kLengthElement, Cmptab::kThickJointLength) =
-        2.0f * (ro_ + ri_ + li_ + lo_ + tc_) + cmp(kJoint, Cmptab::kJointCylinderLength);
+  if (cmp(Component::kThickJointLengthCell, Cmptab::kThickJointLength) <= 0.0f)
+    cmp(Component::kThickJointLengthCell, Cmptab::kThickJointLength) =
+        2.0f * (ro_ + ri_ + li_ + lo_ + tc_) + cmp(Component::kExpansionJoint, Cmptab::kJointCylinderLength);
 
   ExjcomInputs& in = exjcom();
   auto set = [&](std::size_t input, Real v) { in.real[input] = static_cast<double>(finite(v, "external input")); };

@@ -18,10 +18,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/layout/components.hpp"
+
 namespace durno::ThickJoint {
 
-inline constexpr std::int64_t kSlotAsBuilt = 118;
-inline constexpr std::int64_t kSlotCorroded = 119;
+inline constexpr std::int64_t kSlotAsBuilt = Component::kThickJointAsBuiltSlot;
+inline constexpr std::int64_t kSlotCorroded = Component::kThickJointCorrodedSlot;
 inline constexpr std::int64_t kSubRecords = 6;
 inline constexpr std::size_t kWords = 600;
 

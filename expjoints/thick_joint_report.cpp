@@ -19,6 +19,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/tsoper_view.hpp"
@@ -34,8 +35,6 @@ namespace {
 namespace TJ = ThickJoint;
 
 constexpr I64 kReadRecord = 1;           // DSKIO operation: read the slot into PRTREC
-constexpr I64 kJoint = 117;              // the expansion joint's component
-constexpr I64 kCorrodedElement = 130;    // where the design keeps the corroded thicknesses
 constexpr std::size_t kLabelLength = 4;  // the report prints the first four characters of a title
 constexpr int kTitleSection = 4;         // K_KVOD 4.2 (as built) and 4.3 (corroded)
 constexpr int kAsBuiltTitle = 2;
@@ -479,11 +478,11 @@ CallValues readCallValues() {
   EngineState& st = engine();
   CallValues c;
   c.us = st.jobctl(Jobctl::kUnitSystem) <= static_cast<Real>(kUsCustomary);
-  const Real f2 = st.cmptab(kJoint, Cmptab::kThickJointCase2Factor);
-  const Real f34 = st.cmptab(kJoint, Cmptab::kThickJointCase34Factor);
+  const Real f2 = st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase2Factor);
+  const Real f34 = st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase34Factor);
   if (f2 > 0.0f) c.case2Factor = f2;
   if (f34 > 0.0f) c.case34Factor = f34;
-  c.case1567Factor = st.cmptab(kJoint, Cmptab::kThickJointCase1567Factor);
+  c.case1567Factor = st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase1567Factor);
   return c;
 }
 
@@ -501,8 +500,8 @@ RecordValues recordValues(std::int64_t slot) {
     r.member = kAsBuiltMember;
   } else {
     r.title = vodLabel(kTitleSection, kCorrodedTitle);
-    r.jointThickness = st.cmptab(kCorrodedElement, Cmptab::kThickJointCorrodedThickness);
-    r.outerThickness = st.cmptab(kCorrodedElement, Cmptab::kThickJointCorrodedOuterThickness);
+    r.jointThickness = st.cmptab(Component::kThickJointCorrodedCell, Cmptab::kThickJointCorrodedThickness);
+    r.outerThickness = st.cmptab(Component::kThickJointCorrodedCell, Cmptab::kThickJointCorrodedOuterThickness);
     r.outerInsideDiameter = st.prtrec(TJ::kOuterShellInsideDiameterCorroded);
     r.userValue = st.inpval(Inpval::kExternalJointValueCorroded);
     r.condition = kCorrodedCondition;

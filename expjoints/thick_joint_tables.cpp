@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 
@@ -91,7 +92,7 @@ void lookup(const Chart& c, Real x, Real y, Real& factor) {
     factor = vu - (c.xs[ix + 1] - x) * (vu - vl) / (c.xs[ix + 1] - c.xs[ix]);
   }
   const bool off = x < xLow || x > xHigh || y < kFlagYLow || y > kFlagYHigh;
-  engine().cmptab(kThickJointComponent, c.flagColumn) = off ? 1.0f : 0.0f;
+  engine().cmptab(Component::kExpansionJoint, c.flagColumn) = off ? 1.0f : 0.0f;
 }
 
 // Fatigue constants of the thick joint: N = b exp((ln x - s)^2 / c), a fit of the design

@@ -6,9 +6,6 @@
 
 namespace durno {
 
-// Component of the thick joint: messages, the out-of-chart flags in CMPTAB.
-inline constexpr I64 kThickJointComponent = 117;
-
 // Spring-rate factor charts, abscissa X = mean knuckle radius / t, ordinate Y = mean knuckle
 // radius / plate width; bilinear interpolation. The factor is in/out: off the chart it becomes
 // 1 (X below 1.5), the chart's upper value (X above 8) or keeps its value, and is then limited

@@ -79,5 +79,12 @@ inline constexpr float kPiSixDigitsFloat = 3.141593f;
 inline constexpr Real kInchesPerMillimetreReal = 0.03937008f;
 inline constexpr Real kKilogramsPerPoundReal = 0.4535924f;
 inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
+// --- Fixed tubesheets and expansion joints ---
+// pi to four decimals, as the TEMA tubesheet formulas print it (the joint factor J, the joint
+// load per tube, the tube cross-section of the joint loads): the rounded value on purpose, in
+// the float arithmetic of those routines.
+inline constexpr Real kPiFourDigits = 3.1416f;
+// 2 pi to three decimals, as the thick expansion-joint spring rate takes it (rounded on purpose).
+inline constexpr Real kTwoPiThreeDecimals = 6.283f;
 
 }  // namespace durno::units

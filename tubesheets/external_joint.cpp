@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjsum.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -18,7 +19,6 @@ namespace durno {
 
 namespace {
 
-constexpr Real kJointComponent = 117.0f;
 constexpr I64 kScalarOnly = 1;
 
 // A double of the component as a REAL: beyond the REAL range it is held at the largest REAL of
@@ -36,7 +36,7 @@ Real asReal(double v, I64 item, I64 k) {
 }
 
 void raise(const Message& m, Real value, Real allowable) {
-  ComponentScope scope(kJointComponent);
+  ComponentScope scope(static_cast<Real>(Component::kExpansionJoint));
   MSGREG(m, 0, 0, 0, value, allowable, 0.0f, 0.0f);
 }
 
@@ -69,7 +69,7 @@ void K_EXJEXT(I64& runIndex, I64& listMode) {
   res.itemCount = static_cast<Real>(items);
   if (res.itemCount == 0.0f) {
     in.savedComponent = st.jobctl(Jobctl::kComponentNumber);
-    st.jobctl(Jobctl::kComponentNumber) = kJointComponent;
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kExpansionJoint);
     MSGREG(msg::kExternalJointNoItems, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     st.jobctl(Jobctl::kComponentNumber) = in.savedComponent;
   }

@@ -12,10 +12,14 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "extpressure/ext_pressure.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
@@ -35,6 +39,7 @@ namespace durno {
 namespace {
 
 namespace R = TemaRec;
+namespace Ftb = FixedTubesheetBlock;
 
 constexpr Real kMega = 1.0e6f;
 constexpr Real kConvergencePercent = 1.5f;
@@ -44,21 +49,17 @@ constexpr int kCycleBound = 100;         // further two-tubesheet cycles after t
 constexpr int kRestartBound = 20;        // tubesheet material replacements
 constexpr int kJointModeBound = 10000;   // expansion-joint redesign restarts
 constexpr I64 kSavedRecords = 5;
-constexpr I64 kShellSideComponent = 1;
-constexpr I64 kTubeComponent = 38;
 constexpr std::size_t kExtensionAllowableWord = Tsoper::kExtensionAllowable;
 
-// The fixed-tubesheet input block: record r, word w.
-Real& r1(std::size_t w) { return engine().cmprec(w); }
-Real& r2(std::size_t w) { return engine().cmprec(50 + w); }
-Real& r3(std::size_t w) { return engine().cmprec(100 + w); }
+// The fixed-tubesheet input block, by its absolute CMPREC word.
+Real& block(std::size_t w) { return engine().cmprec(w); }
 Real& cw(std::size_t w) { return engine().calcwork(w); }
 Real& jobctl(std::size_t w) { return engine().jobctl(w); }
 
 Real lookUp(PropertyCode code, Real material, Real temperature, Real thickness = 0.0f) {
   Real tt = temperature;
   PROP(code, material, tt, thickness, 0.0f);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 // A quotient that is never undefined: 0 with a trace line when the divisor is 0 or the result
@@ -94,7 +95,9 @@ Real fFactor(Real x) {
 }
 
 // The component of tubesheet t: 10 + t, or for member 2 of the two-member construction 12 + t.
-I64 tubesheetComponent(const TemaWork& w, int t) { return (w.member == 2 ? 12 : 10) + t; }
+I64 tubesheetComponent(const TemaWork& w, int t) {
+  return (w.member == 2 ? Component::kMember2Tubesheet : Component::kFrontTubesheet) - 1 + t;
+}
 
 void missingAllowable(Real component, Real material) {
   ComponentScope scope(component);
@@ -105,21 +108,21 @@ void missingAllowable(Real component, Real material) {
 bool refuseInput() {
   const char* what = nullptr;
   Real value = 0.0f;
-  if (!(r1(47) > r1(20))) {
+  if (!(block(Ftb::kTubePitch) > block(Ftb::kTubeOutsideDiameter))) {
     what = "tube pitch not above the tube diameter";
-    value = r1(47);
-  } else if (!(r1(20) > 0.0f)) {
+    value = block(Ftb::kTubePitch);
+  } else if (!(block(Ftb::kTubeOutsideDiameter) > 0.0f)) {
     what = "tube outside diameter";
-    value = r1(20);
-  } else if (!(r1(22) >= 1.0f)) {
+    value = block(Ftb::kTubeOutsideDiameter);
+  } else if (!(block(Ftb::kTubeCount) >= 1.0f)) {
     what = "number of tubes";
-    value = r1(22);
-  } else if (!(r1(1) > 0.0f) && !(r1(2) > 0.0f)) {
+    value = block(Ftb::kTubeCount);
+  } else if (!(block(Ftb::kShellInsideDiameter) > 0.0f) && !(block(Ftb::kShellOutsideDiameter) > 0.0f)) {
     what = "shell diameter";
-    value = r1(2);
-  } else if (!(r1(40) > 0.0f)) {
+    value = block(Ftb::kShellOutsideDiameter);
+  } else if (!(block(Ftb::kTubeLength) > 0.0f)) {
     what = "tube length";
-    value = r1(40);
+    value = block(Ftb::kTubeLength);
   }
   if (what == nullptr) return false;
   char line[81];
@@ -152,7 +155,7 @@ void save(TemaWork& w, bool last) {
     ct(component, Cmptab::kTemaLargestDiameter) = largest;
   } else {
     ct(component, Cmptab::kTemaTubesheetMark) = w.keptAllowable[static_cast<std::size_t>(w.t - 1)];
-    ct(12 + w.t, Cmptab::kTemaMemberLargestDiameter) = largest;
+    ct(Component::kMember2Tubesheet - 1 + w.t, Cmptab::kTemaMemberLargestDiameter) = largest;
   }
   DSKIO(2, kFromCalcwork, kSavedRecords, component, status);
 }
@@ -180,23 +183,23 @@ void scrub() {
 
 void designConditions(const TemaWork& w) {
   const TsoperView op;
-  cw(R::kTubePitch) = r1(47);
-  cw(R::kOverallTubeLength) = r1(40);
-  const I64 layout = wholePart(r2(5));
+  cw(R::kTubePitch) = block(Ftb::kTubePitch);
+  cw(R::kOverallTubeLength) = block(Ftb::kTubeLength);
+  const I64 layout = wholePart(block(Ftb::kTubeLayoutCode));
   const Real c = (layout == 3 || layout == 4) ? 0.785f : 0.907f;
-  const Real ratio = r1(47) / r1(20);
+  const Real ratio = block(Ftb::kTubePitch) / block(Ftb::kTubeOutsideDiameter);
   cw(R::kLigamentEfficiency) = 1.0f - c / (ratio * ratio);
-  cw(R::kShellTemperature) = r1(8);
-  cw(R::kTubeTemperature) = r1(6);
-  cw(R::kShellPressure) = r1(7);
-  cw(R::kTubePressure) = r1(5);
-  op(Tsoper::kDesignTubeTemperature) = r1(6);
-  op(Tsoper::kDesignShellTemperature) = r1(8);
-  op(Tsoper::kDesignTubePressure) = r1(5);
-  op(Tsoper::kDesignShellPressure) = r1(7);
+  cw(R::kShellTemperature) = block(Ftb::kShellSideTemperature);
+  cw(R::kTubeTemperature) = block(Ftb::kTubeSideTemperature);
+  cw(R::kShellPressure) = block(Ftb::kShellSidePressure);
+  cw(R::kTubePressure) = block(Ftb::kTubeSidePressure);
+  op(Tsoper::kDesignTubeTemperature) = block(Ftb::kTubeSideTemperature);
+  op(Tsoper::kDesignShellTemperature) = block(Ftb::kShellSideTemperature);
+  op(Tsoper::kDesignTubePressure) = block(Ftb::kTubeSidePressure);
+  op(Tsoper::kDesignShellPressure) = block(Ftb::kShellSidePressure);
   // Differential-pressure design: the setup's 1 (answer yes) becomes 2, which turns every
   // option-on test on at once; anything else is off.
-  r1(45) = r1(45) == 1.0f ? 2.0f : 0.0f;
+  block(Ftb::kDifferentialPressureOption) = block(Ftb::kDifferentialPressureOption) == 1.0f ? 2.0f : 0.0f;
   // Each member of the two-member construction carries one side's pressure.
   if (w.member == 1) cw(R::kShellPressure) = 0.0f;
   if (w.member == 2) cw(R::kTubePressure) = 0.0f;
@@ -204,90 +207,98 @@ void designConditions(const TemaWork& w) {
 
 // ---- Preparation (each pass of the restart loop) --------------------------------------------
 
-// Returns false when an allowable stress is missing: the calculation ends.
-bool prepare(TemaWork& w) {
-  const TsoperView op;
-  EngineState& st = engine();
-  auto& item = st.inpval;
-  const Real unitSystem = jobctl(Jobctl::kFactorUnitSystem);
+// The metal temperatures of a pass and the base temperature they are measured from.
+struct MetalTemperatures {
+  Real shell = 0.0f;  // Ts
+  Real tube = 0.0f;   // Tt
+  Real base = 0.0f;   // T0
+};
 
-  cw(R::kOptionWord) = r1(45);
-  if (r1(23) <= 0.0f) MSGREG(msg::kTubeSpanMissing, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-  cw(R::kTubeSpan) = r1(23);
-
-  // Diameters.
-  if (r1(1) > 0.0f) {
-    cw(1) = r1(1);
-    cw(2) = r1(1) + 2.0f * r1(13);
-    cw(3) = r1(1);
-    cw(4) = r1(1) + 2.0f * r1(11);
-    cw(R::kShellOutsideDiameter) = r1(1) + 2.0f * r1(3);
-    cw(R::kChannelOutsideDiameter) = r1(1) + 2.0f * r1(4);
+// Shell and channel inside diameters G, uncorroded and corroded, and the outside diameters,
+// from the inside diameter when it is given, else from the outside diameter.
+void prepareDiameters() {
+  if (block(Ftb::kShellInsideDiameter) > 0.0f) {
+    cw(R::kShellInsideDiameter) = block(Ftb::kShellInsideDiameter);
+    cw(R::kShellInsideDiameter + 1) = block(Ftb::kShellInsideDiameter) + 2.0f * block(Ftb::kShellCorrosionAllowance);
+    cw(R::kChannelInsideDiameter) = block(Ftb::kShellInsideDiameter);
+    cw(R::kChannelInsideDiameter + 1) =
+        block(Ftb::kShellInsideDiameter) + 2.0f * block(Ftb::kChannelCorrosionAllowance);
+    cw(R::kShellOutsideDiameter) = block(Ftb::kShellInsideDiameter) + 2.0f * block(Ftb::kShellThickness);
+    cw(R::kChannelOutsideDiameter) = block(Ftb::kShellInsideDiameter) + 2.0f * block(Ftb::kChannelThickness);
   } else {
-    cw(R::kShellOutsideDiameter) = r1(2);
-    cw(R::kChannelOutsideDiameter) = r1(2);
-    cw(1) = r1(2) - 2.0f * r1(3);
-    cw(2) = r1(2) - 2.0f * r1(3) + 2.0f * r1(13);
-    cw(3) = r1(2) - 2.0f * r1(4);
-    cw(4) = r1(2) - 2.0f * r1(4) + 2.0f * r1(11);
+    cw(R::kShellOutsideDiameter) = block(Ftb::kShellOutsideDiameter);
+    cw(R::kChannelOutsideDiameter) = block(Ftb::kShellOutsideDiameter);
+    cw(R::kShellInsideDiameter) = block(Ftb::kShellOutsideDiameter) - 2.0f * block(Ftb::kShellThickness);
+    cw(R::kShellInsideDiameter + 1) = block(Ftb::kShellOutsideDiameter) - 2.0f * block(Ftb::kShellThickness) +
+                                      2.0f * block(Ftb::kShellCorrosionAllowance);
+    cw(R::kChannelInsideDiameter) = block(Ftb::kShellOutsideDiameter) - 2.0f * block(Ftb::kChannelThickness);
+    cw(R::kChannelInsideDiameter + 1) = block(Ftb::kShellOutsideDiameter) - 2.0f * block(Ftb::kChannelThickness) +
+                                        2.0f * block(Ftb::kChannelCorrosionAllowance);
   }
+}
 
-  // Base temperature.
+// The base temperature T0 (70 F, its Celsius value in SI and metric jobs, 20 C under design
+// codes 2 and 3), the shell and tube metal temperatures (the operating pair's when the
+// operating data ask for it) and the tubesheet mean temperature.
+MetalTemperatures prepareTemperatures(TemaWork& w, Real unitSystem) {
+  auto& item = engine().inpval;
   Real t0 = 70.0f;
   if (unitSystem >= 2.0f) t0 = TEMPCVT(70.0f, 1.0f);
   if (w.designCode > 1) t0 = 20.0f;
   w.baseTemperature = t0;
 
-  Real ts = r1(15), tt = r1(16);
-  K_TSDIFX(ts, tt, t0, r1(40));
+  Real ts = block(Ftb::kShellMetalTemperature), tt = block(Ftb::kTubeMetalTemperature);
+  K_TSDIFX(ts, tt, t0, block(Ftb::kTubeLength));
   if (item(Inpval::kOperatingDataMode) == 2.0f && item(Inpval::kOperatingPairOption) != 2.0f) {
-    r1(15) = ts;
-    r1(16) = tt;
+    block(Ftb::kShellMetalTemperature) = ts;
+    block(Ftb::kTubeMetalTemperature) = tt;
   }
-  ts = r1(15);
-  tt = r1(16);
+  ts = block(Ftb::kShellMetalTemperature);
+  tt = block(Ftb::kTubeMetalTemperature);
   cw(R::kShellTemperatureDifference) = ts - t0;
   cw(R::kTubeTemperatureDifference) = tt - t0;
-  cw(R::kShellExpansion) = r1(17);
-  cw(R::kTubeExpansion) = r1(18);
+  cw(R::kShellExpansion) = block(Ftb::kShellExpansionCoefficient);
+  cw(R::kTubeExpansion) = block(Ftb::kTubeExpansionCoefficient);
   cw(R::kShellMetalTemperature) = ts;
-  cw(R::kTubesheetMeanTemperature) = r1(19);
-  if (r1(19) <= 0.0f) r1(19) = (ts + tt) / 2.0f;
-  if (cw(R::kTubesheetMeanTemperature) == 0.0f) cw(R::kTubesheetMeanTemperature) = r1(19);
+  cw(R::kTubesheetMeanTemperature) = block(Ftb::kTubesheetMeanTemperature);
+  if (block(Ftb::kTubesheetMeanTemperature) <= 0.0f) block(Ftb::kTubesheetMeanTemperature) = (ts + tt) / 2.0f;
+  if (cw(R::kTubesheetMeanTemperature) == 0.0f) {
+    cw(R::kTubesheetMeanTemperature) = block(Ftb::kTubesheetMeanTemperature);
+  }
+  return {ts, tt, t0};
+}
 
-  const Real d = r1(20), wall = r1(21);
-  cw(R::kTubeOutsideDiameter) = d;
-  cw(R::kTubeWall) = wall;
-  cw(R::kTubeCount) = r1(22);
-  w.smallestFs = 2.0f;
-
-  ComponentScope scope(r2(3));  // the tube bundle
-
-  // Tube buckling constants.
+// Tube geometry and the buckling constants: radius of gyration, the clamped end factor k and
+// the slenderness k l / r, which it returns.
+Real prepareTubeBuckling() {
+  const TsoperView op;
+  const Real d = block(Ftb::kTubeOutsideDiameter), wall = block(Ftb::kTubeWallThickness);
   const Real di = d - 2.0f * wall;
   cw(R::kRadiusOfGyration) = 0.25f * std::sqrt(d * d + di * di);
-  Real& endFactor = r3(21);
+  Real& endFactor = block(Ftb::kTubeEndFactor);
   if (endFactor > 0.0f && endFactor < 0.6f) endFactor = 0.6f;
   if (endFactor > 1.0f) endFactor = 1.0f;
-  const Real slenderness = quot(endFactor * r1(23), cw(R::kRadiusOfGyration), "tube slenderness");
+  const Real slenderness =
+      quot(endFactor * block(Ftb::kUnsupportedTubeSpan), cw(R::kRadiusOfGyration), "tube slenderness");
   cw(R::kSlenderness) = slenderness;
   op(Tsoper::kEndFactor) = endFactor;
   op(Tsoper::kEndFactor + 1) = endFactor;
+  return slenderness;
+}
 
-  const Real designTemperature = std::max(cw(R::kShellTemperature), cw(R::kTubeTemperature));
-  cw(R::kTubePropertyTemperature) = r3(14) > 0.0f ? r3(14) : designTemperature;
-  op(Tsoper::kTubeMeanTemperature) = tt;
-
-  // Tube material values.
-  const Real tubeMaterial = r1(27);
+// Tube modulus, allowable stress and yield strength: entered, else looked up. False when the
+// tube allowable is missing.
+bool prepareTubeMaterial(const TemaWork& w, Real tt) {
+  auto& item = engine().inpval;
+  const Real tubeMaterial = block(Ftb::kTubeMaterial);
   cw(R::kTubeMaterial) = tubeMaterial;
-  cw(R::kTubeModulus) = r1(26);
+  cw(R::kTubeModulus) = block(Ftb::kTubeModulus);
   if (cw(R::kTubeModulus) == 0.0f && tubeMaterial > 0.0f) {
     cw(R::kTubeModulus) = (item(Inpval::kTubeModulusEntered) > 0.0f && w.member == 0)
                               ? item(Inpval::kTubeModulusEntered) / w.modulusEntryFactor
                               : lookUp(PropertyCode::kModulus, tubeMaterial, tt);
   }
-  cw(R::kTubeAllowable) = r1(25);
+  cw(R::kTubeAllowable) = block(Ftb::kTubeEnteredAllowable);
   if (cw(R::kTubeAllowable) == 0.0f) {
     Real s = 0.0f;
     if (tubeMaterial > 0.0f) {
@@ -295,7 +306,7 @@ bool prepare(TemaWork& w) {
       if (w.designCode == 3 && w.member == 0) s /= 1.5f;
     }
     if (!(s > 0.0f)) {
-      missingAllowable(static_cast<Real>(kTubeComponent), tubeMaterial);
+      missingAllowable(static_cast<Real>(Component::kTubes), tubeMaterial);
       return false;
     }
     char note[3];
@@ -304,33 +315,36 @@ bool prepare(TemaWork& w) {
     if (flag == 1.0f) s /= 0.85f;
     cw(R::kTubeAllowable) = s;
   }
-  cw(R::kTubeYield) = r1(24);
+  cw(R::kTubeYield) = block(Ftb::kTubeYieldStress);
   if (cw(R::kTubeYield) <= 0.0f && tubeMaterial > 0.0f) {
     cw(R::kTubeYield) = lookUp(PropertyCode::kYieldStrength, tubeMaterial, cw(R::kTubePropertyTemperature));
     if (item(Inpval::kTubeYieldOverride) > 0.0f) cw(R::kTubeYield) = item(Inpval::kTubeYieldOverride);
   }
+  return true;
+}
 
-  cw(R::kTubesheetDesignTemperature) = r1(32) > 0.0f ? r1(32) : designTemperature;
-  cw(R::kTubesheetYield) = item(Inpval::kTubesheetYieldOverride) > 0.0f
-                               ? item(Inpval::kTubesheetYieldOverride)
-                               : lookUp(PropertyCode::kYieldStrength, r1(28), cw(R::kTubesheetDesignTemperature));
-
-  // Column constant and the compressive basis of the allowable tube compressive stress.
+// Column constant Cc and the compressive basis Sb of the allowable tube compressive stress.
+void prepareCompressiveBasis(TemaWork& w, Real slenderness) {
   const Real et = cw(R::kTubeModulus), sy = cw(R::kTubeYield);
   const Real cc = root(quot(19.7393f * et * kMega, sy, "column constant"), "column constant");
   cw(R::kColumnConstant) = cc;
-  if (r1(23) != 0.0f) {
+  if (block(Ftb::kUnsupportedTubeSpan) != 0.0f) {
     w.compressiveBasis = cc > slenderness ? sy * (1.0f - quot(slenderness, 2.0f * cc, "compressive basis"))
                                           : quot(9.86965f * et * kMega, slenderness * slenderness, "Euler stress");
   } else {
     w.compressiveBasis = sy;  // no span: the inelastic branch at k l / r = 0
   }
+}
 
-  // Expansion coefficients.
-  const Real shellMaterial = r1(9);
+// Expansion coefficients of shell and tubes, the strain e and the differential expansion.
+void prepareExpansion(TemaWork& w, const MetalTemperatures& m) {
+  EngineState& st = engine();
+  auto& item = st.inpval;
+  const Real shellMaterial = block(Ftb::kShellMaterial), tubeMaterial = block(Ftb::kTubeMaterial);
+  const Real ts = m.shell, tt = m.tube, t0 = m.base;
   cw(R::kShellMaterial) = shellMaterial;
   {
-    ComponentScope shell(r2(2));
+    ComponentScope shell(block(Ftb::kShellComponent));
     if (cw(R::kShellExpansion) == 0.0f && shellMaterial > 0.0f) {
       cw(R::kShellExpansion) = lookUp(PropertyCode::kThermalExpansion, shellMaterial, ts);
     }
@@ -342,54 +356,70 @@ bool prepare(TemaWork& w) {
   }
   w.strain = cw(R::kShellExpansion) * (ts - t0) - cw(R::kTubeExpansion) * (tt - t0);
   cw(R::kDifferentialExpansion) =
-      -w.strain * (r1(40) - st.cmptab(11, Cmptab::kThickness) - st.cmptab(12, Cmptab::kThickness)) / kMega;
-  if (r3(20) > 0.0f) cw(R::kDifferentialExpansion) = r3(20);
+      -w.strain *
+      (block(Ftb::kTubeLength) - st.cmptab(Component::kFrontTubesheet, Cmptab::kThickness) -
+       st.cmptab(Component::kRearTubesheet, Cmptab::kThickness)) /
+      kMega;
+  if (block(Ftb::kDifferentialExpansion) > 0.0f) cw(R::kDifferentialExpansion) = block(Ftb::kDifferentialExpansion);
+}
 
-  // Shell modulus and allowables (the shell's component).
-  {
-    ComponentScope shell(r2(2));
-    cw(R::kShellModulus) = r1(29);
-    if (cw(R::kShellModulus) == 0.0f && shellMaterial > 0.0f) {
-      cw(R::kShellModulus) = lookUp(PropertyCode::kModulus, shellMaterial, ts);
-    }
-    w.plainShellModulus = cw(R::kShellModulus);
-    if (r1(50) == 60.0f) {
-      Real equivalent = 0.0f;
-      SHLEQMOD(r1(40) - 2.0f * jobctl(Jobctl::kShellElementEndLength), w.plainShellModulus, equivalent, 0);
-      cw(R::kShellModulus) = equivalent / kMega;
-    }
+// Shell modulus (the shell's component), with the equivalent modulus of a shell element.
+void prepareShellModulus(TemaWork& w, Real ts) {
+  const Real shellMaterial = block(Ftb::kShellMaterial);
+  ComponentScope shell(block(Ftb::kShellComponent));
+  cw(R::kShellModulus) = block(Ftb::kShellModulus);
+  if (cw(R::kShellModulus) == 0.0f && shellMaterial > 0.0f) {
+    cw(R::kShellModulus) = lookUp(PropertyCode::kModulus, shellMaterial, ts);
   }
+  w.plainShellModulus = cw(R::kShellModulus);
+  if (block(Ftb::kShellElementType) == 60.0f) {
+    Real equivalent = 0.0f;
+    SHLEQMOD(block(Ftb::kTubeLength) - 2.0f * jobctl(Jobctl::kShellElementEndLength), w.plainShellModulus, equivalent,
+             0);
+    cw(R::kShellModulus) = equivalent / kMega;
+  }
+}
 
-  // Tubesheet moduli.
-  const Real frontMaterial = r1(28), rearMaterial = r2(34);
-  w.frontModulus = r1(30);
+// Moduli E1, E2 of the two tubesheets at the tubesheet mean temperature, and the corrosion
+// allowances of tubesheets, shell and channel.
+void prepareTubesheetModuli(TemaWork& w) {
+  const Real frontMaterial = block(Ftb::kFrontTubesheetMaterial), rearMaterial = block(Ftb::kRearTubesheetMaterial);
+  w.frontModulus = block(Ftb::kTubesheetModulus);
   if (w.frontModulus == 0.0f && frontMaterial > 0.0f) {
-    w.frontModulus = lookUp(PropertyCode::kModulus, frontMaterial, r1(19));
+    w.frontModulus = lookUp(PropertyCode::kModulus, frontMaterial, block(Ftb::kTubesheetMeanTemperature));
   }
-  w.rearModulus = r1(30);
+  w.rearModulus = block(Ftb::kTubesheetModulus);
   if (rearMaterial != frontMaterial && w.rearModulus == 0.0f && rearMaterial > 0.0f) {
-    w.rearModulus = lookUp(PropertyCode::kModulus, rearMaterial, r1(19));
+    w.rearModulus = lookUp(PropertyCode::kModulus, rearMaterial, block(Ftb::kTubesheetMeanTemperature));
   }
   if (w.rearModulus <= 0.0f) w.rearModulus = w.frontModulus;
 
-  cw(R::kTubesheetCorrosionShellSide) = r1(48);
-  cw(R::kTubesheetCorrosionTubeSide) = r1(49);
-  cw(R::kShellCorrosion) = r1(13);
-  cw(R::kChannelCorrosion) = r1(11);
+  cw(R::kTubesheetCorrosionShellSide) = block(Ftb::kTubesheetCorrosionShellSide);
+  cw(R::kTubesheetCorrosionTubeSide) = block(Ftb::kTubesheetCorrosionTubeSide);
+  cw(R::kShellCorrosion) = block(Ftb::kShellCorrosionAllowance);
+  cw(R::kChannelCorrosion) = block(Ftb::kChannelCorrosionAllowance);
+}
 
-  // Tubesheet allowables. A member of the two-member construction takes them at its own
-  // tubesheet temperature, without the design-code-3 factor, and keeps what it looked up.
+// Tubesheet allowables S1, S2. A member of the two-member construction takes them at its own
+// tubesheet temperature, without the design-code-3 factor, and keeps what it looked up. False
+// when the front allowable, or a looked-up rear one, is missing.
+bool prepareTubesheetAllowables(TemaWork& w) {
+  const Real frontMaterial = block(Ftb::kFrontTubesheetMaterial), rearMaterial = block(Ftb::kRearTubesheetMaterial);
   if (w.member != 0) {
-    Real temperature = r1(32);
-    if (w.member == 2 && r3(18) > 0.0f) temperature = r3(18);
-    if (w.member == 1 && r3(19) > 0.0f) temperature = r3(19);
+    Real temperature = block(Ftb::kTubesheetDesignTemperature);
+    if (w.member == 2 && block(Ftb::kMember2TubesheetTemperature) > 0.0f) {
+      temperature = block(Ftb::kMember2TubesheetTemperature);
+    }
+    if (w.member == 1 && block(Ftb::kMember1TubesheetTemperature) > 0.0f) {
+      temperature = block(Ftb::kMember1TubesheetTemperature);
+    }
     if (temperature <= 0.0f) temperature = std::max(cw(R::kShellTemperature), cw(R::kTubeTemperature));
     cw(R::kTubesheetDesignTemperature) = temperature;
   }
   const bool divide = w.designCode == 3 && w.member == 0;
   w.keptAllowable = {0.0f, 0.0f};
-  w.frontAllowable = r3(22);
-  w.rearAllowable = r3(22);
+  w.frontAllowable = block(Ftb::kTubesheetAllowable);
+  w.rearAllowable = block(Ftb::kTubesheetAllowable);
   if (w.frontAllowable == 0.0f) {
     Real s = 0.0f;
     if (frontMaterial > 0.0f) {
@@ -415,25 +445,33 @@ bool prepare(TemaWork& w) {
   }
   if (w.member != 0 && w.keptAllowable[1] == 0.0f) w.keptAllowable[1] = w.keptAllowable[0];
   if (w.rearAllowable <= 0.0f) w.rearAllowable = w.frontAllowable;
+  return true;
+}
 
-  {
-    ComponentScope shell(r2(2));
-    cw(R::kShellAllowable) = r1(12);
-    if (cw(R::kShellAllowable) == 0.0f && shellMaterial > 0.0f) {
-      Real s = lookUp(PropertyCode::kAllowableStress, shellMaterial, cw(R::kShellTemperature));
-      if (w.designCode == 3 && w.member == 0) s /= 1.5f;
-      char note[3];
-      Real limit = 0.0f, result = 0.0f, flag = 0.0f;
-      MATNOTE(shellMaterial, note, limit, 0.0f, cw(R::kShellTemperature), result, flag);
-      if (flag == 1.0f) s /= 0.85f;
-      cw(R::kShellAllowable) = s;
-    }
-    if (item(Inpval::kShellAllowableOverride) > 0.0f && w.member == 0) {
-      cw(R::kShellAllowable) = item(Inpval::kShellAllowableOverride);
-    }
+// Shell allowable stress (the shell's component): entered, else looked up.
+void prepareShellAllowable(const TemaWork& w) {
+  auto& item = engine().inpval;
+  const Real shellMaterial = block(Ftb::kShellMaterial);
+  ComponentScope shell(block(Ftb::kShellComponent));
+  cw(R::kShellAllowable) = block(Ftb::kShellEnteredAllowable);
+  if (cw(R::kShellAllowable) == 0.0f && shellMaterial > 0.0f) {
+    Real s = lookUp(PropertyCode::kAllowableStress, shellMaterial, cw(R::kShellTemperature));
+    if (w.designCode == 3 && w.member == 0) s /= 1.5f;
+    char note[3];
+    Real limit = 0.0f, result = 0.0f, flag = 0.0f;
+    MATNOTE(shellMaterial, note, limit, 0.0f, cw(R::kShellTemperature), result, flag);
+    if (flag == 1.0f) s /= 0.85f;
+    cw(R::kShellAllowable) = s;
   }
+  if (item(Inpval::kShellAllowableOverride) > 0.0f && w.member == 0) {
+    cw(R::kShellAllowable) = item(Inpval::kShellAllowableOverride);
+  }
+}
 
-  // Shell longitudinal compressive allowables (UG-23(b)), uncorroded and corroded.
+// Shell longitudinal compressive allowables (UG-23(b)), uncorroded and corroded.
+void prepareShellCompressiveAllowables(Real unitSystem) {
+  EngineState& st = engine();
+  const Real shellMaterial = block(Ftb::kShellMaterial);
   const Real ro = cw(R::kShellOutsideDiameter) / 2.0f;
   Real tempF = cw(R::kShellTemperature);
   if (unitSystem >= 2.0f) tempF = tempF * 1.8f + 32.0f;
@@ -446,29 +484,82 @@ bool prepare(TemaWork& w) {
       if (seams.chartFactorB) {
         b = seams.chartFactorB(wholePart(shellMaterial), tempF, a);
       } else {
-        ComponentScope shell(r2(2));
+        ComponentScope shell(block(Ftb::kShellComponent));
         Real yield = 0.0f, modulus = 0.0f;
         std::array<Real, 3> chart{};
         I64 result = 0;
         K_EXPCHR(wholePart(shellMaterial), tempF, yield, a, b, modulus, chart, 0.0f, result);
         if (result == 0 || !std::isfinite(b)) b = 0.0f;
       }
-      if (unitSystem == 2.0f) b *= 0.006894757f;
-      if (unitSystem == 3.0f) b *= 0.00070307f;
+      if (unitSystem == 2.0f) b *= units::kMegapascalsPerPsiReal;
+      if (unitSystem == 3.0f) b *= units::kKgfPerSquareMillimetrePerPsiReal;
     }
     if (b <= 0.0f) b = s;
     Real allowable = std::min(s, b);
-    if (r1(33) > 0.0f) allowable = r1(33);
+    if (block(Ftb::kShellCompressiveAllowable) > 0.0f) allowable = block(Ftb::kShellCompressiveAllowable);
     return allowable;
   };
-  cw(R::kShellCompressiveAllowable) = compressive(r3(8));
-  st.cmptab(2, Cmptab::kShellCompressiveAllowable) = cw(R::kShellCompressiveAllowable);
-  cw(R::kShellCompressiveAllowableCorroded) = compressive(r3(13));
-  st.cmptab(3, Cmptab::kShellCompressiveAllowable) = cw(R::kShellCompressiveAllowableCorroded);
+  cw(R::kShellCompressiveAllowable) = compressive(block(Ftb::kCompressiveShellThickness));
+  st.cmptab(Component::kTemaShellCompressiveCell, Cmptab::kShellCompressiveAllowable) =
+      cw(R::kShellCompressiveAllowable);
+  cw(R::kShellCompressiveAllowableCorroded) = compressive(block(Ftb::kCorrodedShellThickness));
+  st.cmptab(Component::kTemaShellCompressiveCorrodedCell, Cmptab::kShellCompressiveAllowable) =
+      cw(R::kShellCompressiveAllowableCorroded);
+}
 
-  cw(R::kOuterTubeLimit) = r1(46);
+// The inputs, material values and allowables of one pass of the restart loop. Returns false
+// when an allowable stress is missing: the calculation ends.
+bool prepare(TemaWork& w) {
+  auto& item = engine().inpval;
+  const Real unitSystem = jobctl(Jobctl::kFactorUnitSystem);
 
-  const bool differ = r1(28) != r2(34) || r2(4) != r2(37) || r1(35) != r2(35) || r1(39) != r2(38) || r2(6) != r2(36);
+  cw(R::kOptionWord) = block(Ftb::kDifferentialPressureOption);
+  if (block(Ftb::kUnsupportedTubeSpan) <= 0.0f) MSGREG(msg::kTubeSpanMissing, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  cw(R::kTubeSpan) = block(Ftb::kUnsupportedTubeSpan);
+
+  prepareDiameters();
+  const MetalTemperatures m = prepareTemperatures(w, unitSystem);
+
+  cw(R::kTubeOutsideDiameter) = block(Ftb::kTubeOutsideDiameter);
+  cw(R::kTubeWall) = block(Ftb::kTubeWallThickness);
+  cw(R::kTubeCount) = block(Ftb::kTubeCount);
+  w.smallestFs = 2.0f;
+
+  // The rest of the pass runs under the tube bundle's component (the shell's around its own
+  // lookups).
+  ComponentScope scope(block(Ftb::kTubeComponent));
+  const Real slenderness = prepareTubeBuckling();
+
+  const Real designTemperature = std::max(cw(R::kShellTemperature), cw(R::kTubeTemperature));
+  cw(R::kTubePropertyTemperature) =
+      block(Ftb::kTubePropertyTemperature) > 0.0f ? block(Ftb::kTubePropertyTemperature) : designTemperature;
+  const TsoperView op;
+  op(Tsoper::kTubeMeanTemperature) = m.tube;
+
+  if (!prepareTubeMaterial(w, m.tube)) return false;
+
+  cw(R::kTubesheetDesignTemperature) =
+      block(Ftb::kTubesheetDesignTemperature) > 0.0f ? block(Ftb::kTubesheetDesignTemperature) : designTemperature;
+  cw(R::kTubesheetYield) = item(Inpval::kTubesheetYieldOverride) > 0.0f
+                               ? item(Inpval::kTubesheetYieldOverride)
+                               : lookUp(PropertyCode::kYieldStrength, block(Ftb::kFrontTubesheetMaterial),
+                                        cw(R::kTubesheetDesignTemperature));
+
+  prepareCompressiveBasis(w, slenderness);
+  prepareExpansion(w, m);
+  prepareShellModulus(w, m.shell);
+  prepareTubesheetModuli(w);
+  if (!prepareTubesheetAllowables(w)) return false;
+  prepareShellAllowable(w);
+  prepareShellCompressiveAllowables(unitSystem);
+
+  cw(R::kOuterTubeLimit) = block(Ftb::kOuterTubeLimitDiameter);
+
+  const bool differ = block(Ftb::kFrontTubesheetMaterial) != block(Ftb::kRearTubesheetMaterial) ||
+                      block(Ftb::kFrontFlangedExtension) != block(Ftb::kRearFlangedExtension) ||
+                      block(Ftb::kFrontTubesheetThickness) != block(Ftb::kRearTubesheetThickness) ||
+                      block(Ftb::kFrontTubeSideMoment) != block(Ftb::kRearTubeSideMoment) ||
+                      block(Ftb::kFrontExtensionDiameter) != block(Ftb::kRearExtensionDiameter);
   cw(R::kDistinctTubesheets) = differ ? 2.0f : 1.0f;
   return true;
 }
@@ -480,21 +571,23 @@ void tubesheetStart(TemaWork& w) {
   EngineState& st = engine();
   auto& item = st.inpval;
   const bool front = w.t == 1;
-  const Real code = front ? r1(14) : r2(40);
+  const Real code = front ? block(Ftb::kFrontEndCode) : block(Ftb::kRearEndCode);
   // Member 2 of the two-member construction: the extension has the shell's outside diameter
   // and carries no bolting moments.
   const bool member2 = w.member == 2;
-  const Real outside = member2 ? st.cmptab(1, Cmptab::kOutsideDiameter) : (front ? r2(6) : r2(36));
-  const Real entered = front ? r1(35) : r2(35);
-  const Real tubesheetCode = front ? r2(4) : r2(37);
-  const Real mt = member2 ? 0.0f : (front ? r1(39) : r2(38));
-  const Real ms = member2 ? 0.0f : (front ? r1(38) : r2(39));
+  const Real outside = member2 ? st.cmptab(Component::kShell, Cmptab::kOutsideDiameter)
+                               : (front ? block(Ftb::kFrontExtensionDiameter) : block(Ftb::kRearExtensionDiameter));
+  const Real entered = front ? block(Ftb::kFrontTubesheetThickness) : block(Ftb::kRearTubesheetThickness);
+  const Real tubesheetCode = front ? block(Ftb::kFrontFlangedExtension) : block(Ftb::kRearFlangedExtension);
+  const Real mt = member2 ? 0.0f : (front ? block(Ftb::kFrontTubeSideMoment) : block(Ftb::kRearTubeSideMoment));
+  const Real ms = member2 ? 0.0f : (front ? block(Ftb::kFrontShellSideMoment) : block(Ftb::kRearShellSideMoment));
   cw(R::kConstructionCode) = code;
   cw(R::kTubesheetAllowable) = front ? w.frontAllowable : w.rearAllowable;
   cw(R::kTubesheetModulus) = front ? w.frontModulus : w.rearModulus;
   cw(R::kEnteredThickness) = entered;
-  cw(R::kTubesheetSetupValue) = member2 ? 0.0f : (front ? r3(5) : r3(6));
-  cw(R::kTubesheetMaterial) = front ? r1(28) : r2(34);
+  cw(R::kTubesheetSetupValue) =
+      member2 ? 0.0f : (front ? block(Ftb::kFrontTubesheetSetupValue) : block(Ftb::kRearTubesheetSetupValue));
+  cw(R::kTubesheetMaterial) = front ? block(Ftb::kFrontTubesheetMaterial) : block(Ftb::kRearTubesheetMaterial);
   cw(R::kShellSideMoment) = ms;
   cw(R::kTubeSideMoment) = mt;
   cw(R::kExtensionOutsideDiameter) = outside;
@@ -504,7 +597,7 @@ void tubesheetStart(TemaWork& w) {
   cw(R::kExtensionMoment) = 0.0f;
 
   const I64 icode = wholePart(code);
-  const bool backed = st.cmptab(16 + w.t, Cmptab::kMaterial) > 0.0f;
+  const bool backed = st.cmptab(Component::kFirstFlangePosition - 1 + w.t, Cmptab::kMaterial) > 0.0f;
   w.family = icode / 10;
   if (icode == 33 && backed) w.family = 2;
   w.integralBoth = (icode >= 30 && icode <= 39) || (icode < 30 && mt == 0.0f && ms == 0.0f);
@@ -512,16 +605,16 @@ void tubesheetStart(TemaWork& w) {
 
   // Minimum thickness (TEMA RCB-7.131).
   const Real allowance = cw(R::kTubesheetCorrosionShellSide) + cw(R::kTubesheetCorrosionTubeSide);
-  I64 temaClass = wholePart(r1(10));
+  I64 temaClass = wholePart(block(Ftb::kTemaClass));
   if (temaClass > 3) temaClass = 2;
   Real minimum = 0.0f;
-  TSMINTHK(temaClass, allowance, r1(20), minimum);
+  TSMINTHK(temaClass, allowance, block(Ftb::kTubeOutsideDiameter), minimum);
   cw(R::kMinimumThickness) = minimum;
   w.minimum = minimum;
-  if (r2(1) == 1.0f || temaClass == 3) {
-    if (!(r2(41) <= 1.0f && w.family == 3)) w.minimum -= 0.1875f * jobctl(Jobctl::kLengthFactor);
+  if (block(Ftb::kMinimumThicknessReduction) == 1.0f || temaClass == 3) {
+    if (!(block(Ftb::kTubePasses) <= 1.0f && w.family == 3)) w.minimum -= 0.1875f * jobctl(Jobctl::kLengthFactor);
   }
-  const I64 jointCode = wholePart(r2(42));
+  const I64 jointCode = wholePart(block(Ftb::kTubeJointCode));
   if (jointCode == 4 || jointCode == 5) {
     w.minimum = 0.0f;
     cw(R::kMinimumThickness) = 0.0f;
@@ -529,9 +622,10 @@ void tubesheetStart(TemaWork& w) {
 
   // Flanged extension.
   if (mt > 0.0f || ms > 0.0f) {
-    cw(R::kExtensionInsideDiameter) = r1(34) > 0.0f ? r1(34) : cw(2);
+    cw(R::kExtensionInsideDiameter) = block(Ftb::kExtensionInsideDiameter) > 0.0f ? block(Ftb::kExtensionInsideDiameter)
+                                                                                  : cw(R::kShellInsideDiameter + 1);
     Real allowable = cw(R::kTubesheetAllowable);
-    const Real construction = r3(17);
+    const Real construction = block(Ftb::kTubesheetConstruction);
     if ((construction == 2.0f || construction == 3.0f) && op(kExtensionAllowableWord) > 0.0f) {
       allowable = op(kExtensionAllowableWord);
     }
@@ -554,27 +648,28 @@ void tubesheetStart(TemaWork& w) {
     const Real psi = jobctl(Jobctl::kPressureFactor);
     const Real p1 = cw(R::kShellPressure) > 0.0f ? cw(R::kShellPressure) : psi;
     const Real p2 = cw(R::kTubePressure) > 0.0f ? cw(R::kTubePressure) : psi;
-    start = std::max({cw(2) / 2.0f * root(quot(p1, s, "start thickness"), "start thickness"),
-                      cw(1) / 2.0f * root(quot(p2, s, "start thickness"), "start thickness"), w.minimum});
+    start = std::max({cw(R::kShellInsideDiameter + 1) / 2.0f * root(quot(p1, s, "start thickness"), "start thickness"),
+                      cw(R::kShellInsideDiameter) / 2.0f * root(quot(p2, s, "start thickness"), "start thickness"),
+                      w.minimum});
     start = ROUNDUP(start, 1.0f, jobctl(Jobctl::kThicknessIncrement));
   }
   for (std::size_t k = 0; k < 4; ++k) cw(R::kThickness + k) = start;
 
-  cw(R::kShellThickness) = r1(3);
-  cw(R::kShellThickness + 1) = r1(3) - r1(13);
-  cw(R::kChannelThickness) = r1(4);
-  cw(R::kChannelThickness + 1) = r1(4) - r1(11);
+  cw(R::kShellThickness) = block(Ftb::kShellThickness);
+  cw(R::kShellThickness + 1) = block(Ftb::kShellThickness) - block(Ftb::kShellCorrosionAllowance);
+  cw(R::kChannelThickness) = block(Ftb::kChannelThickness);
+  cw(R::kChannelThickness + 1) = block(Ftb::kChannelThickness) - block(Ftb::kChannelCorrosionAllowance);
 
   for (std::size_t i = 0; i < 2; ++i) {
-    const Real xs = quot(cw(R::kShellThickness + i), cw(1 + i), "shell thickness ratio");
-    Real xc = quot(cw(R::kChannelThickness + i), cw(3 + i), "channel thickness ratio");
+    const Real xs = quot(cw(R::kShellThickness + i), cw(R::kShellInsideDiameter + i), "shell thickness ratio");
+    Real xc = quot(cw(R::kChannelThickness + i), cw(R::kChannelInsideDiameter + i), "channel thickness ratio");
     if (!w.integralBoth) xc = xs;
     Real fs = fFactor(xs), fc = fFactor(xc);
     if (w.integralBoth) fs = fc = std::min(fs, fc);
     cw(R::kFShell + i) = fs;
     cw(R::kFChannel + i) = fc;
-    cw(R::kShellSideG + i) = cw(1 + i);
-    cw(R::kTubeSideG + i) = cw(1 + i);
+    cw(R::kShellSideG + i) = cw(R::kShellInsideDiameter + i);
+    cw(R::kTubeSideG + i) = cw(R::kShellInsideDiameter + i);
   }
   cw(R::kJ) = 1.0f;
   cw(R::kJ + 2) = 1.0f;
@@ -621,6 +716,59 @@ Real fqFactor(Real f, Real ts, Real es, Real kk, Real lk, Real e, Real g, Real t
   return std::isfinite(fq) && fq > 1.0f ? fq : 1.0f;
 }
 
+// The effective pressures of design case k that the shear check combines.
+struct CasePressures {
+  Real ps, pt;      // design shell-side and tube-side pressures
+  Real psE, ptE;    // effective Ps' and Pt'
+  Real pd;          // equivalent differential expansion pressure
+  Real j;           // joint factor J
+  Real djTerm;      // (Dj / G)^2 - 1
+  Real option;      // differential-pressure design option
+};
+
+// Shear thicknesses of design case k, when an outer tube limit DL is given: the shear pressure
+// combinations, the governing shear pressure of each side and the thickness from each at the
+// tubesheet allowable s.
+void shearThicknesses(std::size_t k, const CasePressures& c, Real s) {
+  const Real ps = c.ps, pt = c.pt, psE = c.psE, ptE = c.ptE, pd = c.pd, j = c.j, djTerm = c.djTerm;
+  const Real option = c.option;
+  const Real dl = block(Ftb::kOuterTubeLimitDiameter);
+  if (dl != 0.0f) {
+    if (option > 0.0f) {
+      const std::size_t b = R::kOptionShearCombinations + 7 * (k - 1);
+      const Real v[7] = {ptE - psE, (ptE - psE + pd) / 2.0f, 0.0f, pd / 2.0f, ptE - psE, (ptE - psE + pd) / 2.0f, 0.0f};
+      for (std::size_t n = 0; n < 7; ++n) cw(b + n) = v[n];
+      cw(R::kOptionShearPressure + k - 1) = largestAbs({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
+    } else {
+      const std::size_t b = R::kShellShearCombinations + 6 * (k - 1);
+      const Real v[6] = {(psE - pd) / 2.0f, psE, 0.0f, (psE - pd) / 2.0f, pd / 2.0f, psE};
+      for (std::size_t n = 0; n < 6; ++n) cw(b + n) = v[n];
+      cw(R::kShellShearPressure + k - 1) = largestAbs({v[0], v[1], v[2], v[3], v[4], v[5]});
+      const std::size_t bp = R::kTubeShearCombinations + 2 * (k - 1);
+      const std::size_t bn = R::kTubeShearCombinationsNeg + 2 * (k - 1);
+      cw(bp) = (ptE + pd) / 2.0f;
+      cw(bp + 1) = ptE;
+      cw(bn) = (ptE - psE + pd) / 2.0f;
+      cw(bn + 1) = ptE - psE;
+      Real governing = 0.0f;
+      if (pt >= 0.0f && ps >= 0.0f && j <= 0.0f) {
+        governing = pt + (ps / 2.0f) * djTerm;
+      } else if (psE > 0.0f) {
+        governing = largestAbs({cw(bp), cw(bp + 1)});
+      } else {
+        governing = largestAbs({cw(bn), cw(bn + 1)});
+      }
+      cw(R::kTubeShearPressure + k - 1) = governing;
+    }
+    Real ps1 = cw(R::kShellShearPressure + k - 1), ps2 = cw(R::kTubeShearPressure + k - 1);
+    if (option == 2.0f) ps1 = ps2 = cw(R::kOptionShearPressure + k - 1);
+    const Real pitch = block(Ftb::kTubePitch);
+    const Real shear = 0.31f * dl / (1.0f - cw(R::kTubeOutsideDiameter) / pitch);
+    cw(R::kShearThicknessShell + k - 1) = shear * quot(ps1, s, "shear");
+    cw(R::kShearThicknessTube + k - 1) = shear * quot(ps2, s, "shear");
+  }
+}
+
 // One step of the thickness iteration of case k: returns the required thickness (word 399).
 Real thicknessStep(TemaWork& w) {
   const TsoperView op;
@@ -643,7 +791,7 @@ Real thicknessStep(TemaWork& w) {
   if (lk <= 0.0f) lk = 1.0f;
   cw(R::kTubeLength + k - 1) = lk;
 
-  if (r1(50) == 60.0f) {
+  if (block(Ftb::kShellElementType) == 60.0f) {
     Real equivalent = 0.0f;
     SHLEQMOD(lk, w.plainShellModulus, equivalent, w.t);
     cw(R::kShellModulus) = equivalent / kMega;
@@ -658,9 +806,9 @@ Real thicknessStep(TemaWork& w) {
   // inside diameter of the joint just designed.
   Real dj = 0.0f;
   switch (k) {
-    case 1: dj = cw(1); break;
+    case 1: dj = cw(R::kShellInsideDiameter); break;
     case 2: dj = cw(R::kJointInsideDiameter); break;
-    case 3: dj = cw(2); break;
+    case 3: dj = cw(R::kShellInsideDiameter + 1); break;
     default: dj = cw(R::kJointInsideDiameterCorroded); break;
   }
   if (!(dj > 0.0f)) dj = 0.0f;
@@ -711,7 +859,7 @@ Real thicknessStep(TemaWork& w) {
   const Real ps = cw(R::kShellPressure), pt = cw(R::kTubePressure);
   const Real psE = ps * cw(R::kPsFactor + k - 1);
   cw(R::kPsEffective + k - 1) = psE;
-  const Real option = r1(45);
+  const Real option = block(Ftb::kDifferentialPressureOption);
   const Real pbs = cw(R::kPbs + i - 1), pbt = cw(R::kPbt + i - 1);
   const bool noJoint = j == 0.0f;
 
@@ -756,47 +904,13 @@ Real thicknessStep(TemaWork& w) {
   const Real eta = cw(R::kLigamentEfficiency), s = cw(R::kTubesheetAllowable);
   Real pb1 = cw(R::kShellBendingPressure + k - 1), pb2 = cw(R::kTubeBendingPressure + k - 1);
   if (option == 2.0f) pb1 = pb2 = cw(R::kOptionBendingPressure + k - 1);
-  cw(R::kBendingThicknessShell + k - 1) =
-      cw(R::kFShell + i - 1) * cw(R::kShellSideG + i - 1) / 3.0f * root(quot(std::fabs(pb1), eta * s, "bending"), "bending");
-  cw(R::kBendingThicknessTube + k - 1) =
-      cw(R::kFChannel + i - 1) * cw(R::kTubeSideG + i - 1) / 3.0f * root(quot(std::fabs(pb2), eta * s, "bending"), "bending");
+  cw(R::kBendingThicknessShell + k - 1) = cw(R::kFShell + i - 1) * cw(R::kShellSideG + i - 1) / 3.0f *
+                                          root(quot(std::fabs(pb1), eta * s, "bending"), "bending");
+  cw(R::kBendingThicknessTube + k - 1) = cw(R::kFChannel + i - 1) * cw(R::kTubeSideG + i - 1) / 3.0f *
+                                         root(quot(std::fabs(pb2), eta * s, "bending"), "bending");
 
   // Shear thicknesses, with an outer tube limit.
-  const Real dl = r1(46);
-  if (dl != 0.0f) {
-    if (option > 0.0f) {
-      const std::size_t b = R::kOptionShearCombinations + 7 * (k - 1);
-      const Real v[7] = {ptE - psE, (ptE - psE + pd) / 2.0f, 0.0f, pd / 2.0f, ptE - psE, (ptE - psE + pd) / 2.0f, 0.0f};
-      for (std::size_t n = 0; n < 7; ++n) cw(b + n) = v[n];
-      cw(R::kOptionShearPressure + k - 1) = largestAbs({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
-    } else {
-      const std::size_t b = R::kShellShearCombinations + 6 * (k - 1);
-      const Real v[6] = {(psE - pd) / 2.0f, psE, 0.0f, (psE - pd) / 2.0f, pd / 2.0f, psE};
-      for (std::size_t n = 0; n < 6; ++n) cw(b + n) = v[n];
-      cw(R::kShellShearPressure + k - 1) = largestAbs({v[0], v[1], v[2], v[3], v[4], v[5]});
-      const std::size_t bp = R::kTubeShearCombinations + 2 * (k - 1);
-      const std::size_t bn = R::kTubeShearCombinationsNeg + 2 * (k - 1);
-      cw(bp) = (ptE + pd) / 2.0f;
-      cw(bp + 1) = ptE;
-      cw(bn) = (ptE - psE + pd) / 2.0f;
-      cw(bn + 1) = ptE - psE;
-      Real governing = 0.0f;
-      if (pt >= 0.0f && ps >= 0.0f && j <= 0.0f) {
-        governing = pt + (ps / 2.0f) * djTerm;
-      } else if (psE > 0.0f) {
-        governing = largestAbs({cw(bp), cw(bp + 1)});
-      } else {
-        governing = largestAbs({cw(bn), cw(bn + 1)});
-      }
-      cw(R::kTubeShearPressure + k - 1) = governing;
-    }
-    Real ps1 = cw(R::kShellShearPressure + k - 1), ps2 = cw(R::kTubeShearPressure + k - 1);
-    if (option == 2.0f) ps1 = ps2 = cw(R::kOptionShearPressure + k - 1);
-    const Real pitch = r1(47);
-    const Real shear = 0.31f * dl / (1.0f - cw(R::kTubeOutsideDiameter) / pitch);
-    cw(R::kShearThicknessShell + k - 1) = shear * quot(ps1, s, "shear");
-    cw(R::kShearThicknessTube + k - 1) = shear * quot(ps2, s, "shear");
-  }
+  shearThicknesses(k, CasePressures{ps, pt, psE, ptE, pd, j, djTerm, option}, s);
 
   if (corroded) {
     cw(R::kLargestBending) =
@@ -868,7 +982,7 @@ void onePass(TemaWork& w) {
 // Step 11: the checks of the cases without joint. True when the run goes on with the joint.
 bool needsJoint(TemaWork& w) {
   const TsoperView op;
-  const Real jointCode = r2(33);
+  const Real jointCode = block(Ftb::kJointCode);
   if (w.methodOption != 1) {
     const bool warn = engine().inpval(Inpval::kLimitAction) == 1.0f;
     for (int k : {1, 3}) {
@@ -877,17 +991,17 @@ bool needsJoint(TemaWork& w) {
       Real component = 0.0f;
       if (std::fabs(cw(R::kShellLongitudinalStress + kk - 1)) > cw(R::kShellAllowable)) {
         raised = warn ? &msg::kTemaShellStressWarning : &msg::kTemaShellStressNote;
-        component = static_cast<Real>(kShellSideComponent);
+        component = static_cast<Real>(Component::kShell);
       } else if (std::fabs(cw(R::kTubeTensileStress + kk - 1)) > cw(R::kTubeAllowable)) {
         raised = warn ? &msg::kTemaTubeTensionWarning : &msg::kTemaTubeTensionNote;
-        component = static_cast<Real>(kTubeComponent);
+        component = static_cast<Real>(Component::kTubes);
       } else if (std::fabs(cw(R::kTubeCompressiveStress + kk - 1)) > op(Tsoper::kTubeCompressiveAllowable + kk - 1)) {
         raised = warn ? &msg::kTemaTubeCompressionWarning : &msg::kTemaTubeCompressionNote;
-        component = static_cast<Real>(kTubeComponent);
+        component = static_cast<Real>(Component::kTubes);
       } else if (std::fabs(cw(R::kShellCompressiveStress + kk - 1)) >
                  (k == 1 ? cw(R::kShellCompressiveAllowable) : cw(R::kShellCompressiveAllowableCorroded))) {
         raised = warn ? &msg::kTemaShellCompressionWarning : &msg::kTemaShellCompressionNote;
-        component = static_cast<Real>(kShellSideComponent);
+        component = static_cast<Real>(Component::kShell);
       }
       if (raised != nullptr) {
         {
@@ -912,31 +1026,35 @@ bool replaceMaterial(TemaWork& w) {
     }
     return false;
   };
-  if (tryOne(PropertyCode::kSizeReplacement, r1(28), cw(R::kFrontRequired), w.frontAllowable)) return true;
-  return tryOne(PropertyCode::kUpperSizeReplacement, r2(34), cw(R::kRearRequired), w.rearAllowable);
+  if (tryOne(PropertyCode::kSizeReplacement, block(Ftb::kFrontTubesheetMaterial), cw(R::kFrontRequired),
+             w.frontAllowable))
+    return true;
+  return tryOne(PropertyCode::kUpperSizeReplacement, block(Ftb::kRearTubesheetMaterial), cw(R::kRearRequired),
+                w.rearAllowable);
 }
 
 // Step 16: the with-joint cases against their allowables.
 void withJointChecks(TemaWork& w) {
   const TsoperView op;
   for (std::size_t k : {2u, 4u}) {
-    const Real shellCompressive = k == 2 ? cw(R::kShellCompressiveAllowable) : cw(R::kShellCompressiveAllowableCorroded);
+    const Real shellCompressive =
+        k == 2 ? cw(R::kShellCompressiveAllowable) : cw(R::kShellCompressiveAllowableCorroded);
     if (!w.quietJointMessages) {
       if (std::fabs(cw(R::kShellCompressiveStress + k - 1)) > shellCompressive ||
           std::fabs(cw(R::kTubeCompressiveStress + k - 1)) > op(Tsoper::kTubeCompressiveAllowable + k - 1)) {
-        MSGREG(msg::kTemaJointCompression, 0, 0, 0, r1(36), 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kTemaJointCompression, 0, 0, 0, block(Ftb::kJointMessageValue), 0.0f, 0.0f, 0.0f);
       }
     }
     if (std::fabs(cw(R::kTubeTensileStress + k - 1)) > cw(R::kTubeAllowable)) {
-      jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kTubeComponent);
+      jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kTubes);
     }
     if (std::fabs(cw(R::kShellLongitudinalStress + k - 1)) > cw(R::kShellAllowable)) {
-      jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kShellSideComponent);
+      jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kShell);
     }
     if (!w.quietJointMessages) {
       if (std::fabs(cw(R::kShellLongitudinalStress + k - 1)) > cw(R::kShellAllowable) ||
           std::fabs(cw(R::kTubeTensileStress + k - 1)) > cw(R::kTubeAllowable)) {
-        MSGREG(msg::kTemaJointTension, 0, 0, 0, r1(36), 0.0f, 0.0f, 0.0f);
+        MSGREG(msg::kTemaJointTension, 0, 0, 0, block(Ftb::kJointMessageValue), 0.0f, 0.0f, 0.0f);
       }
     }
   }
@@ -945,22 +1063,22 @@ void withJointChecks(TemaWork& w) {
 void finalChecks(TemaWork& w) {
   auto& ct = engine().cmptab;
   if (w.jointLoadFlags[0] == 1) {
-    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kTubeComponent);
+    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kTubes);
     MSGREG(msg::kTemaJointLoadUntested, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
   if (w.jointLoadFlags[1] == 1) {
-    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kTubeComponent);
+    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kTubes);
     MSGREG(msg::kTemaJointLoadTested, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
-  const Real limit = ct(kTubeComponent, Cmptab::kTemaTubeLoadLimit);
-  const Real kind = ct(kTubeComponent, Cmptab::kTemaTubeJointKind);
+  const Real limit = ct(Component::kTubes, Cmptab::kTemaTubeLoadLimit);
+  const Real kind = ct(Component::kTubes, Cmptab::kTemaTubeJointKind);
   if (cw(R::kLargestJointLoad) > limit && limit > 0.0f && (kind == 4.0f || kind == 5.0f) &&
-      wholePart(ct(123, Cmptab::kTemaMethodWord)) != 1) {
-    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kTubeComponent);
+      wholePart(ct(Component::kJobCodes, Cmptab::kTemaMethodWord)) != 1) {
+    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kTubes);
     MSGREG(msg::kTemaJointLoadLimit, 0, 0, 0, cw(R::kLargestJointLoad), limit, 0.0f, 0.0f);
   }
-  if (r2(43) <= 0.0f && w.configurationReached > 1) {
-    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kShellSideComponent);
+  if (block(Ftb::kJointConfiguration) <= 0.0f && w.configurationReached > 1) {
+    jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kShell);
     MSGREG(msg::kTemaJointConfiguration, 0, 0, 0, static_cast<Real>(w.configurationReached), 0.0f, 0.0f, 0.0f);
   }
 }
@@ -970,10 +1088,12 @@ void finalChecks(TemaWork& w) {
 void memberValues() {
   const TsoperView op;
   auto& ct = engine().cmptab;
-  op(Tsoper::kMemberValuesFirst) = r3(18);
-  op(Tsoper::kMemberValuesFirst + 1) = r3(19);
-  op(Tsoper::kMemberValuesFirst + 2) = std::min(ct(13, Cmptab::kTemaTubesheetMark), ct(14, Cmptab::kTemaTubesheetMark));
-  op(Tsoper::kMemberValuesFirst + 3) = std::min(ct(11, Cmptab::kTemaTubesheetMark), ct(12, Cmptab::kTemaTubesheetMark));
+  op(Tsoper::kMemberValuesFirst) = block(Ftb::kMember2TubesheetTemperature);
+  op(Tsoper::kMemberValuesFirst + 1) = block(Ftb::kMember1TubesheetTemperature);
+  op(Tsoper::kMemberValuesFirst + 2) = std::min(ct(Component::kMember2Tubesheet, Cmptab::kTemaTubesheetMark),
+                                                ct(Component::kMember2RearTubesheet, Cmptab::kTemaTubesheetMark));
+  op(Tsoper::kMemberValuesFirst + 3) = std::min(ct(Component::kFrontTubesheet, Cmptab::kTemaTubesheetMark),
+                                                ct(Component::kRearTubesheet, Cmptab::kTemaTubesheetMark));
 }
 
 void namedResults() {
@@ -1002,11 +1122,13 @@ void runTema(I64 member) {
   w.external = external;
   if (external) EXJOPEN();
 
-  w.modulusEntryFactor = (member == 0 && st.cmptab(124, Cmptab::kUnitSystem) > 1.0f) ? 1000.0f : 1.0f;
-  w.methodOption = jobctl(Jobctl::kRunPhase) > 1.0f ? wholePart(st.inpval(Inpval::kTubesheetMethodOption))
-                                                   : wholePart(st.cmptab(123, Cmptab::kTemaMethodWord));
+  w.modulusEntryFactor = (member == 0 && st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) > 1.0f) ? 1000.0f : 1.0f;
+  w.methodOption = jobctl(Jobctl::kRunPhase) > 1.0f
+                       ? wholePart(st.inpval(Inpval::kTubesheetMethodOption))
+                       : wholePart(st.cmptab(Component::kJobCodes, Cmptab::kTemaMethodWord));
   w.designCode = wholePart(jobctl(Jobctl::kDesignCode));
-  w.quietJointMessages = st.cmptab(123, Cmptab::kTemaMethodWord) == 1.0f || st.cmptab(123, Cmptab::kTemaClassCode) == 4.0f;
+  w.quietJointMessages = st.cmptab(Component::kJobCodes, Cmptab::kTemaMethodWord) == 1.0f ||
+                         st.cmptab(Component::kJobCodes, Cmptab::kTemaClassCode) == 4.0f;
   temaJointDefaults(w);
   designConditions(w);
 
@@ -1049,7 +1171,7 @@ void runTema(I64 member) {
         }
       }
       w.cycleCount = 0;
-      if (r2(33) >= 0.0f && w.redesign && !external) {
+      if (block(Ftb::kJointCode) >= 0.0f && w.redesign && !external) {
         if (rounds >= kJointModeBound) {
           if (!w.redesignBoundReached) traceLine(" K_TSFIX: expansion-joint redesign stopped at its bound");
           w.redesignBoundReached = true;
@@ -1059,7 +1181,7 @@ void runTema(I64 member) {
           continue;
         }
       }
-      const I64 jointType = wholePart(r2(29));
+      const I64 jointType = wholePart(block(Ftb::kJointType));
       if ((jointType <= 2 || jointType == 8 || jointType == 9) && w.p <= 1) {
         ++w.p;
         continue;

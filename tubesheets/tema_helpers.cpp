@@ -5,6 +5,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "tubesheets/tsoper.hpp"
@@ -13,22 +14,19 @@ namespace durno {
 
 namespace {
 constexpr Real kMega = 1.0e6f;
-constexpr int kPlainShell = 1;
-constexpr int kCone = 126;
-constexpr int kEnlargedCylinder = 127;
 }  // namespace
 
 void SHLEQMOD(Real shellLength, Real modulus, Real& equivalent, I64 side) {
   const TsoperView op;
   auto& ct = engine().cmptab;
-  const Real l1 = ct(kPlainShell, Cmptab::kShellLength);
-  const Real t1 = ct(kPlainShell, Cmptab::kThickness);
-  const Real d1 = ct(kPlainShell, Cmptab::kOutsideDiameter) - t1;
-  const Real l126 = ct(kCone, Cmptab::kShellLength);
-  const Real t126 = ct(kCone, Cmptab::kThickness);
-  const Real l127 = ct(kEnlargedCylinder, Cmptab::kEnlargedCylinderLength);
-  const Real t127 = ct(kEnlargedCylinder, Cmptab::kThickness);
-  const Real d127 = ct(kEnlargedCylinder, Cmptab::kOutsideDiameter) - t127;
+  const Real l1 = ct(Component::kShell, Cmptab::kShellLength);
+  const Real t1 = ct(Component::kShell, Cmptab::kThickness);
+  const Real d1 = ct(Component::kShell, Cmptab::kOutsideDiameter) - t1;
+  const Real l126 = ct(Component::kCone, Cmptab::kShellLength);
+  const Real t126 = ct(Component::kCone, Cmptab::kThickness);
+  const Real l127 = ct(Component::kLargeShell, Cmptab::kEnlargedCylinderLength);
+  const Real t127 = ct(Component::kLargeShell, Cmptab::kThickness);
+  const Real d127 = ct(Component::kLargeShell, Cmptab::kOutsideDiameter) - t127;
 
   const Real e = modulus * kMega;
   equivalent = e;

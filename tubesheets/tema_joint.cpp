@@ -9,10 +9,13 @@
 #include "expjoints/expansion_joints.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/tsoper_view.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_record.hpp"
 #include "materials/prop.hpp"
@@ -26,11 +29,9 @@ namespace durno {
 namespace {
 
 namespace R = TemaRec;
+namespace Ftb = FixedTubesheetBlock;
 
 constexpr Real kMega = 1.0e6f;
-constexpr Real kJointPi = 3.1416f;         // the TEMA joint factor J
-constexpr Real kCasePi = 3.1415927f;       // J per operating case
-constexpr I64 kJointComponent = 117;
 constexpr I64 kThickJointsOnlyCode = 3;    // design code under which every joint is a thick joint
 constexpr Real kGroupOneJointMaterial = 1109.0f;   // joint material of shells of standard group 1
 constexpr Real kOtherGroupJointMaterial = 1123.0f; // of shells of any other group
@@ -38,9 +39,8 @@ constexpr std::size_t kJointCases = 4;     // operating cases that carry J
 constexpr int kConfigurations = 5;
 constexpr std::size_t kFlagWords = 6;
 
-Real& r1(std::size_t w) { return engine().cmprec(w); }
-Real& r2(std::size_t w) { return engine().cmprec(50 + w); }
-Real& r3(std::size_t w) { return engine().cmprec(100 + w); }
+// The fixed-tubesheet input block, by its absolute CMPREC word.
+Real& block(std::size_t w) { return engine().cmprec(w); }
 Real& cw(std::size_t w) { return engine().calcwork(w); }
 Real& jobctl(std::size_t w) { return engine().jobctl(w); }
 
@@ -50,52 +50,67 @@ bool bellowsType(Real type) {
 }
 
 // The joint goes to the bellows design: a bellows type outside design code 3.
-bool bellowsDesign(const TemaWork& w) { return bellowsType(r2(29)) && w.designCode != kThickJointsOnlyCode; }
+bool bellowsDesign(const TemaWork& w) {
+  return bellowsType(block(Ftb::kJointType)) && w.designCode != kThickJointsOnlyCode;
+}
 
 // Shell outside diameter and thickness as the input block gives them.
-Real shellOutsideDiameter() { return r1(1) > 0.0f ? r1(1) + 2.0f * r1(3) : r1(2); }
+Real shellOutsideDiameter() {
+  return block(Ftb::kShellInsideDiameter) > 0.0f ? block(Ftb::kShellInsideDiameter) + 2.0f * block(Ftb::kShellThickness)
+                                                 : block(Ftb::kShellOutsideDiameter);
+}
 
 // The third joint dimension from its entry: above 0 entered, -1 or less none, else the shell's.
 Real thirdDimension() {
-  const Real entry = r2(11);
+  const Real entry = block(Ftb::kJointOuterCylinderThickness);
   if (entry > 0.0f) return entry;
   if (entry <= -1.0f) return 0.0f;
-  return r1(3);
+  return block(Ftb::kShellThickness);
 }
 
 // The default joint materials by the shell material's standard group.
 void defaultMaterials() {
-  if (jobctl(Jobctl::kRunPhase) != 2.0f || r2(7) > 0.0f) return;
+  if (jobctl(Jobctl::kRunPhase) != 2.0f || block(Ftb::kJointMaterial) > 0.0f) return;
   Real group = 0.0f;
   {
-    ComponentScope shell(r2(2));
-    group = propWord(PropertyCode::kHeader, r1(9), r1(8), 0.0f, 0.0f, material_file::kGroup);
+    ComponentScope shell(block(Ftb::kShellComponent));
+    group = propWord(PropertyCode::kHeader, block(Ftb::kShellMaterial), block(Ftb::kShellSideTemperature), 0.0f, 0.0f,
+                     material_file::kGroup);
   }
   const Real material = group == 1.0f ? kGroupOneJointMaterial : kOtherGroupJointMaterial;
-  r2(7) = material;
-  r2(8) = material;
+  block(Ftb::kJointMaterial) = material;
+  block(Ftb::kJointOuterCylinderMaterial) = material;
 }
 
 void bellows(TemaWork& w) {
   EngineState& st = engine();
   TemaBellowsCall call;
-  r2(45) = r2(29);
-  call.type = r2(45);
-  call.enteredSpringRate = r1(41);
-  call.enteredSpringRateCorroded = r1(42);
+  block(Ftb::kBellowsJointType) = block(Ftb::kJointType);
+  call.type = block(Ftb::kBellowsJointType);
+  call.enteredSpringRate = block(Ftb::kJointSpringRate);
+  call.enteredSpringRateCorroded = block(Ftb::kJointSpringRateCorroded);
   call.differentialExpansion = cw(R::kDifferentialExpansion);
   const TemaSeams& seams = st.kept<TemaSeams>();
   if (seams.bellows) {
     seams.bellows(call);
   } else {
-    const Real radius = wholePart(r2(29)) == 6 ? r2(12) : std::max(r2(12), r2(13));
-    K_BELLEJ(r1(8), r2(7), r2(46), cw(R::kShellOutsideDiameter), r1(3), r2(10), r1(7),
-             st.inpval(Inpval::kBellowsEnteredHeight), r3(7), radius, w.bellowsWork, call.differentialExpansion,
-             r3(25), call.springRate, call.springRateCorroded, call.enteredSpringRate, call.enteredSpringRateCorroded,
-             r2(44), call.type, call.insideDiameter, call.radialHeight, r2(9), r2(23), r3(23), r3(24), r3(26), r3(27),
-             r3(28), r3(29), r3(30), r3(31), r3(32), r3(33), r3(34), r3(35), r1(13), r3(36));
+    const Real radius = wholePart(block(Ftb::kJointType)) == 6
+                            ? block(Ftb::kJointInnerKnuckleRadius)
+                            : std::max(block(Ftb::kJointInnerKnuckleRadius), block(Ftb::kJointOuterKnuckleRadius));
+    K_BELLEJ(
+        block(Ftb::kShellSideTemperature), block(Ftb::kJointMaterial), block(Ftb::kBellowsReinforcingMaterial),
+        cw(R::kShellOutsideDiameter), block(Ftb::kShellThickness), block(Ftb::kJointThickness),
+        block(Ftb::kShellSidePressure), st.inpval(Inpval::kBellowsEnteredHeight), block(Ftb::kConvolutionPitch), radius,
+        w.bellowsWork, call.differentialExpansion, block(Ftb::kBellowsPlies), call.springRate, call.springRateCorroded,
+        call.enteredSpringRate, call.enteredSpringRateCorroded, block(Ftb::kBellowsConvolutions), call.type,
+        call.insideDiameter, call.radialHeight, block(Ftb::kJointOutsideDiameter), block(Ftb::kJointEnteredAllowable),
+        block(Ftb::kBellowsCrestRadius), block(Ftb::kBellowsRootRadius), block(Ftb::kBellowsTangentLength),
+        block(Ftb::kBellowsCollarThickness), block(Ftb::kBellowsCollarLength), block(Ftb::kBellowsMaterialCondition),
+        block(Ftb::kBellowsCollarMaterial), block(Ftb::kBellowsTorusRadius), block(Ftb::kBellowsToroidalTangentLength),
+        block(Ftb::kBellowsMeanDiameter), block(Ftb::kBellowsInsideDiameter), block(Ftb::kBellowsMeanRadius),
+        block(Ftb::kShellCorrosionAllowance), block(Ftb::kBellowsEndLength));
   }
-  r2(45) = call.type;
+  block(Ftb::kBellowsJointType) = call.type;
   cw(R::kJointRadialHeight) = call.radialHeight;
   cw(R::kJointInsideDiameter) = call.insideDiameter;
   cw(R::kJointInsideDiameterCorroded) = call.insideDiameter;
@@ -105,7 +120,7 @@ void bellows(TemaWork& w) {
   w.springRates = {call.springRate, call.springRateCorroded};
   cw(R::kSpringRate) = call.springRate;
   cw(R::kSpringRateCorroded) = call.springRateCorroded;
-  if (w.member == 0) r2(29) = r2(45);  // the design may have changed the type
+  if (w.member == 0) block(Ftb::kJointType) = block(Ftb::kBellowsJointType);  // the design may have changed the type
 }
 
 // The thick joint of the case. False when its first check failed and the pass is given up.
@@ -119,8 +134,8 @@ bool thickJoint(TemaWork& w) {
   call.diameterLimit = w.jointDiameterLimit;
   call.thickness = w.jointThickness;
   call.third = w.jointThird;
-  call.shellPressure = r1(7);
-  call.tubePressure = w.member == 0 ? r1(5) : cw(R::kTubePressure);
+  call.shellPressure = block(Ftb::kShellSidePressure);
+  call.tubePressure = w.member == 0 ? block(Ftb::kTubeSidePressure) : cw(R::kTubePressure);
   call.differentialExpansion = cw(R::kDifferentialExpansion);
   // Each case index answers its own diameter and spring rate; the other keeps its last value.
   call.insideDiameter = w.designDiameters[0];
@@ -133,13 +148,19 @@ bool thickJoint(TemaWork& w) {
   } else {
     // The design's own entries take D, tj and the third dimension; its joint count takes the
     // configuration number (it designs one joint of the configuration).
-    EXJDES_New(0, r1(8), r2(7), r2(8), r1(9), cw(R::kShellOutsideDiameter), r1(3), call.diameter, call.thickness,
-               call.third, r2(12), r2(13), r2(14), r2(15), r2(16), r2(17), cw(R::kShellModulus), r2(18), r2(19),
-               call.configuration, call.shellPressure, call.tubePressure, cw(R::kPd + 1), cw(R::kPsEffective + 1),
-               cw(R::kPtEffective + 1), cw(R::kPd + 3), cw(R::kPsEffective + 3), cw(R::kPtEffective + 3), r1(13),
-               r2(20), r2(21), r2(22), r2(23), r2(27), r2(28), r2(29), call.insideDiameter,
-               call.insideDiameterCorroded, call.springRate, call.springRateCorroded, call.jointLength, call.flags2,
-               call.flags4, call.radialHeight, w.k);
+    EXJDES_New(
+        0, block(Ftb::kShellSideTemperature), block(Ftb::kJointMaterial), block(Ftb::kJointOuterCylinderMaterial),
+        block(Ftb::kShellMaterial), cw(R::kShellOutsideDiameter), block(Ftb::kShellThickness), call.diameter,
+        call.thickness, call.third, block(Ftb::kJointInnerKnuckleRadius), block(Ftb::kJointOuterKnuckleRadius),
+        block(Ftb::kJointInnerStraightLength), block(Ftb::kJointOuterStraightLength), block(Ftb::kJointShellLength),
+        block(Ftb::kJointOuterCylinderHalfLength), cw(R::kShellModulus), block(Ftb::kJointModulus),
+        block(Ftb::kJointOuterCylinderModulus), call.configuration, call.shellPressure, call.tubePressure,
+        cw(R::kPd + 1), cw(R::kPsEffective + 1), cw(R::kPtEffective + 1), cw(R::kPd + 3), cw(R::kPsEffective + 3),
+        cw(R::kPtEffective + 3), block(Ftb::kShellCorrosionAllowance), block(Ftb::kJointCorrosionAllowance),
+        block(Ftb::kJointOuterCylinderCorrosionAllowance), block(Ftb::kJointOuterCylinderEnteredAllowable),
+        block(Ftb::kJointEnteredAllowable), block(Ftb::kJointRequiredCycles), block(Ftb::kJointFatigueFactor),
+        block(Ftb::kJointType), call.insideDiameter, call.insideDiameterCorroded, call.springRate,
+        call.springRateCorroded, call.jointLength, call.flags2, call.flags4, call.radialHeight, w.k);
   }
   // Each design case keeps the flags of its own calls.
   if (w.k == 2) {
@@ -183,12 +204,12 @@ void jointFactor(TemaWork& w, Real sj) {
   }
   const Real stiffness = sj * lk;
   const Real shell = (od - ts) * ts;
-  cw(R::kJ + k - 1) = stiffness / (stiffness + kJointPi * shell * es * kMega);
+  cw(R::kJ + k - 1) = stiffness / (stiffness + units::kPiFourDigits * shell * es * kMega);
   for (std::size_t c = 1; c <= kJointCases; ++c) {
     const Real esc = op(Tsoper::kShellModulus + c - 1), etc = op(Tsoper::kTubeModulus + c - 1);
     // An operating case without temperatures has no moduli: no J of its own.
     op(Tsoper::triple(Tsoper::kJ, i, k, c)) =
-        (esc > 0.0f && etc > 0.0f) ? stiffness / (stiffness + kCasePi * shell * esc * kMega) : 0.0f;
+        (esc > 0.0f && etc > 0.0f) ? stiffness / (stiffness + units::kPiReal * shell * esc * kMega) : 0.0f;
   }
   cw(R::kReferenceStiffness + k - 1) = shell * es * kMega / (10.0f * lk);
 }
@@ -198,7 +219,7 @@ void jointFactor(TemaWork& w, Real sj) {
 void temaJointDefaults(TemaWork& w) {
   EngineState& st = engine();
   const Real inch = jobctl(Jobctl::kLengthFactor) > 0.0f ? jobctl(Jobctl::kLengthFactor) : 1.0f;
-  const Real od = shellOutsideDiameter(), ts = r1(3);
+  const Real od = shellOutsideDiameter(), ts = block(Ftb::kShellThickness);
   const Real odInches = od / inch, tsInches = ts / inch;
 
   Real fd = jobctl(Jobctl::kJointDiameterFactorLabel) > 1.0f ? jobctl(Jobctl::kJointDiameterFactorLabel) : 2.0f;
@@ -223,16 +244,19 @@ void temaJointDefaults(TemaWork& w) {
   w.jointDiameterStart = od + count * w.jointDiameterStep;
 
   if (bellowsDesign(w)) {
-    const Real third = r2(11) > 0.0f ? r2(11) : r2(10);
-    cw(R::kJointInsideDiameter) = r2(9) - 2.0f * third;
-    cw(R::kJointInsideDiameterCorroded) = cw(R::kJointInsideDiameter) + 2.0f * r2(21);
+    const Real third = block(Ftb::kJointOuterCylinderThickness) > 0.0f ? block(Ftb::kJointOuterCylinderThickness)
+                                                                       : block(Ftb::kJointThickness);
+    cw(R::kJointInsideDiameter) = block(Ftb::kJointOutsideDiameter) - 2.0f * third;
+    cw(R::kJointInsideDiameterCorroded) =
+        cw(R::kJointInsideDiameter) + 2.0f * block(Ftb::kJointOuterCylinderCorrosionAllowance);
     return;
   }
-  w.configuration = r2(43) > 0.0f ? wholePart(r2(43)) : 1;
-  w.jointThickness = r2(10) > 0.0f ? r2(10) : ROUNDUP(ts, -1.0f, jobctl(Jobctl::kThicknessIncrement));
-  if (r2(9) > 0.0f) {
-    w.jointDiameter = r2(9);
-    st.cmptab(kJointComponent, Cmptab::kThickJointDiameterLimit) = r2(9);
+  w.configuration = block(Ftb::kJointConfiguration) > 0.0f ? wholePart(block(Ftb::kJointConfiguration)) : 1;
+  w.jointThickness = block(Ftb::kJointThickness) > 0.0f ? block(Ftb::kJointThickness)
+                                                        : ROUNDUP(ts, -1.0f, jobctl(Jobctl::kThicknessIncrement));
+  if (block(Ftb::kJointOutsideDiameter) > 0.0f) {
+    w.jointDiameter = block(Ftb::kJointOutsideDiameter);
+    st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit) = block(Ftb::kJointOutsideDiameter);
   } else {
     w.jointDiameterLimit = fd * od - w.jointDiameterStep;
     w.jointDiameter = w.jointDiameterStart;
@@ -242,8 +266,8 @@ void temaJointDefaults(TemaWork& w) {
 
 void temaExpansionJoint(TemaWork& w) {
   const std::size_t k = static_cast<std::size_t>(w.k);
-  if (r2(33) >= 0.0f && w.member != 1) {
-    r2(16) = cw(R::kTubeLength + k - 1);
+  if (block(Ftb::kJointCode) >= 0.0f && w.member != 1) {
+    block(Ftb::kJointShellLength) = cw(R::kTubeLength + k - 1);
     defaultMaterials();
     if (bellowsDesign(w)) {
       bellows(w);
@@ -251,11 +275,12 @@ void temaExpansionJoint(TemaWork& w) {
       return;
     }
     // Entered spring rates: the corroded one defaults to the uncorroded one.
-    if (r1(41) > 0.0f) {
-      w.springRates[0] = r1(41);
-      if (r1(42) <= 0.0f) r1(42) = r1(41);
+    if (block(Ftb::kJointSpringRate) > 0.0f) {
+      w.springRates[0] = block(Ftb::kJointSpringRate);
+      if (block(Ftb::kJointSpringRateCorroded) <= 0.0f)
+        block(Ftb::kJointSpringRateCorroded) = block(Ftb::kJointSpringRate);
     }
-    if (r1(42) > 0.0f) w.springRates[1] = r1(42);
+    if (block(Ftb::kJointSpringRateCorroded) > 0.0f) w.springRates[1] = block(Ftb::kJointSpringRateCorroded);
     // The two-member construction keeps the design's own rates in the record.
     if (w.member == 0) {
       cw(R::kSpringRate) = w.springRates[0];
@@ -267,25 +292,26 @@ void temaExpansionJoint(TemaWork& w) {
 }
 
 void temaJointOverrides(TemaWork&) {
-  if (r1(43) > 0.0f) cw(R::kJ + 1) = r1(43);
-  if (r1(44) == 0.0f) r1(44) = r1(43);
-  if (r1(44) > 0.0f) cw(R::kJ + 3) = r1(44);
+  if (block(Ftb::kJointFactorCase2) > 0.0f) cw(R::kJ + 1) = block(Ftb::kJointFactorCase2);
+  if (block(Ftb::kJointFactorCase4) == 0.0f) block(Ftb::kJointFactorCase4) = block(Ftb::kJointFactorCase2);
+  if (block(Ftb::kJointFactorCase4) > 0.0f) cw(R::kJ + 3) = block(Ftb::kJointFactorCase4);
 }
 
 bool temaJointRedesign(TemaWork& w) {
   EngineState& st = engine();
-  const bool diameterGiven = r2(9) > 0.0f, thicknessGiven = r2(10) > 0.0f;
+  const bool diameterGiven = block(Ftb::kJointOutsideDiameter) > 0.0f,
+             thicknessGiven = block(Ftb::kJointThickness) > 0.0f;
   // Outside diameter.
   if (diameterGiven) {
-    w.jointDiameter = r2(9);
-    st.cmptab(kJointComponent, Cmptab::kThickJointDiameterLimit) = r2(9);
+    w.jointDiameter = block(Ftb::kJointOutsideDiameter);
+    st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit) = block(Ftb::kJointOutsideDiameter);
   } else if (w.jointDiameter <= w.jointDiameterLimit) {
     w.jointDiameter += w.jointDiameterStep;
     return true;
   }
   // Thickness.
   if (thicknessGiven) {
-    w.jointThickness = r2(10);
+    w.jointThickness = block(Ftb::kJointThickness);
   } else if (w.jointThickness <= w.jointThicknessLimit) {
     if (!diameterGiven) w.jointDiameter = w.jointDiameterStart;
     w.jointThickness += jobctl(Jobctl::kThicknessIncrement);
@@ -293,17 +319,18 @@ bool temaJointRedesign(TemaWork& w) {
   }
   w.jointThird = thirdDimension();
   // Configuration.
-  if (r2(43) > 0.0f) {
-    w.configuration = wholePart(r2(43));
+  if (block(Ftb::kJointConfiguration) > 0.0f) {
+    w.configuration = wholePart(block(Ftb::kJointConfiguration));
     return false;
   }
   ++w.configuration;
   if (w.configuration > kConfigurations) {
-    r2(43) = 1.0f;
+    block(Ftb::kJointConfiguration) = 1.0f;
     w.configuration = 1;
   }
   if (!diameterGiven) w.jointDiameter = w.jointDiameterStart;
-  if (!thicknessGiven) w.jointThickness = ROUNDUP(r1(3), 1.0f, jobctl(Jobctl::kThicknessIncrement));
+  if (!thicknessGiven)
+    w.jointThickness = ROUNDUP(block(Ftb::kShellThickness), 1.0f, jobctl(Jobctl::kThicknessIncrement));
   return true;
 }
 
@@ -311,7 +338,7 @@ void temaJointMessages(TemaWork& w) {
   const Message* messages[kFlagWords] = {nullptr, &msg::kThickJointPlateStress, &msg::kThickJointFatigue,
                                          &msg::kThickJointCheckFour, &msg::kThickJointCheckFive,
                                          &msg::kThickJointCheckSix};
-  ComponentScope scope(static_cast<Real>(kJointComponent));
+  ComponentScope scope(static_cast<Real>(Component::kExpansionJoint));
   for (std::size_t n = 1; n < kFlagWords; ++n) {
     if (w.checkFlags[0][n] != 1 && w.checkFlags[1][n] != 1) continue;
     if (n == kFlagWords - 1 && w.designCode == kThickJointsOnlyCode) continue;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/vocabulary.hpp"
@@ -46,7 +47,8 @@ class JointPage {
     markedRun(line, "E00L0200", R::kShellLongitudinalStress, marks_, 1);
     line.code(unitCode<quantity::kPressure>);
     for (std::size_t o : kPairOrder)
-      line.number("E00L0200", o == 0 ? word(R::kShellCompressiveAllowable) : word(R::kShellCompressiveAllowableCorroded));
+      line.number("E00L0200",
+                  o == 0 ? word(R::kShellCompressiveAllowable) : word(R::kShellCompressiveAllowableCorroded));
     markedRun(line, "E00L0200", R::kShellCompressiveStress, marks_, 2);
     line.code(unitCode<quantity::kPressure>);
     combinationTable(line, "E00L1300", R::kShellStressCombinations, 7);
@@ -142,7 +144,7 @@ class JointPage {
   // The limit of the interface pressure (joint codes 1-3) and the note on a temperature factor
   // of 0 (not for the welded joints, codes 4 and 5).
   static void limitAndNote(BlockLine& line, const TubjntRecord& j) {
-    const I64 code = wholePart(engine().cmptab(kTubes, Cmptab::kTemaTubeJointKind));
+    const I64 code = wholePart(engine().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind));
     if (code >= 1 && code <= 3)
       line.value("E00A0200", j.PressureLimit, unitCode<quantity::kStress>);
     else

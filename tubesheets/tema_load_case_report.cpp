@@ -4,6 +4,7 @@
 // tube-side pressure combinations with the effective pressures Ps' and Pt'; the combinations of
 // the differential-pressure option when it is on. Then the joint-load part (K_TJLOADR).
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "report/page_heading.hpp"
 #include "tubesheets/tema_report.hpp"
 #include "report/field_codes.hpp"
@@ -48,11 +49,11 @@ class LoadCasePage {
     BlockLine line;
     title(line, slot_, selector_);
     line.code(unitCode<quantity::kPressure>);
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kOutsideDiameter), unitCode<quantity::kLength>);
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kThickness), unitCode<quantity::kLength>);
-    line.number("E00L0000", st.cmptab(kTubes, Cmptab::kCount));
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubePitch), unitCode<quantity::kLength>);
-    line.value("E00A8200", st.cmptab(kTubes, Cmptab::kTubeLength), unitCode<quantity::kLength>);
+    line.value("E00A8200", st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter), unitCode<quantity::kLength>);
+    line.value("E00A8200", st.cmptab(Component::kTubes, Cmptab::kThickness), unitCode<quantity::kLength>);
+    line.number("E00L0000", st.cmptab(Component::kTubes, Cmptab::kCount));
+    line.value("E00A8200", st.cmptab(Component::kTubes, Cmptab::kTubePitch), unitCode<quantity::kLength>);
+    line.value("E00A8200", st.cmptab(Component::kTubes, Cmptab::kTubeLength), unitCode<quantity::kLength>);
     line.value("E00A0000", word(R::kTubesheetModulus) * kModulusFactor, unitCode<quantity::kPressure>);
     line.value("E00A0000", word(R::kShellModulus) * kModulusFactor, unitCode<quantity::kPressure>);
     line.value("E00A0000", word(R::kTubeModulus) * kModulusFactor, unitCode<quantity::kPressure>);
@@ -79,8 +80,8 @@ class LoadCasePage {
     line.number("E00L0000", word(R::kSpringRateCorroded));
     line.text("C00L01", "-");
     line.text("C00L01", "-");
-    line.number("E00L4400", st.cmptab(kThickJoint, Cmptab::kThickJointAsBuiltFactor));
-    line.number("E00L4400", st.cmptab(kThickJoint, Cmptab::kThickJointCorrodedFactor));
+    line.number("E00L4400", st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointAsBuiltFactor));
+    line.number("E00L4400", st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCorrodedFactor));
     caseRun(line, "E00L1100", R::kTubeLength);
     caseRun(line, "E00L8800", R::kJ);
     caseRun(line, "E00L0000", R::kReferenceStiffness);

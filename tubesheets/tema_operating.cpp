@@ -5,7 +5,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/matprop.hpp"
 #include "materials/prop.hpp"
 #include "tubesheets/tema_tubesheets.hpp"
 #include "tubesheets/tsoper.hpp"
@@ -18,7 +20,7 @@ constexpr Real kMega = 1.0e6f;
 Real lookUp(PropertyCode code, Real material, Real temperature) {
   Real tt = temperature;
   PROP(code, material, tt, 0.0f, 0.0f);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 }  // namespace
 
@@ -26,18 +28,18 @@ void K_TSDIFX(Real& shellTemperature, Real& tubeTemperature, Real baseTemperatur
   const TsoperView op;
   EngineState& st = engine();
   auto& item = st.inpval;
-  const Real unitSystem = item(1);
+  const Real unitSystem = item(Inpval::kUnitSystem);
   Real pressureFactor = 1.0f;
-  if (st.cmptab(123, Cmptab::kRuleSetOption) != 3.0f) {
+  if (st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) != 3.0f) {
     if (unitSystem == 2.0f) pressureFactor = 0.1f;
     if (unitSystem == 3.0f) pressureFactor = 0.01f;
   }
-  const Real modulusEntry = st.cmptab(124, Cmptab::kUnitSystem) > 1.0f ? 1000.0f : 1.0f;
+  const Real modulusEntry = st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) > 1.0f ? 1000.0f : 1.0f;
 
-  const Real shellMaterial = st.cmptab(1, Cmptab::kMaterial);
-  const Real tubeMaterial = st.cmptab(38, Cmptab::kMaterial);
-  const Real frontMaterial = st.cmptab(11, Cmptab::kMaterial);
-  const Real rearMaterial = st.cmptab(12, Cmptab::kMaterial);
+  const Real shellMaterial = st.cmptab(Component::kShell, Cmptab::kMaterial);
+  const Real tubeMaterial = st.cmptab(Component::kTubes, Cmptab::kMaterial);
+  const Real frontMaterial = st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial);
+  const Real rearMaterial = st.cmptab(Component::kRearTubesheet, Cmptab::kMaterial);
 
   for (std::size_t c = 1; c <= Tsoper::kCases; ++c) {
     const Real tt = item(Inpval::kOperatingTubeTemperatureFirst + c - 1);

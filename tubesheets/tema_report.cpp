@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -68,8 +69,8 @@ constexpr std::size_t kLongDescription = 65;
 constexpr I64 kTwoMemberCode = 4;
 // Slots 11-14 hold the tubesheet records; the side of the three-part shell element is the slot
 // less 10, slots 13 and 14 (the second member) reporting side 2.
-constexpr I64 kSlotBase = 10;
-constexpr I64 kSecondMemberSlotLast = 14;
+constexpr I64 kSlotBase = Component::kFrontTubesheet - 1;
+constexpr I64 kSecondMemberSlotLast = Component::kMember2RearTubesheet;
 
 std::string description(Real material, std::size_t length) {
   Real temperature = 0.0f;
@@ -88,10 +89,10 @@ Descriptions descriptions(Real construction) {
   d.second = description(word(R::kTubesheetSetupValue), kShortDescription);
   d.tubes = description(word(R::kTubeMaterial), kShortDescription);
   d.tubesheet = description(word(R::kTubesheetMaterial), kLongDescription);
-  d.member2 = description(st.cmptab(kSecondMember, Cmptab::kMaterial), kLongDescription);
+  d.member2 = description(st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial), kLongDescription);
   if (construction == static_cast<Real>(kTwoMemberCode)) {
-    d.tubesheet = description(st.cmptab(kFirstMember, Cmptab::kMaterial), kLongDescription);
-    d.member2 = description(st.cmptab(kSecondMember, Cmptab::kMaterial), kLongDescription);
+    d.tubesheet = description(st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial), kLongDescription);
+    d.member2 = description(st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial), kLongDescription);
   }
   return d;
 }

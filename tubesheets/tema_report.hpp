@@ -44,12 +44,6 @@ inline constexpr int kNoteSection = 1;
 inline constexpr int kNoteLine = 34;
 inline constexpr std::size_t kTitleLength = 4;
 
-// Components the report reads.
-inline constexpr I64 kTubes = 38;
-inline constexpr I64 kFirstMember = 11;
-inline constexpr I64 kSecondMember = 13;
-inline constexpr I64 kThickJoint = 117;
-
 // The title item of a block: the first four characters of the slot's component title
 // (selector 1) or of the fixed label.
 std::string titleText(I64 slot, I64 titleSelector);

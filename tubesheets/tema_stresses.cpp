@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
+#include "frame/units.hpp"
 #include "tubesheets/tema_record.hpp"
 #include "tubesheets/tema_work.hpp"
 #include "tubesheets/tsoper.hpp"
@@ -16,14 +18,14 @@ namespace durno {
 namespace {
 
 namespace R = TemaRec;
+namespace Ftb = FixedTubesheetBlock;
 
-constexpr Real kPi = 3.1416f;
 constexpr std::size_t kCombinations = 7;
 constexpr std::size_t kJointCombinations = 3;
 
 Real& cw(std::size_t w) { return engine().calcwork(w); }
-Real& r1(std::size_t w) { return engine().cmprec(w); }
-Real& r2(std::size_t w) { return engine().cmprec(50 + w); }
+// The fixed-tubesheet input block, by its absolute CMPREC word.
+Real& block(std::size_t w) { return engine().cmprec(w); }
 
 // The largest weighted value among the combinations 0 or more (P+) and the smallest value
 // among those below 0 (P-), each 0 when there is none. Combinations 3, 5, 6 and 7 carry Pd
@@ -46,7 +48,8 @@ Extremes extremes(const std::array<Real, kCombinations>& v) {
 }
 
 // Writes the combinations that the option leaves written; the others count as 0.
-void writeCombinations(std::size_t first, std::array<Real, kCombinations>& v, const std::array<bool, kCombinations>& kept) {
+void writeCombinations(std::size_t first, std::array<Real, kCombinations>& v,
+                       const std::array<bool, kCombinations>& kept) {
   for (std::size_t n = 0; n < kCombinations; ++n) {
     if (kept[n]) {
       cw(first + n) = v[n];
@@ -86,7 +89,8 @@ void temaLongitudinalStresses(TemaWork& w) {
   const Real ps = cw(R::kShellPressure), pt = cw(R::kTubePressure);
 
   // Shell longitudinal stress: C = (Do - ts) / (4 ts).
-  std::array<Real, kCombinations> shell{pt - ptE, psE, -pd, pt - ptE + psE, pt - ptE - pd, psE - pd, pt - ptE + psE - pd};
+  std::array<Real, kCombinations> shell{pt - ptE,           psE, -pd, pt - ptE + psE, pt - ptE - pd, psE - pd,
+                                        pt - ptE + psE - pd};
   writeCombinations(R::kShellStressCombinations + kCombinations * (k - 1), shell,
                     {optionOff, optionOff, true, true, optionOff, optionOff, true});
   const Real cs = ts > 0.0f ? (od - ts) / (4.0f * ts) : 0.0f;
@@ -117,7 +121,7 @@ void temaLongitudinalStresses(TemaWork& w) {
     largest = std::max(largest, std::fabs(joint[m]));
   }
   cw(R::kJointLoadPressure + k - 1) = largest;
-  cw(R::kJointLoadPerTube + k - 1) = n > 0.0f ? kPi * fq * largest * g * g / (4.0f * n) : 0.0f;
+  cw(R::kJointLoadPerTube + k - 1) = n > 0.0f ? units::kPiFourDigits * fq * largest * g * g / (4.0f * n) : 0.0f;
 
   // The load the joint must hold: the cases without joint, or those with it once a with-joint
   // case has used a spring rate.
@@ -138,9 +142,10 @@ void temaJointLoads(TemaWork& w) {
 
   std::array<Real, TubeJoint::kFactorRows> untestedFactors{}, untestedLoads{}, testedLoads{};
   Real untestedFlag = 0.0f, testedFlag = 0.0f;
-  K_TTJLOAD(r2(42), r1(20), r1(21), cw(R::kYieldRatio), cw(R::kTubeYield), cw(R::kTubesheetYield),
-            cw(R::kExpandedLengthFactor), cw(R::kTubeAllowable), cw(R::kTubeArea), untestedFactors, untestedLoads,
-            cw(R::kLargestJointLoad), testedLoads, w.testedFactors, untestedFlag, testedFlag, r1(19), length,
+  K_TTJLOAD(block(Ftb::kTubeJointCode), block(Ftb::kTubeOutsideDiameter), block(Ftb::kTubeWallThickness),
+            cw(R::kYieldRatio), cw(R::kTubeYield), cw(R::kTubesheetYield), cw(R::kExpandedLengthFactor),
+            cw(R::kTubeAllowable), cw(R::kTubeArea), untestedFactors, untestedLoads, cw(R::kLargestJointLoad),
+            testedLoads, w.testedFactors, untestedFlag, testedFlag, block(Ftb::kTubesheetMeanTemperature), length,
             w.loadBalance);
   for (std::size_t m = 0; m < TubeJoint::kFactorRows; ++m) {
     cw(R::kUntestedFactors + m) = untestedFactors[m];

@@ -5,13 +5,14 @@
 
 #include <string_view>
 
+#include "frame/layout/components.hpp"
 #include "frame/records.hpp"
 
 namespace durno {
 
 // Component record slots of the TEMA tubesheet results (5 records each).
-inline constexpr I64 kTemaSlotMember1 = 11;
-inline constexpr I64 kTemaSlotMember2 = 13;
+inline constexpr I64 kTemaSlotMember1 = Component::kFrontTubesheet;
+inline constexpr I64 kTemaSlotMember2 = Component::kMember2Tubesheet;
 
 // The fixed-tubesheet calculation (no arguments): reads the 500-word fixed-tubesheet input
 // block in CMPREC, saves its results from CALCWORK in slot 11 and leaves in CALCWORK the words

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
 
@@ -19,15 +22,7 @@ namespace durno {
 
 namespace {
 
-constexpr Real kPi = 3.1416f;
 constexpr Real kMega = 1.0e6f;
-constexpr I64 kTubeComponent = 38;
-constexpr I64 kFrontTubesheet = 11;
-constexpr I64 kRearTubesheet = 12;
-constexpr I64 kJointComponent = 39;
-constexpr I64 kJobComponent = 124;
-constexpr I64 kMeanTemperatureComponent = 130;
-constexpr I64 kJointDataComponent = 129;  // default joint temperature, face corrosion allowances
 constexpr Real kPressureLimitRatio = 0.58f;
 constexpr Real kDefaultCoefficient = 0.5f;
 constexpr std::size_t kCasesSingle = 4;  // load cases 1-4 are never doubled
@@ -45,7 +40,7 @@ Real quot(Real a, Real b, const char* what) {
 Real lookUp(PropertyCode code, Real material, Real temperature) {
   Real t = temperature;
   PROP(code, material, t, 0.0f, 0.0f);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 // The pressure-method word of the job: 0-4, anything else taken as 0.
@@ -68,10 +63,56 @@ std::size_t factorIndex(const TubjntRecord& j, Real jointCode) {
   return TubeJoint::kDefaultFactorIndex;
 }
 
+// The allowable loads of the joint by factor index, untested and tested (group A: At Sa times
+// the factor; B and C with the yield, length and temperature factors, B with its floors), each
+// at most At Sa, and their load-case values: cases 5-13 double the loads, up to twice At Sa,
+// except the welded-only joint of index 2, and of index 1 when its entered joint dimension is
+// thinner than the wall.
+void allowableJointLoads(TubjntRecord& j, Real cap, Real fy, Real lengthFactor, Real fT, Real wall, Real area,
+                         Real allowable, std::array<Real, TubeJoint::kFactorRows>& untestedFactors,
+                         std::array<Real, TubeJoint::kFactorRows>& untestedLoads,
+                         std::array<Real, TubeJoint::kFactorRows>& testedLoads,
+                         std::array<Real, TubeJoint::kFactorRows>& testedFactors) {
+  for (std::size_t n = 0; n < TubeJoint::kFactorRows; ++n) {
+    const TubeJoint::FactorRow& row = TubeJoint::kFactors[n];
+    Real lu = 0.0f, lt = 0.0f;
+    switch (row.group) {
+      case TubeJoint::Group::kA:
+        lu = cap * row.untested;
+        lt = cap * row.tested;
+        break;
+      case TubeJoint::Group::kB:
+        lu = std::min(cap * std::max(row.untested * fy * lengthFactor * fT, 0.55f), cap);
+        lt = std::min(cap * std::max(row.tested * fy * lengthFactor * fT, 0.70f), cap);
+        break;
+      case TubeJoint::Group::kC:
+        lu = std::min(cap * row.untested * fy * lengthFactor * fT, cap);
+        lt = std::min(cap * row.tested * fy * lengthFactor * fT, cap);
+        break;
+    }
+    untestedLoads[n] = j.LoadUntested[n] = lu;
+    testedLoads[n] = j.LoadTested[n] = lt;
+    untestedFactors[n] = j.FactorUntested[n] = row.untested;
+    testedFactors[n] = j.FactorTested[n] = row.tested;
+  }
+
+  const Real dimension = engine().cmptab(Component::kTubeJoint, Cmptab::kJointWeldDimension);
+  for (std::size_t i = 1; i <= TubeJoint::kFactorRows; ++i) {
+    for (std::size_t n = 1; n <= TubeJoint::kLoadCases; ++n) {
+      Real factor = n <= kCasesSingle ? 1.0f : 2.0f;
+      if (n > kCasesSingle && (i == 2 || (i == 1 && dimension > 0.0f && dimension < wall))) factor = 1.0f;
+      j.CaseFactor(i, n) = factor;
+      j.CaseLoadCap(i, n) = factor * area * allowable;
+      j.CaseLoadUntested(i, n) = std::min(factor * j.LoadUntested[i - 1], j.CaseLoadCap(i, n));
+      j.CaseLoadTested(i, n) = std::min(factor * j.LoadTested[i - 1], j.CaseLoadCap(i, n));
+    }
+  }
+}
+
 }  // namespace
 
-void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, Real tubesheetYield,
-               Real& lengthFactor, Real allowable, Real& area, std::array<Real, TubeJoint::kFactorRows>& untestedFactors,
+void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, Real tubesheetYield, Real& lengthFactor,
+               Real allowable, Real& area, std::array<Real, TubeJoint::kFactorRows>& untestedFactors,
                std::array<Real, TubeJoint::kFactorRows>& untestedLoads, Real appliedLoad,
                std::array<Real, TubeJoint::kFactorRows>& testedLoads,
                std::array<Real, TubeJoint::kFactorRows>& testedFactors, Real& untestedFlag, Real& testedFlag,
@@ -83,19 +124,19 @@ void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, 
   auto& ct = st.cmptab;
 
   // Entered moduli are in millions of psi, or in thousands of the SI stress unit.
-  const Real entryFactor = wholePart(ct(kJobComponent, Cmptab::kUnitSystem)) <= 1 ? kMega : 1000.0f;
+  const Real entryFactor = wholePart(ct(Component::kShellSide, Cmptab::kUnitSystem)) <= 1 ? kMega : 1000.0f;
   j.PressureOverLimit = 0.0f;
   const Real caller = st.jobctl(Jobctl::kComponentNumber);
 
   if (!(temperature > 0.0f)) {
-    temperature = ct(kMeanTemperatureComponent, Cmptab::kDefaultMeanMetalTemperature);
-    if (!(temperature > 0.0f)) temperature = ct(kJointDataComponent, Cmptab::kJointDefaultTemperature);
+    temperature = ct(Component::kFixedTubesheetTubeSide, Cmptab::kDefaultMeanMetalTemperature);
+    if (!(temperature > 0.0f)) temperature = ct(Component::kFixedTubesheetShellSide, Cmptab::kJointDefaultTemperature);
   }
 
   // Geometry and the expanded-length factor (joint types k and h: min(Lx/do, 1)).
   const Real ro = tubeOD * 0.5f;
   const Real ri = (tubeOD - 2.0f * wall) * 0.5f;
-  area = kPi * ro * ro - kPi * ri * ri;
+  area = units::kPiFourDigits * ro * ro - units::kPiFourDigits * ri * ri;
   j.TubeArea = area;
   if (!(lengthFactor > 0.0f)) lengthFactor = 1.0f;
   if (jointCode == 1.0f || jointCode == 6.0f) lengthFactor = std::min(quot(expandedLength, tubeOD, "Lx/do"), 1.0f);
@@ -121,20 +162,22 @@ void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, 
   j.PressureMethod = method;
 
   // Material values at the joint temperature; an entered value wins when positive.
-  const Real tubeMaterial = ct(kTubeComponent, Cmptab::kMaterial);
-  const Real plateMaterial = ct(kFrontTubesheet, Cmptab::kMaterial);
+  const Real tubeMaterial = ct(Component::kTubes, Cmptab::kMaterial);
+  const Real plateMaterial = ct(Component::kFrontTubesheet, Cmptab::kMaterial);
   Real alphaTube = 0.0f, alphaPlate = 0.0f, eTube = 0.0f, ePlate = 0.0f;
-  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kTubeComponent);
-  alphaTube = item(Inpval::kTubeExpansionOverride) > 0.0f ? item(Inpval::kTubeExpansionOverride) / kMega
-                                                          : lookUp(PropertyCode::kThermalExpansion, tubeMaterial, temperature) / kMega;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kTubes);
+  alphaTube = item(Inpval::kTubeExpansionOverride) > 0.0f
+                  ? item(Inpval::kTubeExpansionOverride) / kMega
+                  : lookUp(PropertyCode::kThermalExpansion, tubeMaterial, temperature) / kMega;
   eTube = item(Inpval::kTubeModulusEntered) > 0.0f ? item(Inpval::kTubeModulusEntered) * entryFactor
                                                    : lookUp(PropertyCode::kModulus, tubeMaterial, temperature) * kMega;
   st.jobctl(Jobctl::kComponentNumber) = caller;
   alphaPlate = item(Inpval::kTubesheetExpansionOverride) > 0.0f
                    ? item(Inpval::kTubesheetExpansionOverride) / kMega
                    : lookUp(PropertyCode::kThermalExpansion, plateMaterial, temperature) / kMega;
-  ePlate = item(Inpval::kTubesheetModulusEntered) > 0.0f ? item(Inpval::kTubesheetModulusEntered) * entryFactor
-                                                         : lookUp(PropertyCode::kModulus, plateMaterial, temperature) * kMega;
+  ePlate = item(Inpval::kTubesheetModulusEntered) > 0.0f
+               ? item(Inpval::kTubesheetModulusEntered) * entryFactor
+               : lookUp(PropertyCode::kModulus, plateMaterial, temperature) * kMega;
   st.jobctl(Jobctl::kComponentNumber) = caller;
   j.TubeExpansion = alphaTube;
   j.TubesheetExpansion = alphaPlate;
@@ -207,44 +250,9 @@ void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, 
   const Real cap = area * allowable;
   j.TubeLoadCap = cap;
 
-  // Allowable loads by factor index.
-  for (std::size_t n = 0; n < TubeJoint::kFactorRows; ++n) {
-    const TubeJoint::FactorRow& row = TubeJoint::kFactors[n];
-    Real lu = 0.0f, lt = 0.0f;
-    switch (row.group) {
-      case TubeJoint::Group::kA:
-        lu = cap * row.untested;
-        lt = cap * row.tested;
-        break;
-      case TubeJoint::Group::kB:
-        lu = std::min(cap * std::max(row.untested * fy * lengthFactor * fT, 0.55f), cap);
-        lt = std::min(cap * std::max(row.tested * fy * lengthFactor * fT, 0.70f), cap);
-        break;
-      case TubeJoint::Group::kC:
-        lu = std::min(cap * row.untested * fy * lengthFactor * fT, cap);
-        lt = std::min(cap * row.tested * fy * lengthFactor * fT, cap);
-        break;
-    }
-    untestedLoads[n] = j.LoadUntested[n] = lu;
-    testedLoads[n] = j.LoadTested[n] = lt;
-    untestedFactors[n] = j.FactorUntested[n] = row.untested;
-    testedFactors[n] = j.FactorTested[n] = row.tested;
-  }
+  allowableJointLoads(j, cap, fy, lengthFactor, fT, wall, area, allowable, untestedFactors, untestedLoads, testedLoads,
+                      testedFactors);
   const std::size_t governing = factorIndex(j, jointCode);
-
-  // Load cases: 5-13 double the loads, up to twice At Sa, except the welded-only joint of
-  // index 2, and of index 1 when its entered joint dimension is thinner than the wall.
-  const Real dimension = ct(kJointComponent, Cmptab::kJointWeldDimension);
-  for (std::size_t i = 1; i <= TubeJoint::kFactorRows; ++i) {
-    for (std::size_t n = 1; n <= TubeJoint::kLoadCases; ++n) {
-      Real factor = n <= kCasesSingle ? 1.0f : 2.0f;
-      if (n > kCasesSingle && (i == 2 || (i == 1 && dimension > 0.0f && dimension < wall))) factor = 1.0f;
-      j.CaseFactor(i, n) = factor;
-      j.CaseLoadCap(i, n) = factor * area * allowable;
-      j.CaseLoadUntested(i, n) = std::min(factor * j.LoadUntested[i - 1], j.CaseLoadCap(i, n));
-      j.CaseLoadTested(i, n) = std::min(factor * j.LoadTested[i - 1], j.CaseLoadCap(i, n));
-    }
-  }
 
   untestedFlag = appliedLoad > j.LoadUntested[governing - 1] ? 1.0f : 0.0f;
   testedFlag = appliedLoad > j.LoadTested[governing - 1] ? 1.0f : 0.0f;
@@ -271,10 +279,10 @@ void TEXPRAT(Real& ratio, Real enteredRatio, Real thickness, Real& length) {
   auto& item = st.inpval;
   TubeJointKept& kept = st.kept<TubeJointKept>();
 
-  const I64 jointCode = wholePart(ct(kTubeComponent, Cmptab::kTemaTubeJointKind));
+  const I64 jointCode = wholePart(ct(Component::kTubes, Cmptab::kTemaTubeJointKind));
   I64 component = wholePart(st.jobctl(Jobctl::kComponentNumber));
-  if (component == 0) component = kFrontTubesheet;
-  const bool front = component == kFrontTubesheet;
+  if (component == 0) component = Component::kFrontTubesheet;
+  const bool front = component == Component::kFrontTubesheet;
   I64 allowanceCode = wholePart(ct(front ? 15 : 16, Cmptab::kExpansionAllowanceCode));
   if (allowanceCode == 0) allowanceCode = 1;
   if (allowanceCode != 1 && allowanceCode != 2) {
@@ -283,8 +291,9 @@ void TEXPRAT(Real& ratio, Real enteredRatio, Real thickness, Real& length) {
   }
   Real c = 0.0f;
   if (allowanceCode != 2) {
-    if (front) c = ct(kJointDataComponent, Cmptab::kSideCorrosionAllowance);
-    else if (component == kRearTubesheet) c = ct(kJointDataComponent, Cmptab::kRearFaceCorrosionAllowance);
+    if (front) c = ct(Component::kFixedTubesheetShellSide, Cmptab::kSideCorrosionAllowance);
+    else if (component == Component::kRearTubesheet)
+      c = ct(Component::kFixedTubesheetShellSide, Cmptab::kRearFaceCorrosionAllowance);
   }
 
   if (enteredRatio > 0.0f && enteredRatio <= 1.0f) {

@@ -55,6 +55,26 @@ inline constexpr Number kBellowsResults = 118;   // the bellows record slot; fir
 // --- Configuration-specific numbers (each area below) ---
 
 // Fixed tubesheets, expansion joints, UHX.
+inline constexpr Number kTemaShellCompressiveCell = 2;          // TEMA: cell of the uncorroded shell compressive
+                                                                // allowable
+inline constexpr Number kTemaShellCompressiveCorrodedCell = 3;  // TEMA: cell of the corroded one
+inline constexpr Number kTubeJoint = 39;                        // the tube-to-tubesheet joint (its weld dimension)
+inline constexpr Number kPassLane = 44;                         // the pass-lane cell (entered lane width)
+inline constexpr Number kThickJointInnerCell = 115;             // thick joint: inner knuckle radius, straight length
+inline constexpr Number kThickJointOuterCell = 116;             // thick joint: outer knuckle radius, straight length
+inline constexpr Number kBellowsJointTypeCell = 116;            // bellows: the joint type after an escalation
+inline constexpr Number kThickJointAsBuiltSlot = 118;           // the thick-joint record slot, as built
+inline constexpr Number kThickJointCorrodedSlot = 119;          // and corroded
+inline constexpr Number kThickJointRuleCell = 119;              // thick joint: the load-case-3 rule
+inline constexpr Number kThickJointLengthCell = 120;            // thick joint: overall length of the joint
+inline constexpr Number kTubesheetConstructionCell = 126;       // fixed tubesheets: the TubesheetConstruction cell
+inline constexpr Number kFixedTubesheetShellSide = 129;         // fixed tubesheets: shell-side cell (tubesheet
+                                                                // allowance, default tube-joint temperature)
+inline constexpr Number kBellowsMemberLookup = 129;             // bellows: current component of the reinforcing
+                                                                // member and collar lookups
+inline constexpr Number kFixedTubesheetTubeSide = 130;          // fixed tubesheets: tube-side cell (tubesheet and
+                                                                // joint-cylinder allowances, mean temperature)
+inline constexpr Number kThickJointCorrodedCell = 130;          // thick joint: the corroded thicknesses
 
 // Bolted joints and flanges.
 

@@ -15,6 +15,8 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
@@ -33,12 +35,12 @@ namespace durno {
 namespace {
 
 namespace tema = Calcwork::TemaTubesheet;  // the TEMA results the driver reads
+namespace Ftb = FixedTubesheetBlock;
 
-constexpr I64 kReadSlot = 1;
+constexpr I64 kDskioRead = 1;  // DSKIO operation: read a slot back into PRTREC
 constexpr I64 kThickJointsOnlyCode = 3;  // DesignCode whose joints are all designed as thick joints
 
 constexpr Real kTubeLimitAllowanceIn = 0.5f;   // outer tube limit default: shell ID less 1/2 in
-constexpr Real kUhxComponent = 11.0f;          // the front tubesheet
 
 // Joint types that the fixed-tubesheet calculation sends to the bellows design; every other
 // type is a thick (flanged-and-flued or flanged-only) joint.
@@ -77,13 +79,214 @@ Real defaultAllowance(Real temaClass, Real material) {
   return allowance;
 }
 
+// Record 1 of the input block (words 1-50): shell, tubes, the front tubesheet, the joint spring
+// rates; pa and pb are the two minimum (vacuum) pressures.
+void fillShellAndTubes(Real pa, Real pb) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<512>& cr = st.cmprec;
+  cr(Ftb::kShellInsideDiameter) = sb(Setblk::kInsideDiameter);
+  cr(Ftb::kShellOutsideDiameter) = sb(Setblk::kOutsideDiameter);
+  cr(Ftb::kShellThickness) = sb(Setblk::kSecondThickness);
+  cr(Ftb::kChannelThickness) = sb(Setblk::kMainThickness);
+  // Each side's pressure takes the other side's vacuum on top; a side without a pressure of
+  // its own carries its own vacuum.
+  cr(Ftb::kTubeSidePressure) =
+      sb(Setblk::kMainDesignPressure) != 0.0f ? std::abs(sb(Setblk::kMainDesignPressure)) + std::abs(pa) : pb;
+  cr(Ftb::kTubeSideTemperature) = sb(Setblk::kMainDesignTemperature);
+  cr(Ftb::kShellSidePressure) =
+      sb(Setblk::kSecondDesignPressure) > 0.0f ? std::abs(sb(Setblk::kSecondDesignPressure)) + std::abs(pb) : pa;
+  cr(Ftb::kShellSideTemperature) = sb(Setblk::kSecondDesignTemperature);
+
+  static constexpr std::array<std::pair<std::size_t, std::size_t>, 34> kCopies = {{
+      {Ftb::kShellMaterial, Setblk::kSecondMaterial},
+      {Ftb::kTemaClass, Setblk::kTemaClass},
+      {Ftb::kChannelCorrosionAllowance, Setblk::kMainCorrosionAllowance},
+      {Ftb::kShellEnteredAllowable, Setblk::kSecondEnteredStress},
+      {Ftb::kShellCorrosionAllowance, Setblk::kSecondCorrosionAllowance},
+      {Ftb::kFrontEndCode, Setblk::kFrontEndCode},
+      {Ftb::kShellMetalTemperature, Setblk::kShellMetalTemperature},
+      {Ftb::kTubeMetalTemperature, Setblk::kTubeMetalTemperature},
+      {Ftb::kShellExpansionCoefficient, Setblk::kShellExpansionCoefficient},
+      {Ftb::kTubeExpansionCoefficient, Setblk::kTubeExpansionCoefficient},
+      {Ftb::kTubesheetMeanTemperature, Setblk::kTubesheetMeanTemperature},
+      {Ftb::kTubeOutsideDiameter, Setblk::kTubeOutsideDiameter},
+      {Ftb::kTubeWallThickness, Setblk::kTubeWallThickness},
+      {Ftb::kTubeCount, Setblk::kTubeCount},
+      {Ftb::kUnsupportedTubeSpan, Setblk::kUnsupportedTubeSpan},
+      {Ftb::kTubeYieldStress, Setblk::kTubeYieldStress},
+      {Ftb::kTubeEnteredAllowable, Setblk::kTubeEnteredStress},
+      {Ftb::kTubeModulus, Setblk::kTubeModulus},
+      {Ftb::kTubeMaterial, Setblk::kTubeMaterial},
+      {Ftb::kFrontTubesheetMaterial, Setblk::kTubesheetMaterial},
+      {Ftb::kShellModulus, Setblk::kShellModulus},
+      {Ftb::kTubesheetModulus, Setblk::kTubesheetModulus},
+      {Ftb::kUnreadTubesheetEntry, Setblk::kUnreadTubesheetEntry},
+      {Ftb::kTubesheetDesignTemperature, Setblk::kTubesheetDesignTemperature},
+      {Ftb::kShellCompressiveAllowable, Setblk::kShellCompressiveAllowable},
+      {Ftb::kFrontTubesheetThickness, Setblk::kTubesheetThickness},
+      {Ftb::kFrontShellSideMoment, Setblk::kShellSideBoltingMoment},
+      {Ftb::kFrontTubeSideMoment, Setblk::kTubeSideBoltingMoment},
+      {Ftb::kTubeLength, Setblk::kTubeLength},
+      {Ftb::kJointSpringRate, Setblk::kJointSpringRate},
+      {Ftb::kJointSpringRateCorroded, Setblk::kJointSpringRateCorroded},
+      {Ftb::kJointFactorCase2, Setblk::kJointFactorCase2},
+      {Ftb::kJointFactorCase4, Setblk::kJointFactorCase4},
+      {Ftb::kDifferentialPressureOption, Setblk::kDifferentialPressureOption},
+  }};
+  for (const auto& [word, sbWord] : kCopies) cr(word) = sb(sbWord);
+  cr(Ftb::kOuterTubeLimitDiameter) = sb(Setblk::kTubeLimitEquivalentDiameter);
+  cr(Ftb::kTubePitch) = sb(Setblk::kTubePitch);
+
+  const Real tubesheetDefault = defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kTubesheetMaterial));
+  cr(Ftb::kTubesheetCorrosionShellSide) =
+      allowanceOrDefault(sb(Setblk::kTubesheetCorrosionShellSide), tubesheetDefault);
+  cr(Ftb::kTubesheetCorrosionTubeSide) = allowanceOrDefault(sb(Setblk::kTubesheetCorrosionTubeSide), tubesheetDefault);
+
+  cr(Ftb::kShellElementType) = sb(Setblk::kShellElementType);
+}
+
+// Record 2 up to the joint code (words 51-83): the component numbers, the tube layout, the
+// front extension and the expansion joint.
+void fillExpansionJoint() {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<512>& cr = st.cmprec;
+  cr(Ftb::kMinimumThicknessReduction) = sb(Setblk::kMinimumThicknessReduction);
+  cr(Ftb::kShellComponent) = static_cast<Real>(Component::kShell);
+  cr(Ftb::kTubeComponent) = static_cast<Real>(Component::kTubes);
+  cr(Ftb::kFrontFlangedExtension) = sb(Setblk::kTubesheetFlangedExtension);
+  cr(Ftb::kTubeLayoutCode) = sb(Setblk::kTubeLayoutCode);
+  const Real extension = sb(Setblk::kFlangedExtensionDiameter);
+  cr(Ftb::kFrontExtensionDiameter) = extension > 0.0f ? extension : sb(Setblk::kOutsideDiameter);
+  cr(Ftb::kJointMaterial) = sb(Setblk::kJointMaterial);
+  cr(Ftb::kJointOuterCylinderMaterial) = sb(Setblk::kJointOuterCylinderMaterial);
+  cr(Ftb::kJointOutsideDiameter) = sb(Setblk::kJointOutsideDiameter);
+  cr(Ftb::kJointThickness) = sb(Setblk::kJointThickness);
+  cr(Ftb::kJointOuterCylinderThickness) =
+      sb(Setblk::kJointOuterCylinderThickness) > 0.0f ? sb(Setblk::kJointOuterCylinderThickness) : -1.0f;
+  cr(Ftb::kJointInnerKnuckleRadius) = sb(Setblk::kJointInnerKnuckleRadius);
+  cr(Ftb::kJointOuterKnuckleRadius) = sb(Setblk::kJointOuterKnuckleRadius);
+  cr(Ftb::kJointInnerStraightLength) = sb(Setblk::kJointInnerStraightLength);
+  cr(Ftb::kJointOuterStraightLength) = sb(Setblk::kJointOuterStraightLength);
+  cr(Ftb::kJointShellLength) = sb(Setblk::kJointShellLength);
+  cr(Ftb::kJointOuterCylinderHalfLength) = sb(Setblk::kJointOuterCylinderHalfLength);
+  cr(Ftb::kJointModulus) = sb(Setblk::kJointModulus);
+  cr(Ftb::kJointOuterCylinderModulus) = sb(Setblk::kJointOuterCylinderModulus);
+
+  cr(Ftb::kJointCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointCorrosionAllowance),
+                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointMaterial)));
+  cr(Ftb::kJointOuterCylinderCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointOuterCylinderCorrosionAllowance),
+                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointOuterCylinderMaterial)));
+
+  cr(Ftb::kJointOuterCylinderEnteredAllowable) = sb(Setblk::kJointOuterCylinderEnteredStress);
+  cr(Ftb::kJointEnteredAllowable) = sb(Setblk::kJointEnteredStress);
+  for (std::size_t k = 0; k < Setblk::kFurtherJointEntriesCount; ++k) {
+    cr(Ftb::kFurtherJointEntriesFirst + k) = sb(Setblk::kFurtherJointEntriesFirst + k);
+  }
+  cr(Ftb::kJointRequiredCycles) = sb(Setblk::kJointRequiredCycles);
+  cr(Ftb::kJointFatigueFactor) = sb(Setblk::kJointFatigueFactor);
+
+  // The joint type and the joint code: 90 + type, or type 1 with code 191 when no type is
+  // entered (a joint is then added only when a case without one fails).
+  if (sb(Setblk::kBellowsType) == 0.0f) {
+    cr(Ftb::kJointType) = 1.0f;
+    cr(Ftb::kJointCode) = 191.0f;
+  } else {
+    cr(Ftb::kJointType) = sb(Setblk::kBellowsType);
+    cr(Ftb::kJointCode) = sb(Setblk::kBellowsType) + 90.0f;
+  }
+}
+
+// Words 84-122: the rear tubesheet, the tube joint and bellows entries, the UHX and two-member
+// entries.
+void fillRearTubesheetAndOptions(I64 construction) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<512>& cr = st.cmprec;
+  auto& item = st.inpval;
+  cr(Ftb::kRearTubesheetMaterial) = sb(Setblk::kTubesheetMaterial);
+  cr(Ftb::kRearTubesheetThickness) = sb(Setblk::kTubesheetThickness);
+  cr(Ftb::kRearExtensionDiameter) = sb(Setblk::kFlangedExtensionDiameter);
+  cr(Ftb::kRearFlangedExtension) = sb(Setblk::kTubesheetFlangedExtension);
+  cr(Ftb::kRearTubeSideMoment) = sb(Setblk::kTubeSideBoltingMoment);
+  cr(Ftb::kRearShellSideMoment) = sb(Setblk::kShellSideBoltingMoment);
+  cr(Ftb::kRearEndCode) = sb(Setblk::kRearEndCode);
+  cr(Ftb::kTubePasses) = sb(Setblk::kTubePasses);
+  cr(Ftb::kTubeJointCode) = item(Inpval::kTubeJointCode) > 0.0f ? item(Inpval::kTubeJointCode) : 3.0f;
+  cr(Ftb::kBellowsConvolutions) = sb(Setblk::kBellowsConvolutions);
+  cr(Ftb::kBellowsJointType) = sb(Setblk::kBellowsType);
+  cr(Ftb::kUnitSystem) = sb(Setblk::kUnitSystem);
+  cr(Ftb::kConeJointEfficiency) = sb(Setblk::kConeJointEfficiency);
+  cr(Ftb::kConeJointEfficiencyCopy) = sb(Setblk::kConeJointEfficiency);
+  cr(Ftb::kUntubedLaneArea) = sb(Setblk::kUntubedLaneArea);
+
+  cr(Ftb::kFrontTubesheetSetupValue) = sb(Setblk::kMainMaterial);
+  cr(Ftb::kRearTubesheetSetupValue) = sb(Setblk::kMainMaterial);
+  cr(Ftb::kConvolutionPitch) = item(Inpval::kConvolutionPitch);
+  cr(Ftb::kCompressiveShellThickness) = item(Inpval::kCompressiveShellThickness) > 0.0f
+                                            ? item(Inpval::kCompressiveShellThickness)
+                                            : sb(Setblk::kSecondThickness);
+  cr(Ftb::kExpansionDepthRatio) = item(Inpval::kAdditionalSaddleLoad);
+  cr(Ftb::kBandMaterial) = st.cmptab(Component::kShellSide, Cmptab::kShellBandMaterial);
+  cr(Ftb::kBandThickness) = item(Inpval::kSideTwoShellThickness);
+  cr(Ftb::kBandLength) = item(Inpval::kShellBandLength);
+  cr(Ftb::kCorrodedShellThickness) = sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance);
+  if (construction > 1) {
+    cr(Ftb::kMember2TubesheetMaterial) = item(Inpval::kMember2TubesheetMaterial) > 0.0f
+                                             ? item(Inpval::kMember2TubesheetMaterial)
+                                             : sb(Setblk::kTubesheetMaterial);
+    cr(Ftb::kMember2RearTubesheetMaterial) = item(Inpval::kMember2RearTubesheetMaterial) > 0.0f
+                                                 ? item(Inpval::kMember2RearTubesheetMaterial)
+                                                 : cr(Ftb::kMember2TubesheetMaterial);
+  }
+  cr(Ftb::kTubesheetConstruction) = item(Inpval::kTubesheetConstruction);
+  cr(Ftb::kMember2TubesheetTemperature) = item(Inpval::kMember2TubesheetTemperature);
+  cr(Ftb::kMember1TubesheetTemperature) = item(Inpval::kMember1TubesheetTemperature);
+  cr(Ftb::kDifferentialExpansion) = item(Inpval::kDifferentialExpansion);
+  cr(Ftb::kTubeEndFactor) = item(Inpval::kTubeEndFactor) > 0.0f ? item(Inpval::kTubeEndFactor) : 1.0f;
+  cr(Ftb::kTubesheetAllowable) = item(Inpval::kTubesheetAllowableStress);
+}
+
+// The side and part cells of CMPTAB and the JOBCTL pressures that the UHX analysis and the
+// expansion-joint design read.
+void fillSideCells(Real pa, Real pb) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<512>& cr = st.cmprec;
+  auto& item = st.inpval;
+  // The design temperatures of the two sides, where the UHX analysis (the tubes' design
+  // temperature when none is entered, the fall-back fluid temperatures of the tubesheet
+  // temperature) and the UHX report's design row read them.
+  st.cmptab(Component::kShellSide, Cmptab::kSideDesignTemperature) = sb(Setblk::kSecondDesignTemperature);
+  st.cmptab(Component::kTubeSide, Cmptab::kSideDesignTemperature) = sb(Setblk::kMainDesignTemperature);
+
+  // The design pressures of both sides and the two minimum (vacuum) pressures, for the UHX
+  // analysis and the expansion-joint design. They stay in the job's pressure unit: the setup's
+  // pressure factor has already made SI pressures MPa, the unit in which those routines read
+  // these words, so no further factor applies.
+  st.jobctl(Jobctl::kDesignPressureShellSide) = cr(Ftb::kShellSidePressure);
+  st.jobctl(Jobctl::kDesignPressureTubeSide) = cr(Ftb::kTubeSidePressure);
+  st.jobctl(Jobctl::kExternalPressureShellSide) = pa;
+  st.jobctl(Jobctl::kExternalPressureTubeSide) = pb;
+
+  st.cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kJointCylinderCorrosionAllowance) =
+      cr(Ftb::kJointOuterCylinderCorrosionAllowance);
+  st.cmptab(Component::kTubesheetConstructionCell, Cmptab::kTubesheetConstruction) =
+      item(Inpval::kTubesheetConstruction);
+  st.cmptab(Component::kTubes, Cmptab::kTubeBucklingFactor) = cr(Ftb::kTubeEndFactor);
+  st.cmptab(Component::kTubes, Cmptab::kTubeBucklingLength) =
+      sb(Setblk::kUnsupportedTubeSpan) * cr(Ftb::kTubeEndFactor);
+  st.cmptab(Component::kTubes, Cmptab::kTubeSpan) = sb(Setblk::kUnsupportedTubeSpan);
+}
+
 // Step 1 of the calculation pass: the fixed-tubesheet input block in CMPREC words 1-500.
 void fillInputBlock(Real pressureFactor, I64 construction) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
   auto& item = st.inpval;
-  FILLW(cr.all(), 500, 0.0f);
+  FILLW(cr.all(), Ftb::kWords, 0.0f);
 
   Real& outside = sb(Setblk::kOutsideDiameter);
   Real& inside = sb(Setblk::kInsideDiameter);
@@ -94,148 +297,10 @@ void fillInputBlock(Real pressureFactor, I64 construction) {
   const Real pa = item(Inpval::kMinimumPressureShellSide) * pressureFactor;
   const Real pb = item(Inpval::kMinimumPressureTubeSide) * pressureFactor;
 
-  cr(1) = sb(Setblk::kInsideDiameter);
-  cr(2) = sb(Setblk::kOutsideDiameter);
-  cr(3) = sb(Setblk::kSecondThickness);
-  cr(4) = sb(Setblk::kMainThickness);
-  // Each side's pressure takes the other side's vacuum on top; a side without a pressure of
-  // its own carries its own vacuum.
-  cr(5) = sb(Setblk::kMainDesignPressure) != 0.0f ? std::abs(sb(Setblk::kMainDesignPressure)) + std::abs(pa) : pb;
-  cr(6) = sb(Setblk::kMainDesignTemperature);
-  cr(7) = sb(Setblk::kSecondDesignPressure) > 0.0f ? std::abs(sb(Setblk::kSecondDesignPressure)) + std::abs(pb) : pa;
-  cr(8) = sb(Setblk::kSecondDesignTemperature);
-
-  static constexpr std::array<std::pair<std::size_t, std::size_t>, 34> kCopies = {{
-      {9, Setblk::kSecondMaterial}, {10, Setblk::kTemaClass},
-      {11, Setblk::kMainCorrosionAllowance}, {12, Setblk::kSecondEnteredStress},
-      {13, Setblk::kSecondCorrosionAllowance}, {14, Setblk::kFrontEndCode},
-      {15, Setblk::kShellMetalTemperature}, {16, Setblk::kTubeMetalTemperature},
-      {17, Setblk::kShellExpansionCoefficient}, {18, Setblk::kTubeExpansionCoefficient},
-      {19, Setblk::kTubesheetMeanTemperature}, {20, Setblk::kTubeOutsideDiameter},
-      {21, Setblk::kTubeWallThickness}, {22, Setblk::kTubeCount},
-      {23, Setblk::kUnsupportedTubeSpan}, {24, Setblk::kTubeYieldStress},
-      {25, Setblk::kTubeEnteredStress}, {26, Setblk::kTubeModulus},
-      {27, Setblk::kTubeMaterial}, {28, Setblk::kTubesheetMaterial},
-      {29, Setblk::kShellModulus}, {30, Setblk::kTubesheetModulus},
-      {31, Setblk::kUnreadTubesheetEntry}, {32, Setblk::kTubesheetDesignTemperature},
-      {33, Setblk::kShellCompressiveAllowable}, {35, Setblk::kTubesheetThickness},
-      {38, Setblk::kShellSideBoltingMoment}, {39, Setblk::kTubeSideBoltingMoment},
-      {40, Setblk::kTubeLength}, {41, Setblk::kJointSpringRate},
-      {42, Setblk::kJointSpringRateCorroded}, {43, Setblk::kJointFactorCase2},
-      {44, Setblk::kJointFactorCase4}, {45, Setblk::kDifferentialPressureOption},
-  }};
-  for (const auto& [word, sbWord] : kCopies) cr(word) = sb(sbWord);
-  cr(46) = sb(Setblk::kTubeLimitEquivalentDiameter);
-  cr(47) = sb(Setblk::kTubePitch);
-
-  const Real tubesheetDefault = defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kTubesheetMaterial));
-  cr(48) = allowanceOrDefault(sb(Setblk::kTubesheetCorrosionShellSide), tubesheetDefault);
-  cr(49) = allowanceOrDefault(sb(Setblk::kTubesheetCorrosionTubeSide), tubesheetDefault);
-
-  cr(50) = sb(Setblk::kShellElementType);
-  cr(51) = sb(Setblk::kMinimumThicknessReduction);
-  cr(52) = 1.0f;
-  cr(53) = 38.0f;
-  cr(54) = sb(Setblk::kTubesheetFlangedExtension);
-  cr(55) = sb(Setblk::kTubeLayoutCode);
-  const Real extension = sb(Setblk::kFlangedExtensionDiameter);
-  cr(56) = extension > 0.0f ? extension : sb(Setblk::kOutsideDiameter);
-  cr(57) = sb(Setblk::kJointMaterial);
-  cr(58) = sb(Setblk::kJointOuterCylinderMaterial);
-  cr(59) = sb(Setblk::kJointOutsideDiameter);
-  cr(60) = sb(Setblk::kJointThickness);
-  cr(61) = sb(Setblk::kJointOuterCylinderThickness) > 0.0f ? sb(Setblk::kJointOuterCylinderThickness) : -1.0f;
-  cr(62) = sb(Setblk::kJointInnerKnuckleRadius);
-  cr(63) = sb(Setblk::kJointOuterKnuckleRadius);
-  cr(64) = sb(Setblk::kJointInnerStraightLength);
-  cr(65) = sb(Setblk::kJointOuterStraightLength);
-  cr(66) = sb(Setblk::kJointShellLength);
-  cr(67) = sb(Setblk::kJointOuterCylinderHalfLength);
-  cr(68) = sb(Setblk::kJointModulus);
-  cr(69) = sb(Setblk::kJointOuterCylinderModulus);
-
-  cr(70) = allowanceOrDefault(sb(Setblk::kJointCorrosionAllowance),
-                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointMaterial)));
-  cr(71) = allowanceOrDefault(sb(Setblk::kJointOuterCylinderCorrosionAllowance),
-                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointOuterCylinderMaterial)));
-
-  cr(72) = sb(Setblk::kJointOuterCylinderEnteredStress);
-  cr(73) = sb(Setblk::kJointEnteredStress);
-  for (std::size_t k = 0; k < Setblk::kFurtherJointEntriesCount; ++k) {
-    cr(74 + k) = sb(Setblk::kFurtherJointEntriesFirst + k);
-  }
-  cr(77) = sb(Setblk::kJointRequiredCycles);
-  cr(78) = sb(Setblk::kJointFatigueFactor);
-
-  // The joint type and the joint code: 90 + type, or type 1 with code 191 when no type is
-  // entered (a joint is then added only when a case without one fails).
-  if (sb(Setblk::kBellowsType) == 0.0f) {
-    cr(79) = 1.0f;
-    cr(83) = 191.0f;
-  } else {
-    cr(79) = sb(Setblk::kBellowsType);
-    cr(83) = sb(Setblk::kBellowsType) + 90.0f;
-  }
-
-  cr(84) = sb(Setblk::kTubesheetMaterial);
-  cr(85) = sb(Setblk::kTubesheetThickness);
-  cr(86) = sb(Setblk::kFlangedExtensionDiameter);
-  cr(87) = sb(Setblk::kTubesheetFlangedExtension);
-  cr(88) = sb(Setblk::kTubeSideBoltingMoment);
-  cr(89) = sb(Setblk::kShellSideBoltingMoment);
-  cr(90) = sb(Setblk::kRearEndCode);
-  cr(91) = sb(Setblk::kTubePasses);
-  cr(92) = item(Inpval::kTubeJointCode) > 0.0f ? item(Inpval::kTubeJointCode) : 3.0f;
-  cr(94) = sb(Setblk::kBellowsConvolutions);
-  cr(95) = sb(Setblk::kBellowsType);
-  cr(97) = sb(Setblk::kUnitSystem);
-  cr(100) = sb(Setblk::kConeJointEfficiency);
-  cr(101) = sb(Setblk::kConeJointEfficiency);
-  cr(102) = sb(Setblk::kUntubedLaneArea);
-
-  cr(105) = sb(Setblk::kMainMaterial);
-  cr(106) = sb(Setblk::kMainMaterial);
-  cr(107) = item(Inpval::kConvolutionPitch);
-  cr(108) = item(Inpval::kCompressiveShellThickness) > 0.0f ? item(Inpval::kCompressiveShellThickness)
-                                                             : sb(Setblk::kSecondThickness);
-  cr(109) = item(Inpval::kAdditionalSaddleLoad);
-  cr(110) = st.cmptab(124, Cmptab::kShellBandMaterial);
-  cr(111) = item(Inpval::kSideTwoShellThickness);
-  cr(112) = item(Inpval::kShellBandLength);
-  cr(113) = sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance);
-  if (construction > 1) {
-    cr(115) = item(Inpval::kMember2TubesheetMaterial) > 0.0f ? item(Inpval::kMember2TubesheetMaterial)
-                                                            : sb(Setblk::kTubesheetMaterial);
-    cr(116) = item(Inpval::kMember2RearTubesheetMaterial) > 0.0f ? item(Inpval::kMember2RearTubesheetMaterial)
-                                                                : cr(115);
-  }
-  cr(117) = item(Inpval::kTubesheetConstruction);
-  cr(118) = item(Inpval::kMember2TubesheetTemperature);
-  cr(119) = item(Inpval::kMember1TubesheetTemperature);
-  cr(120) = item(Inpval::kDifferentialExpansion);
-  cr(121) = item(Inpval::kTubeEndFactor) > 0.0f ? item(Inpval::kTubeEndFactor) : 1.0f;
-  cr(122) = item(Inpval::kTubesheetAllowableStress);
-
-  // The design temperatures of the two sides, where the UHX analysis (the tubes' design
-  // temperature when none is entered, the fall-back fluid temperatures of the tubesheet
-  // temperature) and the UHX report's design row read them.
-  st.cmptab(124, Cmptab::kSideDesignTemperature) = sb(Setblk::kSecondDesignTemperature);
-  st.cmptab(125, Cmptab::kSideDesignTemperature) = sb(Setblk::kMainDesignTemperature);
-
-  // The design pressures of both sides and the two minimum (vacuum) pressures, for the UHX
-  // analysis and the expansion-joint design. They stay in the job's pressure unit: the setup's
-  // pressure factor has already made SI pressures MPa, the unit in which those routines read
-  // these words, so no further factor applies.
-  st.jobctl(Jobctl::kDesignPressureShellSide) = cr(7);
-  st.jobctl(Jobctl::kDesignPressureTubeSide) = cr(5);
-  st.jobctl(Jobctl::kExternalPressureShellSide) = pa;
-  st.jobctl(Jobctl::kExternalPressureTubeSide) = pb;
-
-  st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance) = cr(71);
-  st.cmptab(126, Cmptab::kTubesheetConstruction) = item(Inpval::kTubesheetConstruction);
-  st.cmptab(38, Cmptab::kTubeBucklingFactor) = cr(121);
-  st.cmptab(38, Cmptab::kTubeBucklingLength) = sb(Setblk::kUnsupportedTubeSpan) * cr(121);
-  st.cmptab(38, Cmptab::kTubeSpan) = sb(Setblk::kUnsupportedTubeSpan);
+  fillShellAndTubes(pa, pb);
+  fillExpansionJoint();
+  fillRearTubesheetAndOptions(construction);
+  fillSideCells(pa, pb);
 }
 
 // Step 2: the TEMA calculation, once or once per member.
@@ -246,19 +311,19 @@ void temaCalculation(I64 construction) {
   if (construction == 4) {
     // Member 2 with the second tubesheet material as component 13, then member 1 with the
     // job's tubesheet material as component 11.
-    cr(28) = cr(115);
-    cr(84) = cr(115);
-    st.cmptab(13, Cmptab::kMaterial) = cr(115);
+    cr(Ftb::kFrontTubesheetMaterial) = cr(Ftb::kMember2TubesheetMaterial);
+    cr(Ftb::kRearTubesheetMaterial) = cr(Ftb::kMember2TubesheetMaterial);
+    st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial) = cr(Ftb::kMember2TubesheetMaterial);
     callOut("K_TSFIXM", [] { K_TSFIXM(2); });
-    st.cmptab(13, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
-    st.cmptab(14, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
+    st.cmptab(Component::kMember2Tubesheet, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
+    st.cmptab(Component::kMember2RearTubesheet, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
     const Real material = st.setblk(Setblk::kTubesheetMaterial);
-    cr(28) = material;
-    cr(84) = material;
-    st.cmptab(11, Cmptab::kMaterial) = material;
+    cr(Ftb::kFrontTubesheetMaterial) = material;
+    cr(Ftb::kRearTubesheetMaterial) = material;
+    st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = material;
     callOut("K_TSFIXM", [] { K_TSFIXM(1); });
-    st.cmptab(11, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
-    st.cmptab(12, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
+    st.cmptab(Component::kFrontTubesheet, Cmptab::kTemaTubesheetThickness) = cw(tema::kFrontLargestThickness);
+    st.cmptab(Component::kRearTubesheet, Cmptab::kTemaTubesheetThickness) = cw(tema::kRearLargestThickness);
   } else {
     callOut("K_TSFIX", [] { K_TSFIX(); });
   }
@@ -296,8 +361,10 @@ void calculationPass(Real pressureFactor) {
   temaCalculation(kept.construction);
 
   // A tubesheet thickness that was given but is thinner than the TEMA rules require.
-  if (cr(35) > 0.0f && cr(35) < cw(tema::kFrontLargestThickness)) {
-    MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, cr(35), cw(tema::kFrontLargestThickness), 0.0f, 0.0f);
+  if (cr(Ftb::kFrontTubesheetThickness) > 0.0f &&
+      cr(Ftb::kFrontTubesheetThickness) < cw(tema::kFrontLargestThickness)) {
+    MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, cr(Ftb::kFrontTubesheetThickness), cw(tema::kFrontLargestThickness),
+           0.0f, 0.0f);
   }
 
   // The UHX inputs, partly from the TEMA results.
@@ -331,22 +398,23 @@ void calculationPass(Real pressureFactor) {
   v.springRate = springRate > 0.0f ? springRate : cw(tema::kJointSpringRate);
   v.gasketDiameter = gasketDiameter > 0.0f ? gasketDiameter : cw(tema::kFlangedExtensionDiameter);
   v.jointHeight = cw(tema::kExpansionJointHeight);
-  cr(103) = cw(tema::kFrontRequiredThickness);
+  cr(Ftb::kFrontRequiredThickness) = cw(tema::kFrontRequiredThickness);
   kept.jointValue = v.springRate;
 
   v.temaThickness = cw(tema::kFrontLargestThickness);
   FILLW(cw.all(), Calcwork::kResultWords, 0.0f);
 
   if (item(Inpval::kTubesheetGrooveDepth) > 0.0f) {
-    st.cmptab(11, Cmptab::kTubesheetGrooveDepth) = item(Inpval::kTubesheetGrooveDepth);
+    st.cmptab(Component::kFrontTubesheet, Cmptab::kTubesheetGrooveDepth) = item(Inpval::kTubesheetGrooveDepth);
   }
   if (item(Inpval::kPassLaneWidthBase) > 0.0f) {
-    st.cmptab(44, Cmptab::kLaneWidthBase) = item(Inpval::kPassLaneWidthBase);
+    st.cmptab(Component::kPassLane, Cmptab::kLaneWidthBase) = item(Inpval::kPassLaneWidthBase);
   }
-  st.cmptab(130, Cmptab::kSideCorrosionAllowance) = cr(49);
-  st.cmptab(129, Cmptab::kSideCorrosionAllowance) = cr(48);
-  st.cmptab(125, Cmptab::kSideMetalTemperature) = sb(Setblk::kTubeMetalTemperature);
-  st.cmptab(124, Cmptab::kSideMetalTemperature) = sb(Setblk::kShellMetalTemperature);
+  st.cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kSideCorrosionAllowance) = cr(Ftb::kTubesheetCorrosionTubeSide);
+  st.cmptab(Component::kFixedTubesheetShellSide, Cmptab::kSideCorrosionAllowance) =
+      cr(Ftb::kTubesheetCorrosionShellSide);
+  st.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature) = sb(Setblk::kTubeMetalTemperature);
+  st.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature) = sb(Setblk::kShellMetalTemperature);
 
   const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   if (designCode > 1 || kept.methodOption == 2) return;
@@ -367,15 +435,15 @@ void calculationPass(Real pressureFactor) {
     K_UHXTS(sb(Setblk::kInsideDiameter), sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance),
             sb(Setblk::kSecondMaterial), sb(Setblk::kInsideDiameter), channelThickness, sb(Setblk::kMainMaterial),
             v.gasketDiameter, sb(Setblk::kTubeLayoutCode), sb(Setblk::kTubeOutsideDiameter),
-            sb(Setblk::kTubeWallThickness), cr(5), cr(7),
+            sb(Setblk::kTubeWallThickness), cr(Ftb::kTubeSidePressure), cr(Ftb::kShellSidePressure),
             sb(Setblk::kTubePitch), sb(Setblk::kTubeCount), sb(Setblk::kTubeMaterial), sb(Setblk::kTubesheetMaterial),
             v.boltLoad, sb(Setblk::kBoltCircleDiameter), v.configuration, sb(Setblk::kTubesheetDesignTemperature),
             sb(Setblk::kSecondDesignTemperature), sb(Setblk::kMainDesignTemperature), sb(Setblk::kTubePasses),
             sb(Setblk::kTemaClass), 1.0f, sb(Setblk::kTubesheetThickness), unused, unused, unused, unused, unused,
             v.outerTubeLimit, unused, unused, v.springRate, sb(Setblk::kTubeLength), v.shellExpansion, v.tubeExpansion,
-            v.shellDelta, v.tubeDelta,
-            v.arg41, v.temaThickness, lastThickness, v.jointHeight, kUhxComponent, mustBeZero, output47,
-            item(Inpval::kTubeDesignTemperature), unused, unused);
+            v.shellDelta, v.tubeDelta, v.arg41, v.temaThickness, lastThickness, v.jointHeight,
+            static_cast<Real>(Component::kFrontTubesheet), mustBeZero, output47, item(Inpval::kTubeDesignTemperature),
+            unused, unused);
   });
 }
 
@@ -384,12 +452,12 @@ void reportPass(I64 titleSelector) {
   const Driver6Kept& kept = st.kept<Driver6Kept>();
 
   I64 status = 0;
-  DSKIO(kReadSlot, 0, 0, kTemaSlotMember1, status);
+  DSKIO(kDskioRead, 0, 0, kTemaSlotMember1, status);
   if (kept.methodOption != 1) {
     callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember1, titleSelector); });
   }
   if (kept.construction == 3 || kept.construction == 4) {
-    DSKIO(kReadSlot, 0, 0, kTemaSlotMember2, status);
+    DSKIO(kDskioRead, 0, 0, kTemaSlotMember2, status);
     if (status == 0) {
       callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember2, titleSelector); });
       componentBreak();
@@ -398,7 +466,7 @@ void reportPass(I64 titleSelector) {
   const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   if (designCode <= 1 && kept.methodOption != 2) {
     componentBreak();
-    callOut("K_UHXRPT", [&] { K_UHXRPT("DO ", 11, titleSelector); });
+    callOut("K_UHXRPT", [&] { K_UHXRPT("DO ", Component::kFrontTubesheet, titleSelector); });
     componentBreak();
   }
   if (kept.jointValue > 0.0f) {
@@ -419,7 +487,7 @@ void reportPass(I64 titleSelector) {
 
 void DRIVER6(I64 pass, Real& pressureFactor) {
   EngineState& st = engine();
-  st.cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
+  st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) = 1.0f;
   const I64 titleSelector = 0;  // the report writers print their own 4-character labels
   if (pass == 1) {
     calculationPass(pressureFactor);

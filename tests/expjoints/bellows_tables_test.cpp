@@ -8,6 +8,7 @@
 #include "expjoints/bellows_record.hpp"
 #include "expjoints/bellows_tables.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "materials/prop.hpp"
 #include "test_support.hpp"
@@ -36,7 +37,7 @@ TEST(BeltlimTest, StarterSetNickelAlloysAreListed) {
   ScopedEngineState scoped;
   EngineState& st = scoped.state();
   test::setRunFolders(st, test::progDir(), dir.str());
-  st.jobctl(Jobctl::kComponentNumber) = 117.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kExpansionJoint);
   st.jobctl(Jobctl::kDesignCode) = 1.0f;
   st.jobctl(Jobctl::kUnitSystem) = 1.0f;
   st.jobctl(Jobctl::kLengthFactor) = 1.0f;

@@ -15,6 +15,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjdia.hpp"
 #include "frame/layout/exjsum.hpp"
@@ -314,7 +315,7 @@ TEST_F(ThickJointDesignTest, OutsideDiameterLimitAndShortShell) {
     prepareJob(engine(), local, localDir);
     Call one;
     one.od = c.entered;
-    engine().cmptab(117, Cmptab::kThickJointDiameterLimit) = c.limit;
+    engine().cmptab(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit) = c.limit;
     one.run(2);
     EXPECT_FLOAT_EQ(engine().prtrec(TJ::kJointOutsideDiameter), c.expected);
     const auto m29 = test::raisedOf(msg::kJointDiameterAboveLimit.number);
@@ -393,7 +394,7 @@ TEST_F(ThickJointDesignTest, WithoutOuterCylinderOnePassAndNoOuterValues) {
     prepareJob(engine(), local, localDir);
     EngineState& s = engine();
     s.inpval(Inpval::kJointWithoutOuterCylinder) = w.item150;
-    s.cmptab(123, Cmptab::kThickJointModeWord) = w.mode;
+    s.cmptab(Component::kJobCodes, Cmptab::kThickJointModeWord) = w.mode;
     Call one;
     one.lc = w.lc;
     one.tc = w.tc;
@@ -405,7 +406,7 @@ TEST_F(ThickJointDesignTest, WithoutOuterCylinderOnePassAndNoOuterValues) {
     EXPECT_EQ(s.prtrec(TJ::kOuterShellHalfLength), 0.0f);
     EXPECT_EQ(s.prtrec(TJ::kOuterShellModulus), 0.0f);
     EXPECT_EQ(s.prtrec(TJ::kOuterJunctionCycles), 0.0f);
-    EXPECT_EQ(s.cmptab(117, Cmptab::kJointCylinderLength), 0.0f);
+    EXPECT_EQ(s.cmptab(Component::kExpansionJoint, Cmptab::kJointCylinderLength), 0.0f);
     // The outer knuckle closes the joint: Do - 2 t = 33 - 1 = 32; Lj = 2(1 + 1.5 + 0.5 + 1.5 + 1).
     EXPECT_FLOAT_EQ(one.id, 32.0f);
     EXPECT_FLOAT_EQ(one.Lj, 11.0f);

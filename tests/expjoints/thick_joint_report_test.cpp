@@ -13,6 +13,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/tsoper_view.hpp"
@@ -234,7 +235,7 @@ TEST(ThickJointReport, MissingRecordsPrintNothingButTheBreakAfterRecord118) {
 TEST(ThickJointReport, CorrodedRecordPrintsTheCorrodedThicknesses) {
   ThickJointReportRun r;
   r.call.B = r.call.C = r.call.D = 0.0625f;
-  r.st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance) = 0.0625f;
+  r.st.cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kJointCylinderCorrosionAllowance) = 0.0625f;
   r.design();
   r.report();
   const Fields& built = r.block("K_MA0022");
@@ -328,13 +329,13 @@ TEST(ThickJointReport, LoadsBlockCarriesTheOperatingRowsWhenAsked) {
 TEST(ThickJointReport, CylinderAllowablesTakeTheEnteredFactors) {
   ThickJointReportRun r;
   r.design();
-  r.st.cmptab(117, Cmptab::kThickJointCase1567Factor) = 2;
+  r.st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase1567Factor) = 2;
   r.report();
   EXPECT_EQ(Fields(r.block("K_MA0040").begin() + 10, r.block("K_MA0040").begin() + 17),
             (Fields{"40000", "30000", "30000", "30000", "40000", "40000", "40000"}));
-  r.st.cmptab(117, Cmptab::kThickJointCase2Factor) = 1.2f;
-  r.st.cmptab(117, Cmptab::kThickJointCase34Factor) = 1.25f;
-  r.st.cmptab(117, Cmptab::kThickJointCase1567Factor) = -1;
+  r.st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase2Factor) = 1.2f;
+  r.st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase34Factor) = 1.25f;
+  r.st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCase1567Factor) = -1;
   r.report();
   EXPECT_EQ(Fields(r.block("K_MA0040", 1).begin() + 61, r.block("K_MA0040", 1).begin() + 68),
             (Fields{"60000", "24000", "25000", "25000", "60000", "60000", "60000"}));

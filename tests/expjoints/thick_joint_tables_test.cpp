@@ -6,6 +6,7 @@
 #include "expjoints/thick_joint_tables.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 
 namespace durno {
@@ -46,11 +47,11 @@ TEST(ThickJointCharts, LookupsFlagsAndOffChartValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.chart == kA ? "A" : "B") << " at " << c.x << ", " << c.y);
     const I64 column = c.chart == kA ? Cmptab::kThickJointChartAOffChart : Cmptab::kThickJointChartBOffChart;
-    st.cmptab(kThickJointComponent, column) = 0.5f;  // overwritten on every lookup
+    st.cmptab(Component::kExpansionJoint, column) = 0.5f;  // overwritten on every lookup
     Real factor = c.previous;
     (c.chart == kA ? EXJCHRA : EXJCHRB)(c.x, c.y, factor);
     EXPECT_NEAR(factor, c.factor, 1e-4);
-    EXPECT_EQ(st.cmptab(kThickJointComponent, column), c.flag);
+    EXPECT_EQ(st.cmptab(Component::kExpansionJoint, column), c.flag);
   }
 }
 

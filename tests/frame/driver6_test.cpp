@@ -19,6 +19,8 @@
 #include "expjoints/bellows_design.hpp"
 #include "expjoints/bellows_record.hpp"
 #include "frame/component_records.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
@@ -35,6 +37,8 @@
 
 namespace durno {
 namespace {
+
+namespace Ftb = FixedTubesheetBlock;
 
 using test::Log;
 using test::numbered;
@@ -99,7 +103,7 @@ void numberInputs(Driver6Fixture& f) {
   f.item(Inpval::kMinimumPressureShellSide) = 10.0f;  // with the pressure factor 0.5: Pa = 5, Pb = 10
   f.item(Inpval::kMinimumPressureTubeSide) = 20.0f;
   f.pressureFactor = 0.5f;
-  f.st().cmptab(124, Cmptab::kShellBandMaterial) = 2424.0f;
+  f.st().cmptab(Component::kShellSide, Cmptab::kShellBandMaterial) = 2424.0f;
 }
 
 
@@ -179,19 +183,20 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
     EXPECT_EQ(block[k - 1], it == expected.end() ? 0.0f : it->second) << "CMPREC word " << k;
   }
   for (std::size_t k = 501; k <= 512; ++k) EXPECT_EQ(block[k - 1], -9.0f) << "CMPREC word " << k;
-  EXPECT_EQ(f.cr(103), 4300.0f);  // CW 430 after the TEMA calculation
+  EXPECT_EQ(f.cr(Ftb::kFrontRequiredThickness), 4300.0f);  // CW 430 after the TEMA calculation
 
   // The shared cells the driver fills with the block.
   EngineState& st = f.st();
-  EXPECT_EQ(st.cmptab(124, Cmptab::kSideDesignTemperature), 10.0f);      // the shell-side temperature
-  EXPECT_EQ(st.cmptab(125, Cmptab::kSideDesignTemperature), 6.0f);       // the tube-side temperature
-  EXPECT_EQ(st.cmptab(130, Cmptab::kJointCylinderCorrosionAllowance),
+  EXPECT_EQ(st.cmptab(Component::kShellSide, Cmptab::kSideDesignTemperature), 10.0f);  // the shell-side temperature
+  EXPECT_EQ(st.cmptab(Component::kTubeSide, Cmptab::kSideDesignTemperature), 6.0f);    // the tube-side temperature
+  EXPECT_EQ(st.cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kJointCylinderCorrosionAllowance),
             numbered(Setblk::kJointOuterCylinderCorrosionAllowance));   // word 71
-  EXPECT_EQ(st.cmptab(126, Cmptab::kTubesheetConstruction), 2.0f);      // the tubesheet construction
-  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeBucklingFactor), numberedItem(Inpval::kTubeEndFactor));  // word 121
-  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeBucklingLength), 155958.0f);  // tube span x word 121 = 102 x 1529
-  EXPECT_EQ(st.cmptab(38, Cmptab::kTubeSpan), 102.0f);
-  EXPECT_EQ(st.cmptab(123, Cmptab::kRuleSetOption), 1.0f);
+  // The tubesheet construction, and the buckling factor of word 121.
+  EXPECT_EQ(st.cmptab(Component::kTubesheetConstructionCell, Cmptab::kTubesheetConstruction), 2.0f);
+  EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeBucklingFactor), numberedItem(Inpval::kTubeEndFactor));
+  EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeBucklingLength), 155958.0f);  // tube span x word 121 = 102 x 1529
+  EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeSpan), 102.0f);
+  EXPECT_EQ(st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption), 1.0f);
 }
 
 TEST(Driver6Test, DefaultsOfTheInputBlock) {
@@ -216,17 +221,17 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
     f.item(Inpval::kMember2TubesheetMaterial) = c.item523;
     f.item(Inpval::kMember2RearTubesheetMaterial) = c.item524;
     f.calc();
-    EXPECT_EQ(f.cr(92), 3.0f);
-    EXPECT_EQ(f.cr(108), 0.5f);
-    EXPECT_EQ(f.cr(121), 1.0f);
-    EXPECT_EQ(f.st().cmptab(38, Cmptab::kTubeBucklingFactor), 1.0f);
-    EXPECT_EQ(f.cr(56), 24.0f);
-    EXPECT_EQ(f.cr(61), -1.0f);
-    EXPECT_EQ(f.cr(79), 1.0f);
-    EXPECT_EQ(f.cr(83), 191.0f);
-    EXPECT_EQ(f.cr(95), 0.0f);
-    EXPECT_EQ(f.cr(115), c.w115) << c.construction;
-    EXPECT_EQ(f.cr(116), c.w116) << c.construction;
+    EXPECT_EQ(f.cr(Ftb::kTubeJointCode), 3.0f);
+    EXPECT_EQ(f.cr(Ftb::kCompressiveShellThickness), 0.5f);
+    EXPECT_EQ(f.cr(Ftb::kTubeEndFactor), 1.0f);
+    EXPECT_EQ(f.st().cmptab(Component::kTubes, Cmptab::kTubeBucklingFactor), 1.0f);
+    EXPECT_EQ(f.cr(Ftb::kFrontExtensionDiameter), 24.0f);
+    EXPECT_EQ(f.cr(Ftb::kJointOuterCylinderThickness), -1.0f);
+    EXPECT_EQ(f.cr(Ftb::kJointType), 1.0f);
+    EXPECT_EQ(f.cr(Ftb::kJointCode), 191.0f);
+    EXPECT_EQ(f.cr(Ftb::kBellowsJointType), 0.0f);
+    EXPECT_EQ(f.cr(Ftb::kMember2TubesheetMaterial), c.w115) << c.construction;
+    EXPECT_EQ(f.cr(Ftb::kMember2RearTubesheetMaterial), c.w116) << c.construction;
   }
 }
 
@@ -249,8 +254,8 @@ TEST(Driver6Test, DiametersCompletedFromEachOther) {
     f.calc();
     EXPECT_EQ(f.sb(Setblk::kOutsideDiameter), c.od) << c.outside << " " << c.inside;  // written back
     EXPECT_EQ(f.sb(Setblk::kInsideDiameter), c.id) << c.outside << " " << c.inside;
-    EXPECT_EQ(f.cr(2), c.od);
-    EXPECT_EQ(f.cr(1), c.id);
+    EXPECT_EQ(f.cr(Ftb::kShellOutsideDiameter), c.od);
+    EXPECT_EQ(f.cr(Ftb::kShellInsideDiameter), c.id);
   }
 }
 
@@ -289,18 +294,18 @@ TEST(Driver6Test, SidePressuresAndJobctlPressures) {
             f.st().jobctl(Jobctl::kExternalPressureShellSide), f.st().jobctl(Jobctl::kExternalPressureTubeSide)};
     };
     f.calc();
-    EXPECT_FLOAT_EQ(f.cr(5), c.word5) << c.name;
-    EXPECT_FLOAT_EQ(f.cr(7), c.word7) << c.name;
+    EXPECT_FLOAT_EQ(f.cr(Ftb::kTubeSidePressure), c.word5) << c.name;
+    EXPECT_FLOAT_EQ(f.cr(Ftb::kShellSidePressure), c.word7) << c.name;
     ASSERT_EQ(jc.size(), 4u) << c.name;
-    EXPECT_EQ(jc[0], f.cr(7)) << c.name;
-    EXPECT_EQ(jc[1], f.cr(5)) << c.name;
+    EXPECT_EQ(jc[0], f.cr(Ftb::kShellSidePressure)) << c.name;
+    EXPECT_EQ(jc[1], f.cr(Ftb::kTubeSidePressure)) << c.name;
     EXPECT_FLOAT_EQ(jc[2], c.pa) << c.name;
     EXPECT_FLOAT_EQ(jc[3], c.pb) << c.name;
     // The UHX analysis receives words 5 and 7 as its tube-side and shell-side pressures.
     const auto args = f.uhxArguments();
     ASSERT_EQ(args.size(), 51u) << c.name;
-    EXPECT_EQ(args[11], shortForm(f.cr(5))) << c.name;
-    EXPECT_EQ(args[12], shortForm(f.cr(7))) << c.name;
+    EXPECT_EQ(args[11], shortForm(f.cr(Ftb::kTubeSidePressure))) << c.name;
+    EXPECT_EQ(args[12], shortForm(f.cr(Ftb::kShellSidePressure))) << c.name;
   }
 }
 
@@ -329,19 +334,25 @@ TEST(Driver6Test, CorrosionAllowancesOfTheTubesheets) {
       f.sb(w) = c.entered;
     }
     f.calc();
-    for (const std::size_t w : {48, 49, 70, 71}) {
+    for (const std::size_t w : {Ftb::kTubesheetCorrosionShellSide, Ftb::kTubesheetCorrosionTubeSide,
+                              Ftb::kJointCorrosionAllowance, Ftb::kJointOuterCylinderCorrosionAllowance}) {
       EXPECT_FLOAT_EQ(f.cr(w), c.expected) << "word " << w << " class " << c.temaClass << " entered " << c.entered;
     }
     // The UHX allowances of the two tubesheet sides.
-    EXPECT_EQ(f.st().cmptab(130, Cmptab::kSideCorrosionAllowance), f.cr(49));
-    EXPECT_EQ(f.st().cmptab(129, Cmptab::kSideCorrosionAllowance), f.cr(48));
-    EXPECT_EQ(f.st().cmptab(130, Cmptab::kJointCylinderCorrosionAllowance), f.cr(71));
+    EXPECT_EQ(f.st().cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kSideCorrosionAllowance),
+              f.cr(Ftb::kTubesheetCorrosionTubeSide));
+    EXPECT_EQ(f.st().cmptab(Component::kFixedTubesheetShellSide, Cmptab::kSideCorrosionAllowance),
+              f.cr(Ftb::kTubesheetCorrosionShellSide));
+    EXPECT_EQ(f.st().cmptab(Component::kFixedTubesheetTubeSide, Cmptab::kJointCylinderCorrosionAllowance),
+              f.cr(Ftb::kJointOuterCylinderCorrosionAllowance));
   }
   // Without materials the defaults are 0.
   Driver6Fixture f;
   f.sb(Setblk::kTemaClass) = 3.0f;
   f.calc();
-  for (const std::size_t w : {48, 49, 70, 71}) EXPECT_EQ(f.cr(w), 0.0f) << w;
+  for (const std::size_t w : {Ftb::kTubesheetCorrosionShellSide, Ftb::kTubesheetCorrosionTubeSide,
+                              Ftb::kJointCorrosionAllowance, Ftb::kJointOuterCylinderCorrosionAllowance})
+    EXPECT_EQ(f.cr(w), 0.0f) << w;
 }
 
 TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
@@ -352,7 +363,9 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
   f.sb(Setblk::kTubesheetMaterial) = 1110.0f;
   std::vector<std::vector<Real>> seen;  // words 28 and 84, CMPTAB (13, 2) and (11, 2)
   auto look = [&] {
-    seen.push_back({f.cr(28), f.cr(84), f.st().cmptab(13, Cmptab::kMaterial), f.st().cmptab(11, Cmptab::kMaterial)});
+    seen.push_back({f.cr(Ftb::kFrontTubesheetMaterial), f.cr(Ftb::kRearTubesheetMaterial),
+                    f.st().cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial),
+                    f.st().cmptab(Component::kFrontTubesheet, Cmptab::kMaterial)});
   };
   I64 member = 2;
   f.before["K_TSFIXM"] = look;
@@ -370,10 +383,10 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<Real>{1120, 1120, 1120, 0}));
   EXPECT_EQ(seen[1], (std::vector<Real>{1110, 1110, 1120, 1110}));
-  EXPECT_EQ(f.st().cmptab(13, Cmptab::kTemaTubesheetThickness), 1.25f);
-  EXPECT_EQ(f.st().cmptab(14, Cmptab::kTemaTubesheetThickness), 0.75f);
-  EXPECT_EQ(f.st().cmptab(11, Cmptab::kTemaTubesheetThickness), 1.5f);
-  EXPECT_EQ(f.st().cmptab(12, Cmptab::kTemaTubesheetThickness), 0.875f);
+  EXPECT_EQ(f.st().cmptab(Component::kMember2Tubesheet, Cmptab::kTemaTubesheetThickness), 1.25f);
+  EXPECT_EQ(f.st().cmptab(Component::kMember2RearTubesheet, Cmptab::kTemaTubesheetThickness), 0.75f);
+  EXPECT_EQ(f.st().cmptab(Component::kFrontTubesheet, Cmptab::kTemaTubesheetThickness), 1.5f);
+  EXPECT_EQ(f.st().cmptab(Component::kRearTubesheet, Cmptab::kTemaTubesheetThickness), 0.875f);
 
   // Any other construction: one TEMA calculation.
   for (const Real construction : {0.0f, 1.0f, 3.0f, 4.5f}) {
@@ -532,9 +545,10 @@ TEST(Driver6Test, RecordsPreparedForTheUhxAnalysis) {
     clear = true;
     for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) clear = clear && f.cw(k) == 0.0f;
     EngineState& st = f.st();
-    cells = {st.cmptab(11, Cmptab::kTubesheetGrooveDepth), st.cmptab(44, Cmptab::kLaneWidthBase),
-             st.cmptab(125, Cmptab::kSideMetalTemperature), st.cmptab(124, Cmptab::kSideMetalTemperature),
-             f.cw(Calcwork::kResultWords + 1)};
+    cells = {st.cmptab(Component::kFrontTubesheet, Cmptab::kTubesheetGrooveDepth),
+             st.cmptab(Component::kPassLane, Cmptab::kLaneWidthBase),
+             st.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature),
+             st.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature), f.cw(Calcwork::kResultWords + 1)};
   };
   f.calc();
   EXPECT_TRUE(clear);  // CALCWORK words 1-500 cleared, words 501-600 kept
@@ -565,7 +579,8 @@ TEST(Driver6Test, NoUhxAnalysisUnderDesignCode2OrMethodOption2) {
     if (c.uhx) {
       EXPECT_EQ(log[1].rfind("K_UHXTS(", 0), 0u);
     }
-    EXPECT_EQ(f.st().cmptab(11, Cmptab::kTubesheetGrooveDepth), 7.0f);  // the UHX cells are set all the same
+    EXPECT_EQ(f.st().cmptab(Component::kFrontTubesheet, Cmptab::kTubesheetGrooveDepth),
+              7.0f);  // the UHX cells are set all the same
   }
 }
 
@@ -689,11 +704,11 @@ TEST(Driver6Test, ReportReadsTheTemaSlots) {
 TEST(Driver6Test, OtherPassValuesDoNothing) {
   for (const I64 pass : {I64{0}, I64{3}, I64{4}, I64{-1}}) {
     Driver6Fixture f;
-    f.cr(1) = -9.0f;
+    f.cr(Ftb::kShellInsideDiameter) = -9.0f;
     DRIVER6(pass, f.pressureFactor);
     EXPECT_TRUE(f.calls().empty()) << pass;
-    EXPECT_EQ(f.cr(1), -9.0f);
-    EXPECT_EQ(f.st().cmptab(123, Cmptab::kRuleSetOption), 1.0f);  // set by every call
+    EXPECT_EQ(f.cr(Ftb::kShellInsideDiameter), -9.0f);
+    EXPECT_EQ(f.st().cmptab(Component::kJobCodes, Cmptab::kRuleSetOption), 1.0f);  // set by every call
   }
 }
 

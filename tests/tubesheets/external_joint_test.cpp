@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
@@ -134,7 +135,7 @@ TEST(ExternalJointRun, WithoutComponentWarnsOnceForTheJoint) {
   test::ReportFixture fx;
   const std::string results = fx.tmp.file("RESULTS.TXT");
   EngineState& st = fx.state();
-  st.jobctl(Jobctl::kComponentNumber) = 11.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(durno::Component::kFrontTubesheet);
   exjcom().scalarResult = 0.0;
   OpenResultsFile(results.c_str());
   for (const I64 mode : {1, 1, 0, 0}) run(1, mode);
@@ -158,9 +159,10 @@ TEST(ExternalJointRun, ListRunsFillTheRecord) {
   platform::ScopedJointAnalysisFactory installed(&c);
   ExternalJointResults& res = exjres();
   // Run 1: three items; run 2: two items; then a scalar run with four.
-  c.answers = {{1.0, 3, {item(0x10002, "First", "Outer K", 100.1), item(1, "", "", 200.0), item(7, "Third", "T", 300.0)}},
-               {2.0, 2, {item(3, "Run two", "", 400.0), item(4, "", "Second", 500.0)}},
-               {3.0, 4, {}}};
+  c.answers = {
+      {1.0, 3, {item(0x10002, "First", "Outer K", 100.1), item(1, "", "", 200.0), item(7, "Third", "T", 300.0)}},
+      {2.0, 2, {item(3, "Run two", "", 400.0), item(4, "", "Second", 500.0)}},
+      {3.0, 4, {}}};
   run(1, 0);
   EXPECT_EQ(res.code[0], 2);  // the low 16 bits
   EXPECT_EQ(res.firstText[0].view(), "First" + std::string(55, ' '));
@@ -250,7 +252,7 @@ TEST(ExternalJointCheck, AllowablesByCategoryAndText) {
   for (const CheckRow& r : rows) {
     for (const std::size_t runOfValue : {1u, 2u}) {
       test::ReportFixture fx;
-      fx.state().jobctl(Jobctl::kComponentNumber) = 11.0f;
+      fx.state().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(durno::Component::kFrontTubesheet);
       exjsum().allowableStress = 20000.0f;
       exjsum().stressRangeLimit = 60000.0f;
       ExternalJointResults& res = exjres();
@@ -319,8 +321,8 @@ TEST(ExternalJointInTema, CreatedFirstReleasedLast) {
   {
     test::TemaExchanger x;
     x.st().inpval(Inpval::kExternalJointOption) = 2.0f;
-    x.r2(33) = 95.0f;
-    x.r2(29) = 5.0f;  // a thick joint: its design runs while the object is held
+    x.block(Ftb::kJointCode) = 95.0f;
+    x.block(Ftb::kJointType) = 5.0f;  // a thick joint: its design runs while the object is held
     Component c;
     platform::ScopedJointAnalysisFactory installed(&c);
     std::vector<I64> heldAtJoint;
@@ -334,7 +336,7 @@ TEST(ExternalJointInTema, CreatedFirstReleasedLast) {
   {  // Ended by a missing tube allowable: the object is released all the same.
     test::TemaExchanger x;
     x.st().inpval(Inpval::kExternalJointOption) = 2.0f;
-    x.r1(27) = 0.0f;
+    x.block(Ftb::kTubeMaterial) = 0.0f;
     Component c;
     platform::ScopedJointAnalysisFactory installed(&c);
     K_TSFIX();

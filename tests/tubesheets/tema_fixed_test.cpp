@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/component_records.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
@@ -119,8 +120,9 @@ TEST(TemaFixed, WorkedExchangerDesignCaseOne) {
     EXPECT_TRUE(near(x.st().cmptab(c, Cmptab::kTemaShearThickness), 0.2649)) << c;
   }
   // No chart answers in the fake: the compressive allowables are S.
-  EXPECT_FLOAT_EQ(x.st().cmptab(2, Cmptab::kShellCompressiveAllowable), 20000.0f);
-  EXPECT_FLOAT_EQ(x.st().cmptab(3, Cmptab::kShellCompressiveAllowable), 20000.0f);
+  EXPECT_FLOAT_EQ(x.st().cmptab(Component::kTemaShellCompressiveCell, Cmptab::kShellCompressiveAllowable), 20000.0f);
+  EXPECT_FLOAT_EQ(x.st().cmptab(Component::kTemaShellCompressiveCorrodedCell, Cmptab::kShellCompressiveAllowable),
+                  20000.0f);
 
   // The progress line, once.
   const auto& lines = x.fx.quiet.host.progressLines;
@@ -130,7 +132,7 @@ TEST(TemaFixed, WorkedExchangerDesignCaseOne) {
 
   // Slot 11 holds the same record.
   I64 status = 0;
-  DSKIO(1, 0, 0, 11, status);
+  DSKIO(1, 0, 0, Component::kFrontTubesheet, status);
   EXPECT_EQ(status, 0);
   for (std::size_t w : {R::kRequiredThickness, R::kFq, R::kPd, R::kPsEffective, R::kLigamentEfficiency,
                         R::kBendingThicknessShell, R::kShearThicknessShell, R::kRearRequired}) {
@@ -144,8 +146,8 @@ TEST(TemaFixed, WorkedExchangerDesignCaseOne) {
 // an inside diameter (J = 0, Dj = 0).
 TEST(TemaFixed, JointCodeNinetyFiveRunsTheWithJointCases) {
   test::TemaExchanger x;
-  x.r2(33) = 95.0f;
-  x.r2(29) = 5.0f;  // a thick joint: no joint passes
+  x.block(Ftb::kJointCode) = 95.0f;
+  x.block(Ftb::kJointType) = 5.0f;  // a thick joint: no joint passes
   x.st().kept<TemaSeams>().thickJoint = [](TemaThickJointCall&) {};
   StepLog log;
   logSteps(x, log);
@@ -196,8 +198,8 @@ TEST(TemaFixed, SiUnits) {
   s.jobctl(Jobctl::kFactorUnitSystem) = 2.0f;
   s.jobctl(Jobctl::kPressureFactor) = 0.006894757f;
   s.jobctl(Jobctl::kLengthFactor) = 25.4f;
-  s.inpval(1) = 2.0f;
-  s.cmptab(124, Cmptab::kUnitSystem) = 2.0f;
+  s.inpval(Inpval::kUnitSystem) = 2.0f;
+  s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 2.0f;
   // The same exchanger in mm, MPa and C: E = 28e6 psi = 0.193053e6 MPa, alpha 6.5/F = 11.7/C,
   // S 137.9, St 110.3, Sy 206.8 MPa; Ts 65.56 C, Tt 93.33 C.
   for (Real m : {test::kShellMaterial, test::kTubeMaterial, test::kTubesheetMaterial}) {
@@ -207,21 +209,22 @@ TEST(TemaFixed, SiUnits) {
     x.fake[m].designStress = 137.9f;
   }
   x.fake[test::kTubeMaterial].designStress = 110.3f;
-  x.r1(1) = 762.0f;
-  x.r1(2) = 800.1f;
-  x.r1(3) = x.r1(4) = x.r3(8) = x.r3(13) = 19.05f;
-  x.r1(5) = 2.068f;
-  x.r1(7) = 1.034f;
-  x.r1(15) = 65.5556f;
-  x.r1(16) = 93.3333f;
-  x.r1(6) = 93.3333f;
-  x.r1(8) = 65.5556f;
-  x.r1(20) = 19.05f;
-  x.r1(21) = 1.651f;
-  x.r1(23) = 914.4f;
-  x.r1(40) = 3657.6f;
-  x.r1(46) = 711.2f;
-  x.r1(47) = 23.8125f;
+  x.block(Ftb::kShellInsideDiameter) = 762.0f;
+  x.block(Ftb::kShellOutsideDiameter) = 800.1f;
+  x.block(Ftb::kShellThickness) = x.block(Ftb::kChannelThickness) = x.block(Ftb::kCompressiveShellThickness) =
+      x.block(Ftb::kCorrodedShellThickness) = 19.05f;
+  x.block(Ftb::kTubeSidePressure) = 2.068f;
+  x.block(Ftb::kShellSidePressure) = 1.034f;
+  x.block(Ftb::kShellMetalTemperature) = 65.5556f;
+  x.block(Ftb::kTubeMetalTemperature) = 93.3333f;
+  x.block(Ftb::kTubeSideTemperature) = 93.3333f;
+  x.block(Ftb::kShellSideTemperature) = 65.5556f;
+  x.block(Ftb::kTubeOutsideDiameter) = 19.05f;
+  x.block(Ftb::kTubeWallThickness) = 1.651f;
+  x.block(Ftb::kUnsupportedTubeSpan) = 914.4f;
+  x.block(Ftb::kTubeLength) = 3657.6f;
+  x.block(Ftb::kOuterTubeLimitDiameter) = 711.2f;
+  x.block(Ftb::kTubePitch) = 23.8125f;
   StepLog log;
   logSteps(x, log);
   K_TSFIX();
@@ -243,8 +246,8 @@ TEST(TemaFixed, DistinctTubesheetsCycle) {
   test::TemaExchanger x;
   constexpr Real kRear = 1004.0f;
   x.material(kRear, 12000.0f, 30000.0f);
-  x.r2(34) = kRear;
-  x.st().cmptab(12, Cmptab::kMaterial) = kRear;
+  x.block(Ftb::kRearTubesheetMaterial) = kRear;
+  x.st().cmptab(Component::kRearTubesheet, Cmptab::kMaterial) = kRear;
   StepLog log;
   logSteps(x, log);
   K_TSFIX();
@@ -275,7 +278,7 @@ TEST(TemaFixed, UnsettledIterationStopsAtItsBound) {
 TEST(TemaFixed, MessagesAndRefusals) {
   {  // A span of 0: message 3, and the compressive basis Sy.
     test::TemaExchanger x;
-    x.r1(23) = 0.0f;
+    x.block(Ftb::kUnsupportedTubeSpan) = 0.0f;
     K_TSFIX();
     const RaisedMessage* m = test::firstRaised(3);
     ASSERT_NE(m, nullptr);
@@ -284,7 +287,7 @@ TEST(TemaFixed, MessagesAndRefusals) {
   }
   {  // No tube material and no tube allowable: message 108 for component 38, nothing saved.
     test::TemaExchanger x;
-    x.r1(27) = 0.0f;
+    x.block(Ftb::kTubeMaterial) = 0.0f;
     K_TSFIX();
     const RaisedMessage* m = test::firstRaised(108);
     ASSERT_NE(m, nullptr);
@@ -292,7 +295,7 @@ TEST(TemaFixed, MessagesAndRefusals) {
     EXPECT_EQ(m->component, 38);
     EXPECT_FLOAT_EQ(m->first, 0.0f);
     I64 status = 0;
-    DSKIO(1, 0, 0, 11, status);
+    DSKIO(1, 0, 0, Component::kFrontTubesheet, status);
     EXPECT_EQ(status, 1);
   }
   struct Bad {
@@ -300,14 +303,15 @@ TEST(TemaFixed, MessagesAndRefusals) {
     Real value;
     const char* named;
   };
-  for (const Bad& b : {Bad{47, 0.75f, "tube pitch"}, Bad{22, 0.0f, "number of tubes"}, Bad{40, 0.0f, "tube length"}}) {
+  for (const Bad& b : {Bad{Ftb::kTubePitch, 0.75f, "tube pitch"}, Bad{Ftb::kTubeCount, 0.0f, "number of tubes"},
+                          Bad{Ftb::kTubeLength, 0.0f, "tube length"}}) {
     test::TemaExchanger x;
-    x.r1(b.word) = b.value;
+    x.block(b.word) = b.value;
     K_TSFIX();
     EXPECT_EQ(x.fx.quiet.host.consoleLines.size(), 1u) << b.named;
     EXPECT_TRUE(test::traceHas(b.named)) << b.named;
     I64 status = 0;
-    DSKIO(1, 0, 0, 11, status);
+    DSKIO(1, 0, 0, Component::kFrontTubesheet, status);
     EXPECT_EQ(status, 1) << b.named;
   }
 }
@@ -316,7 +320,7 @@ TEST(TemaFixed, MessagesAndRefusals) {
 TEST(TemaFixed, ModeOneSaves) {
   test::TemaExchanger x;
   x.st().jobctl(Jobctl::kRunPhase) = 1.0f;
-  x.st().cmptab(11, Cmptab::kTemaTubesheetMark) = 5.0f;
+  x.st().cmptab(Component::kFrontTubesheet, Cmptab::kTemaTubesheetMark) = 5.0f;
   K_TSFIX();
   for (I64 c : {11, 12}) {
     I64 status = 0;

@@ -15,10 +15,17 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "report_fixture.hpp"
 #include "tubesheets/tema_work.hpp"
+
+namespace durno {
+namespace Ftb = FixedTubesheetBlock;  // the input block words the tests set
+}  // namespace durno
 
 namespace durno::test {
 
@@ -37,51 +44,51 @@ class TemaExchanger {
     s.jobctl(Jobctl::kPressureFactor) = 1.0f;
     s.jobctl(Jobctl::kLengthFactor) = 1.0f;
     s.jobctl(Jobctl::kComponentNumber) = 0.0f;
-    s.inpval(1) = 1.0f;
-    s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-    s.cmptab(123, Cmptab::kRuleSetOption) = 1.0f;
+    s.inpval(Inpval::kUnitSystem) = 1.0f;
+    s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+    s.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) = 1.0f;
 
     material(kShellMaterial, 20000.0f, 30000.0f);
     material(kTubeMaterial, 16000.0f, 30000.0f);
     material(kTubesheetMaterial, 20000.0f, 30000.0f);
 
-    r1(1) = 30.0f;
-    r1(2) = 31.5f;
-    r1(3) = 0.75f;
-    r1(4) = 0.75f;
-    r1(5) = 300.0f;  // Pt
-    r1(6) = 200.0f;
-    r1(7) = 150.0f;  // Ps
-    r1(8) = 150.0f;
-    r1(9) = kShellMaterial;
-    r1(10) = 1.0f;
-    r1(14) = 31.0f;
-    r1(15) = 150.0f;
-    r1(16) = 200.0f;
-    r1(20) = 0.75f;
-    r1(21) = 0.065f;
-    r1(22) = 800.0f;
-    r1(23) = 36.0f;
-    r1(27) = kTubeMaterial;
-    r1(28) = kTubesheetMaterial;
-    r1(40) = 144.0f;
-    r1(46) = 28.0f;
-    r1(47) = 0.9375f;
-    r2(2) = 1.0f;
-    r2(3) = 38.0f;
-    r2(5) = 1.0f;
-    r2(29) = 1.0f;
-    r2(33) = 191.0f;
-    r2(34) = kTubesheetMaterial;
-    r2(40) = 31.0f;
-    r2(42) = 3.0f;
-    r3(8) = 0.75f;
-    r3(13) = 0.75f;
-    r3(21) = 1.0f;
-    s.cmptab(1, Cmptab::kMaterial) = kShellMaterial;
-    s.cmptab(38, Cmptab::kMaterial) = kTubeMaterial;
-    s.cmptab(11, Cmptab::kMaterial) = kTubesheetMaterial;
-    s.cmptab(12, Cmptab::kMaterial) = kTubesheetMaterial;
+    block(Ftb::kShellInsideDiameter) = 30.0f;
+    block(Ftb::kShellOutsideDiameter) = 31.5f;
+    block(Ftb::kShellThickness) = 0.75f;
+    block(Ftb::kChannelThickness) = 0.75f;
+    block(Ftb::kTubeSidePressure) = 300.0f;  // Pt
+    block(Ftb::kTubeSideTemperature) = 200.0f;
+    block(Ftb::kShellSidePressure) = 150.0f;  // Ps
+    block(Ftb::kShellSideTemperature) = 150.0f;
+    block(Ftb::kShellMaterial) = kShellMaterial;
+    block(Ftb::kTemaClass) = 1.0f;
+    block(Ftb::kFrontEndCode) = 31.0f;
+    block(Ftb::kShellMetalTemperature) = 150.0f;
+    block(Ftb::kTubeMetalTemperature) = 200.0f;
+    block(Ftb::kTubeOutsideDiameter) = 0.75f;
+    block(Ftb::kTubeWallThickness) = 0.065f;
+    block(Ftb::kTubeCount) = 800.0f;
+    block(Ftb::kUnsupportedTubeSpan) = 36.0f;
+    block(Ftb::kTubeMaterial) = kTubeMaterial;
+    block(Ftb::kFrontTubesheetMaterial) = kTubesheetMaterial;
+    block(Ftb::kTubeLength) = 144.0f;
+    block(Ftb::kOuterTubeLimitDiameter) = 28.0f;
+    block(Ftb::kTubePitch) = 0.9375f;
+    block(Ftb::kShellComponent) = 1.0f;
+    block(Ftb::kTubeComponent) = 38.0f;
+    block(Ftb::kTubeLayoutCode) = 1.0f;
+    block(Ftb::kJointType) = 1.0f;
+    block(Ftb::kJointCode) = 191.0f;
+    block(Ftb::kRearTubesheetMaterial) = kTubesheetMaterial;
+    block(Ftb::kRearEndCode) = 31.0f;
+    block(Ftb::kTubeJointCode) = 3.0f;
+    block(Ftb::kCompressiveShellThickness) = 0.75f;
+    block(Ftb::kCorrodedShellThickness) = 0.75f;
+    block(Ftb::kTubeEndFactor) = 1.0f;
+    s.cmptab(Component::kShell, Cmptab::kMaterial) = kShellMaterial;
+    s.cmptab(Component::kTubes, Cmptab::kMaterial) = kTubeMaterial;
+    s.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = kTubesheetMaterial;
+    s.cmptab(Component::kRearTubesheet, Cmptab::kMaterial) = kTubesheetMaterial;
     // A thick expansion joint that passes its checks and gives neither stiffness nor an inside
     // diameter, unless a test puts a joint of its own (or the real design) in its place.
     s.kept<TemaSeams>().thickJoint = [](TemaThickJointCall&) {};
@@ -97,9 +104,8 @@ class TemaExchanger {
   }
 
   EngineState& st() { return fx.state(); }
-  Real& r1(std::size_t w) { return st().cmprec(w); }
-  Real& r2(std::size_t w) { return st().cmprec(50 + w); }
-  Real& r3(std::size_t w) { return st().cmprec(100 + w); }
+  // A word of the fixed-tubesheet input block (FixedTubesheetBlock names it).
+  Real& block(std::size_t w) { return st().cmprec(w); }
   Real& cw(std::size_t w) { return st().calcwork(w); }
   Real& pr(std::size_t w) { return st().prtrec(w); }
 

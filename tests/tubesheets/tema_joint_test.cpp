@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
@@ -45,9 +46,9 @@ TEST(TemaJoint, DefaultsAndLimits) {
     x.st().jobctl(Jobctl::kLengthFactor) = c.si ? 25.4f : 1.0f;
     x.st().jobctl(Jobctl::kTwoInchDimension) = c.si ? 50.0f : 2.0f;
     x.st().jobctl(Jobctl::kThicknessIncrement) = c.si ? 1.0f : 0.0625f;
-    x.r1(1) = 0.0f;
-    x.r1(2) = c.od;
-    x.r1(3) = c.ts;
+    x.block(Ftb::kShellInsideDiameter) = 0.0f;
+    x.block(Ftb::kShellOutsideDiameter) = c.od;
+    x.block(Ftb::kShellThickness) = c.ts;
     TemaWork w;
     temaJointDefaults(w);
     EXPECT_FLOAT_EQ(w.jointDiameterStep, c.h) << c.od;
@@ -85,9 +86,9 @@ TEST(TemaJoint, StandardDataAndEntriesReplaceTheFactors) {
     s.jobctl(Jobctl::kJointDiameterFactorLabel) = c.label238;
     s.inpval(Inpval::kJointThicknessFactor) = c.item148;
     s.inpval(Inpval::kJointDiameterFactor) = c.item149;
-    x.r1(1) = 0.0f;
-    x.r1(2) = c.od;
-    x.r1(3) = 0.5f;
+    x.block(Ftb::kShellInsideDiameter) = 0.0f;
+    x.block(Ftb::kShellOutsideDiameter) = c.od;
+    x.block(Ftb::kShellThickness) = 0.5f;
     TemaWork w;
     temaJointDefaults(w);
     EXPECT_FLOAT_EQ(w.jointDiameterLimit, c.dmax) << c.label238 << " " << c.item149;
@@ -100,30 +101,30 @@ TEST(TemaJoint, EnteredJointAndBellowsDefaults) {
     // Entered D, tj, third dimension and configuration.
     test::TemaExchanger x;
     x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-    x.r2(9) = 40.0f;
-    x.r2(10) = 0.875f;
-    x.r2(11) = 0.625f;
-    x.r2(43) = 4.0f;
+    x.block(Ftb::kJointOutsideDiameter) = 40.0f;
+    x.block(Ftb::kJointThickness) = 0.875f;
+    x.block(Ftb::kJointOuterCylinderThickness) = 0.625f;
+    x.block(Ftb::kJointConfiguration) = 4.0f;
     TemaWork w;
     temaJointDefaults(w);
     EXPECT_FLOAT_EQ(w.jointDiameter, 40.0f);
     EXPECT_FLOAT_EQ(w.jointDiameterLimit, 0.0f);
-    EXPECT_FLOAT_EQ(x.st().cmptab(117, Cmptab::kThickJointDiameterLimit), 40.0f);
+    EXPECT_FLOAT_EQ(x.st().cmptab(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit), 40.0f);
     EXPECT_FLOAT_EQ(w.jointThickness, 0.875f);
     EXPECT_FLOAT_EQ(w.jointThird, 0.625f);
     EXPECT_EQ(w.configuration, 4);
-    x.r2(11) = -1.0f;  // none
+    x.block(Ftb::kJointOuterCylinderThickness) = -1.0f;  // none
     temaJointDefaults(w);
     EXPECT_FLOAT_EQ(w.jointThird, 0.0f);
   }
   for (Real third : {0.0f, 0.1f}) {
     // A bellows (type 3): Dj = w9 - 2 d3 with d3 = w11, or w10 when w11 is 0; corroded + 2 w21.
     test::TemaExchanger x;
-    x.r2(29) = 3.0f;
-    x.r2(9) = 40.0f;
-    x.r2(10) = 0.05f;
-    x.r2(11) = third;
-    x.r2(21) = 0.0625f;
+    x.block(Ftb::kJointType) = 3.0f;
+    x.block(Ftb::kJointOutsideDiameter) = 40.0f;
+    x.block(Ftb::kJointThickness) = 0.05f;
+    x.block(Ftb::kJointOuterCylinderThickness) = third;
+    x.block(Ftb::kJointOuterCylinderCorrosionAllowance) = 0.0625f;
     TemaWork w;
     temaJointDefaults(w);
     const Real dj = third > 0.0f ? 39.8f : 39.9f;
@@ -165,8 +166,8 @@ void install(test::TemaExchanger& x, ThickFake& fake) {
 // The worked exchanger with joint code 95 and a thick joint of type 5 (one joint pass).
 void withJoint(test::TemaExchanger& x) {
   x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  x.r2(33) = 95.0f;
-  x.r2(29) = 5.0f;
+  x.block(Ftb::kJointCode) = 95.0f;
+  x.block(Ftb::kJointType) = 5.0f;
 }
 
 std::vector<Real> iterationOfCase2(test::TemaExchanger& x, std::vector<std::pair<Real, Real>>& steps) {
@@ -185,7 +186,7 @@ TEST(TemaJoint, SpringRateGivesJ) {
   withJoint(x);
   x.st().inpval(Inpval::kOperatingShellTemperatureFirst) = 300.0f;
   x.st().inpval(Inpval::kOperatingTubeTemperatureFirst) = 200.0f;
-  x.r1(41) = 1.0e6f;  // entered spring rate; w42 = 0 takes it too
+  x.block(Ftb::kJointSpringRate) = 1.0e6f;  // entered spring rate; w42 = 0 takes it too
   ThickFake fake;
   install(x, fake);
   std::vector<std::pair<Real, Real>> steps;
@@ -197,7 +198,7 @@ TEST(TemaJoint, SpringRateGivesJ) {
   EXPECT_EQ(iterationOfCase2(x, steps), (std::vector<Real>{1.875f, 1.8125f, 1.8125f}));
   EXPECT_FLOAT_EQ(x.cw(R::kSpringRate), 1.0e6f);
   EXPECT_FLOAT_EQ(x.cw(R::kSpringRateCorroded), 1.0e6f);
-  EXPECT_FLOAT_EQ(x.r1(42), 1.0e6f);
+  EXPECT_FLOAT_EQ(x.block(Ftb::kJointSpringRateCorroded), 1.0e6f);
   // At T = 1.8125: Lk = 144 - 3.625 = 140.375; J = 1e6 Lk / (1e6 Lk + 3.1416 x 30.75 x 0.75 x 28e6)
   // = 1.40375e8 / (1.40375e8 + 2.02865e9) = 0.064718.
   EXPECT_TRUE(near(x.cw(R::kTubeLength + 1), 140.375));
@@ -255,7 +256,7 @@ TEST(TemaJoint, EnteredSpringRatesAndJ) {
     ThickFake fake;
     fake.springRate = 2.0e5f;
     install(x, fake);
-    x.r1(41) = 5000.0f;
+    x.block(Ftb::kJointSpringRate) = 5000.0f;
     K_TSFIX();
     EXPECT_FLOAT_EQ(x.cw(R::kSpringRate), 5000.0f);
     EXPECT_FLOAT_EQ(x.cw(R::kSpringRateCorroded), 5000.0f);
@@ -265,11 +266,11 @@ TEST(TemaJoint, EnteredSpringRatesAndJ) {
     withJoint(x);
     ThickFake fake;
     install(x, fake);
-    x.r1(43) = 0.1f;
+    x.block(Ftb::kJointFactorCase2) = 0.1f;
     K_TSFIX();
     EXPECT_FLOAT_EQ(x.cw(R::kJ + 1), 0.1f);
     EXPECT_FLOAT_EQ(x.cw(R::kJ + 3), 0.1f);
-    EXPECT_FLOAT_EQ(x.r1(44), 0.1f);
+    EXPECT_FLOAT_EQ(x.block(Ftb::kJointFactorCase4), 0.1f);
   }
   {
     // A spring rate of 0: J stays 0 and the cases take the joint as without stiffness.
@@ -339,7 +340,7 @@ TEST(TemaJoint, AJointThatNeverPasses) {
   }
   // Configurations 2 to 5, then w43 = 1 and configuration 1 grown once more.
   EXPECT_EQ(configurations, (std::vector<I64>{1, 2, 3, 4, 5, 1}));
-  EXPECT_FLOAT_EQ(x.r2(43), 1.0f);
+  EXPECT_FLOAT_EQ(x.block(Ftb::kJointConfiguration), 1.0f);
   EXPECT_EQ(designs(fake).size(), 6u * 24u * 14u);
   EXPECT_EQ(designs(fake).back(), std::make_tuple(I64{1}, 62.5f, 1.5625f));
   for (const Message* m : {&msg::kThickJointPlateStress, &msg::kThickJointFatigue, &msg::kThickJointCheckFour,
@@ -402,7 +403,7 @@ TEST(TemaJoint, JointPassesAndDefaultMaterials) {
   for (Real type : {1.0f, 2.0f, 5.0f, 8.0f, 9.0f}) {
     test::TemaExchanger x;
     withJoint(x);
-    x.r2(29) = type;
+    x.block(Ftb::kJointType) = type;
     ThickFake fake;
     install(x, fake);
     K_TSFIX();
@@ -427,8 +428,8 @@ TEST(TemaJoint, JointPassesAndDefaultMaterials) {
     install(x, fake);
     K_TSFIX();
     const Real expected = group == 1.0f ? 1109.0f : 1123.0f;
-    EXPECT_FLOAT_EQ(x.r2(7), expected);
-    EXPECT_FLOAT_EQ(x.r2(8), expected);
+    EXPECT_FLOAT_EQ(x.block(Ftb::kJointMaterial), expected);
+    EXPECT_FLOAT_EQ(x.block(Ftb::kJointOuterCylinderMaterial), expected);
   }
 }
 
@@ -436,8 +437,8 @@ TEST(TemaJoint, BellowsBranch) {
   for (I64 member : {0, 2}) {
     test::TemaExchanger x;
     x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-    x.r2(33) = 93.0f;
-    x.r2(29) = 3.0f;
+    x.block(Ftb::kJointCode) = 93.0f;
+    x.block(Ftb::kJointType) = 3.0f;
     std::vector<Real> types;
     x.st().kept<TemaSeams>().bellows = [&types](TemaBellowsCall& c) {
       types.push_back(c.type);
@@ -464,17 +465,17 @@ TEST(TemaJoint, BellowsBranch) {
     EXPECT_FLOAT_EQ(x.cw(R::kJointInsideDiameterCorroded), 33.0f);
     EXPECT_FLOAT_EQ(tsoper(527), 33.0f);
     EXPECT_FLOAT_EQ(tsoper(528), 33.0f);
-    EXPECT_FLOAT_EQ(x.r2(45), 4.0f);
+    EXPECT_FLOAT_EQ(x.block(Ftb::kBellowsJointType), 4.0f);
     // The design's type replaces the job's, except in the two-member construction.
-    EXPECT_FLOAT_EQ(x.r2(29), member == 0 ? 4.0f : 3.0f) << member;
+    EXPECT_FLOAT_EQ(x.block(Ftb::kJointType), member == 0 ? 4.0f : 3.0f) << member;
   }
   {
     // Under design code 3 a bellows type goes to the thick-joint design.
     test::TemaExchanger x;
     x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
     x.st().jobctl(Jobctl::kDesignCode) = 3.0f;
-    x.r2(33) = 93.0f;
-    x.r2(29) = 3.0f;
+    x.block(Ftb::kJointCode) = 93.0f;
+    x.block(Ftb::kJointType) = 3.0f;
     ThickFake fake;
     install(x, fake);
     K_TSFIX();
@@ -495,12 +496,12 @@ TEST(TemaJoint, RealThickJointDesign) {
     x.fake[m].group = 1;
     x.fake[m].description = "SA-516 70 PLATE";
   }
-  x.r2(7) = 5.0f;
-  x.r2(8) = 6.0f;
-  x.r2(9) = 40.0f;
-  x.r2(10) = 0.5f;
-  x.r2(11) = 0.5f;
-  x.r2(43) = 1.0f;
+  x.block(Ftb::kJointMaterial) = 5.0f;
+  x.block(Ftb::kJointOuterCylinderMaterial) = 6.0f;
+  x.block(Ftb::kJointOutsideDiameter) = 40.0f;
+  x.block(Ftb::kJointThickness) = 0.5f;
+  x.block(Ftb::kJointOuterCylinderThickness) = 0.5f;
+  x.block(Ftb::kJointConfiguration) = 1.0f;
   K_TSFIX();
   // The joint's own spring rates and the outer cylinder's inside diameter 40 - 2 x 0.5 = 39 in.
   EXPECT_GT(x.cw(R::kSpringRate), 0.0f);
@@ -509,7 +510,7 @@ TEST(TemaJoint, RealThickJointDesign) {
   EXPECT_GT(x.cw(R::kJ + 1), 0.0f);
   EXPECT_LT(x.cw(R::kJ + 1), 1.0f);
   EXPECT_FLOAT_EQ(tsoper(527), 39.0f);
-  EXPECT_FLOAT_EQ(x.st().cmptab(117, Cmptab::kThickJointDiameterLimit), 40.0f);
+  EXPECT_FLOAT_EQ(x.st().cmptab(Component::kExpansionJoint, Cmptab::kThickJointDiameterLimit), 40.0f);
 }
 
 }  // namespace

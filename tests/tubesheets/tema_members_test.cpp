@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/component_records.hpp"
+#include "frame/layout/components.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
 #include "tema_fixture.hpp"
@@ -33,19 +34,19 @@ std::vector<Real> logIteration(test::TemaExchanger& x, std::vector<Real>& v) {
 }
 
 void prepareMembers(test::TemaExchanger& x) {
-  x.st().cmptab(1, Cmptab::kOutsideDiameter) = 31.5f;
+  x.st().cmptab(Component::kShell, Cmptab::kOutsideDiameter) = 31.5f;
   // Bolting moments and extension diameters that member 2 must not use.
-  x.r1(38) = 2.0e5f;
-  x.r1(39) = 2.0e5f;
-  x.r2(6) = 36.0f;
-  x.r3(5) = 7.0f;
+  x.block(Ftb::kFrontShellSideMoment) = 2.0e5f;
+  x.block(Ftb::kFrontTubeSideMoment) = 2.0e5f;
+  x.block(Ftb::kFrontExtensionDiameter) = 36.0f;
+  x.block(Ftb::kFrontTubesheetSetupValue) = 7.0f;
 }
 
 TEST(TemaMembers, MemberTwoCarriesTheShellSide) {
   test::TemaExchanger x;
   prepareMembers(x);
-  x.r1(14) = 21.0f;  // family 2: the moments would count
-  x.r2(40) = 21.0f;
+  x.block(Ftb::kFrontEndCode) = 21.0f;  // family 2: the moments would count
+  x.block(Ftb::kRearEndCode) = 21.0f;
   std::vector<Real> v;
   logIteration(x, v);
   K_TSFIXM(2);
@@ -69,8 +70,8 @@ TEST(TemaMembers, MemberTwoCarriesTheShellSide) {
   EXPECT_FLOAT_EQ(x.cw(R::kExtensionThickness), 0.0f);
   EXPECT_FLOAT_EQ(x.cw(R::kPbs), 0.0f);
   // Its tubesheets are components 13 and 14; slot 13 holds its record.
-  EXPECT_TRUE(near(x.st().cmptab(13, Cmptab::kTemaBendingThickness), 1.1659));
-  EXPECT_FLOAT_EQ(x.st().cmptab(11, Cmptab::kTemaBendingThickness), 0.0f);
+  EXPECT_TRUE(near(x.st().cmptab(Component::kMember2Tubesheet, Cmptab::kTemaBendingThickness), 1.1659));
+  EXPECT_FLOAT_EQ(x.st().cmptab(Component::kFrontTubesheet, Cmptab::kTemaBendingThickness), 0.0f);
   I64 status = -1;
   DSKIO(1, 0, 0, kTemaSlotMember2, status);
   EXPECT_EQ(status, 0);
@@ -111,13 +112,13 @@ TEST(TemaMembers, MemberOneCarriesTheTubeSide) {
 TEST(TemaMembers, MemberOneTakesJFromMemberTwo) {
   test::TemaExchanger x;
   x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  x.r2(33) = 95.0f;
-  x.r2(29) = 5.0f;
+  x.block(Ftb::kJointCode) = 95.0f;
+  x.block(Ftb::kJointType) = 5.0f;
   int calls = 0;
   x.st().kept<TemaSeams>().thickJoint = [&calls](TemaThickJointCall&) { ++calls; };
   x.cw(R::kSpringRate) = 1.0e6f;  // as member 2's run left them
   x.cw(R::kSpringRateCorroded) = 1.0e6f;
-  x.r1(41) = 5000.0f;  // an entered rate is member 2's business
+  x.block(Ftb::kJointSpringRate) = 5000.0f;  // an entered rate is member 2's business
   K_TSFIXM(1);
   EXPECT_EQ(calls, 0);
   // J = 1e6 Lk / (1e6 Lk + 2.02865e9) at the case's own Lk.
@@ -129,15 +130,15 @@ TEST(TemaMembers, MemberOneTakesJFromMemberTwo) {
 TEST(TemaMembers, MemberTwoKeepsTheDesignsSpringRates) {
   test::TemaExchanger x;
   x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  x.r2(33) = 95.0f;
-  x.r2(29) = 5.0f;
+  x.block(Ftb::kJointCode) = 95.0f;
+  x.block(Ftb::kJointType) = 5.0f;
   std::vector<Real> pt;
   x.st().kept<TemaSeams>().thickJoint = [&pt](TemaThickJointCall& c) {
     pt.push_back(c.tubePressure);
     c.springRate = 2.0e5f;
     c.springRateCorroded = 2.0e5f;
   };
-  x.r1(41) = 1.0e6f;
+  x.block(Ftb::kJointSpringRate) = 1.0e6f;
   K_TSFIXM(2);
   ASSERT_FALSE(pt.empty());
   for (Real p : pt) EXPECT_FLOAT_EQ(p, 0.0f);  // member 2's cleared tube-side pressure
@@ -152,9 +153,9 @@ TEST(TemaMembers, MemberValuesAndSavesPerComponent) {
   for (bool entered : {false, true}) {
     test::TemaExchanger x;
     x.st().jobctl(Jobctl::kRunPhase) = 1.0f;
-    x.r3(18) = 250.0f;
-    x.r3(19) = 180.0f;
-    if (entered) x.r3(22) = 18000.0f;
+    x.block(Ftb::kMember2TubesheetTemperature) = 250.0f;
+    x.block(Ftb::kMember1TubesheetTemperature) = 180.0f;
+    if (entered) x.block(Ftb::kTubesheetAllowable) = 18000.0f;
     K_TSFIXM(2);
     K_TSFIXM(1);
     EXPECT_FLOAT_EQ(tsoper(6), 250.0f);
@@ -170,8 +171,8 @@ TEST(TemaMembers, MemberValuesAndSavesPerComponent) {
       EXPECT_EQ(status, 0) << c;
     }
     // The largest G of each tubesheet's record goes to component 12 + t for both members.
-    EXPECT_FLOAT_EQ(x.st().cmptab(13, Cmptab::kTemaMemberLargestDiameter), 30.0f);
-    EXPECT_FLOAT_EQ(x.st().cmptab(14, Cmptab::kTemaMemberLargestDiameter), 30.0f);
+    EXPECT_FLOAT_EQ(x.st().cmptab(Component::kMember2Tubesheet, Cmptab::kTemaMemberLargestDiameter), 30.0f);
+    EXPECT_FLOAT_EQ(x.st().cmptab(Component::kMember2RearTubesheet, Cmptab::kTemaMemberLargestDiameter), 30.0f);
   }
 }
 
@@ -179,8 +180,8 @@ TEST(TemaMembers, MissingAllowableAndRefusedSelector) {
   {
     test::TemaExchanger x;
     x.material(1004.0f, 0.0f, 30000.0f);
-    x.r1(28) = 1004.0f;
-    x.r2(34) = 1004.0f;
+    x.block(Ftb::kFrontTubesheetMaterial) = 1004.0f;
+    x.block(Ftb::kRearTubesheetMaterial) = 1004.0f;
     K_TSFIXM(2);
     ASSERT_TRUE(test::wasRaised(msg::kMaterialNotFound.number));
     const RaisedMessage* m = test::firstRaised(msg::kMaterialNotFound.number);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "message_checks.hpp"
 #include "tema_fixture.hpp"
@@ -148,9 +149,9 @@ TEST_F(Operating, GoverningPairAndUnits) {
   item(Inpval::kOperatingDataMode) = 2.0f;
   item(Inpval::kOperatingPairOption) = 1.0f;
   item(Inpval::kOperatingTubePressureFirst) = 2.0f;
-  item(1) = 2.0f;  // SI: operating pressures x 0.1
+  item(Inpval::kUnitSystem) = 2.0f;  // SI: operating pressures x 0.1
   item(Inpval::kTubeModulusEntered) = 200.0f;
-  x.st().cmptab(124, Cmptab::kUnitSystem) = 2.0f;
+  x.st().cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 2.0f;
   Real ts = 150, tt = 150;
   K_TSDIFX(ts, tt, 21.11f, 3657.6f);
   EXPECT_FLOAT_EQ(ts, 300.0f);
@@ -158,7 +159,7 @@ TEST_F(Operating, GoverningPairAndUnits) {
   EXPECT_FLOAT_EQ(tsoper(186), 0.2f);
   EXPECT_FLOAT_EQ(tsoper(72), 0.2f);  // 200 / 1000
   EXPECT_FLOAT_EQ(tsoper(75), 0.2f);
-  x.st().cmptab(123, Cmptab::kRuleSetOption) = 3.0f;  // pressures as entered
+  x.st().cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) = 3.0f;  // pressures as entered
   K_TSDIFX(ts, tt, 21.11f, 3657.6f);
   EXPECT_FLOAT_EQ(tsoper(186), 2.0f);
 }
@@ -167,11 +168,11 @@ TEST_F(Operating, GoverningPairAndUnits) {
 TEST(TemaPreparation, EdgeCases) {
   {  // Diameters from Do 25 with no inside diameter.
     test::TemaExchanger x;
-    x.r1(1) = 0.0f;
-    x.r1(2) = 25.0f;
-    x.r1(3) = 0.5f;
-    x.r1(4) = 0.5f;
-    x.r1(13) = 0.125f;
+    x.block(Ftb::kShellInsideDiameter) = 0.0f;
+    x.block(Ftb::kShellOutsideDiameter) = 25.0f;
+    x.block(Ftb::kShellThickness) = 0.5f;
+    x.block(Ftb::kChannelThickness) = 0.5f;
+    x.block(Ftb::kShellCorrosionAllowance) = 0.125f;
     K_TSFIX();
     EXPECT_FLOAT_EQ(x.cw(1), 24.0f);
     EXPECT_FLOAT_EQ(x.cw(2), 24.25f);
@@ -183,9 +184,9 @@ TEST(TemaPreparation, EdgeCases) {
   {  // Ligament efficiency at pitch 1.25, do 1.0: 1 - 0.907/1.5625 and 1 - 0.785/1.5625.
     for (auto [layout, eta] : {std::pair{1.0f, 0.41952}, std::pair{3.0f, 0.4976}}) {
       test::TemaExchanger x;
-      x.r1(47) = 1.25f;
-      x.r1(20) = 1.0f;
-      x.r2(5) = layout;
+      x.block(Ftb::kTubePitch) = 1.25f;
+      x.block(Ftb::kTubeOutsideDiameter) = 1.0f;
+      x.block(Ftb::kTubeLayoutCode) = layout;
       K_TSFIX();
       EXPECT_TRUE(near(x.cw(R::kLigamentEfficiency), eta));
     }
@@ -193,9 +194,9 @@ TEST(TemaPreparation, EdgeCases) {
   {  // The end factor k clamped to 0.6-1; 0 stays 0 (slenderness 0).
     for (auto [k, after] : {std::pair{0.5f, 0.6f}, std::pair{1.2f, 1.0f}, std::pair{0.0f, 0.0f}}) {
       test::TemaExchanger x;
-      x.r3(21) = k;
+      x.block(Ftb::kTubeEndFactor) = k;
       K_TSFIX();
-      EXPECT_FLOAT_EQ(x.r3(21), after);
+      EXPECT_FLOAT_EQ(x.block(Ftb::kTubeEndFactor), after);
       EXPECT_FLOAT_EQ(tsoper(Tsoper::kEndFactor), after);
       if (after == 0.0f) {
         EXPECT_FLOAT_EQ(x.cw(R::kSlenderness), 0.0f);
@@ -221,7 +222,8 @@ TEST(TemaPreparation, EdgeCases) {
         return 15000.0f;
       };
       x.material(test::kShellMaterial, 20000.0f, 30000.0f);
-      x.r1(12) = 20000.0f * static_cast<Real>(factor);  // the shell allowable entered in the job's unit
+      x.block(Ftb::kShellEnteredAllowable) =
+          20000.0f * static_cast<Real>(factor);  // the shell allowable entered in the job's unit
       K_TSFIX();
       EXPECT_TRUE(near(seenA, 0.125 * 0.75 / 15.75));
       EXPECT_TRUE(near(x.cw(R::kShellCompressiveAllowable), 15000.0 * factor));
@@ -230,8 +232,8 @@ TEST(TemaPreparation, EdgeCases) {
   }
   {  // Tubesheets that differ only in their shell-side moments are alike.
     test::TemaExchanger x;
-    x.r1(38) = 1000.0f;
-    x.r2(39) = 2000.0f;
+    x.block(Ftb::kFrontShellSideMoment) = 1000.0f;
+    x.block(Ftb::kRearShellSideMoment) = 2000.0f;
     K_TSFIX();
     EXPECT_FLOAT_EQ(x.cw(R::kDistinctTubesheets), 1.0f);
   }
@@ -241,26 +243,26 @@ TEST(TemaThickness, EdgeCases) {
   {  // F at t/G = 0.02, 0.035 and 0.05 (G = 30 in): 1, 1.1333 - 0.23331 = 0.89999, 0.8.
     for (auto [t, f] : {std::pair{0.6f, 1.0}, std::pair{1.05f, 0.89999}, std::pair{1.5f, 0.8}}) {
       test::TemaExchanger x;
-      x.r1(3) = t;
-      x.r1(4) = t;
+      x.block(Ftb::kShellThickness) = t;
+      x.block(Ftb::kChannelThickness) = t;
       K_TSFIX();
       EXPECT_TRUE(near(x.cw(R::kFShell), f)) << t;
     }
   }
   {  // F with the shell t/G 0.03 and channel 0.045, integral with both: F(0.045) = 0.83333.
     test::TemaExchanger x;
-    x.r1(3) = 0.9f;
-    x.r1(4) = 1.35f;
+    x.block(Ftb::kShellThickness) = 0.9f;
+    x.block(Ftb::kChannelThickness) = 1.35f;
     K_TSFIX();
     for (std::size_t n = 23; n <= 26; ++n) EXPECT_TRUE(near(x.cw(n), 0.83333)) << n;
   }
   {  // Family 1 (code 11): Pbs = 6.2 x 100000 / (0.96665^2 x 27000) = 24.575 psi; family 3: 0.
     for (auto [code, pbs] : {std::pair{11.0f, 24.575}, std::pair{31.0f, 0.0}}) {
       test::TemaExchanger x;
-      x.r1(14) = code;
-      x.r2(40) = code;
-      x.r1(38) = 100000.0f;
-      x.r2(39) = 100000.0f;
+      x.block(Ftb::kFrontEndCode) = code;
+      x.block(Ftb::kRearEndCode) = code;
+      x.block(Ftb::kFrontShellSideMoment) = 100000.0f;
+      x.block(Ftb::kRearShellSideMoment) = 100000.0f;
       x.st().inpval(Inpval::kFlangedExtensionOverride) = 1.0f;  // no extension
       K_TSFIX();
       EXPECT_TRUE(near(x.cw(R::kPbs), pbs)) << code;
@@ -268,22 +270,22 @@ TEST(TemaThickness, EdgeCases) {
   }
   {  // DL = 0 writes no shear words.
     test::TemaExchanger x;
-    x.r1(46) = 0.0f;
+    x.block(Ftb::kOuterTubeLimitDiameter) = 0.0f;
     K_TSFIX();
     for (std::size_t n = 243; n <= 322; ++n) EXPECT_FLOAT_EQ(x.cw(n), 0.0f) << n;
   }
   {  // Joint code 4 or 5: no minimum thickness.
     for (Real joint : {4.0f, 5.0f}) {
       test::TemaExchanger x;
-      x.r2(42) = joint;
+      x.block(Ftb::kTubeJointCode) = joint;
       K_TSFIX();
       EXPECT_FLOAT_EQ(x.cw(R::kMinimumThickness), 0.0f);
     }
   }
   {  // Fq below 1 is raised to 1 (a very thick plate).
     test::TemaExchanger x;
-    x.r1(35) = 20.0f;
-    x.r2(35) = 20.0f;
+    x.block(Ftb::kFrontTubesheetThickness) = 20.0f;
+    x.block(Ftb::kRearTubesheetThickness) = 20.0f;
     K_TSFIX();
     EXPECT_FLOAT_EQ(x.cw(R::kFq), 1.0f);
     EXPECT_FLOAT_EQ(x.cw(R::kThickness), 20.0f);

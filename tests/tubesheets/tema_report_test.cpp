@@ -13,6 +13,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
@@ -119,7 +120,7 @@ class TemaReport : public ::testing::Test {
     j.PressureLimit = 17400;  // 0.58 x 30,000
     j.TemperatureFactor = 1;
     j.PressureMethod = 2;
-    st.cmptab(38, Cmptab::kTemaTubeJointKind) = 1;
+    st.cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = 1;
   }
   ~TemaReport() override { setPropFixture(nullptr); }
 
@@ -299,12 +300,12 @@ TEST_F(TemaReport, JointTableMarksLimitAndNote) {
   } rows[] = {{1, "17400 psi", "fT=0"}, {3, "17400 psi", "fT=0"}, {0, "-", "fT=0"},
               {6, "-", "fT=0"},         {4, "-", " "},            {5, "-", " "}};
   for (const auto& row : rows) {
-    fx.state().cmptab(38, Cmptab::kTemaTubeJointKind) = row.code;
+    fx.state().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = row.code;
     const Fields f = block(report(), "K_MB0157").fields;
     EXPECT_EQ(slice(f, 2, 2), (Fields{row.limit, row.note})) << row.code;
   }
   tubjnt().TemperatureFactor = 1;
-  fx.state().cmptab(38, Cmptab::kTemaTubeJointKind) = 1;
+  fx.state().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = 1;
   EXPECT_EQ(block(report(), "K_MB0157").fields[3], " ");
 }
 
@@ -345,8 +346,8 @@ TEST_F(TemaReport, InterfacePressurePageCounterStartsAgainInANewRun) {
 
 TEST_F(TemaReport, ConstructionCodesDescriptionsAndExtension) {
   EngineState& st = fx.state();
-  st.cmptab(11, Cmptab::kMaterial) = 1112;
-  st.cmptab(13, Cmptab::kMaterial) = 1109;
+  st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = 1112;
+  st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial) = 1109;
   TsoperView op;
   op(Tsoper::kExtensionAllowable) = 17100;
   set(R::kExtensionMoment, 250000);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/component_records.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
@@ -42,7 +43,7 @@ TEST(TemaStresses, WorkedExchanger) {
 
   // Shell: Pt - Pt' = 300 - 103.703, Ps' = 37.184, -Pd = 206.953 and their sums.
   const double shell[] = {196.297, 37.184, 206.953, 233.481, 403.250, 244.137, 440.434};
-  for (std::size_t n = 0; n < 7; ++n) EXPECT_TRUE(near(x.cw(127 + n), shell[n], 1e-3)) << n;
+  for (std::size_t n = 0; n < 7; ++n) EXPECT_TRUE(near(x.cw(R::kShellStressCombinations + n), shell[n], 1e-3)) << n;
   // C = 30.75 / 3 = 10.25; P+ = 233.481 (403.250 / 2 = 201.6 and 440.434 / 2 = 220.2 below it).
   EXPECT_TRUE(near(x.cw(R::kShellLongitudinalStress), 2393.2, 1e-3));
   EXPECT_FLOAT_EQ(x.cw(R::kShellCompressiveStress), 0.0f);
@@ -51,14 +52,14 @@ TEST(TemaStresses, WorkedExchanger) {
   EXPECT_TRUE(near(x.cw(R::kTubeSideTerm), 67.272, 1e-3));
   EXPECT_TRUE(near(x.cw(R::kShellSideTerm), 23.349, 1e-3));
   const double tube[] = {67.272, -23.349, -206.953, 43.923, -139.681, -230.302, -163.030};
-  for (std::size_t n = 0; n < 7; ++n) EXPECT_TRUE(near(x.cw(175 + n), tube[n], 1e-3)) << n;
+  for (std::size_t n = 0; n < 7; ++n) EXPECT_TRUE(near(x.cw(R::kTubeStressCombinations + n), tube[n], 1e-3)) << n;
   // C = 5.421 x 900 / (4 x 800 x 0.065 x 0.685) = 34.2427: 34.2427 x 67.272 and x -230.302.
   EXPECT_TRUE(near(x.cw(R::kTubeTensileStress), 2303.6, 1e-3));
   EXPECT_TRUE(near(x.cw(R::kTubeCompressiveStress), -7886.2, 1e-3));
 
   // Joint: A, -B, A - B; 3.1416 x 5.421 x 67.272 x 900 / 3200 = 322.2 lb per tube.
   const double joint[] = {67.272, -23.349, 43.923};
-  for (std::size_t n = 0; n < 3; ++n) EXPECT_TRUE(near(x.cw(215 + n), joint[n], 1e-3)) << n;
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_TRUE(near(x.cw(R::kJointLoadCombinations + n), joint[n], 1e-3)) << n;
   EXPECT_TRUE(near(x.cw(R::kJointLoadPressure), 67.272, 1e-3));
   EXPECT_TRUE(near(x.cw(R::kJointLoadPerTube), 322.2, 1e-3));
   EXPECT_TRUE(near(x.cw(R::kLargestJointLoad), 322.2, 1e-3));
@@ -79,7 +80,7 @@ TEST(TemaStresses, WorkedExchanger) {
   for (std::size_t n = 0; n < 4; ++n) EXPECT_FLOAT_EQ(x.cw(R::kTestedFactorsLate + n), late[n]) << n;
   // Slot 11 carries the joint words.
   I64 status = 0;
-  DSKIO(1, 0, 0, 11, status);
+  DSKIO(1, 0, 0, Component::kFrontTubesheet, status);
   EXPECT_EQ(status, 0);
   for (std::size_t w : {R::kTubeArea, R::kLargestJointLoad, R::kUntestedLoads + 7, R::kTestedLoads + 7,
                         R::kTubeCompressiveStress, R::kJointLoadPerTube}) {
@@ -100,7 +101,7 @@ struct Phase {
   Phase() {
     cw(R::kShellOutsideDiameter) = 31.5f;
     cw(R::kShellThickness) = 0.75f;  // C = 30.75 / 3 = 10.25
-    cw(1) = 30.0f;
+    cw(R::kShellInsideDiameter) = 30.0f;
     cw(R::kTubeOutsideDiameter) = 0.75f;
     cw(R::kTubeWall) = 0.065f;
     cw(R::kTubeCount) = 800.0f;
@@ -163,8 +164,8 @@ TEST(TemaStresses, CombinationCases) {
     x.cw(R::kTubePressure) = 300.0f;
     x.cw(R::kPsEffective) = 50.0f;
     temaLongitudinalStresses(x.w);
-    for (std::size_t n : {0u, 1u, 4u, 5u}) EXPECT_FLOAT_EQ(x.cw(127 + n), 0.0f) << n;
-    EXPECT_FLOAT_EQ(x.cw(130), 350.0f);
+    for (std::size_t n : {0u, 1u, 4u, 5u}) EXPECT_FLOAT_EQ(x.cw(R::kShellStressCombinations + n), 0.0f) << n;
+    EXPECT_FLOAT_EQ(x.cw(R::kShellStressCombinations + 3), 350.0f);
     EXPECT_FLOAT_EQ(x.cw(R::kJointLoadCombinations), 0.0f);
   }
 }
@@ -192,17 +193,17 @@ TEST(TemaStresses, ChecksWithoutJoint) {
   };
   const Case cases[] = {
       // Shell 2,393 psi > 2,000.
-      {"shell", [](test::TemaExchanger& x) { x.r1(12) = 2000.0f; }, 127, 614, 1},
+      {"shell", [](test::TemaExchanger& x) { x.block(Ftb::kShellEnteredAllowable) = 2000.0f; }, 127, 614, 1},
       // Tube 2,303.6 psi > 2,000 (the shell's 2,393 < 20,000).
-      {"tube tension", [](test::TemaExchanger& x) { x.r1(25) = 2000.0f; }, 537, 615, 38},
+      {"tube tension", [](test::TemaExchanger& x) { x.block(Ftb::kTubeEnteredAllowable) = 2000.0f; }, 537, 615, 38},
       // Span 48 in: k l / r = 197.31, Sb = pi^2 x 28e6 / 197.31^2 = 7,098, Sc = 5,678 < 7,886.
-      {"tube compression", [](test::TemaExchanger& x) { x.r1(23) = 48.0f; }, 535, 616, 38},
+      {"tube compression", [](test::TemaExchanger& x) { x.block(Ftb::kUnsupportedTubeSpan) = 48.0f; }, 535, 616, 38},
       // Ts 250 F, Tt 150 F: e = +650, Pd > 0 and -Pd < 0 against an entered 100 psi allowable.
       {"shell compression",
        [](test::TemaExchanger& x) {
-         x.r1(15) = 250.0f;
-         x.r1(16) = 150.0f;
-         x.r1(33) = 100.0f;
+         x.block(Ftb::kShellMetalTemperature) = 250.0f;
+         x.block(Ftb::kTubeMetalTemperature) = 150.0f;
+         x.block(Ftb::kShellCompressiveAllowable) = 100.0f;
        },
        128, 619, 1},
   };
@@ -223,8 +224,8 @@ TEST(TemaStresses, ChecksWithoutJoint) {
   }
   {  // Joint code -1: the failure is reported, no with-joint case.
     test::TemaExchanger x;
-    x.r1(12) = 2000.0f;
-    x.r2(33) = -1.0f;
+    x.block(Ftb::kShellEnteredAllowable) = 2000.0f;
+    x.block(Ftb::kJointCode) = -1.0f;
     K_TSFIX();
     EXPECT_TRUE(test::wasRaised(127));
     EXPECT_FLOAT_EQ(x.cw(R::kFq + 1), 0.0f);
@@ -236,9 +237,9 @@ TEST(TemaStresses, WithJointAndJointLoadMessages) {
      // with the value of record 1 word 36; the quiet switch keeps 135 back.
     for (bool quiet : {false, true}) {
       test::TemaExchanger x;
-      x.r1(23) = 100.0f;
-      x.r1(36) = 7.0f;
-      if (quiet) x.st().cmptab(123, Cmptab::kTemaMethodWord) = 1.0f;
+      x.block(Ftb::kUnsupportedTubeSpan) = 100.0f;
+      x.block(Ftb::kJointMessageValue) = 7.0f;
+      if (quiet) x.st().cmptab(Component::kJobCodes, Cmptab::kTemaMethodWord) = 1.0f;
       K_TSFIX();
       EXPECT_TRUE(test::wasRaised(535));
       const RaisedMessage* m = test::firstRaised(135);
@@ -252,8 +253,8 @@ TEST(TemaStresses, WithJointAndJointLoadMessages) {
   }
   {  // St = 2,000 psi: At Sa = 279.8 lb; code 3 holds 0.70 and 0.90 of it, both below 322.2.
     test::TemaExchanger x;
-    x.r1(25) = 2000.0f;
-    x.r2(33) = -1.0f;
+    x.block(Ftb::kTubeEnteredAllowable) = 2000.0f;
+    x.block(Ftb::kJointCode) = -1.0f;
     K_TSFIX();
     for (I64 n : {136, 340}) {
       const RaisedMessage* m = test::firstRaised(n);
@@ -263,8 +264,8 @@ TEST(TemaStresses, WithJointAndJointLoadMessages) {
   }
   {  // A load limit of 300 lb on a welded joint kind: 126 with the load and the limit.
     test::TemaExchanger x;
-    x.st().cmptab(38, Cmptab::kTemaTubeLoadLimit) = 300.0f;
-    x.st().cmptab(38, Cmptab::kTemaTubeJointKind) = 4.0f;
+    x.st().cmptab(Component::kTubes, Cmptab::kTemaTubeLoadLimit) = 300.0f;
+    x.st().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = 4.0f;
     K_TSFIX();
     const RaisedMessage* m = test::firstRaised(126);
     ASSERT_NE(m, nullptr);

@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
@@ -29,7 +30,7 @@ struct Joint {
     EngineState& s = fx.state();
     s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
     s.jobctl(Jobctl::kLengthFactor) = 1.0f;
-    s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+    s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
     s.inpval(Inpval::kTubeExpansionOverride) = 9.0f;
     s.inpval(Inpval::kTubesheetExpansionOverride) = 6.5f;
     s.inpval(Inpval::kTubeModulusEntered) = 28.0f;
@@ -199,7 +200,7 @@ TEST(TubeJoints, EdgeCases) {
       EXPECT_TRUE(near(j.CaseLoadCap(5, n), 4476.2, 1e-3)) << n;
       EXPECT_FLOAT_EQ(j.CaseLoadUntested(3, n), 0.0f) << n;
     }
-    x.fx.state().cmptab(39, Cmptab::kJointWeldDimension) = 0.05f;
+    x.fx.state().cmptab(Component::kTubeJoint, Cmptab::kJointWeldDimension) = 0.05f;
     x.run();
     EXPECT_TRUE(near(j.CaseLoadUntested(1, 5), 1790.5, 1e-3));
     EXPECT_FLOAT_EQ(j.CaseFactor(1, 13), 1.0f);
@@ -210,7 +211,7 @@ TEST(TubeJoints, EdgeCases) {
 struct Expansion {
   Expansion() {
     fx.state().jobctl(Jobctl::kDimensionIncrement) = 0.125f;
-    fx.state().cmptab(38, Cmptab::kTemaTubeJointKind) = 1.0f;
+    fx.state().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = 1.0f;
   }
   void run(Real entered, Real thickness) { TEXPRAT(ratio, entered, thickness, length); }
   Real& item(std::size_t n) { return fx.state().inpval(n); }
