@@ -53,8 +53,6 @@ inline constexpr double kPiRealWidened = static_cast<double>(kPiReal);
 // pi to seven decimals, as a double: the second saddle routine (Division 2 4.15 coefficients)
 // takes 3.1415927 in its angles and coefficients.
 inline constexpr double kPiSevenDecimals = 3.1415927;
-// pi to four decimals, as a double: the saddle horn-stress term prints and takes 3.1416.
-inline constexpr double kPiFourDecimals = 3.1416;
 // pi to fourteen decimals, as a double: the kettle thickness loop's degree-to-radian factor
 // is written with 3.14159265358979 (one part in 10^15 below the full pi, a different double).
 inline constexpr double kPiFourteenDecimals = 3.14159265358979;
@@ -68,7 +66,8 @@ inline constexpr double kMegapascalsPerPsiFourFigures = 0.006895;
 // --- Frame, materials, platform and the report ---
 // pi to four decimals, 3.1416, as the joint-efficiency shell circumference and the thermal
 // defaults' tube-count estimate take it (their results keep the rounded value), and pi / 4
-// rounded to 0.7854 as the estimate's circle area takes it.
+// rounded to 0.7854 as the estimate's circle area takes it; the saddle horn-stress term prints
+// and takes the same 3.1416.
 inline constexpr double kPiFourDigits = 3.1416;
 inline constexpr double kQuarterPiFourDigits = 0.7854;
 // pi rounded to six decimals in single precision, 3.141593f (not the float nearest to pi), as
@@ -83,7 +82,7 @@ inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
 // pi to four decimals, as the TEMA tubesheet formulas print it (the joint factor J, the joint
 // load per tube, the tube cross-section of the joint loads): the rounded value on purpose, in
 // the float arithmetic of those routines.
-inline constexpr Real kPiFourDigits = 3.1416f;
+inline constexpr Real kPiFourDigitsReal = 3.1416f;
 // 2 pi to three decimals, as the thick expansion-joint spring rate takes it (rounded on purpose).
 inline constexpr Real kTwoPiThreeDecimals = 6.283f;
 

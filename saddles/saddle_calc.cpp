@@ -45,7 +45,7 @@ namespace Cp = Component;
 namespace W = Sadrec;
 
 // pi of the horn coefficient.
-using units::kPiFourDecimals;
+using units::kPiFourDigits;
 constexpr double kWaterDensity = 62.4;  // lb/ft^3
 constexpr double kWaterAllowance = 1.1;  // the heads' share of the water weight
 constexpr double kFrontKindNoHeadAllowance = 99.0;
@@ -537,14 +537,14 @@ bool refuse(const std::string& line) {
 SaddleCommon& saddleCommon() { return engine().kept<SaddleCommon>(); }
 
 void ZICANG(Real x, Real theta, Real& k) {
-  const double beta = kPiFourDecimals - static_cast<double>(theta) / 2.0;
+  const double beta = kPiFourDigits - static_cast<double>(theta) / 2.0;
   k = 0.0f;
   if (beta == 0.0) return;
   const double sb = std::sin(beta), cb = std::cos(beta), sr = sb / beta;
   const double d = sr * sr - 0.5 - std::sin(2.0 * beta) / (4.0 * beta);
   const double num = 0.75 * cb * sr * sr - 5.0 * sb * cb * cb / (4.0 * beta) + cb * cb * cb / 2.0 - sb / (4.0 * beta) +
                      cb / 4.0 - beta * sb * d;
-  const double k6 = num / (2.0 * kPiFourDecimals * d);
+  const double k6 = num / (2.0 * kPiFourDigits * d);
   if (d == 0.0 || !std::isfinite(k6)) return;
   double v = k6;
   if (x <= 0.5f) {

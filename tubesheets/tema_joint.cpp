@@ -204,7 +204,7 @@ void jointFactor(TemaWork& w, Real sj) {
   }
   const Real stiffness = sj * lk;
   const Real shell = (od - ts) * ts;
-  cw(R::kJ + k - 1) = stiffness / (stiffness + units::kPiFourDigits * shell * es * kMega);
+  cw(R::kJ + k - 1) = stiffness / (stiffness + units::kPiFourDigitsReal * shell * es * kMega);
   for (std::size_t c = 1; c <= kJointCases; ++c) {
     const Real esc = op(Tsoper::kShellModulus + c - 1), etc = op(Tsoper::kTubeModulus + c - 1);
     // An operating case without temperatures has no moduli: no J of its own.

@@ -121,7 +121,7 @@ void temaLongitudinalStresses(TemaWork& w) {
     largest = std::max(largest, std::fabs(joint[m]));
   }
   cw(R::kJointLoadPressure + k - 1) = largest;
-  cw(R::kJointLoadPerTube + k - 1) = n > 0.0f ? units::kPiFourDigits * fq * largest * g * g / (4.0f * n) : 0.0f;
+  cw(R::kJointLoadPerTube + k - 1) = n > 0.0f ? units::kPiFourDigitsReal * fq * largest * g * g / (4.0f * n) : 0.0f;
 
   // The load the joint must hold: the cases without joint, or those with it once a with-joint
   // case has used a spring rate.

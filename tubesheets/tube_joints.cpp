@@ -136,7 +136,7 @@ void K_TTJLOAD(Real jointCode, Real tubeOD, Real wall, Real fy, Real tubeYield, 
   // Geometry and the expanded-length factor (joint types k and h: min(Lx/do, 1)).
   const Real ro = tubeOD * 0.5f;
   const Real ri = (tubeOD - 2.0f * wall) * 0.5f;
-  area = units::kPiFourDigits * ro * ro - units::kPiFourDigits * ri * ri;
+  area = units::kPiFourDigitsReal * ro * ro - units::kPiFourDigitsReal * ri * ri;
   j.TubeArea = area;
   if (!(lengthFactor > 0.0f)) lengthFactor = 1.0f;
   if (jointCode == 1.0f || jointCode == 6.0f) lengthFactor = std::min(quot(expandedLength, tubeOD, "Lx/do"), 1.0f);
