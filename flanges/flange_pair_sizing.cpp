@@ -11,6 +11,8 @@
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_rating.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/units.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -26,7 +28,7 @@ namespace durno {
 namespace {
 
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 namespace I = JointItems;
 
 constexpr Real kBoltTolerance = 0.001f;      // in, on the nominal bolt diameter
@@ -38,7 +40,6 @@ constexpr Real kHalfInch = 0.5f;
 constexpr Real kThreeEighths = 0.375f;
 constexpr Real kFiveEighths = 0.625f;
 constexpr Real kEighth = 0.125f;
-constexpr Real kRetryPi = 3.1415f;           // pi of the retry circle
 constexpr Real kSoftGasketY = 1000.0f;       // psi
 constexpr Real kLowSpacingPressure = 50.0f;  // psi: below it the thickness estimate takes 1.2
 constexpr Real kLowPressureFactor = 1.2f;
@@ -54,8 +55,6 @@ constexpr I64 kTraceEvery = 101;
 constexpr int kTraceWidth = 10;
 constexpr int kTraceDecimals = 4;
 
-constexpr std::int64_t kZdimh = 13;         // CMPTAB ZDIMH
-constexpr std::int64_t kColumn16 = 16;      // CMPTAB column 16 of component 8: the front-end ring width
 
 // N_STDLAB words.
 constexpr std::size_t kLabelMinimumBolt = 37;
@@ -318,7 +317,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
 
   // Lap joints and loose rings: the hub diameter is the stub's.
   const bool lap1 = cw(V::kFlangeClass1) == 2.0f || s.stubFlag;
-  const bool lap2 = (s.side2 && cw(V::kFlangeClass2) == 2.0f) || in(J::kLooseRingInput1) > 0.0f;
+  const bool lap2 = (s.side2 && cw(V::kFlangeClass2) == 2.0f) || in(J::kLooseRingMaterial) > 0.0f;
   if (lap1 || lap2) {
     for (int k = 1; k >= 0; --k) {
       if ((k == 0 && !lap1) || (k == 1 && !lap2)) continue;
@@ -328,7 +327,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
       od = std::max(od, s.sodx[k]);
       cw(k == 0 ? V::kHubOd1 : V::kHubOd2) = od;
       cw(k == 0 ? V::kWeldLeg1 : V::kWeldLeg2) = s.looseLeg[k];
-      if (k == 1 && in(J::kLooseRingInput1) > 0.0f) {
+      if (k == 1 && in(J::kLooseRingMaterial) > 0.0f) {
         cw(V::kLooseRingLapDiameter) = s.sodx[1] + 2.0f * s.looseLeg[1] + 2.0f * lap;
       }
     }
@@ -342,8 +341,9 @@ SpcflStage sizeSelection(SpcflScratch& s) {
   if (s.configCode == 2) {
     C = std::max(cw(V::kHubOd2) + 2.0f * s.radial, cw(V::kHubOd1) + 2.0f * s.radial);
     if (st.inpval(I::kFrontEnd) == 3.0f) {
-      C = std::max(C, st.cmptab(2, kZdimh) + 2.0f * in(J::kShellRecord2 + rec::kCorrosionAllowance - 1) +
-                          2.0f * st.cmptab(8, kColumn16) + 2.0f * s.radial);
+      C = std::max(C, st.cmptab(Component::kFrontPart, Cmptab::kInsideDiameter) +
+                          2.0f * in(J::kFrontPartRecord + rec::kCorrosionAllowance) +
+                          2.0f * st.cmptab(Component::kFlangeWeldSizeA, Cmptab::kFlangeWeldSizes) + 2.0f * s.radial);
     }
   }
   if (cw(V::kBoltCircleRule) > 0.0f) {
@@ -514,7 +514,7 @@ SpcflStage sizeRetry(SpcflScratch& s) {
     const Real shortfall = Am - Ab;
     if (s.retries <= kRetryLimit && (!s.shortfallKept || !(shortfall > s.lastShortfall))) {
       const Real entered = st.cmprec(J::kBoltCircle);
-      cw(V::kBcz) = entered > 0.0f ? entered : cw(V::kBoltSpacingMin) * cw(V::kBoltCount) / kRetryPi;
+      cw(V::kBcz) = entered > 0.0f ? entered : cw(V::kBoltSpacingMin) * cw(V::kBoltCount) / units::kPiTruncatedReal;
       s.lastShortfall = shortfall;
       s.shortfallKept = true;
       return SpcflStage::kCircleRound;

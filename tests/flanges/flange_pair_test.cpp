@@ -18,7 +18,7 @@ using test::FlangeJob;
 using test::FlangeUnits;
 using test::fourFigures;
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 
 class WorkedJoint : public FlangeJob {
  public:
@@ -47,8 +47,8 @@ class WorkedJoint : public FlangeJob {
     cw(V::kFlangeType1) = 41;
     st.cmprec(J::kFlangeComponent1) = 17;
     st.cmprec(J::kBoltingComponent) = 101;
-    st.cmprec(J::kShellRecord2 + rec::kOutsideDiameter - 1) = 24.5f * L;
-    st.cmprec(J::kShellRecord2 + rec::kThickness - 1) = 0.25f * L;
+    st.cmprec(J::kFrontPartRecord + rec::kOutsideDiameter) = 24.5f * L;
+    st.cmprec(J::kFrontPartRecord + rec::kThickness) = 0.25f * L;
     s.sodx[0] = 24.5f * L;
     s.sidx[0] = 24.0f * L;
     s.sy07 = 73500 * S;
