@@ -201,38 +201,6 @@ void spcflTrace(SpcflScratch& s, int point);
 void spcflStoreMaterials(const SpcflScratch& s);
 
 
-// Input items the joint design reads.
-namespace JointItems {
-using W = std::size_t;
-inline constexpr W kFrontEnd = 201;           // 3: the side-2 flange takes a loose ring
-inline constexpr W kRearEnd = 202;            // 7: U-tubes
-inline constexpr W kShellType = 203;          // 2: a partition rib on side 2
-inline constexpr W kBoltLoadOption = 139;     // 2: W = Ab Sa; 1 forces the default
-inline constexpr W kFullFace = 961;           // 1: full-face gasket
-inline constexpr W kRaiseBoltStress = 1105;   // 2: raise the bolt stress in place of adding bolts
-inline constexpr W kDivisionRules = 1109;     // 2: external loads as a bolt load
-inline constexpr W kRibWidth = 1146;          // entered rib gasket width
-inline constexpr W kLoadSource = 1670;        // which external-load columns are taken
-inline constexpr W kEnteredForce = 1669;
-inline constexpr W kEnteredMoment = 1668;
-inline constexpr W kRequiredAreaRatio = 1779;
-inline constexpr W kWideGasketRule = 1143;    // 1: gasket width by the larger bore
-inline constexpr W kHubSlopeMessage1 = 591;   // 2: no message for a side-1 hub slope above 1/3
-inline constexpr W kHubSlopeMessage2 = 579;
-inline constexpr W kNoRibs = 1767;            // 2: no partition ribs
-inline constexpr W kSide2Thickness = 86;      // entered side-2 shell thickness
-inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
-inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
-inline constexpr W kModulusAmbient = 531;
-inline constexpr W kWeldDefaults = 1016;      // 1: size the side-2 flange weld
-inline constexpr W kWeldWidth = 1927;         // entered least weld width (used when flagged)
-inline constexpr W kMinimumBoltSize = 157;    // entered least bolt diameter (used when flagged)
-inline constexpr W kBearingAddsBolts = 171;   // 2: bolts are added while y is above the bearing stress
-inline constexpr W kWrenchRule = 1245;        // 2: the bolt circle clears the wrench
-inline constexpr W kCoverStress5 = 1325;      // entered cover allowable of component 5
-inline constexpr W kCoverStress6 = 1321;      // entered cover allowable of component 6
-}  // namespace JointItems
-
 
 // The load stage: gasket widths and reaction diameters, equivalent pressure, Wm1 and Wm2 of
 // each side with the rib and full-face terms, and the required bolt area. Returns the count

@@ -10,6 +10,7 @@
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_services.hpp"
 #include "flanges/joint_parts.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/matprop.hpp"
 #include "frame/engine_state.hpp"
@@ -195,7 +196,7 @@ SpcflStage spcflDesignPass(SpcflScratch& s) {
 
   // The gasket search keeps the thinnest pair whose gasket moment arm is short enough.
   if (!sizing(s) || s.ringGasket[0] || s.ringGasket[1]) return SpcflStage::kHubAdjustment;
-  if (s.finalDesign || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kHubAdjustment;
+  if (s.finalDesign || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kHubAdjustment;
   spcflRecordBest(s);
   return SpcflStage::kSearchStep;
 }
@@ -253,7 +254,7 @@ SpcflStage spcflHubAdjustment(SpcflScratch& s) {
            cw(V::kFdz), d, W, H, K, cw(V::kBoltCount));
     merit[k] = s.hubCriterion[k] == 1.0f ? H : s.hubCriterion[k] == 2.0f ? W : K;
   }
-  if (s.lastCycle || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kFinalChecks;
+  if (s.lastCycle || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kFinalChecks;
   for (int k = 0; k < 2; ++k) {
     if (!hub[k]) continue;
     if (!s.bestHubSet[k] || merit[k] < s.bestHub[k][0]) {
@@ -382,8 +383,8 @@ SpcflStage spcflFinalChecks(SpcflScratch& s) {
     cw(V::kCoverG) = cw(V::kG1);
     for (std::size_t w = 0; w < 4; ++w) cw(V::kCoverLookupFirst + w) = cw(V::kAllowDesignLookup1 + w);
     Real value = in(J::kCoverStressDesign);
-    if (comp == 5.0f && st.inpval(I::kCoverStress5) > 0.0f) value = st.inpval(I::kCoverStress5);
-    if (comp == 6.0f && st.inpval(I::kCoverStress6) > 0.0f) value = st.inpval(I::kCoverStress6);
+    if (comp == 5.0f && st.inpval(Inpval::kHead5EnteredStress) > 0.0f) value = st.inpval(Inpval::kHead5EnteredStress);
+    if (comp == 6.0f && st.inpval(Inpval::kHead6EnteredStress) > 0.0f) value = st.inpval(Inpval::kHead6EnteredStress);
     Real f = 0.0f, pmax = 0.0f;
     BCOVT(cw(V::kDesignPressure1) + cw(V::kPe1), cw(V::kDesignTemperature1), cw(V::kCoverE), cw(V::kCoverTo),
           cw(V::kCoverTs), cw(V::kCoverTdf), cw(V::kCoverTreq), cw(V::kCoverG), cw(V::kWm1_1), cw(V::kBoltLoadW),
@@ -478,7 +479,7 @@ SpcflStage spcflFinalChecks(SpcflScratch& s) {
   }
 
   // Closing messages.
-  const bool wrenchRule = st.inpval(I::kWrenchRule) == 2.0f;
+  const bool wrenchRule = st.inpval(Inpval::kWrenchClearanceRule) == 2.0f;
   const Real enteredCircle = in(J::kBoltCircle);
   auto circleMessage = [&](Real component, Real needed, Real wrenchCircle) {
     const Real was = current;

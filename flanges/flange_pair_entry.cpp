@@ -249,8 +249,8 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   // Rounding steps and the bolt-load option.
   s.circleStep = label(st, kLabelCircleStep) == 2.0f ? st.jobctl(Jobctl::kSmallestBarWidth) : step1;
   s.gasketStep = label(st, kLabelGasketStep) != 0.0f ? label(st, kLabelGasketStep) : step1;
-  s.boltLoadOption = (label(st, kLabelBoltLoad) == 2.0f || st.inpval(I::kBoltLoadOption) == 2.0f) ? 2.0f : 0.0f;
-  if (st.inpval(I::kBoltLoadOption) == 1.0f) s.boltLoadOption = 0.0f;
+  s.boltLoadOption = (label(st, kLabelBoltLoad) == 2.0f || st.inpval(Inpval::kBoltLoadOption) == 2.0f) ? 2.0f : 0.0f;
+  if (st.inpval(Inpval::kBoltLoadOption) == 1.0f) s.boltLoadOption = 0.0f;
 
   // Types, materials, gaskets.
   const Real type1 = in(J::kFlangeType1), type2 = in(J::kFlangeType2);
@@ -259,7 +259,7 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   cw(V::kFlangeMaterial1) = in(J::kFlangeMaterial1);
   cw(V::kFlangeMaterial2) = in(J::kFlangeMaterial2);
   cw(V::kEntryComponent) = s.entryComponent;
-  if (st.inpval(I::kFrontEnd) == 3.0f) {
+  if (st.inpval(Inpval::kFrontEndType) == 3.0f) {
     if (!(in(J::kGasketMaterial2) > 0.0f)) in(J::kGasketMaterial2) = in(J::kGasketMaterial1);
     if (!(in(J::kGasketOd2) > 0.0f)) in(J::kGasketOd2) = in(J::kGasketOd1);
   }
@@ -301,9 +301,9 @@ SpcflStage spcflEntry(SpcflScratch& s) {
     }
     cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2) = shell(rec::kCorrosionAllowance);
   }
-  if (st.inpval(I::kSide2Thickness) > 0.0f) {
-    net[1] = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
-    s.sodx[1] = st.cmptab(Component::kShell, Cmptab::kInsideDiameter) + 2.0f * st.inpval(I::kSide2Thickness);
+  if (st.inpval(Inpval::kSideTwoShellThickness) > 0.0f) {
+    net[1] = st.inpval(Inpval::kSideTwoShellThickness) - cw(V::kCorrosion2);
+    s.sodx[1] = st.cmptab(Component::kShell, Cmptab::kInsideDiameter) + 2.0f * st.inpval(Inpval::kSideTwoShellThickness);
   } else if (st.cmptab(Component::kShell, Cmptab::kWeldShellThickness) > 0.0f) {
     net[1] = st.cmptab(Component::kShell, Cmptab::kWeldShellThickness) - cw(V::kCorrosion2);
     s.sodx[1] = st.cmptab(Component::kShell, Cmptab::kInsideDiameter) +
@@ -646,7 +646,7 @@ void weldLegsAndHubDiameters(SpcflScratch& s, PassValues& p) {
 
   // Flange-to-shell weld of the side-2 (or loose-ring front-end) flange: WELDDEF sizes the
   // side-2 loose-ring leg from the shell thickness under it.
-  const bool frontLoose = st.inpval(I::kFrontEnd) == 3.0f;
+  const bool frontLoose = st.inpval(Inpval::kFrontEndType) == 3.0f;
   if ((in(J::kPressureCase) == 1.0f && s.netShell2 > 0.0f &&
        (label(st, kLabelWeldRule) == 2.0f || st.inpval(I::kWeldDefaults) == 1.0f)) ||
       frontLoose) {
@@ -654,8 +654,8 @@ void weldLegsAndHubDiameters(SpcflScratch& s, PassValues& p) {
     Real ts = 0.0f;
     if (frontLoose) {
       ts = st.cmptab(Component::kFrontPart, Cmptab::kThickness) - in(J::kFrontPartRecord + rec::kCorrosionAllowance);
-    } else if (st.inpval(I::kSide2Thickness) > 0.0f) {
-      ts = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
+    } else if (st.inpval(Inpval::kSideTwoShellThickness) > 0.0f) {
+      ts = st.inpval(Inpval::kSideTwoShellThickness) - cw(V::kCorrosion2);
     } else {
       ts = in(J::kShellRecord + rec::kThickness) - cw(V::kCorrosion2);
     }
@@ -762,7 +762,7 @@ void partitionRibs(SpcflScratch& s) {
   }
   cw(V::kRibFront) = front;
   cw(V::kRibRear) = rear;
-  s.ribFactor = st.inpval(I::kRearEnd) == 7.0f ? front : std::max(front, rear);
+  s.ribFactor = st.inpval(Inpval::kRearEndType) == 7.0f ? front : std::max(front, rear);
   if (s.ribFactor == 0.0f) s.ribFactor = (n + 2.0f) / 4.0f;
   if (n <= 1.0f) s.ribFactor = 0.0f;
   if (n == 3.0f) s.ribFactor = 0.8f;

@@ -182,7 +182,7 @@ void gasketReactionDiameters(SpcflScratch& s, JointLoads& g) {
 void equivalentPressure(SpcflScratch& s, const JointLoads& g) {
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
-  const bool division2 = st.inpval(I::kDivisionRules) == kDivision2;
+  const bool division2 = st.inpval(Inpval::kDivisionRules) == kDivision2;
   const Real M = cw(V::kExternalMoment), F = cw(V::kExternalForce);
   s.extraLoad = 0.0f;
   if ((M > 0.0f || F > 0.0f) && g.G1 > 0.0f) {
@@ -203,7 +203,7 @@ void fullFaceGaskets(SpcflScratch& s, JointLoads& g) {
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
   Words<512>& in = st.cmprec;
-  const bool fullFace = st.inpval(I::kFullFace) == 1.0f;
+  const bool fullFace = st.inpval(Inpval::kFullFaceGasketOption) == 1.0f;
   s.ffRatio = 0.0f;
   if (fullFace) {
     const Real A = cw(V::kFdz), Cb = cw(V::kBcz);
@@ -279,7 +279,7 @@ void boltLoads(SpcflScratch& s, JointLoads& g) {
   if (s.side2) {
     cw(V::kRibLength2) = 0.0f;
     cw(V::kRibWidth2) = 0.0f;
-    if (st.inpval(I::kShellType) == 2.0f &&
+    if (st.inpval(Inpval::kShellType) == 2.0f &&
         st.jobctl(Jobctl::kComponentNumber) != componentWord(Component::kSecondJointFlange)) {
       s.gasketId[1] = s.gasketId[1] > 0.0f ? s.gasketId[1] : g.OD2 - 2.0f * g.N2;
       cw(V::kRibLength2) = in(J::kRibLength2) > 0.0f ? in(J::kRibLength2) : s.gasketId[1];
@@ -458,7 +458,7 @@ SpcflStage spcflGasketWidthChecks(SpcflScratch& s) {
        J::kFlangeComponent2},
   };
   const bool secondChecked =
-      s.configCode == 3 || (st.inpval(I::kFrontEnd) == 3.0f &&
+      s.configCode == 3 || (st.inpval(Inpval::kFrontEndType) == 3.0f &&
                             st.jobctl(Jobctl::kComponentNumber) == componentWord(Component::kBodyFlangeSide2));
 
   for (const Gasket& g : gaskets) {
@@ -472,7 +472,7 @@ SpcflStage spcflGasketWidthChecks(SpcflScratch& s) {
 
     // Bolt assembly stress and torque of the joint.
     Real position = in(g.component);
-    if (g.side == 1 && st.inpval(I::kRearEnd) == 7.0f) position = componentWord(Component::kBodyFlangeSide2);
+    if (g.side == 1 && st.inpval(Inpval::kRearEndType) == 7.0f) position = componentWord(Component::kBodyFlangeSide2);
     if (!(position > 0.0f)) position = st.jobctl(Jobctl::kComponentNumber);
     Real id = s.gasketId[g.side];
     const bool gasketOdEntered = in(g.side == 0 ? J::kGasketOd1 : J::kGasketOd2) > 0.0f;

@@ -11,6 +11,7 @@
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_rating.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/units.hpp"
 #include "frame/engine_state.hpp"
@@ -136,7 +137,7 @@ SpcflStage cycleStart(SpcflScratch& s) {
     if (!(in(k == 0 ? J::kHubLength1 : J::kHubLength2) > 0.0f) || !(in(k == 0 ? J::kHubSlope1 : J::kHubSlope2) > 0.0f))
       freeHub = true;
   }
-  if (s.rated || !freeHub || st.inpval(I::kFullFace) == 1.0f) s.lastCycle = true;
+  if (s.rated || !freeHub || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) s.lastCycle = true;
 
   // The first bolt size: the size selection starts after this row.
   const Real tema = cw(V::kTemaClass);
@@ -144,7 +145,7 @@ SpcflStage cycleStart(SpcflScratch& s) {
   Real least = label(st, kLabelMinimumBolt) * st.jobctl(Jobctl::kStandardLengthFactor);
   if (in(J::kMinimumBoltDiameter) > 0.0f) least = in(J::kMinimumBoltDiameter);
   least /= L;
-  if (st.inpflg(I::kMinimumBoltSize) != 0.0f) least = st.inpval(I::kMinimumBoltSize) / L;
+  if (st.inpflg(Inpval::kMinimumBoltSize) != 0.0f) least = st.inpval(Inpval::kMinimumBoltSize) / L;
   if (least > 0.0f && least <= kHalfInchBolt) s.startRow = 0;
   if (least > 0.0f) {
     const I64 count = tableCount(st);
@@ -199,7 +200,7 @@ void readSize(SpcflScratch& s, I64 row) {
   s.radial = bt.radial(r) * s.inch;
   st.calcwork(V::kBoltDiameter) = bt.nominal(r) * s.inch;
   s.wrench = 0.0f;
-  if (st.inpval(I::kWrenchRule) == 2.0f) {
+  if (st.inpval(Inpval::kWrenchClearanceRule) == 2.0f) {
     s.edge = s.radial;
     BOLTRDST(st.calcwork(V::kBoltDiameter), s.wrench);
   }
@@ -256,7 +257,7 @@ SpcflStage ratedSize(SpcflScratch& s) {
   s.radial = st.bolttab.radial(r) * L;
   s.edge = st.bolttab.edge(r) * L;
   s.wrench = 0.0f;
-  const bool wrenchRule = st.inpval(I::kWrenchRule) == 2.0f;
+  const bool wrenchRule = st.inpval(Inpval::kWrenchClearanceRule) == 2.0f;
   if (wrenchRule) {
     s.edge = s.radial;
     BOLTRDST(d0, s.wrench);
@@ -340,7 +341,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
   Real C = s.hubMax + 2.0f * s.radialCircle;
   if (s.configCode == 2) {
     C = std::max(cw(V::kHubOd2) + 2.0f * s.radial, cw(V::kHubOd1) + 2.0f * s.radial);
-    if (st.inpval(I::kFrontEnd) == 3.0f) {
+    if (st.inpval(Inpval::kFrontEndType) == 3.0f) {
       C = std::max(C, st.cmptab(Component::kFrontPart, Cmptab::kInsideDiameter) +
                           2.0f * in(J::kFrontPartRecord + rec::kCorrosionAllowance) +
                           2.0f * st.cmptab(Component::kFlangeWeldSizeA, Cmptab::kFlangeWeldSizes) + 2.0f * s.radial);
@@ -351,7 +352,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
                  cw(V::kHubOd1) + kThreeEighths * L + d);
   }
   if (s.enteredGasketOdMax > 0.0f) C = std::max(C, s.enteredGasketOdMax + d + kHalfInch * L);
-  if (st.inpval(I::kWrenchRule) == 2.0f) C = std::max(C, s.sodx[0] + 2.0f * s.wrench);
+  if (st.inpval(Inpval::kWrenchClearanceRule) == 2.0f) C = std::max(C, s.sodx[0] + 2.0f * s.wrench);
   s.computedCircle = C;
   if (in(J::kBoltCircle) > 0.0f) C = in(J::kBoltCircle);
   cw(V::kBcz) = C;
@@ -450,7 +451,7 @@ SpcflStage circleCheck(SpcflScratch& s) {
   s.gasketId[0] = OD1 - 2.0f * cw(V::kGasketWidth1);
   s.gasketId[1] = OD2 - 2.0f * cw(V::kGasketWidth2);
   spcflTrace(s, 1);
-  if (s.type19 || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kLoads;
+  if (s.type19 || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kLoads;
 
   const bool enteredCircle = in(J::kBoltCircle) > 0.0f;
   if (s.godmax < OD1 || s.godmax < OD2) {

@@ -144,3 +144,25 @@ inline constexpr Column kLooseRingNeed = 17;       // element 24: subtracted fro
 inline constexpr Column kLooseRingDiameter = 18;   // elements 24 and 25: the loose ring's diameter of the design
 inline constexpr Column kLapStubFlag = 24;         // element 7: positive gives both flanges the lap-joint treatment
 }  // namespace durno::JointCells
+
+// INPVAL items the body joint design reads (the items it shares with other routines are named
+// in frame/layout/inpval.hpp).
+namespace durno::JointItems {
+using W = std::size_t;
+inline constexpr W kRaiseBoltStress = 1105;   // 2: raise the bolt stress in place of adding bolts
+inline constexpr W kRibWidth = 1146;          // entered rib gasket width
+inline constexpr W kLoadSource = 1670;        // which external-load columns are taken
+inline constexpr W kEnteredForce = 1669;
+inline constexpr W kEnteredMoment = 1668;
+inline constexpr W kRequiredAreaRatio = 1779;
+inline constexpr W kWideGasketRule = 1143;    // 1: gasket width by the larger bore
+inline constexpr W kHubSlopeMessage1 = 591;   // 2: no message for a side-1 hub slope above 1/3
+inline constexpr W kHubSlopeMessage2 = 579;
+inline constexpr W kNoRibs = 1767;            // 2: no partition ribs
+inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
+inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
+inline constexpr W kModulusAmbient = 531;
+inline constexpr W kWeldDefaults = 1016;      // 1: size the side-2 flange weld
+inline constexpr W kWeldWidth = 1927;         // entered least weld width (used when flagged)
+inline constexpr W kBearingAddsBolts = 171;   // 2: bolts are added while y is above the bearing stress
+}  // namespace durno::JointItems

@@ -5,6 +5,7 @@
 #include "flange_test_job.hpp"
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
@@ -150,7 +151,7 @@ TEST(JointFinalChecks, ClosingMessagesOfCircleAndGaskets) {
 
   // The wrench rule takes message 863 with the larger of the two circles.
   FinalJoint k;
-  k.st.inpval(JointItems::kWrenchRule) = 2;
+  k.st.inpval(Inpval::kWrenchClearanceRule) = 2;
   k.s.computedCircle = 28.5f;
   k.s.wrenchCircle[0] = 29.0f;
   k.st.cmprec(J::kBoltCircle) = 27.875f;
