@@ -7,6 +7,7 @@
 
 #include "flangereport/flange_lines.hpp"
 #include "flangereport/flange_report.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/inpval.hpp"
@@ -25,7 +26,6 @@ using flrpt::kUnit;
 using flrpt::kvos;
 using flrpt::Line;
 
-constexpr I64 kFloatingHeadFlange = 18;
 // K_KVOS lines.
 constexpr int kOptionalFormNote = 3;
 constexpr int kEdgeDistanceLabel = 64;
@@ -59,7 +59,7 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
   const FloatingHeadCoverRecord& fh = fhcovres();
   const bool rtf = st.rtfsw >= 1;
   const bool fullFace = st.inpval(Inpval::kFullFaceGasketOption) == 1.0f;
-  const bool floatingHead = st.jobctl(Jobctl::kComponentNumber) == static_cast<Real>(kFloatingHeadFlange);
+  const bool floatingHead = st.jobctl(Jobctl::kComponentNumber) == static_cast<Real>(Component::kFloatingHeadFlange);
 
   // 1. The material's description.
   Real temperature = 0.0f;

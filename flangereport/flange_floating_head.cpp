@@ -11,6 +11,7 @@
 
 #include "flangereport/flange_lines.hpp"
 #include "flangereport/flange_report.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/fhcovres.hpp"
@@ -29,8 +30,6 @@ using flrpt::kLongSection;
 using flrpt::kvos;
 using flrpt::Line;
 
-constexpr I64 kFlangeComponent = 18;
-constexpr I64 kRingComponent = 25;
 constexpr int kTitleSection = 3;
 // K_KVOS lines: the heading of the ring sections (24-character section), and the notes.
 constexpr int kRingHeading = 36;
@@ -103,9 +102,9 @@ Real moment(Real m) { return flangePrintable(m / flangeReportCells().momentScale
 // The job's ring thickness: ZTKS of the ring, with column 13 added for ring kind 2.
 Real jobRingThickness() {
   const EngineState& st = engine();
-  Real t = st.cmptab.get(kRingComponent, Cmptab::kFhRingEnteredThickness);
-  if (st.cmptab.get(kRingComponent, Cmptab::kFhRingKindCode) == 2.0f)
-    t += st.cmptab.get(kRingComponent, Cmptab::kFhRingAddedThickness);
+  Real t = st.cmptab.get(Component::kFloatingHeadFlangeRing, Cmptab::kFhRingEnteredThickness);
+  if (st.cmptab.get(Component::kFloatingHeadFlangeRing, Cmptab::kFhRingKindCode) == 2.0f)
+    t += st.cmptab.get(Component::kFloatingHeadFlangeRing, Cmptab::kFhRingAddedThickness);
   return t;
 }
 
@@ -211,7 +210,7 @@ void fhThicknessSection(std::string_view mode, std::string_view title) {
     line.number("F00L8200", view(w + 2));
     line.value("E00A8200", view(w + 3), unitCode<quantity::kLength>);
   }
-  const Real job = st.cmptab.get(kFlangeComponent, Cmptab::kFloatingHeadFlangeThickness);
+  const Real job = st.cmptab.get(Component::kFloatingHeadFlange, Cmptab::kFloatingHeadFlangeThickness);
   line.value("E00A8200", fhcovres()(fhcov::kFlangeAllowance), unitCode<quantity::kLength>);
   line.value("E00A8200", job, unitCode<quantity::kLength>);
   const Real required = view(FhView::kThicknessReq);
@@ -261,10 +260,10 @@ void ringDataSection(std::string_view mode) {
   line.lengthOrDashField(bending);
   line.lengthOrDashField(job);
   c.crossCheck = std::min(governing, bending);
-  const Real entered = st.cmptab.get(kRingComponent, Cmptab::kFhRingEnteredThickness);
+  const Real entered = st.cmptab.get(Component::kFloatingHeadFlangeRing, Cmptab::kFhRingEnteredThickness);
   if (c.crossCheck > job && job > 0.0f)
     line.text("W00L70", kvos(kLongSection, kBelowRequired));
-  else if (st.cmptab.get(kRingComponent, Cmptab::kFhRingType) >= kRaisedCheckType && governing > bending &&
+  else if (st.cmptab.get(Component::kFloatingHeadFlangeRing, Cmptab::kFhRingType) >= kRaisedCheckType && governing > bending &&
            bending > 0.0f && entered < governing)
     line.text("W00L70", kvos(kLongSection, kRingBelowRaised));
   else

@@ -241,6 +241,10 @@ inline constexpr std::size_t kSplitRing = 5;           // piece 1: split-ring th
 inline constexpr std::size_t kCoverDiameter = 100;     // piece 1: bolted cover diameter
 inline constexpr std::size_t kCoverMaterial = 26;      // piece 3: bolted cover material
 inline constexpr std::size_t kSideOffset = 80;         // piece 2: the first flange's block lies 80 further
+inline constexpr std::size_t kCombinedStressA = 51;    // piece 2: the two combined flange stresses of the
+inline constexpr std::size_t kCombinedStressB = 52;    // flange design; the view reports the larger
+inline constexpr std::size_t kSpacingFactorSide1 = 46; // piece 1: CFL of the first flange
+inline constexpr std::size_t kSpacingFactorSide2 = 47; // piece 1: CFL of the second flange
 }  // namespace FlSnap
 
 // Report forms (view word 500).

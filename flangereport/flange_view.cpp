@@ -196,7 +196,7 @@ void K_FLOUT(I64 flangeNumber, Real side, std::span<const Real> piece1, std::spa
 
   // 4. The rows of every form.
   apply(kBase, pc, side1, cw);
-  cw(125) = std::max(pc.at(2, 51 + d), pc.at(2, 52 + d));
+  cw(FlView::kStressComb) = std::max(pc.at(2, FlSnap::kCombinedStressA + d), pc.at(2, FlSnap::kCombinedStressB + d));
   cw(FlView::kFlangeNumber) = static_cast<Real>(flangeNumber);
   if (side1 && pc.at(1, FlSnap::kCoverDiameter) > 0.0f) cw(FlView::kCoverDiameter) = pc.at(1, FlSnap::kCoverDiameter);
 
@@ -222,8 +222,8 @@ void K_FLOUT(I64 flangeNumber, Real side, std::span<const Real> piece1, std::spa
   if (form == FlForm::kLooseRing || form == FlForm::kLapJoint) apply(kForm23, pc, side1, cw);
   if (form == FlForm::kLooseRing || form == FlForm::kOptional) {
     apply(kForm26, pc, side1, cw);
-    cw(349) = pc.at(1, 46);
-    if (!side1) cw(349) = pc.at(1, 47);
+    cw(FlView::kSpacingFactor2) = pc.at(1, FlSnap::kSpacingFactorSide1);
+    if (!side1) cw(FlView::kSpacingFactor2) = pc.at(1, FlSnap::kSpacingFactorSide2);
   }
   if (form == FlForm::kFloatingHead6 || form == FlForm::kFloatingHead5) {
     apply(kForm45First, pc, side1, cw);

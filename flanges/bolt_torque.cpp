@@ -9,6 +9,8 @@
 
 #include "flanges/flange_services.hpp"
 #include "flanges/gasket_stress.hpp"
+#include "frame/units.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/flange_bolting.hpp"
@@ -30,8 +32,8 @@ struct UnitRule {
 };
 UnitRule unitRule(I64 unitSystem) {
   if (unitSystem == 1) return {1.0f, 100.0f, 12.0f};
-  if (unitSystem == 2) return {0.006895f, 1.0f, 1000.0f};
-  return {0.00070307f, 0.1f, 1000.0f};
+  if (unitSystem == 2) return {units::kMegapascalsPerPsiRoundedReal, 1.0f, 1000.0f};
+  return {units::kKgfPerSquareMillimetrePerPsiReal, 0.1f, 1000.0f};
 }
 
 // The index of a joint in the per-joint items (item = base + index); none outside 17-23.
@@ -99,7 +101,8 @@ void K_BOLTRQ(Real pi, Real& Sbmax, Real& Sbmin, Real Abt, Real Ag, Real d, Real
     for (std::size_t f = 1; f <= BoltTorqueRecord::kRealFields; ++f) rec(f, s) = values[f - 1];
     rec.bolts(s) = count;
   };
-  const bool copyToJoint23 = jointNumber == 22 && st.cmptab(23, Cmptab::kMaterial) > 0.0f;
+  const bool copyToJoint23 = jointNumber == Component::kSecondJointFlange &&
+                             st.cmptab(Component::kSharedBoltingFlange, Cmptab::kMaterial) > 0.0f;
 
   // Without bolts or a gasket the stresses have no meaning: the slot holds zeros.
   if (!(Abt > 0.0f) || !(Ab > 0.0f) || !(Ag > 0.0f)) {

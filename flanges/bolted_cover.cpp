@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "flanges/flange_joint_input.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/matprop.hpp"
+#include "frame/layout/bolted_joint_block.hpp"
 #include "flanges/joint_parts.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -26,13 +28,12 @@ namespace durno {
 namespace {
 
 constexpr int kMaterialPassLimit = 1000;
-constexpr I64 kCladdingOptionComponent = 8;  // its clad credit code: 2 = cladding not credited
 constexpr Real kCladdingNotCredited = 2.0f;
 constexpr I64 kCoverRecordOffset = 113;       // cover thicknesses of head c go to element c + 113
 
 Real lookup(PropertyCode code, Real material, Real temperature, Real thickness, Real diameter) {
   PROP(code, material, temperature, thickness, diameter);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 bool isCoverHead(I64 component) { return component >= 5 && component <= 7; }
@@ -59,7 +60,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
 
   // The cladding stress of this call (0 unless a cover head's cladding is looked up).
   Real Scl = 0;
-  if (isCoverHead(component) && st.cmprec(FlangeJointInput::kCladdingSwitch) == 0.0f &&
+  if (isCoverHead(component) && st.cmprec(BoltedJoint::kCladdingSwitch) == 0.0f &&
       st.cmptab(component, Cmptab::kCladMaterial) > 0.0f) {
     Scl = lookup(PropertyCode::kAllowableStress, st.cmptab(component, Cmptab::kCladMaterial), T, 0.0f, d);
     st.cmptab(component, Cmptab::kCladAllowableStress) = Scl;
@@ -87,10 +88,10 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
     S = Su;
     if (!(S > 0.0f)) {
       S = lookup(PropertyCode::kAllowableStress, m, T, 0.0f, d);
-      s2 = st.matprop.value(2);
-      s3 = st.matprop.value(3);
-      s4 = st.matprop.value(4);
-      s5 = st.matprop.value(5);
+      s2 = st.matprop.value(Matprop::kDesignCode2Companion2);
+      s3 = st.matprop.value(Matprop::kDesignCode2Companion3);
+      s4 = st.matprop.value(Matprop::kDesignCode2Companion4);
+      s5 = st.matprop.value(Matprop::kDesignCode2Companion5);
     }
     Sa = Sau;
     if (!(Sa > 0.0f)) Sa = lookup(PropertyCode::kAllowableStress, m, ambient, 0.0f, d);
@@ -102,7 +103,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
     }
 
     const Real tc = st.cmptab(component, Cmptab::kCladThickness);
-    if (tc > 0.0f && st.cmptab(kCladdingOptionComponent, Cmptab::kCladCredit) != kCladdingNotCredited)
+    if (tc > 0.0f && st.cmptab(Component::kCladCreditCell, Cmptab::kCladCredit) != kCladdingNotCredited)
       tcl = tc * (1.0f - std::min(Scl / S, 1.0f));
 
     // UG-34 formula (2) with the bolt-load term, for operation and for gasket seating.
@@ -135,7 +136,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
           return v;
         };
         const double yDesign = deflection(tmax / L);
-        const Real D = st.cmptab(1, Cmptab::kInsideDiameter);
+        const Real D = st.cmptab(Component::kShell, Cmptab::kInsideDiameter);
         ylim = D > 24.0f * L ? D / 800.0f : 0.03f * L;
         if (st.inpval(Inpval::kCoverDeflectionLimit) > 0.0f) ylim = st.inpval(Inpval::kCoverDeflectionLimit);
         y = static_cast<Real>(yDesign);
@@ -143,7 +144,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
         tdx = y > ylim ? tdf : 0.0f;
         deflectionThickness = tdx;
         // A cover head with an entered thickness reports the deflection of that thickness.
-        if (component == 5 || component == 6) {
+        if (component == Component::kFrontHead || component == Component::kRearHead) {
           const double g =
               (st.cmptab(component, Cmptab::kThickness) - st.cmptab(component, Cmptab::kCoverAllowance)) / L;
           if (g > 0.0) y = static_cast<Real>(deflection(g));
@@ -171,7 +172,7 @@ void BCOVT(Real P, Real T, Real& E, Real& to, Real& ts, Real& tdf, Real& treq, R
     m0 = next;
   }
 
-  const Real ta = st.cmprec(FlangeJointInput::kEnteredCoverThickness);
+  const Real ta = st.cmprec(BoltedJoint::kEnteredCoverThickness);
   if (ta > 0.0f) {
     // UG-34 solved for P with the cover's own C, Ej and f.
     if (!(P > 0.0f)) {

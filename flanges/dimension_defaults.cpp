@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flanges/flange_tables.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
@@ -58,7 +59,7 @@ Real stepValue(const std::array<flange_tables::Step, N>& steps, Real size, bool 
 }
 
 // The entered ring widths count only while the rule-set option word is below 2.
-bool enteredRingWidthsApply() { return engine().cmptab(123, Cmptab::kRuleSetOption) < 2.0f; }
+bool enteredRingWidthsApply() { return engine().cmptab(Component::kJobCodes, Cmptab::kRuleSetOption) < 2.0f; }
 
 bool centeringRing(Real code) {
   const auto& list = flange_tables::kCenteringRingGaskets;
@@ -138,14 +139,14 @@ void WELDDEF(Real& leg, Real ts, Real tr, Real& a, Real& b, Real& c, Real& flag)
 
   // Weld type: the entered one, else 10 for a tubesheet of part type 1, else 3.
   Real k = st.inpval(Inpval::kFlangeWeldType);
-  if (k == 0.0f) k = st.cmptab(11, Cmptab::kPartType) == 1.0f ? 10.0f : 3.0f;
-  st.cmptab(114, Cmptab::kFlangeWeldType) = k;
+  if (k == 0.0f) k = st.cmptab(Component::kFrontTubesheet, Cmptab::kPartType) == 1.0f ? 10.0f : 3.0f;
+  st.cmptab(Component::kFlangeWeldCell, Cmptab::kFlangeWeldType) = k;
   if (k == 1.0f || k == 5.0f || k == 8.0f || k == 9.0f || k == 13.0f) b = 0;
 
   // The shell under the weld: its own thickness less its deduction where the setup gives one.
   Real s = ts;
-  const Real shell = st.cmptab(1, Cmptab::kWeldShellThickness);
-  if (shell > 0.0f) s = shell - st.cmptab(1, Cmptab::kWeldShellDeduction);
+  const Real shell = st.cmptab(Component::kShell, Cmptab::kWeldShellThickness);
+  if (shell > 0.0f) s = shell - st.cmptab(Component::kShell, Cmptab::kWeldShellDeduction);
   flag = 0;
 
   a = 2.0f * s - b;
@@ -159,11 +160,11 @@ void WELDDEF(Real& leg, Real ts, Real tr, Real& a, Real& b, Real& c, Real& flag)
   if (leg < lower) leg = step3();
   const Real enteredLeg = st.inpval(Inpval::kFlangeWeldLeg);
   if (enteredLeg > 0.0f) leg = enteredLeg;
-  st.cmptab(9, Cmptab::kFlangeWeldLeg) = leg;
+  st.cmptab(Component::kFlangeWeldLegCell, Cmptab::kFlangeWeldLeg) = leg;
   if (k >= 9.0f && k <= 11.0f) a = leg + s;
-  st.cmptab(8, Cmptab::kFlangeWeldSizes) = a;
-  st.cmptab(9, Cmptab::kFlangeWeldSizes) = b;
-  st.cmptab(10, Cmptab::kFlangeWeldSizes) = c;
+  st.cmptab(Component::kFlangeWeldSizeA, Cmptab::kFlangeWeldSizes) = a;
+  st.cmptab(Component::kFlangeWeldSizeB, Cmptab::kFlangeWeldSizes) = b;
+  st.cmptab(Component::kFlangeWeldSizeC, Cmptab::kFlangeWeldSizes) = c;
 }
 
 }  // namespace durno

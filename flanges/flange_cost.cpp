@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flanges/joint_parts.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -96,7 +97,7 @@ void MACHRATE(Real& rate1, Real& rate2, I64 cls, std::span<const Real> stdMateri
   const int first2 = large ? 7 : 5;
   f1 = static_cast<Real>(feed(Vm1 <= Ut1 ? first1 : first1 + 1));
   f2 = static_cast<Real>(feed(Vm2 <= Ut2 ? first2 : first2 + 1));
-  const double perRevolution = D > 0.0f ? 1.0 / (static_cast<double>(D) * 3.1416) : 0.0;
+  const double perRevolution = D > 0.0f ? 1.0 / (static_cast<double>(D) * units::kPiFourDigits) : 0.0;
   rate1 = static_cast<Real>(Vm1 * perRevolution * f1 * F5);
   rate2 = static_cast<Real>(Vm2 * perRevolution * f2 * F5);
 }
@@ -125,9 +126,9 @@ void FLCOST(Real mat, Real T, Real /*opt*/, Real B, Real g1, Real slope, Real h,
     PROP(PropertyCode::kHeader, material, temperature, 0.0f, 0.0f);
     kept.haveMaterial = true;
     kept.material = material;
-    kept.cls = machiningClass(std::max<I64>(wholePart(st.matprop.value(5)), 1), "FLCOST");
-    kept.price = st.matprop.value(10);
-    kept.density = st.matprop.value(11);
+    kept.cls = machiningClass(std::max<I64>(wholePart(st.matprop.value(Matprop::kMaterialGroup)), 1), "FLCOST");
+    kept.price = st.matprop.value(Matprop::kPrice);
+    kept.density = st.matprop.value(Matprop::kDensity);
   }
   const I64 cls = kept.cls;
   Real& priceFactor = standardCell(Jobctl::kMaterialPriceFactorColumn, cls);
@@ -150,12 +151,12 @@ void FLCOST(Real mat, Real T, Real /*opt*/, Real B, Real g1, Real slope, Real h,
     const double Do = A + 0.75 * L;
     const double Di = B - 0.75 * L - 2.0 * e;
     S1 = (Do - Di) * tr * 0.5;
-    weight = S1 * 3.1416 * (Do + Di) * 0.5 * kept.density;
+    weight = S1 * units::kPiFourDigits * (Do + Di) * 0.5 * kept.density;
   } else {
     const double ring = (t + 0.25 * L) * ((A - d0) * 0.5 + 0.5 * L);
     const double hub = (h + 0.25 * L) * (0.25 * L + (gs + gb) * 0.5);
     S1 = ring + hub;
-    weight = kept.density * 3.1416 * (ring * 0.5 * (A + d0) + hub * (d0 + gs + gb));
+    weight = kept.density * units::kPiFourDigits * (ring * 0.5 * (A + d0) + hub * (d0 + gs + gb));
   }
   W = static_cast<Real>(weight);
 
@@ -166,7 +167,7 @@ void FLCOST(Real mat, Real T, Real /*opt*/, Real B, Real g1, Real slope, Real h,
   double turning = 0;
   if (turningRate > 0.0) {
     const double q = (S1 - S0) / (0.001875 * L * L);
-    turning = q * 3.1416 * A / (turningRate * 60.0) * kept.inverseTurning;
+    turning = q * units::kPiFourDigits * A / (turningRate * 60.0) * kept.inverseTurning;
   } else {
     traceLine("FLCOST: material class " + std::to_string(cls) + " has no turning rate; no turning hours");
   }

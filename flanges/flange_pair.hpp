@@ -9,9 +9,15 @@
 
 #include <cstddef>
 
+#include "frame/layout/bolted_joint_block.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/records.hpp"
+#include "frame/units.hpp"
 
 namespace durno {
+
+// A component number as a real word (JOBCTL word 10, the CMPREC words) holds it.
+inline constexpr Real componentWord(Component::Number c) { return static_cast<Real>(c); }
 
 // The named stages of the sizing loop; each stage returns the stage to run next.
 enum class SpcflStage {
@@ -37,7 +43,7 @@ enum class SpcflStage {
 // Scratch values of one call of the joint design. Lengths, pressures and stresses in the job's
 // units. A fresh struct per call: nothing here outlives the call.
 struct SpcflScratch {
-  Real pi = 3.141593f;
+  Real pi = units::kPiSixDigitsReal;
   Real inch = 1.0f;               // job length of 1 in (1, or 25.4)
   Real psi = 1.0f;                // job stress of 1 psi
   Real requiredAreaRatio = 1.0f;  // required bolt-area ratio Ab/Am
@@ -194,108 +200,7 @@ void spcflTrace(SpcflScratch& s, int point);
 // Stores the flange and bolt materials of the joint in CMPMATL.
 void spcflStoreMaterials(const SpcflScratch& s);
 
-// Joint input words (FlangeJointInput record r word w is CMPREC word 50 (r - 1) + w).
-namespace JointInput {
-using W = std::size_t;
-inline constexpr W word(W r, W w) { return 50 * (r - 1) + w; }
-inline constexpr W kPressure2 = word(1, 1), kPressure1 = word(1, 2);
-inline constexpr W kTemperature2 = word(1, 3), kTemperature1 = word(1, 4);
-inline constexpr W kPressureCase = word(1, 5);
-inline constexpr W kTemaClass = word(1, 6);
-inline constexpr W kPasses = word(1, 7);
-inline constexpr W kMinimumBoltLoad = word(1, 8);
-inline constexpr W kMinimumRootArea = word(1, 9);
-inline constexpr W kMinimumBoltDiameter = word(1, 10);
-inline constexpr W kConfigCode = word(1, 11);
-inline constexpr W kBoltCircleRule = word(1, 12);
-inline constexpr W kCostOption = word(1, 13);  // handed to the cost estimate, which does not use it
-inline constexpr W kOption169 = word(1, 14);
-inline constexpr W kDesignCode = word(1, 15);
-inline constexpr W kShellAmbient1 = word(1, 16), kShellAmbient2 = word(1, 17);
-inline constexpr W kMawpMode = word(1, 18);   // XMAWP of the flange design calls (0: design mode)
-inline constexpr W kWeldFlag = word(1, 21);  // flag word handed to the weld sizing (0 from the driver)
-inline constexpr W kExternal2 = word(1, 24), kExternal1 = word(1, 25);
-inline constexpr W kFlangeType1 = word(2, 1), kFlangeType2 = word(2, 21);
-inline constexpr W kFlangeMaterial1 = word(2, 2), kFlangeMaterial2 = word(2, 22);
-inline constexpr W kFlangeStressDesign1 = word(2, 3), kFlangeStressDesign2 = word(2, 23);
-inline constexpr W kFlangeStressAmbient1 = word(2, 4), kFlangeStressAmbient2 = word(2, 24);
-inline constexpr W kFlangeOutside = word(2, 5);
-inline constexpr W kBoltCircle = word(2, 6);
-inline constexpr W kFlangeThickness1 = word(2, 7), kFlangeThickness2 = word(2, 27);
-inline constexpr W kHubLength1 = word(2, 8), kHubLength2 = word(2, 28);
-inline constexpr W kHubSlope1 = word(2, 9), kHubSlope2 = word(2, 29);
-inline constexpr W kFlangeInside1 = word(2, 11);
-inline constexpr W kFlangeComponent1 = word(2, 20), kFlangeComponent2 = word(2, 40);
-inline constexpr W kBoltMaterial = word(2, 42);
-inline constexpr W kBoltStressDesign = word(2, 43), kBoltStressAmbient = word(2, 44);
-inline constexpr W kBoltDiameter = word(2, 45);
-inline constexpr W kBoltCount = word(2, 46);
-inline constexpr W kBoltingComponent = word(3, 10);
-inline constexpr W kSketch1 = word(3, 11), kSketch2 = word(3, 31);
-inline constexpr W kGasketMaterial1 = word(3, 12), kGasketMaterial2 = word(3, 32);
-inline constexpr W kGasketY1 = word(3, 13), kGasketY2 = word(3, 33);
-inline constexpr W kGasketM1 = word(3, 14), kGasketM2 = word(3, 34);
-inline constexpr W kGasketOd1 = word(3, 15), kGasketOd2 = word(3, 35);
-inline constexpr W kGasketWidth1 = word(3, 16), kGasketWidth2 = word(3, 36);
-inline constexpr W kGasketThickness1 = word(3, 17), kGasketThickness2 = word(3, 37);
-inline constexpr W kRibLength = word(3, 18);  // entered rib length, or arrangement code -1, -2, -3
-inline constexpr W kRibLength2 = word(3, 38);
-inline constexpr W kSeatingWidth1 = word(3, 20), kSeatingWidth2 = word(3, 40);
-inline constexpr W kColumn1 = word(3, 21), kColumn2 = word(3, 41);
-inline constexpr W kFacingWidth1 = word(3, 22), kFacingWidth2 = word(3, 42);
-inline constexpr W kReactionDiameter1 = word(3, 23);
-inline constexpr W kCoverInput1 = word(4, 1), kCoverInput2 = word(4, 2), kCoverInput3 = word(4, 3);
-inline constexpr W kCoverInput4 = word(4, 4);
-inline constexpr W kLooseRingInput1 = word(4, 6), kLooseRingInput2 = word(4, 7);
-inline constexpr W kShellRecord2 = 171;  // ComponentRecord of component 2 (side-1 shell)
-inline constexpr W kShellRecord1 = 221;  // ComponentRecord of component 1 (side-2 shell)
-}  // namespace JointInput
 
-// Input items the joint design reads.
-namespace JointItems {
-using W = std::size_t;
-inline constexpr W kFrontEnd = 201;           // 3: the side-2 flange takes a loose ring
-inline constexpr W kRearEnd = 202;            // 7: U-tubes
-inline constexpr W kShellType = 203;          // 2: a partition rib on side 2
-inline constexpr W kBoltLoadOption = 139;     // 2: W = Ab Sa; 1 forces the default
-inline constexpr W kFullFace = 961;           // 1: full-face gasket
-inline constexpr W kRaiseBoltStress = 1105;   // 2: raise the bolt stress in place of adding bolts
-inline constexpr W kDivisionRules = 1109;     // 2: external loads as a bolt load
-inline constexpr W kRibWidth = 1146;          // entered rib gasket width
-inline constexpr W kLoadSource = 1670;        // which external-load columns are taken
-inline constexpr W kEnteredForce = 1669;
-inline constexpr W kEnteredMoment = 1668;
-inline constexpr W kRequiredAreaRatio = 1779;
-inline constexpr W kWideGasketRule = 1143;    // 1: gasket width by the larger bore
-inline constexpr W kHubSlopeMessage1 = 591;   // 2: no message for a side-1 hub slope above 1/3
-inline constexpr W kHubSlopeMessage2 = 579;
-inline constexpr W kNoRibs = 1767;            // 2: no partition ribs
-inline constexpr W kSide2Thickness = 86;      // entered side-2 shell thickness
-inline constexpr W kBoltYieldFraction = 1117; // f x 100 of the bolt yield limit
-inline constexpr W kModulusDesign = 530;      // entered modulus at design temperature, millions
-inline constexpr W kModulusAmbient = 531;
-inline constexpr W kWeldDefaults = 1016;      // 1: size the side-2 flange weld
-inline constexpr W kWeldWidth = 1927;         // entered least weld width (used when flagged)
-inline constexpr W kMinimumBoltSize = 157;    // entered least bolt diameter (used when flagged)
-inline constexpr W kBearingAddsBolts = 171;   // 2: bolts are added while y is above the bearing stress
-inline constexpr W kWrenchRule = 1245;        // 2: the bolt circle clears the wrench
-inline constexpr W kCoverStress5 = 1325;      // entered cover allowable of component 5
-inline constexpr W kCoverStress6 = 1321;      // entered cover allowable of component 6
-}  // namespace JointItems
-
-// CMPTAB cells the joint design writes.
-namespace JointCells {
-inline constexpr std::int64_t kStubLoad = 8;          // element c + 90: Wm1 of side 1 for the lap stub
-inline constexpr std::int64_t kStubShear = 9;         // element c + 90: stub shear stress
-inline constexpr std::int64_t kEquivalentPressure = 17;  // elements 9 and 10: Pe of side 1 / side 2
-inline constexpr std::int64_t kHubShellRequired = 18; // element flange + 14: shell required thickness
-inline constexpr std::int64_t kBoltYield = 17;        // bolting components: Sy
-inline constexpr std::int64_t kBoltYieldLimit = 21;   // bolting components: f Sy
-inline constexpr std::int64_t kHubShellNet = 22;      // flange components: net shell thickness
-inline constexpr std::int64_t kHubShellEntered = 23;  // flange components: entered hub-end thickness
-inline constexpr std::int64_t kHubShellTotal = 30;    // flange components: net + allowances
-inline constexpr std::int64_t kFlangeAllowance = 29;  // flange components: thickness allowance
-}  // namespace JointCells
 
 // The load stage: gasket widths and reaction diameters, equivalent pressure, Wm1 and Wm2 of
 // each side with the rib and full-face terms, and the required bolt area. Returns the count

@@ -10,6 +10,9 @@
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_services.hpp"
 #include "flanges/joint_parts.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -25,7 +28,7 @@ namespace durno {
 namespace {
 
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 namespace I = JointItems;
 
 constexpr Real kShellLimitFactor = 1.5f;       // x VESSTO, and x the flange allowable
@@ -39,11 +42,8 @@ constexpr I64 kGrowthLimit = 10;
 constexpr I64 kMaterialPasses = 3;
 constexpr Real kAreaShortfall = 0.05f;         // sq in
 constexpr Real kFacingTolerance = 0.001f;      // in
-constexpr std::int64_t kZdimf = 11;            // CMPTAB ZDIMF
-constexpr std::int64_t kRingStock = 16, kRingNeed = 17, kRingDiameter = 18;  // CMPTAB cells of the loose ring
 constexpr std::size_t kLabelArmFactor = 77;    // N_STDLAB: gasket arm limit factor
 constexpr std::size_t kLabelCoverRib = 87;     // N_STDLAB: 1 drops the rib of two-pass covers
-constexpr std::size_t kRecordWord8 = 8;        // ComponentRecord word 8: divisor of word 6
 constexpr Real kLooseRingPhase = 2.0f;
 
 Real label(const EngineState& st, std::size_t k) { return st.jobctl(Jobctl::kStandardLabelsFirst + k - 1); }
@@ -52,7 +52,9 @@ bool sizing(const SpcflScratch& s) {
   const EngineState& st = engine();
   const Real current = st.jobctl(Jobctl::kComponentNumber);
   const bool side2Entered = st.cmprec(J::kGasketOd2) > 0.0f;
-  return !s.rated && !s.type19 && (!(current == 22.0f || current == 23.0f) || !side2Entered);
+  const bool secondJoint = current == componentWord(Component::kSecondJointFlange) ||
+                           current == componentWord(Component::kSharedBoltingFlange);
+  return !s.rated && !s.type19 && (!secondJoint || !side2Entered);
 }
 
 // The design of one flange by Appendix 2 with the joint's words.
@@ -72,7 +74,7 @@ void designFlange(SpcflScratch& s, int k, I64 IFLG, Real FLAG, Real VESSTO, Real
   Real f[7] = {cw(ff), cw(ff + 1), cw(ff + 2), cw(ff + 3), cw(ff + 4), cw(ff + 5), cw(ff + 6)};
   Real wmh = cw(one ? V::kFfWmh1 : V::kFfWmh2), ring = cw(one ? V::kFfRingStress1 : V::kFfRingStress2);
   const Real P = one ? cw(V::kDesignPressure1) + cw(V::kPe1) : cw(V::kDesignPressure2) + cw(V::kPe2);
-  const Real ctpsig = in(J::kShellRecord2 + rec::kMawpHotCorroded - 1);
+  const Real ctpsig = in(J::kFrontPartRecord + rec::kMawpHotCorroded);
   FLOA(s.Hp[k], cw(one ? V::kG1 : V::kG2), s.sidx[k], P, s.sodx[k], cw(one ? V::kFlangeClass1 : V::kFlangeClass2),
        cw(one ? V::kFlangeStressDesign1 : V::kFlangeStressDesign2), cw(one ? V::kHubOd1 : V::kHubOd2),
        cw(one ? V::kNetShell1 : V::kNetShell2), s.H[k], IFLG,
@@ -80,7 +82,7 @@ void designFlange(SpcflScratch& s, int k, I64 IFLG, Real FLAG, Real VESSTO, Real
        cw(one ? V::kHubLength1 : V::kHubLength2), tkas, otkas, s.HGYXI, s.WOPX, gifx, atkz, cw(V::kFdz), cw(V::kBcz),
        cw(V::kBoltDiameter), cw(V::kBoltCount), ctpsig, cw(V::kBoltStressDesign), cw(V::kBoltStressAmbient),
        in(J::kTemperature1), one ? in(J::kPressure2) : in(J::kPressure1), in(J::kTemperature2), tksf,
-       in(J::kMinimumRootArea), thact, hublg, s.tkges[k], in(J::kOption169), cfl, FLAG,
+       in(J::kMinimumRootArea), thact, hublg, s.tkges[k], in(J::kFlangeOutsideAtBoltCircle), cfl, FLAG,
        cw(one ? V::kMawpLimit1 : V::kMawpLimit2), VESSTO, VESSTA, cw(one ? V::kFlangeType1 : V::kFlangeType2), dmawp,
        in(J::kMawpMode), s.emodDesign[k], s.emodAmbient[k], s.h0[k], cw(one ? V::kCorrosion1 : V::kCorrosion2),
        cw(one ? V::kExternal1 : V::kExternal2), cw(one ? V::kExternalEndForce1 : V::kExternalEndForce2),
@@ -99,12 +101,12 @@ void designFlange(SpcflScratch& s, int k, I64 IFLG, Real FLAG, Real VESSTO, Real
   cw(one ? V::kFfRingStress1 : V::kFfRingStress2) = ring;
 }
 
-// VESSTO of a shell record: word 6 / word 8 (word 8 taken as 1 when not positive).
-Real shellStress(std::size_t record) {
+// VESSTO of a shell record (at its CMPREC record offset): S / E2 (E2 taken as 1 when not positive).
+Real shellStress(std::size_t recordAt) {
   Words<512>& in = engine().cmprec;
-  Real& divisor = in(record + kRecordWord8 - 1);
+  Real& divisor = in(recordAt + rec::kSecondJointEfficiency);
   if (!(divisor > 0.0f)) divisor = 1.0f;
-  return in(record + rec::kAllowableStress - 1) / divisor;
+  return in(recordAt + rec::kAllowableStress) / divisor;
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ SpcflStage spcflDesignPass(SpcflScratch& s) {
   const Real FLAG = ((s.lastCycle && s.finalDesign) || s.rated) ? 1.0f : 0.0f;
 
   // Side 1.
-  Real VESSTO = shellStress(J::kShellRecord2);
+  Real VESSTO = shellStress(J::kFrontPartRecord);
   Real VESSTA = in(J::kShellAmbient1) > 0.0f ? in(J::kShellAmbient1) : VESSTO;
   cw(V::kExternalEndForceLast) = cw(V::kExternalEndForce1);
   current = in(J::kFlangeComponent1);
@@ -170,15 +172,15 @@ SpcflStage spcflDesignPass(SpcflScratch& s) {
 
   // Side 2.
   if (cw(V::kFlangeStressDesign2) > 0.0f) {
-    VESSTO = shellStress(J::kShellRecord1);
+    VESSTO = shellStress(J::kShellRecord);
     VESSTA = in(J::kShellAmbient2) > 0.0f ? in(J::kShellAmbient2) : VESSTO;
     cw(V::kExternalEndForceLast) = cw(V::kExternalEndForce2);
     current = in(J::kFlangeComponent2);
     s.currentFlange = current;
     if (cw(V::kFlangeType2) == 31.0f || cw(V::kFlangeType2) == 32.0f) cw(V::kCorrosion2) = 0.0f;
-    const Real zdimf = st.cmptab(21, kZdimf);
+    const Real zdimf = st.cmptab(Component::kBodyFlangeSide2, JointCells::kHubShellAllowance);
     if (zdimf > 0.0f) {
-      const Real t = in(J::kShellRecord1 + rec::kThickness - 1);
+      const Real t = in(J::kShellRecord + rec::kThickness);
       s.sidx[1] = s.sodx[1] - 2.0f * (t - zdimf) + 2.0f * s.thicknessAllowance[1];
     }
     cw(V::kFlangeBore) = 0.0f;
@@ -194,7 +196,7 @@ SpcflStage spcflDesignPass(SpcflScratch& s) {
 
   // The gasket search keeps the thinnest pair whose gasket moment arm is short enough.
   if (!sizing(s) || s.ringGasket[0] || s.ringGasket[1]) return SpcflStage::kHubAdjustment;
-  if (s.finalDesign || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kHubAdjustment;
+  if (s.finalDesign || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kHubAdjustment;
   spcflRecordBest(s);
   return SpcflStage::kSearchStep;
 }
@@ -252,7 +254,7 @@ SpcflStage spcflHubAdjustment(SpcflScratch& s) {
            cw(V::kFdz), d, W, H, K, cw(V::kBoltCount));
     merit[k] = s.hubCriterion[k] == 1.0f ? H : s.hubCriterion[k] == 2.0f ? W : K;
   }
-  if (s.lastCycle || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kFinalChecks;
+  if (s.lastCycle || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kFinalChecks;
   for (int k = 0; k < 2; ++k) {
     if (!hub[k]) continue;
     if (!s.bestHubSet[k] || merit[k] < s.bestHub[k][0]) {
@@ -315,7 +317,7 @@ bool replaceMaterial(SpcflScratch& s, int k) {
   for (PropertyCode code : {PropertyCode::kSizeReplacement, PropertyCode::kUpperSizeReplacement}) {
     st.matprop.value.clear();
     PROP(code, material, T, t, 0.0f);
-    const Real other = st.matprop.value(1);
+    const Real other = st.matprop.value(Matprop::kValue);
     if (other > 0.0f && other != material) {
       material = other;
       in(one ? J::kFlangeMaterial1 : J::kFlangeMaterial2) = other;
@@ -338,22 +340,26 @@ SpcflStage spcflFinalChecks(SpcflScratch& s) {
 
   // Loose ring.
   if (s.looseRing) {
-    current = phase == kLooseRingPhase ? 24.0f : flangeAtChecks + 7.0f;
+    current = phase == kLooseRingPhase ? static_cast<Real>(Component::kLooseRingFlange)
+                                        : flangeAtChecks + static_cast<Real>(Component::kLooseRingOffset);
     cw(V::kLooseRingMargin) = 0.0f;
-    Real wop = s.WOPX, arm = 0, mb = 0, mat = in(J::kLooseRingInput1), sa = 0;
+    Real wop = s.WOPX, arm = 0, mb = 0, mat = in(J::kLooseRingMaterial), sa = 0;
     LRINGT(cw(V::kDesignPressure1) + cw(V::kPe1), cw(V::kDesignTemperature1), s.sodx[1], cw(V::kLooseRingMargin),
            cw(V::kGasketOd1), cw(V::kFdz), cw(V::kBcz), wop, cw(V::kLooseRingOutA), arm, mb, s.looseLeg[1],
-           in(J::kLooseRingInput2), mat, in(J::kOption169), cw(V::kLooseRingOutB), sa, 0.0f);
+           in(J::kLooseRingStress), mat, in(J::kFlangeOutsideAtBoltCircle), cw(V::kLooseRingOutB), sa, 0.0f);
     cw(V::kLooseRingStore) = sa;
     const I64 ring = wholePart(current);
-    if (phase == kLooseRingPhase) current = 0.0f;
-    if (st.cmptab(24, kRingStock) > 0.0f) {
-      cw(V::kLooseRingMargin) = st.cmptab(24, kRingStock) - st.cmptab(24, kRingNeed);
+    if (phase == kLooseRingPhase) current = componentWord(Component::kNoComponent);
+    if (st.cmptab(Component::kLooseRingFlange, Cmptab::kEnteredRingThickness) > 0.0f) {
+      cw(V::kLooseRingMargin) = st.cmptab(Component::kLooseRingFlange, Cmptab::kEnteredRingThickness) -
+                                st.cmptab(Component::kLooseRingFlange, JointCells::kLooseRingNeed);
       if (cw(V::kLooseRingMargin) < cw(V::kLooseRingOutB)) {
         MSGREG(msg::kLooseRingMarginShort, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
       }
     }
-    if (ring == 24 || ring == 25) st.cmptab(ring, kRingDiameter) = cw(V::kLooseRingDiameter);
+    if (ring == Component::kLooseRingFlange || ring == Component::kFloatingHeadFlangeRing) {
+      st.cmptab(ring, JointCells::kLooseRingDiameter) = cw(V::kLooseRingDiameter);
+    }
     MOVEW(static_cast<I64>(V::kResultWords * 4), cw.all(), static_cast<I64>((V::kResultFirst - 1) * 4), cw.all(),
           static_cast<I64>((V::kSideOneCopyFirst - 1) * 4));
     current = flangeAtChecks;
@@ -372,18 +378,18 @@ SpcflStage spcflFinalChecks(SpcflScratch& s) {
       Real T = s.boltTemperature;
       st.matprop.value.clear();
       PROP(PropertyCode::kAllowableStress, s.boltMaterial, T, 0.0f, 0.0f);
-      cw(V::kBoltStressDesign) = st.matprop.value(1);
+      cw(V::kBoltStressDesign) = st.matprop.value(Matprop::kValue);
     }
     cw(V::kCoverG) = cw(V::kG1);
     for (std::size_t w = 0; w < 4; ++w) cw(V::kCoverLookupFirst + w) = cw(V::kAllowDesignLookup1 + w);
-    Real value = in(J::kCoverInput2);
-    if (comp == 5.0f && st.inpval(I::kCoverStress5) > 0.0f) value = st.inpval(I::kCoverStress5);
-    if (comp == 6.0f && st.inpval(I::kCoverStress6) > 0.0f) value = st.inpval(I::kCoverStress6);
+    Real value = in(J::kCoverStressDesign);
+    if (comp == 5.0f && st.inpval(Inpval::kHead5EnteredStress) > 0.0f) value = st.inpval(Inpval::kHead5EnteredStress);
+    if (comp == 6.0f && st.inpval(Inpval::kHead6EnteredStress) > 0.0f) value = st.inpval(Inpval::kHead6EnteredStress);
     Real f = 0.0f, pmax = 0.0f;
     BCOVT(cw(V::kDesignPressure1) + cw(V::kPe1), cw(V::kDesignTemperature1), cw(V::kCoverE), cw(V::kCoverTo),
           cw(V::kCoverTs), cw(V::kCoverTdf), cw(V::kCoverTreq), cw(V::kCoverG), cw(V::kWm1_1), cw(V::kBoltLoadW),
           cw(V::kGasketM1), cw(V::kArmG), cw(V::kBoltDiameter), cw(V::kAb), cw(V::kCoverS), cw(V::kCoverSa),
-          in(J::kCoverInput1), value, in(J::kCoverInput3), in(J::kCoverInput4), cw(V::kFlangeMaterial1), rib,
+          in(J::kCoverMaterial), value, in(J::kCoverStressAmbient), in(J::kCoverModulus), cw(V::kFlangeMaterial1), rib,
           cw(V::kTemaClass), cw(V::kCoverFactorC), cw(V::kCoverLookupFirst), cw(V::kCoverLookupFirst + 1),
           cw(V::kCoverLookupFirst + 2), cw(V::kCoverLookupFirst + 3), cw(V::kBoltStressDesign), cw(V::kFdz),
           cw(V::kCoverY), cw(V::kCoverYLimit), cw(V::kCoverTdx), cw(V::kBcz), cw(V::kGasketB1), cw(V::kCoverEin),
@@ -473,7 +479,7 @@ SpcflStage spcflFinalChecks(SpcflScratch& s) {
   }
 
   // Closing messages.
-  const bool wrenchRule = st.inpval(I::kWrenchRule) == 2.0f;
+  const bool wrenchRule = st.inpval(Inpval::kWrenchClearanceRule) == 2.0f;
   const Real enteredCircle = in(J::kBoltCircle);
   auto circleMessage = [&](Real component, Real needed, Real wrenchCircle) {
     const Real was = current;

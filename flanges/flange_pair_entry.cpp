@@ -13,8 +13,10 @@
 #include "frame/file_units.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
@@ -26,7 +28,7 @@ namespace durno {
 namespace {
 
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 namespace I = JointItems;
 namespace C = JointCells;
 
@@ -61,13 +63,6 @@ constexpr std::size_t kProgressLength = 30;
 constexpr std::size_t kLabelHubLength = 4;
 constexpr std::size_t kLabelWeldRule = 18;
 constexpr std::size_t kLabelWeldWidth = 19;  // least weld width, standard length
-constexpr std::size_t kHeaderYield = 20;  // material header word 20: Sy at room temperature
-// CMPTAB cells read: external loads, cladding, ZDIMB radiography, ZDIMF, ZDIMH, the stub flag.
-constexpr std::int64_t kForceColumnA = 16, kForceColumnB = 17;     // element 129
-constexpr std::int64_t kMomentColumnA = 14, kMomentColumnB = 15;   // element 122
-constexpr std::int64_t kCladThickness = 27, kCladOption = 25, kCladRatio = 23;
-constexpr std::int64_t kZdimb = 7, kZdimf = 11, kZdimh = 13;
-constexpr std::int64_t kStubColumn = 24, kEfficiencyColumn = 16, kSide2ThicknessColumn = 19;
 constexpr std::size_t kLabelLapWidth = 23;
 constexpr std::size_t kLabelNoRibs = 63;
 constexpr std::size_t kLabelBoltLoad = 140;
@@ -144,8 +139,14 @@ void spcflBoltLookup(SpcflScratch& s, Real diameter, bool allComponents) {
   }
   s.boltTemperature = std::max(T1, T2);
   const bool side1Only = [&] {
-    if (boltComp == 101.0f) return st.cmptab(17, Cmptab::kMaterial) > 0.0f && !(st.cmptab(21, Cmptab::kMaterial) > 0.0f);
-    if (boltComp == 102.0f) return st.cmptab(18, Cmptab::kMaterial) > 0.0f && !(st.cmptab(22, Cmptab::kMaterial) > 0.0f);
+    if (boltComp == componentWord(Component::kBodyJointBolting)) {
+      return st.cmptab(Component::kBodyFlangeSide1, Cmptab::kMaterial) > 0.0f &&
+             !(st.cmptab(Component::kBodyFlangeSide2, Cmptab::kMaterial) > 0.0f);
+    }
+    if (boltComp == componentWord(Component::kSecondJointBolting)) {
+      return st.cmptab(Component::kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f &&
+             !(st.cmptab(Component::kSecondJointFlange, Cmptab::kMaterial) > 0.0f);
+    }
     return false;
   }();
   if (side1Only) s.boltTemperature = T1;
@@ -160,15 +161,18 @@ void spcflBoltLookup(SpcflScratch& s, Real diameter, bool allComponents) {
       s.cachedBoltMaterial = bolt;
       s.cachedBoltDesign = propValue(PropertyCode::kAllowableStress, bolt, s.boltTemperature);
       if (s.designCode == 2) {
-        for (std::size_t k = 0; k < 4; ++k) cw(V::kBoltAllowDesignLookup + k) = st.matprop.value(2 + k);
+        for (std::size_t k = 0; k < Matprop::kDesignCode2CompanionCount; ++k) {
+          cw(V::kBoltAllowDesignLookup + k) = st.matprop.value(Matprop::kDesignCode2CompanionFirst + k);
+        }
       }
       s.cachedBoltAmbient = propValue(PropertyCode::kAllowableStress, bolt, ambient);
-      cw(V::kBoltAllowAmbientLookup) = st.matprop.value(4);
-      const Real sy = propValue(PropertyCode::kHeader, bolt, s.boltTemperature, 0, 0, kHeaderYield);
+      cw(V::kBoltAllowAmbientLookup) = st.matprop.value(Matprop::kDesignCode2Companion4);
+      const Real sy = propValue(PropertyCode::kHeader, bolt, s.boltTemperature, 0, 0, Matprop::kRoomYield);
       const I64 bc = wholePart(boltComp);
       Real f = kBoltYieldFraction;
       if (st.inpval(I::kBoltYieldFraction) > 0.0f) f = std::min(1.0f, st.inpval(I::kBoltYieldFraction) / 100.0f);
-      if ((bc >= 101 && bc <= 106) || (allComponents && bc >= 131 && bc <= 140)) {
+      if ((bc >= Component::kBodyJointBolting && bc <= Component::kLastJointBolting) ||
+          (allComponents && bc >= Component::kFirstFurtherBolting && bc <= Component::kLastFurtherBolting)) {
         st.cmptab(bc, C::kBoltYield) = sy;
         st.cmptab(bc, C::kBoltYieldLimit) = f * sy;
       }
@@ -225,14 +229,17 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   const Real source = st.inpval(I::kLoadSource);
   Real F = 0.0f, M = 0.0f;
   if (source == 1.0f) {
-    F = std::max(st.cmptab(129, kForceColumnA), st.cmptab(129, kForceColumnB));
-    M = std::max(st.cmptab(122, kMomentColumnA), st.cmptab(122, kMomentColumnB)) * s.momentFactor;
+    F = std::max(st.cmptab(Component::kExternalForceCell, C::kExternalForceA),
+                 st.cmptab(Component::kExternalForceCell, C::kExternalForceB));
+    M = std::max(st.cmptab(Component::kExternalMomentCell, C::kExternalMomentA),
+                 st.cmptab(Component::kExternalMomentCell, C::kExternalMomentB)) *
+        s.momentFactor;
   } else if (source == 3.0f) {
-    F = st.cmptab(129, kForceColumnA);
-    M = st.cmptab(122, kMomentColumnA) * s.momentFactor;
+    F = st.cmptab(Component::kExternalForceCell, C::kExternalForceA);
+    M = st.cmptab(Component::kExternalMomentCell, C::kExternalMomentA) * s.momentFactor;
   } else if (source == 4.0f) {
-    F = st.cmptab(129, kForceColumnB);
-    M = st.cmptab(122, kMomentColumnB) * s.momentFactor;
+    F = st.cmptab(Component::kExternalForceCell, C::kExternalForceB);
+    M = st.cmptab(Component::kExternalMomentCell, C::kExternalMomentB) * s.momentFactor;
   }
   if (st.inpval(I::kEnteredForce) > 0.0f) F = st.inpval(I::kEnteredForce);
   if (st.inpval(I::kEnteredMoment) > 0.0f) M = st.inpval(I::kEnteredMoment);
@@ -242,8 +249,8 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   // Rounding steps and the bolt-load option.
   s.circleStep = label(st, kLabelCircleStep) == 2.0f ? st.jobctl(Jobctl::kSmallestBarWidth) : step1;
   s.gasketStep = label(st, kLabelGasketStep) != 0.0f ? label(st, kLabelGasketStep) : step1;
-  s.boltLoadOption = (label(st, kLabelBoltLoad) == 2.0f || st.inpval(I::kBoltLoadOption) == 2.0f) ? 2.0f : 0.0f;
-  if (st.inpval(I::kBoltLoadOption) == 1.0f) s.boltLoadOption = 0.0f;
+  s.boltLoadOption = (label(st, kLabelBoltLoad) == 2.0f || st.inpval(Inpval::kBoltLoadOption) == 2.0f) ? 2.0f : 0.0f;
+  if (st.inpval(Inpval::kBoltLoadOption) == 1.0f) s.boltLoadOption = 0.0f;
 
   // Types, materials, gaskets.
   const Real type1 = in(J::kFlangeType1), type2 = in(J::kFlangeType2);
@@ -252,12 +259,14 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   cw(V::kFlangeMaterial1) = in(J::kFlangeMaterial1);
   cw(V::kFlangeMaterial2) = in(J::kFlangeMaterial2);
   cw(V::kEntryComponent) = s.entryComponent;
-  if (st.inpval(I::kFrontEnd) == 3.0f) {
+  if (st.inpval(Inpval::kFrontEndType) == 3.0f) {
     if (!(in(J::kGasketMaterial2) > 0.0f)) in(J::kGasketMaterial2) = in(J::kGasketMaterial1);
     if (!(in(J::kGasketOd2) > 0.0f)) in(J::kGasketOd2) = in(J::kGasketOd1);
   }
   Real gasket2 = in(J::kGasketMaterial2);
-  if (gasket2 == 0.0f && st.cmptab(125, Cmptab::kThickness) == 5.0f) gasket2 = in(J::kGasketMaterial1);
+  if (gasket2 == 0.0f && st.cmptab(Component::kTubeSide, Cmptab::kLayoutCode) == 5.0f) {
+    gasket2 = in(J::kGasketMaterial1);
+  }
   cw(V::kGasketMaterial1) = in(J::kGasketMaterial1);
   cw(V::kGasketMaterial2) = gasket2;
   for (int k = 0; k < 2; ++k) {
@@ -266,37 +275,39 @@ SpcflStage spcflEntry(SpcflScratch& s) {
     s.innerRingGasket[k] = inList(code, std::begin(kInnerRingGaskets), std::end(kInnerRingGaskets));
   }
   s.side2 = flangeClass(type2) > 0.0f && type2 > 0.0f;
-  s.stubFlag = st.cmptab(7, kStubColumn) > 0.0f;
+  s.stubFlag = st.cmptab(Component::kLapStubCell, C::kLapStubFlag) > 0.0f;
 
   // Shells under the flanges: side 1 on component 2, side 2 on component 1.
   Real net[2] = {0, 0};
   for (int k = 0; k < 2; ++k) {
-    const std::size_t r = k == 0 ? J::kShellRecord2 : J::kShellRecord1;
-    auto shell = [&](std::size_t w) { return in(r + w - 1); };
+    const std::size_t r = k == 0 ? J::kFrontPartRecord : J::kShellRecord;
+    auto shell = [&](std::size_t w) { return in(r + w); };
     const Real mat = shell(rec::kMaterial);
     const Real type = k == 0 ? type1 : type2;
     if (mat > 0.0f) {
-      const Real productClass = propValue(PropertyCode::kHeader, mat, cw(V::kDesignTemperature1), 0, 0, 4);
+      const Real productClass =
+          propValue(PropertyCode::kHeader, mat, cw(V::kDesignTemperature1), 0, 0, Matprop::kProductClass);
       Real mill = (productClass <= 50.0f || productClass == 102.0f) ? kMillFraction * shell(rec::kThickness) : 0.0f;
       if (type == 41.0f || type == 42.0f) mill = 0.0f;
       s.sidx[k] = shell(rec::kCorrodedInsideDiameter) + mill;
       s.thicknessAllowance[k] = mill / 2.0f;
       s.sodx[k] = shell(rec::kOutsideDiameter);
       net[k] = (shell(rec::kOutsideDiameter) - shell(rec::kCorrodedInsideDiameter)) / 2.0f;
-      const I64 comp = k == 0 ? 2 : 1;
-      const Real tc = st.cmptab(comp, kCladThickness);
-      if (tc > 0.0f && st.cmptab(8, kCladOption) != 2.0f) {
-        net[k] = (shell(rec::kThickness) - tc) + tc * st.cmptab(k == 0 ? 25 : 24, kCladRatio);
+      const I64 comp = k == 0 ? Component::kFrontPart : Component::kShell;
+      const Real tc = st.cmptab(comp, Cmptab::kCladThickness);
+      if (tc > 0.0f && st.cmptab(Component::kCladCreditCell, Cmptab::kCladCredit) != 2.0f) {
+        net[k] = (shell(rec::kThickness) - tc) + tc * st.cmptab(comp + Component::kCladRatioOffset, Cmptab::kCladRatio);
       }
     }
     cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2) = shell(rec::kCorrosionAllowance);
   }
-  if (st.inpval(I::kSide2Thickness) > 0.0f) {
-    net[1] = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
-    s.sodx[1] = st.cmptab(1, kZdimh) + 2.0f * st.inpval(I::kSide2Thickness);
-  } else if (st.cmptab(1, kSide2ThicknessColumn) > 0.0f) {
-    net[1] = st.cmptab(1, kSide2ThicknessColumn) - cw(V::kCorrosion2);
-    s.sodx[1] = st.cmptab(1, kZdimh) + 2.0f * st.cmptab(1, kSide2ThicknessColumn);
+  if (st.inpval(Inpval::kSideTwoShellThickness) > 0.0f) {
+    net[1] = st.inpval(Inpval::kSideTwoShellThickness) - cw(V::kCorrosion2);
+    s.sodx[1] = st.cmptab(Component::kShell, Cmptab::kInsideDiameter) + 2.0f * st.inpval(Inpval::kSideTwoShellThickness);
+  } else if (st.cmptab(Component::kShell, Cmptab::kWeldShellThickness) > 0.0f) {
+    net[1] = st.cmptab(Component::kShell, Cmptab::kWeldShellThickness) - cw(V::kCorrosion2);
+    s.sodx[1] = st.cmptab(Component::kShell, Cmptab::kInsideDiameter) +
+                2.0f * st.cmptab(Component::kShell, Cmptab::kWeldShellThickness);
   }
   cw(V::kNetShell1) = net[0];
   cw(V::kNetShell2) = net[1];
@@ -312,10 +323,10 @@ SpcflStage spcflEntry(SpcflScratch& s) {
     }
   }
   s.enteredGasketOdMax = std::max(in(J::kGasketOd1), in(J::kGasketOd2));
-  s.looseRing = in(J::kLooseRingInput1) > 0.0f || in(J::kLooseRingInput2) > 0.0f;
-  s.cover = in(J::kCoverInput1) > 0.0f || (in(J::kCoverInput2) > 0.0f && in(J::kCoverInput3) > 0.0f);
+  s.looseRing = in(J::kLooseRingMaterial) > 0.0f || in(J::kLooseRingStress) > 0.0f;
+  s.cover = in(J::kCoverMaterial) > 0.0f || (in(J::kCoverStressDesign) > 0.0f && in(J::kCoverStressAmbient) > 0.0f);
   // The cover material stays in the work area: the flange report prints the cover pages by it.
-  cw(V::kCoverInput) = in(J::kCoverInput1);
+  cw(V::kCoverInput) = in(J::kCoverMaterial);
 
   // What the per-pass phase starts again from after a material replacement.
   s.sodxBase[0] = s.sodx[0];
@@ -325,28 +336,29 @@ SpcflStage spcflEntry(SpcflScratch& s) {
   return spcflPass(s);
 }
 
-SpcflStage spcflPass(SpcflScratch& s) {
+namespace {
+
+// The values of one pass that its phases hand on.
+struct PassValues {
+  Real L = 1.0f, psi = 1.0f;        // job length of 1 in, job stress of 1 psi
+  Real step1 = 0.0f, step2 = 0.0f;  // thickness and dimension rounding steps
+  Real type1 = 0.0f, type2 = 0.0f;  // flange types
+  Real gasket2 = 0.0f;              // side-2 gasket material
+  Real class1 = 0.0f, class2 = 0.0f;  // flange classes (side 2: 0 without a side-2 flange)
+  Real T1 = 0.0f, T2 = 0.0f;        // design temperatures
+  Real ambient = 0.0f;              // ambient temperature of the lookups
+  Real mat1 = 0.0f, S1 = 0.0f;      // side-1 flange material and allowable at design temperature
+  Real netUsed[2] = {0.0f, 0.0f};   // net shell thicknesses the welds and hubs are sized from
+};
+
+// The pass's pressures, temperatures and gasket words, the flange classes and the lap width.
+void passServiceWords(SpcflScratch& s, PassValues& p) {
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
   Words<512>& in = st.cmprec;
-  Real& current = st.jobctl(Jobctl::kComponentNumber);
-  const Real L = s.inch;
-  const Real psi = s.psi;
-  const Real step1 = st.jobctl(Jobctl::kThicknessIncrement);
-  const Real step2 = st.jobctl(Jobctl::kDimensionIncrement);
-  const Real type1 = in(J::kFlangeType1), type2 = in(J::kFlangeType2);
-  const Real gasket2 = cw(V::kGasketMaterial2);
-  cw(V::kNetShell1) = s.netEntry[0];
-  cw(V::kNetShell2) = s.netEntry[1];
-  s.netShell2 = s.netEntry[1];
-  s.sodx[0] = s.sodxBase[0];
-  s.sodx[1] = s.sodxBase[1];
-  s.hubGrowth[0] = s.hubGrowth[1] = 0.0f;
-  s.type19 = false;
-  s.hubCycle = 0;
-  s.lastCycle = false;
-
-  // Pressures, temperatures and the gasket words of the pass.
+  const Real L = p.L;
+  const Real type1 = p.type1;
+  const Real type2 = p.type2;
   cw(V::kDesignPressure2) = in(J::kPressure2) != 0.0f ? in(J::kPressure2) : kZeroPressure;
   cw(V::kDesignPressure1) = in(J::kPressure1) != 0.0f ? in(J::kPressure1) : kZeroPressure;
   cw(V::kDesignTemperature2) = in(J::kTemperature2);
@@ -366,8 +378,8 @@ SpcflStage spcflPass(SpcflScratch& s) {
   cw(V::kGasketY1) = in(J::kGasketY1);
   cw(V::kGasketM2) = in(J::kGasketM2);
   cw(V::kGasketY2) = in(J::kGasketY2);
-  cw(V::kFacingColumn1) = in(J::kColumn1);
-  cw(V::kFacingColumn2) = in(J::kColumn2);
+  cw(V::kFacingColumn1) = in(J::kFacingColumn1);
+  cw(V::kFacingColumn2) = in(J::kFacingColumn2);
   cw(V::kFacingWidth1) = in(J::kFacingWidth1);
   cw(V::kFacingWidth2) = in(J::kFacingWidth2);
   cw(V::kGasketOd1) = in(J::kGasketOd1);
@@ -380,10 +392,10 @@ SpcflStage spcflPass(SpcflScratch& s) {
   s.ribY[1] = cw(V::kGasketY2);
   s.clearance = kGasketClearance * L;
   cw(V::kConfigCode) = s.configCode == 4 ? 3.0f : static_cast<Real>(s.configCode);
-  const Real class1 = flangeClass(type1);
-  const Real class2 = s.side2 ? flangeClass(type2) : 0.0f;
-  cw(V::kFlangeClass1) = class1;
-  cw(V::kFlangeClass2) = class2;
+  p.class1 = flangeClass(type1);
+  p.class2 = s.side2 ? flangeClass(type2) : 0.0f;
+  cw(V::kFlangeClass1) = p.class1;
+  cw(V::kFlangeClass2) = p.class2;
   if (type1 == 19.0f) {
     cw(V::kFlangeType1) = 11.0f;
     s.type19 = true;
@@ -394,12 +406,25 @@ SpcflStage spcflPass(SpcflScratch& s) {
                    ? label(st, kLabelLapWidth) * st.jobctl(Jobctl::kStandardLengthFactor)
                    : 0.0f;
   if (!(s.lapWidth > 0.0f)) s.lapWidth = kHalfInch * L;
+}
 
-  // Side-1 flange allowables.
-  const Real T1 = cw(V::kDesignTemperature1), T2 = cw(V::kDesignTemperature2);
+// The side-1 flange material (a size replacement for an entered thickness), its class, the
+// bolt-torque flange limit and the allowable at design temperature. False when the flange has no
+// allowable: the materials are stored and the joint ends.
+bool side1Allowables(SpcflScratch& s, PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  Real& current = st.jobctl(Jobctl::kComponentNumber);
+  const Real class1 = p.class1;
+  p.T1 = cw(V::kDesignTemperature1);
+  p.T2 = cw(V::kDesignTemperature2);
+  const Real T1 = p.T1;
   current = in(J::kFlangeComponent1);
-  Real mat1 = in(J::kFlangeMaterial1);
-  Real S1 = in(J::kFlangeStressDesign1);
+  Real& mat1 = p.mat1;
+  mat1 = in(J::kFlangeMaterial1);
+  Real& S1 = p.S1;
+  S1 = in(J::kFlangeStressDesign1);
   if (S1 == 0.0f) {
     if (mat1 > 0.0f && in(J::kFlangeThickness1) > 0.0f) {
       const Real size = in(J::kFlangeThickness1) + (class1 == 3.0f || class1 == 4.0f ? in(J::kHubLength1) : 0.0f);
@@ -411,11 +436,13 @@ SpcflStage spcflPass(SpcflScratch& s) {
       }
     }
     if (mat1 > 0.0f) {
-      s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, 5);
-      s.flangeLimit[0] = 2.0f * st.matprop.value(kHeaderYield);  // header word 20: Sy
+      s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, Matprop::kMaterialGroup);
+      s.flangeLimit[0] = 2.0f * st.matprop.value(Matprop::kRoomYield);
       S1 = propValue(PropertyCode::kAllowableStress, mat1, T1);
       if (s.designCode == 2) {
-        for (std::size_t k = 0; k < 4; ++k) cw(V::kAllowDesignLookup1 + k) = st.matprop.value(2 + k);
+        for (std::size_t k = 0; k < Matprop::kDesignCode2CompanionCount; ++k) {
+          cw(V::kAllowDesignLookup1 + k) = st.matprop.value(Matprop::kDesignCode2CompanionFirst + k);
+        }
       }
     }
     // A flange without allowable stress cannot be designed: the joint ends here.
@@ -423,79 +450,102 @@ SpcflStage spcflPass(SpcflScratch& s) {
       MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat1, 0.0f, 0.0f, 0.0f);
       spcflStoreMaterials(s);
       current = s.entryComponent;
-      return SpcflStage::kEnded;
+      return false;
     }
   } else if (mat1 > 0.0f) {
-    s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, 5);
-    s.flangeLimit[0] = 2.0f * st.matprop.value(kHeaderYield);
+    s.materialClass[0] = propValue(PropertyCode::kHeader, mat1, T1, 0, 0, Matprop::kMaterialGroup);
+    s.flangeLimit[0] = 2.0f * st.matprop.value(Matprop::kRoomYield);
   }
   cw(V::kFlangeStressDesign1) = S1;
+  return true;
+}
 
-  // The shell under an integral hub (UG-27 circumferential stress).
-  auto hubShell = [&](int k, Real S, Real comp, Real radiography, Real efficiencyOverride) {
-    const Real zdimf = st.cmptab(wholePart(comp), kZdimf);
-    const Real corrosion = zdimf > 0.0f ? 0.0f : cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2);
-    const Real P = cw(k == 0 ? V::kDesignPressure1 : V::kDesignPressure2) + cw(k == 0 ? V::kPe1 : V::kPe2);
-    const Real R = s.sidx[k] / 2.0f;
-    Real E = radiography >= 3.0f ? 1.0f : (radiography == 2.0f ? 0.85f : 0.70f);
-    if (efficiencyOverride > 0.0f) E = efficiencyOverride;
-    Real Sused = S;
-    Real first = 0, second = 0;
-    MATPAIR(cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2), first, second);
-    if (second > 0.0f && second != cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2)) {
-      const Real paired = propValue(PropertyCode::kAllowableStress, second, k == 0 ? T1 : T2);
-      if (paired > 0.0f) {
-        Sused = paired;
-        cw(V::kPairedMaterialUsed) = 1.0f;
-      }
+// The UG-27 check of the shell under an integral hub of side k+1 (flange component comp): the
+// required thickness, the net and total shell thickness cells of the flange component (an entered
+// hub-end thickness replaces the net thickness) and the check's inputs in the view.
+void integralHubShell(SpcflScratch& s, const PassValues& p, int k, Real S, Real comp, Real radiography,
+                      Real efficiencyOverride) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  const Real T1 = p.T1;
+  const Real T2 = p.T2;
+  const Real zdimf = st.cmptab(wholePart(comp), C::kHubShellAllowance);
+  const Real corrosion = zdimf > 0.0f ? 0.0f : cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2);
+  const Real P = cw(k == 0 ? V::kDesignPressure1 : V::kDesignPressure2) + cw(k == 0 ? V::kPe1 : V::kPe2);
+  const Real R = s.sidx[k] / 2.0f;
+  Real E = radiography >= 3.0f ? 1.0f : (radiography == 2.0f ? 0.85f : 0.70f);
+  if (efficiencyOverride > 0.0f) E = efficiencyOverride;
+  Real Sused = S;
+  Real first = 0, second = 0;
+  MATPAIR(cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2), first, second);
+  if (second > 0.0f && second != cw(k == 0 ? V::kFlangeMaterial1 : V::kFlangeMaterial2)) {
+    const Real paired = propValue(PropertyCode::kAllowableStress, second, k == 0 ? T1 : T2);
+    if (paired > 0.0f) {
+      Sused = paired;
+      cw(V::kPairedMaterialUsed) = 1.0f;
     }
-    const Real tr = CYLTHK(P, 0.0f, R, Sused, E, corrosion, s.thicknessAllowance[k]);
-    const I64 c = wholePart(comp);
-    cw(k == 0 ? V::kShellRequired1 : V::kShellRequired2) = tr;
-    cw(k == 0 ? V::kShellRequiredTwice1 : V::kShellRequiredTwice2) = tr;
-    st.cmptab(c + 14, C::kHubShellRequired) = tr;
-    Real& netWord = k == 0 ? cw(V::kNetShell1) : s.netShell2;
-    const Real entered = st.cmptab(c, C::kHubShellEntered);
-    const Real deduct = (zdimf > 0.0f ? zdimf : corrosion) + s.thicknessAllowance[k];
-    if (!(entered > 0.0f)) {
-      st.cmptab(c, C::kHubShellNet) = netWord;
-      st.cmptab(c, C::kHubShellTotal) =
-          zdimf > 0.0f ? netWord + zdimf : netWord + corrosion + s.thicknessAllowance[k];
-    } else {
-      const Real newNet = entered - deduct;
-      s.hubGrowth[k] = newNet - netWord;
-      netWord = newNet;
-      st.cmptab(c, C::kHubShellNet) = newNet;
-      st.cmptab(c, C::kHubShellTotal) = entered;
-      if (entered < tr) MSGREG(msg::kHubShellBelowRequired, 0, 0, 0, entered, tr, 0.0f, 0.0f);
-    }
-    if (st.cmptab(c + 14, C::kHubShellRequired) < st.cmptab(c, C::kHubShellTotal)) {
-      st.cmptab(c + 14, C::kHubShellRequired) = st.cmptab(c, C::kHubShellTotal);
-    }
-    if (k == 0) {
-      cw(V::kShellPressure1) = P;
-      cw(V::kShellOutsideRadius1) = 0.0f;
-      cw(V::kShellInsideRadius1) = R;
-      cw(V::kShellStress1) = Sused;
-      cw(V::kShellEfficiency1) = E;
-      cw(V::kShellCorrosion1) = corrosion;
-      cw(V::kShellAllowance1) = s.thicknessAllowance[0];
-      cw(V::kShellZdimf1) = zdimf;
-    } else {
-      cw(V::kShellPressure2) = P;
-      cw(V::kShellInsideRadius2) = R;
-      cw(V::kShellStress2) = Sused;
-      cw(V::kShellEfficiency2) = E;
-      cw(V::kShellZdimf2) = zdimf;
-    }
-  };
+  }
+  const Real tr = CYLTHK(P, 0.0f, R, Sused, E, corrosion, s.thicknessAllowance[k]);
+  const I64 c = wholePart(comp);
+  cw(k == 0 ? V::kShellRequired1 : V::kShellRequired2) = tr;
+  cw(k == 0 ? V::kShellRequiredTwice1 : V::kShellRequiredTwice2) = tr;
+  st.cmptab(c + Component::kHubShellOffset, C::kHubShellRequired) = tr;
+  Real& netWord = k == 0 ? cw(V::kNetShell1) : s.netShell2;
+  const Real entered = st.cmptab(c, C::kHubShellEntered);
+  const Real deduct = (zdimf > 0.0f ? zdimf : corrosion) + s.thicknessAllowance[k];
+  if (!(entered > 0.0f)) {
+    st.cmptab(c, C::kHubShellNet) = netWord;
+    st.cmptab(c, C::kHubShellTotal) =
+        zdimf > 0.0f ? netWord + zdimf : netWord + corrosion + s.thicknessAllowance[k];
+  } else {
+    const Real newNet = entered - deduct;
+    s.hubGrowth[k] = newNet - netWord;
+    netWord = newNet;
+    st.cmptab(c, C::kHubShellNet) = newNet;
+    st.cmptab(c, C::kHubShellTotal) = entered;
+    if (entered < tr) MSGREG(msg::kHubShellBelowRequired, 0, 0, 0, entered, tr, 0.0f, 0.0f);
+  }
+  if (st.cmptab(c + Component::kHubShellOffset, C::kHubShellRequired) < st.cmptab(c, C::kHubShellTotal)) {
+    st.cmptab(c + Component::kHubShellOffset, C::kHubShellRequired) = st.cmptab(c, C::kHubShellTotal);
+  }
+  if (k == 0) {
+    cw(V::kShellPressure1) = P;
+    cw(V::kShellOutsideRadius1) = 0.0f;
+    cw(V::kShellInsideRadius1) = R;
+    cw(V::kShellStress1) = Sused;
+    cw(V::kShellEfficiency1) = E;
+    cw(V::kShellCorrosion1) = corrosion;
+    cw(V::kShellAllowance1) = s.thicknessAllowance[0];
+    cw(V::kShellZdimf1) = zdimf;
+  } else {
+    cw(V::kShellPressure2) = P;
+    cw(V::kShellInsideRadius2) = R;
+    cw(V::kShellStress2) = Sused;
+    cw(V::kShellEfficiency2) = E;
+    cw(V::kShellZdimf2) = zdimf;
+  }
+}
+
+// The shell check under an integral side-1 hub (types 41, 42), the side-1 moduli at design and
+// ambient temperature and the side-1 allowable at ambient temperature.
+void side1HubShellAndModuli(SpcflScratch& s, PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real type1 = p.type1;
+  const Real T1 = p.T1;
+  const Real mat1 = p.mat1;
+  const Real S1 = p.S1;
   if (type1 == 41.0f || type1 == 42.0f) {
-    const Real override1 = st.cmptab(st.cmptab(2, Cmptab::kMaterial) > 0.0f ? 102 : 105, kEfficiencyColumn);
-    hubShell(0, S1, in(J::kFlangeComponent1), st.cmptab(125, kZdimb), override1);
+    const I64 part = st.cmptab(Component::kFrontPart, Cmptab::kMaterial) > 0.0f ? Component::kFrontPart
+                                                                                : Component::kFrontHead;
+    const Real override1 = st.cmptab(part + Component::kEntryOffset, C::kEnteredEfficiency);
+    integralHubShell(s, p, 0, S1, in(J::kFlangeComponent1),
+                     st.cmptab(Component::kTubeSide, Cmptab::kSideRadiographyCode), override1);
   }
 
-  // Moduli and the ambient allowable of side 1.
-  const Real ambient = ambientTemperature(s);
+  p.ambient = ambientTemperature(s);
+  const Real ambient = p.ambient;
   if (mat1 > 0.0f) {
     s.emodDesign[0] = propValue(PropertyCode::kModulus, mat1, T1) * kMega;
     s.emodAmbient[0] = propValue(PropertyCode::kModulus, mat1, ambient) * kMega;
@@ -509,43 +559,57 @@ SpcflStage spcflPass(SpcflScratch& s) {
     if (mat1 > 0.0f) {
       Sa1 = propValue(PropertyCode::kAllowableStress, mat1, ambient);
       if (s.designCode == 2) {
-        cw(V::kAllowAmbientLookup1) = st.matprop.value(4);
-        cw(V::kAllowAmbientLookup1 + 1) = st.matprop.value(5);
+        cw(V::kAllowAmbientLookup1) = st.matprop.value(Matprop::kDesignCode2Companion4);
+        cw(V::kAllowAmbientLookup1 + 1) = st.matprop.value(Matprop::kDesignCode2Companion5);
       }
     } else {
       MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat1, 0.0f, 0.0f, 0.0f);
     }
   }
   cw(V::kFlangeStressAmbient1) = Sa1;
+}
 
-  // Side 2.
+// The side-2 flange: material class, allowables, the shell check under an integral hub, moduli.
+void side2Allowables(SpcflScratch& s, const PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  Real& current = st.jobctl(Jobctl::kComponentNumber);
+  const Real class2 = p.class2;
+  const Real T1 = p.T1;
+  const Real T2 = p.T2;
+  const Real ambient = p.ambient;
   if (class2 > 0.0f) {
     current = in(J::kFlangeComponent2);
     Real mat2 = in(J::kFlangeMaterial2);
     Real S2 = in(J::kFlangeStressDesign2);
     if (mat2 > 0.0f) {
-      s.materialClass[1] = propValue(PropertyCode::kHeader, mat2, T1, 0, 0, 5);
-      s.flangeLimit[1] = 2.0f * st.matprop.value(kHeaderYield);
+      s.materialClass[1] = propValue(PropertyCode::kHeader, mat2, T1, 0, 0, Matprop::kMaterialGroup);
+      s.flangeLimit[1] = 2.0f * st.matprop.value(Matprop::kRoomYield);
     }
     if (S2 == 0.0f) {
       if (mat2 > 0.0f) {
         S2 = propValue(PropertyCode::kAllowableStress, mat2, T2);
         if (s.designCode == 2) {
-          for (std::size_t k = 0; k < 4; ++k) cw(V::kAllowDesignLookup2 + k) = st.matprop.value(2 + k);
+          for (std::size_t k = 0; k < Matprop::kDesignCode2CompanionCount; ++k) {
+            cw(V::kAllowDesignLookup2 + k) = st.matprop.value(Matprop::kDesignCode2CompanionFirst + k);
+          }
         }
       } else {
         MSGREG(msg::kFlangeWithoutAllowable, 0, 0, 0, mat2, 0.0f, 0.0f, 0.0f);
       }
     }
     cw(V::kFlangeStressDesign2) = S2;
-    if (st.cmptab(21, Cmptab::kMaterial) > 0.0f && (class2 == 3.0f || class2 == 4.0f)) {
-      const Real zdimf = st.cmptab(21, kZdimf);
+    if (st.cmptab(Component::kBodyFlangeSide2, Cmptab::kMaterial) > 0.0f && (class2 == 3.0f || class2 == 4.0f)) {
+      const Real zdimf = st.cmptab(Component::kBodyFlangeSide2, C::kHubShellAllowance);
       if (zdimf > 0.0f) {
-        const Real t = in(J::kShellRecord1 + rec::kThickness - 1);
+        const Real t = in(J::kShellRecord + rec::kThickness);
         s.sidx[1] = s.sodx[1] - 2.0f * (t - zdimf) + 2.0f * s.thicknessAllowance[1];
       }
-      st.cmptab(21, C::kFlangeAllowance) = s.thicknessAllowance[1];
-      hubShell(1, S2, 21.0f, st.cmptab(124, kZdimb), st.cmptab(101, kEfficiencyColumn));
+      st.cmptab(Component::kBodyFlangeSide2, C::kFlangeAllowance) = s.thicknessAllowance[1];
+      integralHubShell(s, p, 1, S2, componentWord(Component::kBodyFlangeSide2),
+                       st.cmptab(Component::kShellSide, Cmptab::kSideRadiographyCode),
+                       st.cmptab(Component::kShell + Component::kEntryOffset, C::kEnteredEfficiency));
     }
     if (mat2 > 0.0f) {
       s.emodDesign[1] = propValue(PropertyCode::kModulus, mat2, T2) * kMega;
@@ -555,37 +619,47 @@ SpcflStage spcflPass(SpcflScratch& s) {
     if (!(Sa2 > 0.0f) && mat2 > 0.0f) {
       Sa2 = propValue(PropertyCode::kAllowableStress, mat2, ambient);
       if (s.designCode == 2) {
-        cw(V::kAllowAmbientLookup2) = st.matprop.value(4);
-        cw(V::kAllowAmbientLookup2 + 1) = st.matprop.value(5);
+        cw(V::kAllowAmbientLookup2) = st.matprop.value(Matprop::kDesignCode2Companion4);
+        cw(V::kAllowAmbientLookup2 + 1) = st.matprop.value(Matprop::kDesignCode2Companion5);
       }
     }
     cw(V::kFlangeStressAmbient2) = Sa2;
   }
+}
 
-  // Bolting.
-  spcflBoltLookup(s, in(J::kBoltDiameter), true);
-  current = s.entryComponent;
-
-  // Loose-ring weld legs, hub weld legs and hub outside diameters.
-  const Real netUsed[2] = {cw(V::kNetShell1), s.netShell2};
+// The loose-ring weld legs, the flange-to-shell weld of the side-2 flange, the hub weld legs and
+// the hub outside diameters.
+void weldLegsAndHubDiameters(SpcflScratch& s, PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real L = p.L;
+  const Real step1 = p.step1;
+  const Real type1 = p.type1;
+  const Real type2 = p.type2;
+  const Real class1 = p.class1;
+  const Real class2 = p.class2;
+  p.netUsed[0] = cw(V::kNetShell1);
+  p.netUsed[1] = s.netShell2;
+  const Real (&netUsed)[2] = p.netUsed;
   for (int k = 0; k < 2; ++k) s.looseLeg[k] = roundUp(kLooseLegFraction * netUsed[k] / kWeldThroat, step1);
 
   // Flange-to-shell weld of the side-2 (or loose-ring front-end) flange: WELDDEF sizes the
   // side-2 loose-ring leg from the shell thickness under it.
-  const bool frontLoose = st.inpval(I::kFrontEnd) == 3.0f;
+  const bool frontLoose = st.inpval(Inpval::kFrontEndType) == 3.0f;
   if ((in(J::kPressureCase) == 1.0f && s.netShell2 > 0.0f &&
        (label(st, kLabelWeldRule) == 2.0f || st.inpval(I::kWeldDefaults) == 1.0f)) ||
       frontLoose) {
-    const std::size_t r = frontLoose ? J::kShellRecord2 : J::kShellRecord1;
+    const std::size_t r = frontLoose ? J::kFrontPartRecord : J::kShellRecord;
     Real ts = 0.0f;
     if (frontLoose) {
-      ts = st.cmptab(2, Cmptab::kThickness) - in(J::kShellRecord2 + rec::kCorrosionAllowance - 1);
-    } else if (st.inpval(I::kSide2Thickness) > 0.0f) {
-      ts = st.inpval(I::kSide2Thickness) - cw(V::kCorrosion2);
+      ts = st.cmptab(Component::kFrontPart, Cmptab::kThickness) - in(J::kFrontPartRecord + rec::kCorrosionAllowance);
+    } else if (st.inpval(Inpval::kSideTwoShellThickness) > 0.0f) {
+      ts = st.inpval(Inpval::kSideTwoShellThickness) - cw(V::kCorrosion2);
     } else {
-      ts = in(J::kShellRecord1 + rec::kThickness - 1) - cw(V::kCorrosion2);
+      ts = in(J::kShellRecord + rec::kThickness) - cw(V::kCorrosion2);
     }
-    const Real tr = in(r + rec::kToleranceOrExtraAllowance - 1) + in(r + rec::kNetRequired - 1);
+    const Real tr = in(r + rec::kToleranceOrExtraAllowance) + in(r + rec::kNetRequired);
     Real width = label(st, kLabelWeldWidth) * st.jobctl(Jobctl::kStandardLengthFactor);
     if (st.inpval(I::kWeldWidth) > 0.0f && st.inpflg(I::kWeldWidth) != 0.0f) width = st.inpval(I::kWeldWidth);
     if (!(width > 0.0f)) width = st.jobctl(Jobctl::kSmallestBarWidth);
@@ -613,8 +687,19 @@ SpcflStage spcflPass(SpcflScratch& s) {
     cw(k == 0 ? V::kHubOd1 : V::kHubOd2) = od + 2.0f * s.hubGrowth[k];
   }
   if (type1 == 32.0f || s.stubFlag) s.looseLeg[0] = s.looseLeg[1] = 0.0f;
+}
 
-  // Lower limits of the gasket inside diameters.
+// The lower limits of the gasket inside diameters.
+void gasketInsideLimits(SpcflScratch& s, const PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real L = p.L;
+  const Real step2 = p.step2;
+  const Real type1 = p.type1;
+  const Real type2 = p.type2;
+  const Real class1 = p.class1;
+  const Real class2 = p.class2;
   auto limitOf = [&](int k) -> Real {
     const Real type = k == 0 ? type1 : type2;
     const Real cls = k == 0 ? class1 : class2;
@@ -634,7 +719,7 @@ SpcflStage spcflPass(SpcflScratch& s) {
   };
   auto roundLimit = [&](Real v) {
     if (!(v > 0.0f)) return v;
-    if (st.cmptab(124, Cmptab::kThickness) > 1.0f) {
+    if (st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) > 1.0f) {
       const Real tenths = v * 10.0f;
       const Real frac = tenths - std::floor(tenths);
       v = (frac >= 0.5f ? std::ceil(tenths) : std::floor(tenths)) / 10.0f;
@@ -655,8 +740,13 @@ SpcflStage spcflPass(SpcflScratch& s) {
   if (s.configCode == 3) lim1 = lim2 = std::max(lim1, lim2);
   cw(V::kGasketIdLimit1) = lim1;
   cw(V::kGasketIdLimit2) = lim2;
+}
 
-  // Partition ribs.
+// The partition-rib counts of the front and rear ends and the rib factor of the gasket loads.
+void partitionRibs(SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
   const Real n = in(J::kPasses);
   const Real code = in(J::kRibLength);
   Real front = 0, rear = 0;
@@ -672,13 +762,22 @@ SpcflStage spcflPass(SpcflScratch& s) {
   }
   cw(V::kRibFront) = front;
   cw(V::kRibRear) = rear;
-  s.ribFactor = st.inpval(I::kRearEnd) == 7.0f ? front : std::max(front, rear);
+  s.ribFactor = st.inpval(Inpval::kRearEndType) == 7.0f ? front : std::max(front, rear);
   if (s.ribFactor == 0.0f) s.ribFactor = (n + 2.0f) / 4.0f;
   if (n <= 1.0f) s.ribFactor = 0.0f;
   if (n == 3.0f) s.ribFactor = 0.8f;
   if (label(st, kLabelNoRibs) == 1.0f || st.inpval(I::kNoRibs) == 2.0f) s.ribFactor = 0.0f;
+}
 
-  // Gaskets.
+// The gasket factors, seating stresses, thicknesses, facing columns and kinds from the gasket
+// materials (entered values stand); side 2 without a gasket material takes side 1's.
+void gasketsFromMaterials(SpcflScratch& s, const PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real psi = p.psi;
+  const Real gasket2 = p.gasket2;
+  const Real ambient = p.ambient;
   s.gasketPressureLimit = kGasketPressureLimit * psi;
   const Real tema = in(J::kTemaClass);
   auto gasketFromMaterial = [&](int k, Real material, Real pressure) {
@@ -687,13 +786,13 @@ SpcflStage spcflPass(SpcflScratch& s) {
     const std::size_t col = k == 0 ? V::kFacingColumn1 : V::kFacingColumn2;
     propValue(PropertyCode::kSecondBlock, material, ambient);
     const Words<30>& g = st.matprop.value;
-    if (cw(m) == 0.0f) cw(m) = g(1);
-    if (cw(y) == 0.0f) cw(y) = g(2);
-    if (s.ribM[k] == 0.0f) s.ribM[k] = g(1);
-    if (s.ribY[k] == 0.0f) s.ribY[k] = g(2);
-    if (!(cw(t) > 0.0f)) cw(t) = g(3);
-    if (!(cw(col) > 0.0f)) cw(col) = g(4);
-    s.gasketKind[k] = g(5);
+    if (cw(m) == 0.0f) cw(m) = g(Matprop::kGasketFactor);
+    if (cw(y) == 0.0f) cw(y) = g(Matprop::kGasketSeatingStress);
+    if (s.ribM[k] == 0.0f) s.ribM[k] = g(Matprop::kGasketFactor);
+    if (s.ribY[k] == 0.0f) s.ribY[k] = g(Matprop::kGasketSeatingStress);
+    if (!(cw(t) > 0.0f)) cw(t) = g(Matprop::kGasketThickness);
+    if (!(cw(col) > 0.0f)) cw(col) = g(Matprop::kGasketFacingColumn);
+    s.gasketKind[k] = g(Matprop::kGasketKind);
     if (s.gasketKind[k] == 1.0f && tema != 4.0f && tema <= 2.0f && pressure > s.gasketPressureLimit) {
       MSGREG(msg::kGasketKindAbovePressure, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
@@ -714,13 +813,23 @@ SpcflStage spcflPass(SpcflScratch& s) {
       s.gasketKind[1] = s.gasketKind[0];
     }
   }
+}
 
-  // Hub length and slope of each hub flange.
+// The hub length and slope of each hub flange, and the best hubs cleared.
+void hubLengthsAndSlopes(SpcflScratch& s, const PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real L = p.L;
+  const Real step1 = p.step1;
+  const Real class1 = p.class1;
+  const Real class2 = p.class2;
+  const Real (&netUsed)[2] = p.netUsed;
   for (int k = 0; k < 2; ++k) {
     const Real cls = k == 0 ? class1 : class2;
     if (cls < 3.0f) continue;
-    const std::size_t r = k == 0 ? J::kShellRecord2 : J::kShellRecord1;
-    const Real shellT = in(r + rec::kThickness - 1);
+    const std::size_t r = k == 0 ? J::kFrontPartRecord : J::kShellRecord;
+    const Real shellT = in(r + rec::kThickness);
     const Real corrosion = cw(k == 0 ? V::kCorrosion1 : V::kCorrosion2);
     Real basis = shellT;
     if (shellT - corrosion - s.thicknessAllowance[k] < netUsed[k]) basis = netUsed[k] + corrosion;
@@ -744,7 +853,14 @@ SpcflStage spcflPass(SpcflScratch& s) {
   }
   for (auto& side : s.bestHub) side[0] = side[1] = side[2] = 0.0f;
   s.bestHubSet[0] = s.bestHubSet[1] = false;
+}
 
+// The hub criterion code of each side and the default gasket widths.
+void hubCriteriaAndGasketWidths(SpcflScratch& s, const PassValues& p) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const Real L = p.L;
   // Hub criterion code of each side from the standard material data, in the row of the flange
   // material's class (below 1 read as 1; a class past the last row reads the last row).
   for (int k = 0; k < 2; ++k) {
@@ -759,7 +875,7 @@ SpcflStage spcflPass(SpcflScratch& s) {
     Real width = (shellOd > 24.0f * L ? 0.5f : 0.375f) * L;
     if (st.inpval(I::kWideGasketRule) == 1.0f) {
       const Real bore = std::max(s.sidx[0], s.sidx[1]);
-      if (st.cmptab(124, Cmptab::kThickness) > 1.0f) {
+      if (st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) > 1.0f) {
         width = bore >= 1500.0f ? 38.0f : bore > 900.0f ? 32.0f : bore > 600.0f ? 25.0f : 10.0f;
       } else {
         width = (bore >= 60.0f * L ? 1.5f : bore > 36.0f * L ? 1.25f : bore > 24.0f * L ? 1.0f : 0.375f) * L;
@@ -770,6 +886,48 @@ SpcflStage spcflPass(SpcflScratch& s) {
   }
   if (s.type19) cw(V::kFacingWidth1) = in(J::kFacingWidth1) + kEighth * L;
   if (s.side2 && !(cw(V::kGasketWidth2) > 0.0f)) cw(V::kGasketWidth2) = cw(V::kGasketWidth1);
+}
+
+}  // namespace
+
+SpcflStage spcflPass(SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  Real& current = st.jobctl(Jobctl::kComponentNumber);
+  PassValues p;
+  p.L = s.inch;
+  p.psi = s.psi;
+  p.step1 = st.jobctl(Jobctl::kThicknessIncrement);
+  p.step2 = st.jobctl(Jobctl::kDimensionIncrement);
+  p.type1 = in(J::kFlangeType1);
+  p.type2 = in(J::kFlangeType2);
+  p.gasket2 = cw(V::kGasketMaterial2);
+  cw(V::kNetShell1) = s.netEntry[0];
+  cw(V::kNetShell2) = s.netEntry[1];
+  s.netShell2 = s.netEntry[1];
+  s.sodx[0] = s.sodxBase[0];
+  s.sodx[1] = s.sodxBase[1];
+  s.hubGrowth[0] = s.hubGrowth[1] = 0.0f;
+  s.type19 = false;
+  s.hubCycle = 0;
+  s.lastCycle = false;
+
+  passServiceWords(s, p);
+  if (!side1Allowables(s, p)) return SpcflStage::kEnded;
+  side1HubShellAndModuli(s, p);
+  side2Allowables(s, p);
+
+  // Bolting.
+  spcflBoltLookup(s, in(J::kBoltDiameter), true);
+  current = s.entryComponent;
+
+  weldLegsAndHubDiameters(s, p);
+  gasketInsideLimits(s, p);
+  partitionRibs(s);
+  gasketsFromMaterials(s, p);
+  hubLengthsAndSlopes(s, p);
+  hubCriteriaAndGasketWidths(s, p);
   s.rated = in(J::kFlangeOutside) > 0.0f;
   s.currentFlange = 0.0f;
   return SpcflStage::kCycleStart;

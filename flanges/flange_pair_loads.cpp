@@ -6,6 +6,8 @@
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/units.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
@@ -19,13 +21,10 @@ namespace durno {
 namespace {
 
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 namespace I = JointItems;
 namespace C = JointCells;
 
-constexpr Real kTwoPi = 6.2832f;          // 2 pi of the operating gasket load Hp
-constexpr Real kTwoPiWidth = 6.283f;      // 2 pi of the required gasket width
-constexpr Real kAreaFactor = 0.7854f;     // pi / 4
 constexpr Real kQuarterInch = 0.25f;
 constexpr Real kGrooveSmall = 0.25f;      // in: partition-rib groove width
 constexpr Real kGrooveLarge = 0.375f;     // in: above a 23.5 in shell bore
@@ -97,22 +96,35 @@ void spcflBoltArea(SpcflScratch& s) {
   cw(V::kAb) = cw(V::kBoltCount) * cw(V::kBoltRootArea);
 }
 
-SpcflStage spcflLoads(SpcflScratch& s) {
+namespace {
+
+// The gasket geometry and side-1 loads of one load stage that its phases hand on.
+struct JointLoads {
+  Real N1 = 0.0f, OD1 = 0.0f, N2 = 0.0f, OD2 = 0.0f;  // gasket widths and outside diameters
+  Real G1 = 0.0f, G2 = 0.0f;                          // gasket reaction diameters
+  Real b1 = 0.0f, b2 = 0.0f;                          // effective seating widths b as the widths gave them
+  Real code1 = 0.0f;                                  // side-1 gasket material
+  bool odEntered = false;                             // the flange outside diameter is entered
+  Real P1 = 0.0f;                                     // side-1 pressure with the equivalent pressure
+  Real ribL1 = 0.0f, ribW1 = 0.0f;                    // side-1 rib length and width
+};
+
+// The seating widths, the rib groove and width, the gasket reaction diameters of both sides (lap
+// joints, solid gaskets) and the side-1 rib length.
+void gasketReactionDiameters(SpcflScratch& s, JointLoads& g) {
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
   Words<512>& in = st.cmprec;
   const Real L = s.inch;
-  const bool fullFace = st.inpval(I::kFullFace) == 1.0f;
-  const bool division2 = st.inpval(I::kDivisionRules) == kDivision2;
-
-  // Widths and diameters.
-  Real N1 = cw(V::kGasketWidth1), OD1 = cw(V::kGasketOd1);
-  Real N2 = cw(V::kGasketWidth2), OD2 = cw(V::kGasketOd2);
-  seatingWidth(s, N1, V::kFacingSketch1, V::kFacingColumn1, V::kFacingWidth1, cw(V::kGasketThickness1),
+  g.N1 = cw(V::kGasketWidth1);
+  g.OD1 = cw(V::kGasketOd1);
+  g.N2 = cw(V::kGasketWidth2);
+  g.OD2 = cw(V::kGasketOd2);
+  seatingWidth(s, g.N1, V::kFacingSketch1, V::kFacingColumn1, V::kFacingWidth1, cw(V::kGasketThickness1),
                s.gasketKind[0], in(J::kSeatingWidth1), V::kGasketB0_1, V::kGasketB1);
 
-  const Real shellBore = in(J::kShellRecord2 + rec::kOutsideDiameter - 1) -
-                         2.0f * in(J::kShellRecord2 + rec::kThickness - 1);
+  const Real shellBore = in(J::kFrontPartRecord + rec::kOutsideDiameter) -
+                         2.0f * in(J::kFrontPartRecord + rec::kThickness);
   cw(V::kRibGroove) = (shellBore > kGrooveBore * L ? kGrooveLarge : kGrooveSmall) * L;
   cw(V::kRibWidth1) = cw(V::kRibGroove) / 2.0f;
   if (st.inpval(I::kRibWidth) > 0.0f) cw(V::kRibWidth1) = st.inpval(I::kRibWidth);
@@ -122,61 +134,76 @@ SpcflStage spcflLoads(SpcflScratch& s) {
   }
 
   if (s.side2) {
-    seatingWidth(s, N2, V::kFacingSketch2, V::kFacingColumn2, V::kFacingWidth2, cw(V::kGasketThickness2),
+    seatingWidth(s, g.N2, V::kFacingSketch2, V::kFacingColumn2, V::kFacingWidth2, cw(V::kGasketThickness2),
                  s.gasketKind[1], in(J::kSeatingWidth2), V::kGasketB0_2, V::kGasketB2);
   }
-  const Real b1 = cw(V::kGasketB1), b01 = cw(V::kGasketB0_1);
-  const Real b2 = cw(V::kGasketB2), b02 = cw(V::kGasketB0_2);
+  g.b1 = cw(V::kGasketB1);
+  const Real b01 = cw(V::kGasketB0_1);
+  g.b2 = cw(V::kGasketB2);
+  const Real b02 = cw(V::kGasketB0_2);
   const Real quarter = kQuarterInch * L;
 
-  Real G1 = b01 > quarter ? OD1 - 2.0f * b1 : OD1 - N1;
-  if (s.type19) G1 = b01 > quarter ? s.sodx[0] - 2.0f * b1 : (s.sodx[0] + s.sidx[0]) / 2.0f;
+  g.G1 = b01 > quarter ? g.OD1 - 2.0f * g.b1 : g.OD1 - g.N1;
+  if (s.type19) g.G1 = b01 > quarter ? s.sodx[0] - 2.0f * g.b1 : (s.sodx[0] + s.sidx[0]) / 2.0f;
   const Real sketch1 = cw(V::kFacingSketch1);
-  if (sketch1 >= 3.0f && sketch1 <= 6.0f && in(J::kReactionDiameter1) > 0.0f) G1 = in(J::kReactionDiameter1);
-  Real G2 = G1;
-  if (OD2 > 0.0f && b2 > 0.0f) G2 = b02 > quarter ? OD2 - 2.0f * b2 : OD2 - N2;
+  if (sketch1 >= 3.0f && sketch1 <= 6.0f && in(J::kReactionDiameter1) > 0.0f) g.G1 = in(J::kReactionDiameter1);
+  g.G2 = g.G1;
+  if (g.OD2 > 0.0f && g.b2 > 0.0f) g.G2 = b02 > quarter ? g.OD2 - 2.0f * g.b2 : g.OD2 - g.N2;
 
-  s.gasketId[0] = OD1 - 2.0f * N1;
+  s.gasketId[0] = g.OD1 - 2.0f * g.N1;
   cw(V::kRibLength1) = in(J::kRibLength) > 0.0f ? in(J::kRibLength) : s.ribFactor * s.gasketId[0];
 
   // Lap joints.
-  const bool odEntered = in(J::kFlangeOutside) > 0.0f;
+  g.odEntered = in(J::kFlangeOutside) > 0.0f;
   if (cw(V::kFlangeClass1) == kLapClass || s.stubFlag) {
-    lapJoint(s, 0, N1, OD1, odEntered);  // side 1 keeps its G; the end force takes the contact diameter
-    if (in(J::kReactionDiameter1) > 0.0f) G1 = in(J::kReactionDiameter1);
+    lapJoint(s, 0, g.N1, g.OD1, g.odEntered);  // side 1 keeps its G; the end force takes the contact diameter
+    if (in(J::kReactionDiameter1) > 0.0f) g.G1 = in(J::kReactionDiameter1);
   }
   if (s.side2 && (cw(V::kFlangeClass2) == kLapClass || s.stubFlag)) {
-    lapJoint(s, 1, N2, OD2, odEntered);
-    G2 = cw(V::kLapContact2);
+    lapJoint(s, 1, g.N2, g.OD2, g.odEntered);
+    g.G2 = cw(V::kLapContact2);
   }
 
   // Solid gaskets and gaskets without m and y: the reaction diameter is the outside diameter.
   const bool keepMean = label(st, kNoMeanDiameterLabel) == 2.0f;
-  const Real code1 = in(J::kGasketMaterial1), code2 = in(J::kGasketMaterial2);
-  if (!keepMean && OD1 > 0.0f &&
-      (code1 == kSolidGasket || (cw(V::kGasketM1) == 0.0f && cw(V::kGasketY1) == 0.0f))) {
-    G1 = OD1;
+  g.code1 = in(J::kGasketMaterial1);
+  const Real code2 = in(J::kGasketMaterial2);
+  if (!keepMean && g.OD1 > 0.0f &&
+      (g.code1 == kSolidGasket || (cw(V::kGasketM1) == 0.0f && cw(V::kGasketY1) == 0.0f))) {
+    g.G1 = g.OD1;
   }
-  if (s.side2 && !keepMean && OD2 > 0.0f &&
+  if (s.side2 && !keepMean && g.OD2 > 0.0f &&
       ((code2 > 0.0f && code2 == kSolidGasket) || (cw(V::kGasketM2) == 0.0f && cw(V::kGasketY2) == 0.0f))) {
-    G2 = OD2;
+    g.G2 = g.OD2;
   }
+}
 
-  // Equivalent pressure of the external moment and force.
+// The equivalent pressure of the external moment and force (Division 2 rules: an added bolt load).
+void equivalentPressure(SpcflScratch& s, const JointLoads& g) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  const bool division2 = st.inpval(Inpval::kDivisionRules) == kDivision2;
   const Real M = cw(V::kExternalMoment), F = cw(V::kExternalForce);
   s.extraLoad = 0.0f;
-  if ((M > 0.0f || F > 0.0f) && G1 > 0.0f) {
-    cw(V::kPe1) = 16.0f * M / (s.pi * G1 * G1 * G1) + 4.0f * F / (s.pi * G1 * G1);
-    if (G2 > 0.0f) cw(V::kPe2) = 16.0f * M / (s.pi * G2 * G2 * G2) + 4.0f * F / (s.pi * G2 * G2);
+  if ((M > 0.0f || F > 0.0f) && g.G1 > 0.0f) {
+    cw(V::kPe1) = 16.0f * M / (s.pi * g.G1 * g.G1 * g.G1) + 4.0f * F / (s.pi * g.G1 * g.G1);
+    if (g.G2 > 0.0f) cw(V::kPe2) = 16.0f * M / (s.pi * g.G2 * g.G2 * g.G2) + 4.0f * F / (s.pi * g.G2 * g.G2);
     if (division2) {
-      s.extraLoad = F + 4.0f * M / G1;
+      s.extraLoad = F + 4.0f * M / g.G1;
       cw(V::kPe1) = 0.0f;
     }
-    st.cmptab(9, C::kEquivalentPressure) = cw(V::kPe1);
-    st.cmptab(10, C::kEquivalentPressure) = cw(V::kPe2);
+    st.cmptab(Component::kSide1EquivalentPressureCell, C::kEquivalentPressure) = cw(V::kPe1);
+    st.cmptab(Component::kSide2EquivalentPressureCell, C::kEquivalentPressure) = cw(V::kPe2);
   }
+}
 
-  // Full-face gasket: moment arms and the reaction diameter from the bolt circle.
+// The moment arms and reaction diameter of a full-face gasket from the bolt circle, then the
+// gasket words of the view.
+void fullFaceGaskets(SpcflScratch& s, JointLoads& g) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  const bool fullFace = st.inpval(Inpval::kFullFaceGasketOption) == 1.0f;
   s.ffRatio = 0.0f;
   if (fullFace) {
     const Real A = cw(V::kFdz), Cb = cw(V::kBcz);
@@ -206,36 +233,44 @@ SpcflStage spcflLoads(SpcflScratch& s) {
       if (!(in(widthWord) > 0.0f)) N = Aout;
       s.ffRatio = ratio;
     };
-    Real bb1 = b1;
-    arms(0, G1, OD1, N1, bb1, J::kGasketOd1, J::kGasketWidth1);
+    Real bb1 = g.b1;
+    arms(0, g.G1, g.OD1, g.N1, bb1, J::kGasketOd1, J::kGasketWidth1);
     cw(V::kGasketB1) = bb1;
     if (s.side2) {
-      Real bb2 = b2;
-      arms(1, G2, OD2, N2, bb2, J::kGasketOd2, J::kGasketWidth2);
+      Real bb2 = g.b2;
+      arms(1, g.G2, g.OD2, g.N2, bb2, J::kGasketOd2, J::kGasketWidth2);
       cw(V::kGasketB2) = bb2;
     }
   }
-  cw(V::kG1) = G1;
-  cw(V::kG2) = s.side2 ? G2 : 0.0f;
-  cw(V::kGasketOd1) = OD1;
-  cw(V::kGasketWidth1) = N1;
+  cw(V::kG1) = g.G1;
+  cw(V::kG2) = s.side2 ? g.G2 : 0.0f;
+  cw(V::kGasketOd1) = g.OD1;
+  cw(V::kGasketWidth1) = g.N1;
   if (s.side2) {
-    cw(V::kGasketOd2) = OD2;
-    cw(V::kGasketWidth2) = N2;
+    cw(V::kGasketOd2) = g.OD2;
+    cw(V::kGasketWidth2) = g.N2;
   }
+}
 
+// Wm1 and Wm2 of each side with the rib and full-face terms, and the end forces.
+void boltLoads(SpcflScratch& s, JointLoads& g) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
   // Bolt loads of side 1.
-  const Real P1 = cw(V::kDesignPressure1) + cw(V::kPe1);
-  const Real ribL1 = cw(V::kRibLength1), ribW1 = cw(V::kRibWidth1);
+  g.P1 = cw(V::kDesignPressure1) + cw(V::kPe1);
+  g.ribL1 = cw(V::kRibLength1);
+  g.ribW1 = cw(V::kRibWidth1);
   const Real bs1 = cw(V::kGasketB1);
-  const Real wm2p1 = s.pi * bs1 * G1 * cw(V::kGasketY1) + ribW1 * ribL1 * s.ribY[0];
+  const Real wm2p1 = s.pi * bs1 * g.G1 * cw(V::kGasketY1) + g.ribW1 * g.ribL1 * s.ribY[0];
   cw(V::kFfWm2Term1) = wm2p1 * s.ffRatio;
   cw(V::kWm2_1) = wm2p1 + cw(V::kFfWm2Term1);
-  const Real hpp1 = kTwoPi * bs1 * G1 * cw(V::kGasketM1) + 2.0f * ribL1 * ribW1 * s.ribM[0];
-  const Real d1 = cw(V::kLapContact1) > 0.0f ? cw(V::kLapContact1) : G1;
-  const Real area1 = kAreaFactor * d1 * d1;
-  s.Hp[0] = hpp1 * P1;
-  s.H[0] = area1 * P1;
+  const Real hpp1 =
+      units::kTwoPiFourDigitsReal * bs1 * g.G1 * cw(V::kGasketM1) + 2.0f * g.ribL1 * g.ribW1 * s.ribM[0];
+  const Real d1 = cw(V::kLapContact1) > 0.0f ? cw(V::kLapContact1) : g.G1;
+  const Real area1 = units::kQuarterPiFourDigitsReal * d1 * d1;
+  s.Hp[0] = hpp1 * g.P1;
+  s.H[0] = area1 * g.P1;
   cw(V::kFfHpTerm1) = s.Hp[0] * s.ffRatio;
   cw(V::kWm1_1) = s.H[0] + s.Hp[0] + cw(V::kFfHpTerm1);
   cw(V::kExternalEndForce1) = area1 * cw(V::kExternal1);
@@ -244,21 +279,25 @@ SpcflStage spcflLoads(SpcflScratch& s) {
   if (s.side2) {
     cw(V::kRibLength2) = 0.0f;
     cw(V::kRibWidth2) = 0.0f;
-    if (st.inpval(I::kShellType) == 2.0f && st.jobctl(Jobctl::kComponentNumber) != 22.0f) {
-      s.gasketId[1] = s.gasketId[1] > 0.0f ? s.gasketId[1] : OD2 - 2.0f * N2;
+    if (st.inpval(Inpval::kShellType) == 2.0f &&
+        st.jobctl(Jobctl::kComponentNumber) != componentWord(Component::kSecondJointFlange)) {
+      s.gasketId[1] = s.gasketId[1] > 0.0f ? s.gasketId[1] : g.OD2 - 2.0f * g.N2;
       cw(V::kRibLength2) = in(J::kRibLength2) > 0.0f ? in(J::kRibLength2) : s.gasketId[1];
-      if (st.cmptab(114, Cmptab::kMaterial) > 0.0f) cw(V::kRibGroove) = st.cmptab(114, Cmptab::kThickness);
+      if (st.cmptab(Component::kFlangeWeldCell, Cmptab::kMaterial) > 0.0f) {
+        cw(V::kRibGroove) = st.cmptab(Component::kFlangeWeldCell, Cmptab::kThickness);
+      }
       cw(V::kRibWidth2) = cw(V::kRibGroove) / 2.0f;
     }
     const Real P2 = cw(V::kDesignPressure2) + cw(V::kPe2);
     const Real ribL2 = cw(V::kRibLength2), ribW2 = cw(V::kRibWidth2);
     const Real bs2 = cw(V::kGasketB2);
-    const Real wm2p2 = s.pi * bs2 * G2 * cw(V::kGasketY2) + ribW2 * ribL2 * s.ribY[1];
+    const Real wm2p2 = s.pi * bs2 * g.G2 * cw(V::kGasketY2) + ribW2 * ribL2 * s.ribY[1];
     cw(V::kFfWm2Term2) = wm2p2 * s.ffRatio;
     cw(V::kWm2_2) = wm2p2 + cw(V::kFfWm2Term2);
-    const Real hpp2 = kTwoPi * bs2 * G2 * cw(V::kGasketM2) + 2.0f * ribL2 * ribW2 * s.ribM[1];
-    const Real d2 = cw(V::kLapContact2) > 0.0f ? cw(V::kLapContact2) : G2;
-    const Real area2 = kAreaFactor * d2 * d2;
+    const Real hpp2 =
+        units::kTwoPiFourDigitsReal * bs2 * g.G2 * cw(V::kGasketM2) + 2.0f * ribL2 * ribW2 * s.ribM[1];
+    const Real d2 = cw(V::kLapContact2) > 0.0f ? cw(V::kLapContact2) : g.G2;
+    const Real area2 = units::kQuarterPiFourDigitsReal * d2 * d2;
     s.Hp[1] = hpp2 * P2;
     s.H[1] = area2 * P2;
     cw(V::kFfHpTerm2) = s.Hp[1] * s.ffRatio;
@@ -268,34 +307,37 @@ SpcflStage spcflLoads(SpcflScratch& s) {
   }
   s.HGYXI = std::max(cw(V::kWm2_1), cw(V::kWm2_2));
   s.WOPX = std::max({cw(V::kWm1_1), cw(V::kWm1_2), in(J::kMinimumBoltLoad)});
+}
 
-  // Lap stub shear for the current flange.
+// The lap stub load and shear stress of the current flange.
+void lapStubShear(const SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
   const I64 c = wholePart(s.currentFlange);
   cw(V::kStubLoad) = cw(V::kWm1_1);
-  st.cmptab(c + 90, C::kStubLoad) = cw(V::kStubLoad);
-  cw(V::kStubDiameter) = (c == 21 && s.lapInner[1] > 0.0f) ? s.lapInner[1] : s.lapInner[0];
-  Real stubT = st.cmptab(c + 90, Cmptab::kThickness);
+  st.cmptab(c + Component::kStubOffset, C::kStubLoad) = cw(V::kStubLoad);
+  cw(V::kStubDiameter) =
+      (c == Component::kBodyFlangeSide2 && s.lapInner[1] > 0.0f) ? s.lapInner[1] : s.lapInner[0];
+  Real stubT = st.cmptab(c + Component::kStubOffset, Cmptab::kThickness);
   if (!(stubT > 0.0f)) {
-    stubT = ROUNDUP(in(J::kShellRecord2 + rec::kThickness - 1), 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
+    stubT = ROUNDUP(in(J::kFrontPartRecord + rec::kThickness), 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
   }
   cw(V::kStubThickness) = stubT;
   if (cw(V::kStubDiameter) > 0.0f && stubT > 0.0f) {
     cw(V::kStubShear) = cw(V::kStubLoad) / (s.pi * cw(V::kStubDiameter) * stubT);
-    st.cmptab(c + 90, C::kStubShear) = cw(V::kStubShear);
+    st.cmptab(c + Component::kStubOffset, C::kStubShear) = cw(V::kStubShear);
   }
+}
 
-  // A bolt without allowable stress cannot carry any load: the joint is not designed.
+// With an entered flange thickness, the bolt area is checked against the seating load as it is
+// (the bolt stress raised in place of the message when the job asks for it).
+void enteredThicknessCheck(SpcflScratch& s, const JointLoads& g) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
   Real& Sa = cw(V::kBoltStressAmbient);
   Real& Sb = cw(V::kBoltStressDesign);
-  if (!(Sa > 0.0f) || !(Sb > 0.0f)) {
-    const Real entry = st.jobctl(Jobctl::kComponentNumber);
-    st.jobctl(Jobctl::kComponentNumber) = in(J::kBoltingComponent);
-    MSGREG(msg::kBoltWithoutAllowable, 0, 0, 0, s.boltMaterial, 0.0f, 0.0f, 0.0f);
-    st.jobctl(Jobctl::kComponentNumber) = entry;
-    return SpcflStage::kEnded;
-  }
-
-  // Entered flange thickness: the bolt area is checked against the seating load as it is.
   const bool raise = st.inpval(I::kRaiseBoltStress) == 2.0f;
   const Real fSy = st.cmptab(wholePart(in(J::kBoltingComponent)), C::kBoltYieldLimit);
   const Real t1 = in(J::kFlangeThickness1), t2 = in(J::kFlangeThickness2);
@@ -305,7 +347,7 @@ SpcflStage spcflLoads(SpcflScratch& s) {
     if (Ab < in(J::kMinimumRootArea)) {
       MSGREG(msg::kRootAreaBelowMinimum, 0, 0, 0, in(J::kMinimumRootArea), Ab, 0.0f, 0.0f);
     }
-    if ((st.jobctl(Jobctl::kRunPhase) != 1.0f || odEntered) && !s.thicknessChecked && Ab > 0.0f) {
+    if ((st.jobctl(Jobctl::kRunPhase) != 1.0f || g.odEntered) && !s.thicknessChecked && Ab > 0.0f) {
       s.thicknessChecked = true;
       auto check = [&](int side, Real Wm2, Real G, Real N, Real y, Real ribL, Real ribW) {
         if (!(Ab < Wm2 / Sa)) return;
@@ -319,7 +361,8 @@ SpcflStage spcflLoads(SpcflScratch& s) {
         s.neededStress = Sn;
         cw(V::kAm) = Wm2 / Sn;
         if (y > 0.0f && G > 0.0f) {
-          cw(side == 0 ? V::kGasketWidthNeeded1 : V::kGasketWidthNeeded2) = Ab * Sn / (kTwoPiWidth * y * G);
+          cw(side == 0 ? V::kGasketWidthNeeded1 : V::kGasketWidthNeeded2) =
+              Ab * Sn / (units::kTwoPiThreeDigitsReal * y * G);
         }
         const Real contact = s.pi * G * N + ribL * ribW;
         if (contact > 0.0f) cw(side == 0 ? V::kGasketBearing1 : V::kGasketBearing2) = Ab * Sn / contact;
@@ -328,17 +371,26 @@ SpcflStage spcflLoads(SpcflScratch& s) {
           const Real pos = in(J::kFlangeComponent1) > 0.0f ? in(J::kFlangeComponent1)
                                                              : st.jobctl(Jobctl::kComponentNumber);
           K_BOLTRQ(s.pi, sbmax, sbmin, Ab, contact, cw(V::kBoltDiameter), cw(V::kBoltRootArea), cw(V::kBoltCount),
-                   pos, code1, sf, cw(V::kGasketThickness1), s.gasketId[0], P1);
+                   pos, g.code1, sf, cw(V::kGasketThickness1), s.gasketId[0], g.P1);
         }
       };
-      if (t1 > 0.0f) check(0, cw(V::kWm2_1), G1, N1, cw(V::kGasketY1), ribL1, ribW1);
+      if (t1 > 0.0f) check(0, cw(V::kWm2_1), g.G1, g.N1, cw(V::kGasketY1), g.ribL1, g.ribW1);
       if (t2 > 0.0f && s.side2) {
-        check(1, cw(V::kWm2_2), G2, N2, cw(V::kGasketY2), cw(V::kRibLength2), cw(V::kRibWidth2));
+        check(1, cw(V::kWm2_2), g.G2, g.N2, cw(V::kGasketY2), cw(V::kRibLength2), cw(V::kRibWidth2));
       }
     }
   }
+}
 
-  // Required bolt areas.
+// The required bolt areas of both sides and the total Am (the bolt stress raised in place of more
+// area when the job asks for it).
+void requiredBoltArea(SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  Real& Sa = cw(V::kBoltStressAmbient);
+  Real& Sb = cw(V::kBoltStressDesign);
+  const bool raise = st.inpval(I::kRaiseBoltStress) == 2.0f;
   cw(V::kBoltAreaNeeded1) = std::max(cw(V::kWm2_1) / Sa, (cw(V::kWm1_1) + s.extraLoad) / Sb);
   cw(V::kBoltAreaNeeded2) = s.side2 ? std::max(cw(V::kWm2_2) / Sa, cw(V::kWm1_2) / Sb) : 0.0f;
   Real Am = std::max(cw(V::kBoltAreaNeeded1), cw(V::kBoltAreaNeeded2));
@@ -351,6 +403,34 @@ SpcflStage spcflLoads(SpcflScratch& s) {
     Am = load / Sn;
   }
   cw(V::kAm) = std::max(Am, in(J::kMinimumRootArea));
+}
+
+}  // namespace
+
+SpcflStage spcflLoads(SpcflScratch& s) {
+  EngineState& st = engine();
+  Words<600>& cw = st.calcwork;
+  Words<512>& in = st.cmprec;
+  JointLoads g;
+  gasketReactionDiameters(s, g);
+  equivalentPressure(s, g);
+  fullFaceGaskets(s, g);
+  boltLoads(s, g);
+  lapStubShear(s);
+
+  // A bolt without allowable stress cannot carry any load: the joint is not designed.
+  Real& Sa = cw(V::kBoltStressAmbient);
+  Real& Sb = cw(V::kBoltStressDesign);
+  if (!(Sa > 0.0f) || !(Sb > 0.0f)) {
+    const Real entry = st.jobctl(Jobctl::kComponentNumber);
+    st.jobctl(Jobctl::kComponentNumber) = in(J::kBoltingComponent);
+    MSGREG(msg::kBoltWithoutAllowable, 0, 0, 0, s.boltMaterial, 0.0f, 0.0f, 0.0f);
+    st.jobctl(Jobctl::kComponentNumber) = entry;
+    return SpcflStage::kEnded;
+  }
+
+  enteredThicknessCheck(s, g);
+  requiredBoltArea(s);
   return SpcflStage::kCountStep;
 }
 
@@ -378,20 +458,21 @@ SpcflStage spcflGasketWidthChecks(SpcflScratch& s) {
        J::kFlangeComponent2},
   };
   const bool secondChecked =
-      s.configCode == 3 || (st.inpval(I::kFrontEnd) == 3.0f && st.jobctl(Jobctl::kComponentNumber) == 21.0f);
+      s.configCode == 3 || (st.inpval(Inpval::kFrontEndType) == 3.0f &&
+                            st.jobctl(Jobctl::kComponentNumber) == componentWord(Component::kBodyFlangeSide2));
 
   for (const Gasket& g : gaskets) {
     if (g.side == 1 && !(s.side2 && secondChecked)) break;
     const Real y = cw(g.y), G = cw(g.g), N = cw(g.width);
     if (!(y > 0.0f) || s.gasketKind[g.side] == kRingJointKind || !(G > 0.0f)) continue;
-    const Real need = Aw * Sa / (kTwoPiWidth * y * G);
+    const Real need = Aw * Sa / (units::kTwoPiThreeDigitsReal * y * G);
     cw(g.need) = need;
     const Real contact = s.pi * G * N + cw(g.ribL) * cw(g.ribW);
     if (contact > 0.0f) cw(g.bearing) = Ab * Sa / contact;
 
     // Bolt assembly stress and torque of the joint.
     Real position = in(g.component);
-    if (g.side == 1 && st.inpval(I::kRearEnd) == 7.0f) position = 21.0f;
+    if (g.side == 1 && st.inpval(Inpval::kRearEndType) == 7.0f) position = componentWord(Component::kBodyFlangeSide2);
     if (!(position > 0.0f)) position = st.jobctl(Jobctl::kComponentNumber);
     Real id = s.gasketId[g.side];
     const bool gasketOdEntered = in(g.side == 0 ? J::kGasketOd1 : J::kGasketOd2) > 0.0f;

@@ -11,6 +11,9 @@
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_rating.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/units.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_units.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -26,7 +29,7 @@ namespace durno {
 namespace {
 
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 namespace I = JointItems;
 
 constexpr Real kBoltTolerance = 0.001f;      // in, on the nominal bolt diameter
@@ -38,7 +41,6 @@ constexpr Real kHalfInch = 0.5f;
 constexpr Real kThreeEighths = 0.375f;
 constexpr Real kFiveEighths = 0.625f;
 constexpr Real kEighth = 0.125f;
-constexpr Real kRetryPi = 3.1415f;           // pi of the retry circle
 constexpr Real kSoftGasketY = 1000.0f;       // psi
 constexpr Real kLowSpacingPressure = 50.0f;  // psi: below it the thickness estimate takes 1.2
 constexpr Real kLowPressureFactor = 1.2f;
@@ -54,8 +56,6 @@ constexpr I64 kTraceEvery = 101;
 constexpr int kTraceWidth = 10;
 constexpr int kTraceDecimals = 4;
 
-constexpr std::int64_t kZdimh = 13;         // CMPTAB ZDIMH
-constexpr std::int64_t kColumn16 = 16;      // CMPTAB column 16 of component 8: the front-end ring width
 
 // N_STDLAB words.
 constexpr std::size_t kLabelMinimumBolt = 37;
@@ -137,7 +137,7 @@ SpcflStage cycleStart(SpcflScratch& s) {
     if (!(in(k == 0 ? J::kHubLength1 : J::kHubLength2) > 0.0f) || !(in(k == 0 ? J::kHubSlope1 : J::kHubSlope2) > 0.0f))
       freeHub = true;
   }
-  if (s.rated || !freeHub || st.inpval(I::kFullFace) == 1.0f) s.lastCycle = true;
+  if (s.rated || !freeHub || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) s.lastCycle = true;
 
   // The first bolt size: the size selection starts after this row.
   const Real tema = cw(V::kTemaClass);
@@ -145,7 +145,7 @@ SpcflStage cycleStart(SpcflScratch& s) {
   Real least = label(st, kLabelMinimumBolt) * st.jobctl(Jobctl::kStandardLengthFactor);
   if (in(J::kMinimumBoltDiameter) > 0.0f) least = in(J::kMinimumBoltDiameter);
   least /= L;
-  if (st.inpflg(I::kMinimumBoltSize) != 0.0f) least = st.inpval(I::kMinimumBoltSize) / L;
+  if (st.inpflg(Inpval::kMinimumBoltSize) != 0.0f) least = st.inpval(Inpval::kMinimumBoltSize) / L;
   if (least > 0.0f && least <= kHalfInchBolt) s.startRow = 0;
   if (least > 0.0f) {
     const I64 count = tableCount(st);
@@ -200,7 +200,7 @@ void readSize(SpcflScratch& s, I64 row) {
   s.radial = bt.radial(r) * s.inch;
   st.calcwork(V::kBoltDiameter) = bt.nominal(r) * s.inch;
   s.wrench = 0.0f;
-  if (st.inpval(I::kWrenchRule) == 2.0f) {
+  if (st.inpval(Inpval::kWrenchClearanceRule) == 2.0f) {
     s.edge = s.radial;
     BOLTRDST(st.calcwork(V::kBoltDiameter), s.wrench);
   }
@@ -257,7 +257,7 @@ SpcflStage ratedSize(SpcflScratch& s) {
   s.radial = st.bolttab.radial(r) * L;
   s.edge = st.bolttab.edge(r) * L;
   s.wrench = 0.0f;
-  const bool wrenchRule = st.inpval(I::kWrenchRule) == 2.0f;
+  const bool wrenchRule = st.inpval(Inpval::kWrenchClearanceRule) == 2.0f;
   if (wrenchRule) {
     s.edge = s.radial;
     BOLTRDST(d0, s.wrench);
@@ -318,7 +318,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
 
   // Lap joints and loose rings: the hub diameter is the stub's.
   const bool lap1 = cw(V::kFlangeClass1) == 2.0f || s.stubFlag;
-  const bool lap2 = (s.side2 && cw(V::kFlangeClass2) == 2.0f) || in(J::kLooseRingInput1) > 0.0f;
+  const bool lap2 = (s.side2 && cw(V::kFlangeClass2) == 2.0f) || in(J::kLooseRingMaterial) > 0.0f;
   if (lap1 || lap2) {
     for (int k = 1; k >= 0; --k) {
       if ((k == 0 && !lap1) || (k == 1 && !lap2)) continue;
@@ -328,7 +328,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
       od = std::max(od, s.sodx[k]);
       cw(k == 0 ? V::kHubOd1 : V::kHubOd2) = od;
       cw(k == 0 ? V::kWeldLeg1 : V::kWeldLeg2) = s.looseLeg[k];
-      if (k == 1 && in(J::kLooseRingInput1) > 0.0f) {
+      if (k == 1 && in(J::kLooseRingMaterial) > 0.0f) {
         cw(V::kLooseRingLapDiameter) = s.sodx[1] + 2.0f * s.looseLeg[1] + 2.0f * lap;
       }
     }
@@ -341,9 +341,10 @@ SpcflStage sizeSelection(SpcflScratch& s) {
   Real C = s.hubMax + 2.0f * s.radialCircle;
   if (s.configCode == 2) {
     C = std::max(cw(V::kHubOd2) + 2.0f * s.radial, cw(V::kHubOd1) + 2.0f * s.radial);
-    if (st.inpval(I::kFrontEnd) == 3.0f) {
-      C = std::max(C, st.cmptab(2, kZdimh) + 2.0f * in(J::kShellRecord2 + rec::kCorrosionAllowance - 1) +
-                          2.0f * st.cmptab(8, kColumn16) + 2.0f * s.radial);
+    if (st.inpval(Inpval::kFrontEndType) == 3.0f) {
+      C = std::max(C, st.cmptab(Component::kFrontPart, Cmptab::kInsideDiameter) +
+                          2.0f * in(J::kFrontPartRecord + rec::kCorrosionAllowance) +
+                          2.0f * st.cmptab(Component::kFlangeWeldSizeA, Cmptab::kFlangeWeldSizes) + 2.0f * s.radial);
     }
   }
   if (cw(V::kBoltCircleRule) > 0.0f) {
@@ -351,7 +352,7 @@ SpcflStage sizeSelection(SpcflScratch& s) {
                  cw(V::kHubOd1) + kThreeEighths * L + d);
   }
   if (s.enteredGasketOdMax > 0.0f) C = std::max(C, s.enteredGasketOdMax + d + kHalfInch * L);
-  if (st.inpval(I::kWrenchRule) == 2.0f) C = std::max(C, s.sodx[0] + 2.0f * s.wrench);
+  if (st.inpval(Inpval::kWrenchClearanceRule) == 2.0f) C = std::max(C, s.sodx[0] + 2.0f * s.wrench);
   s.computedCircle = C;
   if (in(J::kBoltCircle) > 0.0f) C = in(J::kBoltCircle);
   cw(V::kBcz) = C;
@@ -450,7 +451,7 @@ SpcflStage circleCheck(SpcflScratch& s) {
   s.gasketId[0] = OD1 - 2.0f * cw(V::kGasketWidth1);
   s.gasketId[1] = OD2 - 2.0f * cw(V::kGasketWidth2);
   spcflTrace(s, 1);
-  if (s.type19 || st.inpval(I::kFullFace) == 1.0f) return SpcflStage::kLoads;
+  if (s.type19 || st.inpval(Inpval::kFullFaceGasketOption) == 1.0f) return SpcflStage::kLoads;
 
   const bool enteredCircle = in(J::kBoltCircle) > 0.0f;
   if (s.godmax < OD1 || s.godmax < OD2) {
@@ -514,7 +515,7 @@ SpcflStage sizeRetry(SpcflScratch& s) {
     const Real shortfall = Am - Ab;
     if (s.retries <= kRetryLimit && (!s.shortfallKept || !(shortfall > s.lastShortfall))) {
       const Real entered = st.cmprec(J::kBoltCircle);
-      cw(V::kBcz) = entered > 0.0f ? entered : cw(V::kBoltSpacingMin) * cw(V::kBoltCount) / kRetryPi;
+      cw(V::kBcz) = entered > 0.0f ? entered : cw(V::kBoltSpacingMin) * cw(V::kBoltCount) / units::kPiTruncatedReal;
       s.lastShortfall = shortfall;
       s.shortfallKept = true;
       return SpcflStage::kCircleRound;

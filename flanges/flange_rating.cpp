@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/units.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/inpval.hpp"
@@ -25,7 +26,6 @@ constexpr Real kThreeEighths = 0.375f;
 constexpr Real kEighth = 0.125f;
 constexpr Real kQuarter = 0.25f;
 constexpr Real kCircleTolerance = 0.001f;  // in taken off each needed diameter
-constexpr Real kSpacingPi = 3.1416f;
 constexpr Real kTemaRelaxed = 4.0f;
 constexpr Real kTemaRadial = 100.0f;
 constexpr Real kClassLap = 2.0f;
@@ -101,7 +101,7 @@ void K_FLGRT(Real type1, Real type2, Real A, Real C, Real n, Real db, Real rule,
   const Real E = cell(bt.edge) * L;
   const Real R = cell(bt.radial) * L;
   const Real Ep = (cfg == 1 && tema == kTemaRadial) ? R : E;
-  const Real Bs = n > 0.0f ? C * kSpacingPi / n : 0.0f;
+  const Real Bs = n > 0.0f ? C * units::kPiFourDigitsReal / n : 0.0f;
 
   // Lap-joint stubs: the bolt circle must clear the stub and its weld.
   auto stub = [&](Real D, Real& lr, Real& Dh, Real Go, Real& leg, bool raise) {

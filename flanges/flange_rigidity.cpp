@@ -7,6 +7,7 @@
 
 #include "flanges/floa.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -69,7 +70,7 @@ Real looseJ(Real M, Real E, Real t, const Coefficients& c) {
 }
 
 Real pressureTolerance() {
-  const Real units = engine().cmptab.get(124, Cmptab::kUnitSystem);
+  const Real units = engine().cmptab.get(Component::kShellSide, Cmptab::kUnitSystem);
   if (units <= 1.0f) return 0.1f;
   if (units == 2.0f) return 0.0007f;
   return 0.00007f;
@@ -79,14 +80,19 @@ Real pressureTolerance() {
 std::size_t rigiditySlot(I64 c) {
   EngineState& st = engine();
   std::size_t slot = 0;
-  if (c == 17) slot = 1;
-  if (c == 21) slot = 2;
-  if (c == 22) slot = 3;
-  if (c == 23) slot = 4;
-  if (st.cmptab.get(125, Cmptab::kLayoutCode) == 5.0f) {
+  if (c == Component::kBodyFlangeSide1) slot = 1;
+  if (c == Component::kBodyFlangeSide2) slot = 2;
+  if (c == Component::kSecondJointFlange) slot = 3;
+  if (c == Component::kSharedBoltingFlange) slot = 4;
+  if (st.cmptab.get(Component::kTubeSide, Cmptab::kLayoutCode) == 5.0f) {
     // This layout files the tube-side flanges 18 and 22 in the last two positions.
-    if (c == 18 && st.cmptab.get(18, Cmptab::kMaterial) > 0.0f) slot = 3;
-    if (c == 22 && st.cmptab.get(22, Cmptab::kMaterial) > 0.0f) slot = 4;
+    if (c == Component::kFloatingHeadFlange &&
+        st.cmptab.get(Component::kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f) {
+      slot = 3;
+    }
+    if (c == Component::kSecondJointFlange && st.cmptab.get(Component::kSecondJointFlange, Cmptab::kMaterial) > 0.0f) {
+      slot = 4;
+    }
   }
   return slot;
 }

@@ -15,6 +15,8 @@
 #include "flanges/floa.hpp"
 #include "flanges/flange_factors.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/units.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/file_paths.hpp"
 #include "frame/file_units.hpp"
@@ -36,7 +38,6 @@ namespace {
 namespace cw = Calcwork::Floa;
 
 constexpr Real kPi4 = 0.7854f;           // pi/4 of the end forces
-constexpr Real kPiSpacing = 3.1416f;     // pi of the bolt spacing and the gasket loads
 constexpr Real kHubRatioLimit = 20.0f;   // B up to 20 g1: the small-bore rules
 constexpr Real kHubStressFactor = 1.5f;  // SH limit 1.5 Sfo
 constexpr Real kWeldNeckFactor = 2.5f;   // reduced code 3: 2.5 times the shell allowable
@@ -288,17 +289,17 @@ void FloaCall::mawpLoads(Real P) {
   if (a_.DPRES > a_.SDPSIG) {
     Hp_ = ratio * a_.HGPXI;
     H_ = ratio * a_.HYDXI;
-  } else if (st_.cmptab.get(125, Cmptab::kLayoutCode) != 1.0f) {
+  } else if (st_.cmptab.get(Component::kTubeSide, Cmptab::kLayoutCode) != 1.0f) {
     const Real second = safeDiv(a_.SDPSIG, a_.DPRES);
     Hp_ = ratio * a_.HGPXI * second;
     H_ = ratio * a_.HYDXI * second;
   }
   const MawpGasket& g = st_.kept<MawpGasket>();
-  const Real hp = 2.0f * kPiSpacing * g.b * G_ * g.m * P + 2.0f * g.ribWidth * P * g.ribLength;
+  const Real hp = 2.0f * units::kPiFourDigitsReal * g.b * G_ * g.m * P + 2.0f * g.ribWidth * P * g.ribLength;
   if (hp != 0.0f) Hp_ = hp;
   H_ = kPi4 * G_ * G_ * P;
   Wm1_ = Hp_ + H_ + (fullFace_ ? Hp_ * ffRatio_ : 0.0f);
-  const Real wm2 = kPiSpacing * g.b * G_ * g.y + g.ribWidth * g.y * g.ribLength;
+  const Real wm2 = units::kPiFourDigitsReal * g.b * G_ * g.y + g.ribWidth * g.y * g.ribLength;
   if (wm2 != 0.0f) Wm2_ = wm2;
   w_(cw::kGasketLoad) = Hp_;
   w_(cw::kEndForce) = H_;
@@ -356,7 +357,9 @@ bool FloaCall::moments(Real P) {
   // Small-end hub thickness g0.
   g0_ = a_.ATKZ;
   const Real source = st_.inpval(Inpval::kHubThicknessSource);
-  const bool asGiven = source == 5.0f || (source == 6.0f && st_.cmptab.get(18, Cmptab::kMaterial) > 0.0f);
+  const bool asGiven =
+      source == 5.0f ||
+      (source == 6.0f && st_.cmptab.get(Component::kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f);
   if (!asGiven) {
     if (g0_ == 0.0f) g0_ = (a_.SODX - B_) / 2.0f;
     if (g0_ == 0.0f && type_ >= 18 && type_ <= 20) g0_ = (a_.SODX - a_.SIDX) / 2.0f;
@@ -476,7 +479,7 @@ bool FloaCall::moments(Real P) {
 // Step 23: the bolt spacing correction at thickness t.
 void FloaCall::spacing(Real t) {
   const Real rule = st_.inpval(Inpval::kSpacingRule), ruleDefault = st_.inpval(Inpval::kSpacingRuleDefault);
-  Bs_ = n_ > 0.0f ? kPiSpacing * C_ / n_ : 0.0f;
+  Bs_ = n_ > 0.0f ? units::kPiFourDigitsReal * C_ / n_ : 0.0f;
   tema_ = 2.0f * dB_ + 6.0f * t / (m_ + 0.5f);
   const bool alternative = rule == 2.0f || (rule == 0.0f && ruleDefault == 2.0f);
   if (rule == 1.0f && ruleDefault == 2.0f) MSGREG(msg::kSpacingRuleConflict, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -1031,8 +1034,7 @@ void FloaCall::run() {
 }  // namespace
 
 Real RINGBND(Real Mg, Real t, Real C, Real n, Real dh) {
-  constexpr Real kPi = 3.14159274f;
-  const Real net = t * t * (kPi * C - n * dh);
+  const Real net = t * t * (units::kPiReal * C - n * dh);
   if (!(net > 0.0f)) {
     traceLine(" RINGBND: the ring has no net section; no ring bending stress");
     return 0.0f;

@@ -8,6 +8,7 @@
 
 #include "flanges/flange_pair_view.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/units.hpp"
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
@@ -24,7 +25,6 @@ namespace {
 
 namespace V = FlangePairView;
 
-constexpr Real kPi = 3.1415925f;
 constexpr Real kQuarterPi = 0.7854f;
 // Minimum tightness constant: Tpmin = k C P with P in psi (0.1243) or in MPa (18.023).
 constexpr Real kTightnessPerPsi = 0.1243f;
@@ -104,8 +104,8 @@ void K_FL416() {
   r.n0 = r.n0in;
   r.b = r.n0 > 0.5f * r.Cul ? std::sqrt(r.n0 * 0.5f * r.Cul) : r.n0;
   r.G = od - r.b;
-  r.Ag = r.G * kPi * r.b;
-  r.AgN = r.G * kPi * r.n0;
+  r.Ag = r.G * units::kPiGasketTightnessReal * r.b;
+  r.AgN = r.G * units::kPiGasketTightnessReal * r.n0;
   r.Ai = kQuarterPi * r.G * r.G;
 
   // 5. Gasket constants and the tightness range.

@@ -16,6 +16,8 @@
 
 #include "flanges/flange_factors.hpp"
 #include "flanges/flange_services.hpp"
+#include "frame/units.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -33,7 +35,6 @@ ReverseFlangeResult& reverseFlangeResult() { return engine().kept<ReverseFlangeR
 
 namespace {
 
-constexpr Real kPi = 3.1416f;  // the value of pi of this calculation
 constexpr Real kAmbientF = 70.0f;
 constexpr Real kAmbientC = 20.0f;
 constexpr Real kDefaultBoltInch = 0.75f;        // 3/4 in
@@ -137,7 +138,7 @@ class ReverseFlangeDesign {
     r_.c = c19 > 0.0f ? c19 : st_.setblk(Setblk::kMainCorrosionAllowance);
     r_.Cf = 1.0f;
     cul_ = st_.jobctl(Jobctl::kLengthFactor);
-    if (!(cul_ > 0.0f)) cul_ = us_ ? 1.0f : 25.4f;
+    if (!(cul_ > 0.0f)) cul_ = us_ ? 1.0f : units::kMillimetresPerInchReal;
     step_ = st_.jobctl(Jobctl::kThicknessIncrement);
     clearance_ = st_.jobctl(Jobctl::kDimensionIncrement);
     if (!(step_ > 0.0f)) step_ = us_ ? 0.0625f : 1.0f;
@@ -161,8 +162,8 @@ class ReverseFlangeDesign {
     r_.Sa = entered(lookup(PropertyCode::kAllowableStress, mats.bolting(), r_.Ta), Inpval::kBoltAmbientAllowableStress);
     r_.Sb = entered(lookup(PropertyCode::kAllowableStress, mats.bolting(), r_.Td), Inpval::kBoltAllowableStress);
     lookup(PropertyCode::kSecondBlock, mats.gasket(), r_.Td);
-    r_.m = entered(st_.matprop.value(1), Inpval::kGasketFactor);
-    r_.y = entered(st_.matprop.value(2), Inpval::kGasketSeatingStress);
+    r_.m = entered(st_.matprop.value(Matprop::kGasketFactor), Inpval::kGasketFactor);
+    r_.y = entered(st_.matprop.value(Matprop::kGasketSeatingStress), Inpval::kGasketSeatingStress);
     r_.Sfo = entered(lookup(PropertyCode::kAllowableStress, mats.flange(), r_.Td), Inpval::kFlangeAllowableStress);
     r_.Sfa = entered(lookup(PropertyCode::kAllowableStress, mats.flange(), r_.Ta), Inpval::kFlangeAmbientAllowableStress);
     r_.E = lookup(PropertyCode::kModulus, mats.flange(), r_.Td) * kModulusMillions;
@@ -257,8 +258,8 @@ class ReverseFlangeDesign {
 
   // 6.
   void loads() {
-    r_.H = kPi * 0.25f * r_.G * r_.G * r_.P;
-    r_.HD = kPi * 0.25f * r_.B * r_.B * r_.P;
+    r_.H = units::kPiFourDigitsReal * 0.25f * r_.G * r_.G * r_.P;
+    r_.HD = units::kPiFourDigitsReal * 0.25f * r_.B * r_.B * r_.P;
     r_.HT = r_.H - r_.HD;
     r_.hD = loose() ? (r_.C - r_.B) / 2.0f : (r_.C + r_.g1 - 2.0f * r_.g0 - r_.B) / 2.0f;
     if (r_.g0 > 0.0f && r_.A > 0.0f) r_.h0 = std::sqrt(r_.A * r_.g0);
@@ -297,12 +298,12 @@ class ReverseFlangeDesign {
   // 8 and 9.
   void gasketAndBolts() {
     const Real k1 = us_ ? 0.5f : 2.5f;
-    const Real k2 = us_ ? 1.0f : 25.4f;
+    const Real k2 = us_ ? 1.0f : units::kMillimetresPerInchReal;
     r_.b0 = r_.N / 2.0f;
     r_.b = r_.b0 > 0.25f * k2 ? k1 * std::sqrt(r_.b0) : r_.b0;
-    r_.Hp = 2.0f * r_.b * kPi * r_.G * r_.m * r_.P;
+    r_.Hp = 2.0f * r_.b * units::kPiFourDigitsReal * r_.G * r_.m * r_.P;
     r_.Wm1 = r_.H + r_.Hp;
-    r_.Wm2 = kPi * r_.b * r_.G * r_.y;
+    r_.Wm2 = units::kPiFourDigitsReal * r_.b * r_.G * r_.y;
     // A bolt allowable stress of 0 leaves the required area unbounded: the count search then
     // runs to its bound, and the area that cannot be formed is recorded as 0.
     const bool unbounded = !(r_.Sb > 0.0f) || !(r_.Sa > 0.0f);
@@ -332,7 +333,7 @@ class ReverseFlangeDesign {
       refuse("no bolts");
       return -1;
     }
-    r_.spacing = kPi * r_.C / r_.n;
+    r_.spacing = units::kPiFourDigitsReal * r_.C / r_.n;
     if (r_.spacing < r_.spacingMin && !numberGiven()) {
       if (row_ >= st_.bolttab.count) {
         traceLine(fmt(" K_FLFCAL: the last bolt size still spaces %.4g below its minimum %.4g; the design goes on with it",

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "flanges/joint_parts.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -33,11 +35,10 @@ struct LooseRingKept {
 constexpr int kMaterialPassLimit = 1000;
 constexpr int kRigidityStepLimit = 1000;
 
-constexpr I64 kRingComponent = 24;  // the loose ring of the body joint (its entered thickness)
 
 Real lookup(PropertyCode code, Real material, Real temperature, Real thickness, Real diameter) {
   PROP(code, material, temperature, thickness, diameter);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 // Y of Fig. 2-7.1 for K = A/B.
@@ -151,8 +152,8 @@ void LRINGT(Real /*P*/, Real T, Real Ds, Real& t, Real Dg, Real A, Real C, Real&
   const Real ambient = st.jobctl(Jobctl::kUnitSystem) >= 2.0f ? 20.0f : 70.0f;
   Sa = lookup(PropertyCode::kAllowableStress, m, ambient, t, Ds);
   if (st.jobctl(Jobctl::kDesignCode) == 2.0f) {
-    st.calcwork(W::kAmbientStressWord4) = st.matprop.value(4);
-    st.calcwork(W::kAmbientStressWord5) = st.matprop.value(5);
+    st.calcwork(W::kAmbientStressWord4) = st.matprop.value(Matprop::kDesignCode2Companion4);
+    st.calcwork(W::kAmbientStressWord5) = st.matprop.value(Matprop::kDesignCode2Companion5);
   }
   st.calcwork(W::kRingMaterial) = m;
 
@@ -164,7 +165,7 @@ void LRINGT(Real /*P*/, Real T, Real Ds, Real& t, Real Dg, Real A, Real C, Real&
   if (norig != 0.0f) return;
 
   // Rigidity by Appendix 2-14: J = 109.4 M / (E t^3 ln K KL).
-  const Real enteredRing = st.cmptab(kRingComponent, Cmptab::kEnteredRingThickness);
+  const Real enteredRing = st.cmptab(Component::kLooseRingFlange, Cmptab::kEnteredRingThickness);
   double tJ = enteredRing > 0.0f ? enteredRing : t;
   const Real KL = st.inpval(Inpval::kKlFactorOverride) > 0.0f ? st.inpval(Inpval::kKlFactorOverride) : 0.2f;
   const double E = static_cast<double>(lookup(PropertyCode::kModulus, m, T, t, Ds)) * 1.0e6;

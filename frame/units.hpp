@@ -85,5 +85,23 @@ inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
 inline constexpr Real kPiFourDigitsReal = 3.1416f;
 // 2 pi to three decimals, as the thick expansion-joint spring rate takes it (rounded on purpose).
 inline constexpr Real kTwoPiThreeDecimals = 6.283f;
+// --- Bolted joints and flanges ---
+// N/mm2 per psi rounded to 0.006895: the bolt assembly stress and torque routine converts its
+// psi table values (target gasket stress, gasket limits) by this factor as written, so an SI
+// job's rounded target gasket stress comes out as that routine states it (25000 psi ->
+// 172.375 -> 173 N/mm2).
+inline constexpr Real kMegapascalsPerPsiRoundedReal = 0.006895f;
+// The rounded forms of pi that the flange routines' own formulas take.
+inline constexpr Real kPiFourDigitsReal = 3.1416f;       // 3.1416: bolt spacing pi C / n and the gasket
+                                                         // loads of the flange design, rating, reverse flange
+inline constexpr double kPiFourDigits = 3.1416;          // 3.1416 in double: the flange weight and machining
+inline constexpr Real kPiSixDigitsReal = 3.141593f;      // 3.141593: the body joint design's pi (also handed
+                                                         // to the bolt torque)
+inline constexpr Real kPiGasketTightnessReal = 3.1415925f;  // 3.1415925 as the gasket tightness routine writes
+                                                            // it (one float step below pi)
+inline constexpr Real kPiTruncatedReal = 3.1415f;        // 3.1415: the bolt circle of a size retry
+inline constexpr Real kTwoPiFourDigitsReal = 6.2832f;    // 2 pi as 6.2832: the operating gasket load Hp
+inline constexpr Real kTwoPiThreeDigitsReal = 6.283f;    // 2 pi as 6.283: the required gasket width
+inline constexpr Real kQuarterPiFourDigitsReal = 0.7854f;  // pi / 4 as 0.7854: the hydrostatic end force area
 
 }  // namespace durno::units

@@ -77,6 +77,38 @@ inline constexpr Number kFixedTubesheetTubeSide = 130;          // fixed tubeshe
 inline constexpr Number kThickJointCorrodedCell = 130;          // thick joint: the corroded thicknesses
 
 // Bolted joints and flanges.
+inline constexpr Number kBodyFlangeSide1 = 17;       // the body joint's side-1 (tube-side) flange, designed first
+inline constexpr Number kBodyFlangeSide2 = 21;       // the body joint's side-2 (shell-side) flange
+inline constexpr Number kSecondJointFlange = 22;     // the flange bolted to flange 18 by bolting 102 (layout 5
+                                                     // files 18 and 22 in the last two rigidity positions)
+inline constexpr Number kSharedBoltingFlange = 23;   // a flange that takes flange 22's bolt torque results as well
+inline constexpr Number kBodyJointBolting = 101;     // the bolting of the body joint (flanges 17 and 21)
+inline constexpr Number kSecondJointBolting = 102;   // the bolting of flanges 18 and 22
+inline constexpr Number kLastJointBolting = 106;     // bolting components 101-106: Sy and f Sy are kept in CMPTAB
+inline constexpr Number kFirstFurtherBolting = 131;  // bolting components 131-140: the same, when the lookup asks
+inline constexpr Number kLastFurtherBolting = 140;
+inline constexpr Number kLooseRingFlange = 24;       // the loose ring of the body joint (flange 17 + 7)
+inline constexpr Number kFloatingHeadFlangeRing = 25;  // the ring of the floating-head flange (18 + 7)
+inline constexpr Number kLooseRingOffset = 7;        // a flange's loose ring is component flange + 7
+// Cells of CMPTAB that the flange design reads and writes at a fixed element.
+inline constexpr Number kLapStubCell = 7;            // element 7: the lap-stub flag of both flanges
+inline constexpr Number kCladCreditCell = 8;         // element 8: clad credit code
+inline constexpr Number kFlangeWeldSizeA = 8;        // elements 8, 9, 10: sizes a, b, c of the flange-to-shell
+inline constexpr Number kFlangeWeldSizeB = 9;        // weld
+inline constexpr Number kFlangeWeldSizeC = 10;
+inline constexpr Number kFlangeWeldLegCell = 9;      // element 9: leg of the flange-to-shell weld
+inline constexpr Number kSide1EquivalentPressureCell = 9;   // element 9: Pe of side 1 of the body joint
+inline constexpr Number kSide2EquivalentPressureCell = 10;  // element 10: Pe of side 2
+inline constexpr Number kFlangeWeldCell = 114;       // element 114: weld type of the flange-to-shell weld, and the
+                                                     // rib groove (ZMAT positive: ZTKS is the groove width)
+inline constexpr Number kExternalMomentCell = 122;   // element 122: external moments on the body joint
+inline constexpr Number kUg16MinimaCell = 128;       // element 128: the UG-16 minima of the last cylinder and head
+inline constexpr Number kExternalForceCell = 129;    // element 129: external axial forces on the body joint
+// Elements formed from a component number c.
+inline constexpr Number kHubShellOffset = 14;        // element flange + 14: the shell under a flange's hub
+inline constexpr Number kCladRatioOffset = 23;       // element c + 23 (components 1-4): the clad ratio
+inline constexpr Number kStubOffset = 90;            // element c + 90: the lap stub of a flange
+inline constexpr Number kEntryOffset = 100;          // element c + 100 (c 1, 2, 5): entered joint efficiency
 
 // Floating head, tube bundle, nozzles.
 

@@ -62,5 +62,22 @@ inline constexpr std::size_t kBlockGasketThickness = 3;   // gasket thickness
 inline constexpr std::size_t kBlockFacingColumn = 4;      // facing column of the gasket
 inline constexpr std::size_t kBlockDesignCode3First = 7;  // design code 3: six further words, 7-12
 inline constexpr std::size_t kBlockDesignCode3Count = 6;
+// Bolted joints and flanges.
+// Design code 2, allowable stress: the companion words 2-5 that follow the allowable in word 1
+// (the flange, bolt and cover designs keep them with the allowables they look up), and the
+// two of them (words 4 and 5) kept with an allowable at the ambient temperature.
+inline constexpr std::size_t kDesignCode2CompanionFirst = 2;
+inline constexpr std::size_t kDesignCode2CompanionCount = 4;
+inline constexpr std::size_t kDesignCode2Companion2 = 2;
+inline constexpr std::size_t kDesignCode2Companion3 = 3;
+inline constexpr std::size_t kDesignCode2Companion4 = 4;
+inline constexpr std::size_t kDesignCode2Companion5 = 5;
+// The second header block of a gasket material (PropertyCode::kSecondBlock).
+inline constexpr std::size_t kGasketFactor = 1;          // gasket factor m
+inline constexpr std::size_t kGasketSeatingStress = 2;   // seating stress y
+inline constexpr std::size_t kGasketThickness = 3;       // gasket thickness
+inline constexpr std::size_t kGasketFacingColumn = 4;    // facing column 1 or 2
+inline constexpr std::size_t kGasketKind = 5;            // gasket kind (1: the kind of the pressure limit
+                                                         // of TEMA classes 1 and 2)
 
 }  // namespace durno::Matprop

@@ -11,12 +11,15 @@
 #include "flanges/flange_services.hpp"
 #include "frame/run/driver_support.hpp"
 #include "frame/run/drivers.hpp"
+#include "frame/layout/bolted_joint_block.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/vocabulary.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
@@ -36,7 +39,7 @@ namespace durno {
 
 namespace {
 
-using namespace joint13;
+using namespace BoltedJoint;
 
 // Part title numbers (section 3 of K_KVOS).
 constexpr I64 kTitleFlange = 35;
@@ -50,6 +53,9 @@ constexpr I64 kTitleComponent1 = 29;
 constexpr std::array<Real, 18> kFlangeTypeCodes = {32, 31, 16, 17, 42, 41, 15, 11, 12,
                                                    13, 14, 18, 19, 20, 24, 25, 26, 27};
 constexpr I64 kSide2Kinds = 11;
+
+// A component number as the real words of JOBCTL and CMPREC hold it.
+constexpr Real real(Component::Number c) { return static_cast<Real>(c); }
 
 constexpr Real kWeldFactor = 0.85f;            // held in the tabulated stresses of some materials
 
@@ -71,7 +77,7 @@ struct CylinderWords {
   std::size_t stress, pressure, temperature, joint, corrosion, efficiency, material, thickness;
 };
 constexpr CylinderWords kComponent2 = {
-    2,
+    Component::kFrontPart,
     Setblk::kMainEnteredStress,
     Setblk::kMainDesignPressure,
     Setblk::kMainDesignTemperature,
@@ -82,7 +88,7 @@ constexpr CylinderWords kComponent2 = {
     Setblk::kMainThickness,
 };
 constexpr CylinderWords kComponent1 = {
-    1,
+    Component::kShell,
     Setblk::kSecondEnteredStress,
     Setblk::kSecondDesignPressure,
     Setblk::kSecondDesignTemperature,
@@ -125,15 +131,15 @@ void designHead(Real& fullEfficiency) {
   const CylinderWords& w = kComponent2;
   Real arg17 = 0.0f, arg19 = 0.0f, arg20 = 0.0f, arg24 = 0.0f;
   ComponentRecord rec;
-  loadRecord(rec, kRecord1);
+  loadRecord(rec, kFrontPartRecord);
   driverProbe("K_BCOVX", ProbePoint::kBefore);
-  K_BCOVX(5, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
-          sb(w.material), sb(w.thickness), sb(Setblk::kInsideDiameter), sb(Setblk::kOutsideDiameter),
+  K_BCOVX(Component::kFrontHead, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion),
+          sb(w.efficiency), sb(w.material), sb(w.thickness), sb(Setblk::kInsideDiameter), sb(Setblk::kOutsideDiameter),
           sb(Setblk::kMainPartKind), sb(Setblk::kHeadCrownRadius), sb(Setblk::kHeadKnuckleRadius),
           sb(Setblk::kHeadShapeValue), sb(Setblk::kTemaClass), arg17, sb(Setblk::kConfigCode), arg19, arg20,
           st.jobctl(Jobctl::kDesignCode), sb(Setblk::kDiv2RadiographyClass), fullEfficiency, arg24, rec);
-  storeRecord(rec, kRecord1);
-  keepHeadWords(kRecord1);
+  storeRecord(rec, kFrontPartRecord);
+  keepHeadWords(kFrontPartRecord);
   driverProbe("K_BCOVX", ProbePoint::kAfter);
 }
 
@@ -145,7 +151,7 @@ Real ambientStress(Real entered, Real material, Real ambient) {
   EngineState& st = engine();
   Real temperature = ambient;
   PROP(PropertyCode::kAllowableStress, material, temperature, 0.0f, 0.0f);
-  Real stress = st.matprop.value(1);
+  Real stress = st.matprop.value(Matprop::kValue);
   Text<3> note;
   Real limit = 0.0f, result = 0.0f, noteFlag = 0.0f;
   MATNOTE(material, note.span(), limit, 0.0f, ambient, result, noteFlag);
@@ -157,95 +163,95 @@ void fillJointRecords(I64 code, Real stressFront, Real stressComponent1) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
   Words<512>& cr = st.cmprec;
-  FILLW(cr.all(), static_cast<std::int32_t>(kOptions + kSmallRecordWords), 0.0f);
+  FILLW(cr.all(), static_cast<std::int32_t>(kFilledWords), 0.0f);
 
   const I64 designCode = integerPart(st.jobctl(Jobctl::kDesignCode));
   if (!(sb(Setblk::kBoltMaterial) > 0.0f)) {
     sb(Setblk::kBoltMaterial) = kDefaultBolting[designCode == 2 ? 1 : designCode == 3 ? 2 : 0];
   }
 
-  auto joint = [&](std::size_t k) -> Real& { return cr(kJoint + k); };
-  joint(1) = sb(Setblk::kSecondDesignPressure);
-  joint(2) = sb(Setblk::kMainDesignPressure);
-  joint(3) = sb(Setblk::kSecondDesignTemperature);
-  joint(4) = sb(Setblk::kMainDesignTemperature);
-  joint(5) = sb(Setblk::kPressureCaseCode);
-  joint(6) = sb(Setblk::kTemaClass);
-  joint(7) = sb(Setblk::kTubePasses);
-  joint(8) = sb(Setblk::kMinimumBoltLoad);
-  joint(9) = sb(Setblk::kMinimumBoltRootArea);
-  joint(10) = sb(Setblk::kMinimumBoltDiameter);
-  joint(11) = sb(Setblk::kConfigCode);
-  joint(12) = sb(Setblk::kBoltCircleRule);
-  joint(13) = sb(Setblk::kFlangeCostOption);
-  joint(14) = sb(Setblk::kFlangeOutsideAtBoltCircle);
-  joint(15) = st.jobctl(Jobctl::kDesignCode);
-  joint(16) = stressFront;
-  joint(17) = code == 3 ? stressComponent1 : 0.0f;
-  joint(24) = sb(Setblk::kJointExternalPressure);
-  joint(25) = sb(Setblk::kJointExternalPressure);
+  // The joint record.
+  cr(kPressure2) = sb(Setblk::kSecondDesignPressure);
+  cr(kPressure1) = sb(Setblk::kMainDesignPressure);
+  cr(kTemperature2) = sb(Setblk::kSecondDesignTemperature);
+  cr(kTemperature1) = sb(Setblk::kMainDesignTemperature);
+  cr(kPressureCase) = sb(Setblk::kPressureCaseCode);
+  cr(kTemaClass) = sb(Setblk::kTemaClass);
+  cr(kPasses) = sb(Setblk::kTubePasses);
+  cr(kMinimumBoltLoad) = sb(Setblk::kMinimumBoltLoad);
+  cr(kMinimumRootArea) = sb(Setblk::kMinimumBoltRootArea);
+  cr(kMinimumBoltDiameter) = sb(Setblk::kMinimumBoltDiameter);
+  cr(kConfigCode) = sb(Setblk::kConfigCode);
+  cr(kBoltCircleRule) = sb(Setblk::kBoltCircleRule);
+  cr(kCostOption) = sb(Setblk::kFlangeCostOption);
+  cr(kFlangeOutsideAtBoltCircle) = sb(Setblk::kFlangeOutsideAtBoltCircle);
+  cr(kDesignCode) = st.jobctl(Jobctl::kDesignCode);
+  cr(kShellAmbient1) = stressFront;
+  cr(kShellAmbient2) = code == 3 ? stressComponent1 : 0.0f;
+  cr(kExternal2) = sb(Setblk::kJointExternalPressure);
+  cr(kExternal1) = sb(Setblk::kJointExternalPressure);
 
-  auto flange1 = [&](std::size_t k) -> Real& { return cr(kFlange1 + k); };
-  flange1(1) = flangeTypeCode(sb(Setblk::kFlange1Kind), 1);
-  flange1(2) = sb(Setblk::kFlange1Material);
-  flange1(3) = sb(Setblk::kFlange1EnteredStress);
-  flange1(4) = sb(Setblk::kFlange1EnteredStressAmbient);
-  flange1(5) = sb(Setblk::kFlangeOutsideDiameter);
-  flange1(6) = sb(Setblk::kBoltCircleDiameter);
-  flange1(7) = sb(Setblk::kFlangeThickness);
-  flange1(8) = sb(Setblk::kFlange1HubLength);
-  flange1(9) = sb(Setblk::kFlange1HubSlope);
-  flange1(11) = st.inpval(Inpval::kFlangeInsideDiameter);
-  flange1(12) = sb(Setblk::kFlange1HubRise);
-  flange1(20) = 17.0f;
+  // The flange record of side 1.
+  cr(kFlangeType1) = flangeTypeCode(sb(Setblk::kFlange1Kind), 1);
+  cr(kFlangeMaterial1) = sb(Setblk::kFlange1Material);
+  cr(kFlangeStressDesign1) = sb(Setblk::kFlange1EnteredStress);
+  cr(kFlangeStressAmbient1) = sb(Setblk::kFlange1EnteredStressAmbient);
+  cr(kFlangeOutside) = sb(Setblk::kFlangeOutsideDiameter);
+  cr(kBoltCircle) = sb(Setblk::kBoltCircleDiameter);
+  cr(kFlangeThickness1) = sb(Setblk::kFlangeThickness);
+  cr(kHubLength1) = sb(Setblk::kFlange1HubLength);
+  cr(kHubSlope1) = sb(Setblk::kFlange1HubSlope);
+  cr(kFlangeInside1) = st.inpval(Inpval::kFlangeInsideDiameter);
+  cr(kHubRise1) = sb(Setblk::kFlange1HubRise);
+  cr(kFlangeComponent1) = real(Component::kBodyFlangeSide1);
 
-  auto flange2 = [&](std::size_t k) -> Real& { return cr(kFlange2 + k); };
-  flange2(1) = flangeTypeCode(sb(Setblk::kFlange2Kind), 2);
-  flange2(2) = sb(Setblk::kFlange2Material);
-  flange2(3) = sb(Setblk::kFlange2EnteredStress);
-  flange2(4) = sb(Setblk::kFlange2EnteredStressAmbient);
-  flange2(8) = sb(Setblk::kFlange2HubLength);
-  flange2(9) = sb(Setblk::kFlange2HubSlope);
-  flange2(20) = 21.0f;
+  // The flange record of side 2.
+  cr(kFlangeType2) = flangeTypeCode(sb(Setblk::kFlange2Kind), 2);
+  cr(kFlangeMaterial2) = sb(Setblk::kFlange2Material);
+  cr(kFlangeStressDesign2) = sb(Setblk::kFlange2EnteredStress);
+  cr(kFlangeStressAmbient2) = sb(Setblk::kFlange2EnteredStressAmbient);
+  cr(kHubLength2) = sb(Setblk::kFlange2HubLength);
+  cr(kHubSlope2) = sb(Setblk::kFlange2HubSlope);
+  cr(kFlangeComponent2) = real(Component::kBodyFlangeSide2);
 
-  auto bolting = [&](std::size_t k) -> Real& { return cr(kBolting + k); };
-  bolting(2) = sb(Setblk::kBoltMaterial);
-  bolting(3) = sb(Setblk::kBoltEnteredStress);
-  bolting(4) = sb(Setblk::kBoltEnteredStressAmbient);
-  bolting(5) = sb(Setblk::kBoltDiameter);
-  bolting(6) = sb(Setblk::kBoltCount);
-  bolting(20) = 101.0f;
+  // The bolting record.
+  cr(kBoltMaterial) = sb(Setblk::kBoltMaterial);
+  cr(kBoltStressDesign) = sb(Setblk::kBoltEnteredStress);
+  cr(kBoltStressAmbient) = sb(Setblk::kBoltEnteredStressAmbient);
+  cr(kBoltDiameter) = sb(Setblk::kBoltDiameter);
+  cr(kBoltCount) = sb(Setblk::kBoltCount);
+  cr(kBoltingComponent) = real(Component::kBodyJointBolting);
 
-  auto gasket1 = [&](std::size_t k) -> Real& { return cr(kGasket1 + k); };
-  gasket1(1) = sb(Setblk::kGasketFacingSketch);
-  gasket1(2) = sb(Setblk::kGasketMaterial);
-  gasket1(3) = sb(Setblk::kGasketSeatingStress);
-  gasket1(4) = sb(Setblk::kGasketFactor);
-  gasket1(5) = sb(Setblk::kGasketOutsideDiameter);
-  gasket1(6) = sb(Setblk::kGasketWidth);
-  gasket1(7) = sb(Setblk::kGasketThickness);
-  gasket1(8) = sb(Setblk::kPartitionRib);
-  gasket1(10) = sb(Setblk::kGasketEffectiveWidth);
-  gasket1(11) = sb(Setblk::kGasketFacingColumn);
-  gasket1(12) = sb(Setblk::kGasketFaceWidth);
-  gasket1(13) = st.inpval(Inpval::kGasketReactionDiameter);
+  // The gasket record of side 1.
+  cr(kSketch1) = sb(Setblk::kGasketFacingSketch);
+  cr(kGasketMaterial1) = sb(Setblk::kGasketMaterial);
+  cr(kGasketY1) = sb(Setblk::kGasketSeatingStress);
+  cr(kGasketM1) = sb(Setblk::kGasketFactor);
+  cr(kGasketOd1) = sb(Setblk::kGasketOutsideDiameter);
+  cr(kGasketWidth1) = sb(Setblk::kGasketWidth);
+  cr(kGasketThickness1) = sb(Setblk::kGasketThickness);
+  cr(kRibLength) = sb(Setblk::kPartitionRib);
+  cr(kSeatingWidth1) = sb(Setblk::kGasketEffectiveWidth);
+  cr(kFacingColumn1) = sb(Setblk::kGasketFacingColumn);
+  cr(kFacingWidth1) = sb(Setblk::kGasketFaceWidth);
+  cr(kReactionDiameter1) = st.inpval(Inpval::kGasketReactionDiameter);
 
   if (code == 3) {
-    // The second side's gasket is the first side's, without word 13.
-    for (std::size_t k = 1; k <= 12; ++k) {
-      if (k != 9) cr(kGasket2 + k) = cr(kGasket1 + k);
+    // The second side's gasket is the first side's, without the reaction diameter.
+    for (std::size_t k = 1; k <= kGasketWords; ++k) {
+      if (k != kGasketUnfilledWord) cr(kGasket2Record + k) = cr(kGasket1Record + k);
     }
   }
 
-  auto options = [&](std::size_t k) -> Real& { return cr(kOptions + k); };
-  options(1) = sb(Setblk::kCoverMaterial);
-  options(2) = sb(Setblk::kCoverEnteredStress);
-  options(3) = sb(Setblk::kCoverEnteredStressAmbient);
-  options(4) = sb(Setblk::kCoverEnteredModulus);
-  options(6) = sb(Setblk::kLooseRingMaterial);
-  options(7) = sb(Setblk::kLooseRingEnteredStress);
+  // The joint options record.
+  cr(kCoverMaterial) = sb(Setblk::kCoverMaterial);
+  cr(kCoverStressDesign) = sb(Setblk::kCoverEnteredStress);
+  cr(kCoverStressAmbient) = sb(Setblk::kCoverEnteredStressAmbient);
+  cr(kCoverModulus) = sb(Setblk::kCoverEnteredModulus);
+  cr(kLooseRingMaterial) = sb(Setblk::kLooseRingMaterial);
+  cr(kLooseRingStress) = sb(Setblk::kLooseRingEnteredStress);
   for (std::size_t k = 0; k < Setblk::kUnfilledJointOptionsCount; ++k) {
-    options(9 + k) = sb(Setblk::kUnfilledJointOptionsFirst + k);
+    cr(kUnfilledOptionsFirst + k) = sb(Setblk::kUnfilledJointOptionsFirst + k);
   }
 }
 
@@ -263,24 +269,25 @@ void calculationPass(I64 code) {
     // A front part of a kind this configuration does not design (a flat head, a cone, ...) is
     // neither designed nor reported: an error on the part (component 5 for a head kind, else
     // the cylinder position 2) with the kind.
-    jc(Jobctl::kComponentNumber) = kind >= 2.0f && kind <= 8.0f ? 5.0f : 2.0f;
+    jc(Jobctl::kComponentNumber) =
+        kind >= 2.0f && kind <= 8.0f ? real(Component::kFrontHead) : real(Component::kFrontPart);
     MSGREG(msg::kPartKindNotDesigned, 0, 0, 0, kind, 0.0f, 0.0f, 0.0f);
   }
 
   // The shell and head parts.
-  jc(Jobctl::kComponentNumber) = 2.0f;
+  jc(Jobctl::kComponentNumber) = real(Component::kFrontPart);
   if (sb(Setblk::kMainPartKind) == 1.0f) {
     Real flag = 0.0f;
     FULLEFF(2, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
-    designCylinder(kComponent2, flag, kRecord1);
+    designCylinder(kComponent2, flag, kFrontPartRecord);
   }
-  jc(Jobctl::kComponentNumber) = 1.0f;
+  jc(Jobctl::kComponentNumber) = real(Component::kShell);
   if (sb(Setblk::kSecondDesignPressure) > 0.0f) {
     Real flag = 0.0f;
     FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
-    designCylinder(kComponent1, flag, kRecord2);
+    designCylinder(kComponent1, flag, kShellRecord);
   }
-  jc(Jobctl::kComponentNumber) = 5.0f;
+  jc(Jobctl::kComponentNumber) = real(Component::kFrontHead);
   if (sb(Setblk::kMainPartKind) == 2.0f || sb(Setblk::kMainPartKind) == 3.0f) {
     Real flag = 0.0f;
     FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
@@ -293,22 +300,22 @@ void calculationPass(I64 code) {
 
   // Allowable stresses at the ambient temperature, for the flange design.
   const Real ambient = ambientTemperature();
-  jc(Jobctl::kComponentNumber) = 2.0f;
+  jc(Jobctl::kComponentNumber) = real(Component::kFrontPart);
   const Real stressFront =
-      ambientStress(sb(Setblk::kMainEnteredStressAmbient), st.cmprec(kRecord1 + rec::kMaterial), ambient);
+      ambientStress(sb(Setblk::kMainEnteredStressAmbient), st.cmprec(kFrontPartRecord + rec::kMaterial), ambient);
   Real stressComponent1 = 0.0f;
   if (code == 3) {
-    jc(Jobctl::kComponentNumber) = 1.0f;
+    jc(Jobctl::kComponentNumber) = real(Component::kShell);
     stressComponent1 =
-        ambientStress(sb(Setblk::kSecondEnteredStressAmbient), st.cmprec(kRecord2 + rec::kMaterial), ambient);
+        ambientStress(sb(Setblk::kSecondEnteredStressAmbient), st.cmprec(kShellRecord + rec::kMaterial), ambient);
   }
 
   fillJointRecords(code, stressFront, stressComponent1);
 
-  jc(Jobctl::kComponentNumber) = 0.0f;
-  st.cmprec(kRecord2 + rec::kSecondJointEfficiency) = 1.0f;
-  st.cmptab(128, Cmptab::kUg16MinimumCylinder) = cw(Calcwork::Neck::kUg16Minimum);
-  st.cmptab(128, Cmptab::kUg16MinimumHead) = cw(Calcwork::Head::kUg16Minimum);
+  jc(Jobctl::kComponentNumber) = real(Component::kNoComponent);
+  st.cmprec(kShellRecord + rec::kSecondJointEfficiency) = 1.0f;
+  st.cmptab(Component::kUg16MinimaCell, Cmptab::kUg16MinimumCylinder) = cw(Calcwork::Neck::kUg16Minimum);
+  st.cmptab(Component::kUg16MinimaCell, Cmptab::kUg16MinimumHead) = cw(Calcwork::Head::kUg16Minimum);
 
   // The flange design of the joint.
   driverProbe("K_SPCFL", ProbePoint::kBefore);
@@ -319,7 +326,7 @@ void calculationPass(I64 code) {
   if (sb(Setblk::kFlangeThickness) > 0.0f && !(sb(Setblk::kMainDesignPressure) > 0.0f)) {
     sb(Setblk::kMainDesignPressure) =
         std::min({cw(Calcwork::FlangePair::kFlangeMawp1), cw(Calcwork::FlangePair::kMawpPressureLimit1),
-                  st.cmprec(kRecord1 + rec::kMawpHotCorroded)});
+                  st.cmprec(kFrontPartRecord + rec::kMawpHotCorroded)});
   }
   if (!(sb(Setblk::kGasketOutsideDiameter) > 0.0f)) {
     sb(Setblk::kGasketOutsideDiameter) = cw(Calcwork::FlangePair::kGasketOutsideDiameter1);
@@ -368,7 +375,7 @@ void reportPass(I64 code) {
   Driver13Kept& kept = st.kept<Driver13Kept>();
 
   Text<24> title = composePartTitle(code == 3 ? kTitleFlangeSide1Code3 : kTitleFlange);
-  if (code == 3) st.jobctl(Jobctl::kComponentNumber) = 17.0f;
+  if (code == 3) st.jobctl(Jobctl::kComponentNumber) = real(Component::kBodyFlangeSide1);
   printFlange(1, 1.0f, title);
 
   if (code == 3) {
@@ -376,7 +383,7 @@ void reportPass(I64 code) {
     driverProbe("WriteComponentBreak", ProbePoint::kBefore);
     WriteComponentBreak();
     driverProbe("WriteComponentBreak", ProbePoint::kAfter);
-    st.jobctl(Jobctl::kComponentNumber) = 0.0f;
+    st.jobctl(Jobctl::kComponentNumber) = real(Component::kNoComponent);
     printFlange(2, 2.0f, title);
   }
 
@@ -385,8 +392,8 @@ void reportPass(I64 code) {
   const bool twoParts = code == 2 || code == 3;
   const I64 count = (kept.frontDesigned ? 1 : 0) + (twoParts ? 1 : 0);
   I64 part = 0;
-  if (kept.frontDesigned) printPart(kRecord1, ++part, count, kept.frontTitle);
-  if (twoParts) printPart(kRecord2, ++part, count, kTitleComponent1);
+  if (kept.frontDesigned) printPart(kFrontPartRecord, ++part, count, kept.frontTitle);
+  if (twoParts) printPart(kShellRecord, ++part, count, kTitleComponent1);
 }
 
 }  // namespace

@@ -20,22 +20,6 @@ void DRIVER1011(I64 pass);                     // codes 10 and 11, local and noz
 void DRIVER12(I64 pass);                       // code 12, external pressure
 void DRIVER17(I64 pass);                       // code 17, saddles
 
-// --- CMPREC layout of configurations 1-3 (the bolted joint) ---
-// Word offsets: word k of a record lies at CMPREC word offset + k.
-namespace joint13 {
-inline constexpr std::size_t kJoint = 0;      // words 1-50, the joint record
-inline constexpr std::size_t kFlange1 = 50;   // words 51-70, flange record of side 1
-inline constexpr std::size_t kFlange2 = 70;   // words 71-90, flange record of side 2
-inline constexpr std::size_t kBolting = 90;   // words 91-110
-inline constexpr std::size_t kGasket1 = 110;  // words 111-130, gasket record of side 1
-inline constexpr std::size_t kGasket2 = 130;  // words 131-150, gasket record of side 2
-inline constexpr std::size_t kOptions = 150;  // words 151-170, joint options record
-inline constexpr std::size_t kRecord1 = 170;  // words 171-220, component record of the front part
-inline constexpr std::size_t kRecord2 = 220;  // words 221-270, component record of component 1
-inline constexpr std::size_t kJointWords = 50;
-inline constexpr std::size_t kSmallRecordWords = 20;
-}  // namespace joint13
-
 // FlangeTypeCode of a flange kind (1-18) as the driver of configurations 1-3 sets it in word
 // 1 of a flange record; 0 for any other kind. Side 2 takes kinds 1-11 only.
 Real flangeTypeCode(Real kind, int side);

@@ -23,7 +23,7 @@ namespace {
 
 using test::FlangeJob;
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 
 constexpr Real kFlangeMaterial = 1176, kBolt = 1159, kGasket = 1309, kSoftGasket = 1301;
 
@@ -92,7 +92,7 @@ class Entry : public FlangeJob {
     shell(rec::kMaterial) = kFlangeMaterial;
     st.cmptab(125, 7) = 2;  // radiography code of the side-1 shell: E 0.85
   }
-  Real& shell(std::size_t w) { return st.cmprec(J::kShellRecord2 + w - 1); }
+  Real& shell(std::size_t w) { return st.cmprec(J::kFrontPartRecord + w); }
   Real& in(std::size_t w) { return st.cmprec(w); }
   Real cw(std::size_t w) const { return st.calcwork(w); }
   SpcflStage run() { return spcflEntry(s); }
@@ -235,7 +235,7 @@ TEST(JointEntry, RibArrangementAndConfigurationThreeGasketLimits) {
   c3.in(J::kFlangeMaterial2) = kFlangeMaterial;
   c3.shell(rec::kCorrodedInsideDiameter) = 20.3f;
   c3.shell(rec::kOutsideDiameter) = 21.0f;
-  Real* side2 = &c3.st.cmprec(J::kShellRecord1);
+  Real* side2 = &c3.st.cmprec(J::kShellRecord + 1);
   side2[rec::kCorrodedInsideDiameter - 1] = 24.6f;
   side2[rec::kOutsideDiameter - 1] = 25.5f;
   side2[rec::kThickness - 1] = 0.375f;
@@ -319,7 +319,7 @@ namespace {
 TEST(JointEntry, SideTwoWeldSizedByTheWeldDefaults) {
   for (bool asked : {true, false}) {
     Entry e;
-    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord1 + w - 1); };
+    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord + w); };
     shell1(rec::kCorrodedInsideDiameter) = 24.25f;
     shell1(rec::kOutsideDiameter) = 25.25f;
     shell1(rec::kThickness) = 0.625f;
@@ -416,7 +416,7 @@ namespace {
 TEST(JointEntry, ShellUnderASideTwoIntegralHub) {
   for (bool thin : {false, true}) {
     Entry e;
-    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord1 + w - 1); };
+    auto shell1 = [&](std::size_t w) -> Real& { return e.st.cmprec(J::kShellRecord + w); };
     shell1(rec::kCorrodedInsideDiameter) = 24.25f;
     shell1(rec::kOutsideDiameter) = 25.25f;
     shell1(rec::kThickness) = 0.625f;

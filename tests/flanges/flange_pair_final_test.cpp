@@ -5,6 +5,7 @@
 #include "flange_test_job.hpp"
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 using test::FlangeJob;
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 
 // A designed joint of 48 bolts of 5/8 in (root area 0.202 sq in: Ab = 9.696 sq in) against
 // Am = 10 sq in, gasket 25.75 x 0.5 in, y 10,000 psi, entered flange allowable (no material
@@ -150,7 +151,7 @@ TEST(JointFinalChecks, ClosingMessagesOfCircleAndGaskets) {
 
   // The wrench rule takes message 863 with the larger of the two circles.
   FinalJoint k;
-  k.st.inpval(JointItems::kWrenchRule) = 2;
+  k.st.inpval(Inpval::kWrenchClearanceRule) = 2;
   k.s.computedCircle = 28.5f;
   k.s.wrenchCircle[0] = 29.0f;
   k.st.cmprec(J::kBoltCircle) = 27.875f;
@@ -185,7 +186,7 @@ TEST(JointFinalChecks, LooseRingIsDesignedAndItsMarginChecked) {
   FinalJoint j;
   j.s.looseRing = true;
   j.st.jobctl(Jobctl::kRunPhase) = 2;
-  j.st.cmprec(J::kLooseRingInput2) = 17500;
+  j.st.cmprec(J::kLooseRingStress) = 17500;
   j.s.sodx[1] = 24.625f;
   j.s.WOPX = 100000;
   j.cw(V::kBoltLoadW) = 200000;
@@ -201,7 +202,7 @@ TEST(JointFinalChecks, LooseRingIsDesignedAndItsMarginChecked) {
   FinalJoint n;
   n.s.looseRing = true;
   n.st.jobctl(Jobctl::kRunPhase) = 2;
-  n.st.cmprec(J::kLooseRingInput2) = 17500;
+  n.st.cmprec(J::kLooseRingStress) = 17500;
   n.s.sodx[1] = 24.625f;
   n.s.WOPX = 100000;
   spcflFinalChecks(n.s);
@@ -215,8 +216,8 @@ TEST(JointFinalChecks, BoltedCoverIsDesignedOnComponentFive) {
   FinalJoint j;
   j.s.cover = true;
   j.st.jobctl(Jobctl::kRunPhase) = 2;
-  j.st.cmprec(J::kCoverInput2) = 17500;
-  j.st.cmprec(J::kCoverInput3) = 17500;
+  j.st.cmprec(J::kCoverStressDesign) = 17500;
+  j.st.cmprec(J::kCoverStressAmbient) = 17500;
   j.s.designCode = 1;
   j.cw(V::kDesignPressure1) = 150;
   j.cw(V::kG1) = 25.25f;

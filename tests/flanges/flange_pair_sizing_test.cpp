@@ -13,7 +13,7 @@ namespace {
 
 using test::FlangeJob;
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 
 // Inch bolt rows: nominal, root area, least spacing, radial distance R, edge distance E.
 constexpr Real kRows[5][5] = {{0.5f, 0.126f, 1.25f, 0.8125f, 0.625f},

@@ -6,6 +6,7 @@
 #include "flange_test_job.hpp"
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
@@ -18,7 +19,7 @@ using test::FlangeJob;
 using test::FlangeUnits;
 using test::fourFigures;
 namespace V = FlangePairView;
-namespace J = JointInput;
+namespace J = BoltedJoint;
 
 class WorkedJoint : public FlangeJob {
  public:
@@ -47,8 +48,8 @@ class WorkedJoint : public FlangeJob {
     cw(V::kFlangeType1) = 41;
     st.cmprec(J::kFlangeComponent1) = 17;
     st.cmprec(J::kBoltingComponent) = 101;
-    st.cmprec(J::kShellRecord2 + rec::kOutsideDiameter - 1) = 24.5f * L;
-    st.cmprec(J::kShellRecord2 + rec::kThickness - 1) = 0.25f * L;
+    st.cmprec(J::kFrontPartRecord + rec::kOutsideDiameter) = 24.5f * L;
+    st.cmprec(J::kFrontPartRecord + rec::kThickness) = 0.25f * L;
     s.sodx[0] = 24.5f * L;
     s.sidx[0] = 24.0f * L;
     s.sy07 = 73500 * S;
@@ -124,7 +125,7 @@ TEST(JointLoads, ExternalMomentAddsAnEquivalentPressureOrADivisionTwoBoltLoad) {
   EXPECT_TRUE(fourFigures(j.s.H[0], 49524.4));
 
   WorkedJoint d;
-  d.st.inpval(JointItems::kDivisionRules) = 2;
+  d.st.inpval(Inpval::kDivisionRules) = 2;
   d.st.calcwork(V::kGasketOd1) = 20.5f;
   d.st.calcwork(V::kExternalMoment) = 12000;
   d.loadsAndArea();
@@ -180,7 +181,7 @@ TEST(JointLoads, SolidGasketsTakeTheOutsideDiameter) {
 
 TEST(JointLoads, FullFaceGasketArmsAndTerms) {
   WorkedJoint j;
-  j.st.inpval(JointItems::kFullFace) = 1;
+  j.st.inpval(Inpval::kFullFaceGasketOption) = 1;
   j.st.calcwork(V::kFdz) = 32;
   j.st.calcwork(V::kBcz) = 29.5f;
   j.st.cmprec(J::kFlangeInside1) = 24;  // B = 24 + 0 + 0

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "flange_test_job.hpp"
-#include "flanges/flange_joint_input.hpp"
+#include "frame/layout/bolted_joint_block.hpp"
 #include "flanges/joint_parts.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
@@ -276,14 +276,14 @@ TEST(BoltedCover, CoverMultiplierIsKeptBetweenOneAndTwo) {
 TEST(BoltedCover, MaximumPressureOfAnEnteredCoverTakesItsOwnFactor) {
   {
     CoverJob job;
-    job.st.cmprec(FlangeJointInput::kEnteredCoverThickness) = 3.0f;
+    job.st.cmprec(BoltedJoint::kEnteredCoverThickness) = 3.0f;
     job.run();
     // Pmax = 20,000 x (3/26)^2 / (0.3 + 1.9 x (98,018/150) x 1.75/26^3) = 628.6 psi.
     EXPECT_TRUE(fourFigures(job.Pmax, 628.565));
   }
   {
     CoverJob job;
-    job.st.cmprec(FlangeJointInput::kEnteredCoverThickness) = 3.0f;
+    job.st.cmprec(BoltedJoint::kEnteredCoverThickness) = 3.0f;
     job.Cin = 0.25f;
     job.run();
     // With C = 0.25: 20,000 x 0.013314 / (0.25 + 0.12362) = 712.7 psi.

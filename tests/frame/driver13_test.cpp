@@ -15,6 +15,7 @@
 
 #include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/bolted_joint_block.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
@@ -254,9 +255,9 @@ TEST(Driver13Test, DefaultsWrittenBackIntoSetblk) {
     EXPECT_EQ(f.sb(Setblk::kGasketFacingSketch), c.facingSketchAfter);
     EXPECT_EQ(f.sb(Setblk::kGasketFacingColumn), c.facingColumnAfter);
     // The joint records carry the completed values.
-    EXPECT_EQ(f.cr(joint13::kBolting + 2), c.bolting44);
-    EXPECT_EQ(f.cr(joint13::kGasket1 + 1), c.facingSketchAfter);
-    EXPECT_EQ(f.cr(joint13::kGasket1 + 11), c.facingColumnAfter);
+    EXPECT_EQ(f.cr(BoltedJoint::kBoltMaterial), c.bolting44);
+    EXPECT_EQ(f.cr(BoltedJoint::kSketch1), c.facingSketchAfter);
+    EXPECT_EQ(f.cr(BoltedJoint::kFacingColumn1), c.facingColumnAfter);
   }
 }
 
@@ -281,7 +282,7 @@ TEST(Driver13Test, ResultsOfTheFlangeDesignCompleteTheInput) {
     f.sb(Setblk::kMainPartKind) = 1.0f;
     f.sb(Setblk::kMainDesignPressure) = c.entered5;
     f.sb(Setblk::kFlangeThickness) = c.flangeThickness;
-    f.after["K_BCYLX"] = [&f, &c] { f.cr(joint13::kRecord1 + rec::kMawpHotCorroded) = c.record7; };
+    f.after["K_BCYLX"] = [&f, &c] { f.cr(BoltedJoint::kFrontPartRecord + rec::kMawpHotCorroded) = c.record7; };
     f.after["K_SPCFL"] = [&f, &c] {
       f.cw(Calcwork::FlangePair::kFlangeMawp1) = c.mawp;
       f.cw(Calcwork::FlangePair::kMawpPressureLimit1) = c.bolting;
@@ -290,7 +291,7 @@ TEST(Driver13Test, ResultsOfTheFlangeDesignCompleteTheInput) {
     };
     DRIVER13(1);
     EXPECT_EQ(f.sb(Setblk::kMainDesignPressure), c.expected5) << c.mawp << " " << c.bolting << " " << c.record7;
-    EXPECT_EQ(f.cr(joint13::kJoint + 2), c.entered5);  // the joint record keeps what was entered
+    EXPECT_EQ(f.cr(BoltedJoint::kPressure1), c.entered5);  // the joint record keeps what was entered
   }
 
   // Gasket values from the flange design where none was entered.
@@ -325,8 +326,8 @@ TEST(Driver13Test, AmbientAllowableStresses) {
     f.st().jobctl(Jobctl::kFactorUnitSystem) = c.unitSystem;
     f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
     // The materials as the shell routines leave them in the two component records.
-    f.cr(joint13::kRecord1 + rec::kMaterial) = 185.0f;
-    f.cr(joint13::kRecord2 + rec::kMaterial) = 186.0f;
+    f.cr(BoltedJoint::kFrontPartRecord + rec::kMaterial) = 185.0f;
+    f.cr(BoltedJoint::kShellRecord + rec::kMaterial) = 186.0f;
     // Material 185 allows 17500 at ambient; 186 (and any other) allows 20000, and 186 has the
     // weld-factor note. All are of note class 1.
     std::vector<std::string> lookups;
@@ -352,8 +353,8 @@ TEST(Driver13Test, AmbientAllowableStresses) {
     std::snprintf(t, sizeof t, "%.4f", static_cast<double>(c.ambient));
     EXPECT_EQ(lookups, (std::vector<std::string>{std::string("185@") + t + "@2", std::string("186@") + t + "@1"}))
         << c.unitSystem << " " << c.designCode;
-    EXPECT_EQ(f.cr(joint13::kJoint + 16), 17500.0f);
-    EXPECT_FLOAT_EQ(f.cr(joint13::kJoint + 17), 23529.41f);  // 20000 / 0.85
+    EXPECT_EQ(f.cr(BoltedJoint::kShellAmbient1), 17500.0f);
+    EXPECT_FLOAT_EQ(f.cr(BoltedJoint::kShellAmbient2), 23529.41f);  // 20000 / 0.85
   }
 
   // Entered values are taken as they stand; code 1 looks up only the front part.
@@ -362,8 +363,8 @@ TEST(Driver13Test, AmbientAllowableStresses) {
   f.sb(Setblk::kMainEnteredStressAmbient) = 16000.0f;
   f.sb(Setblk::kSecondEnteredStressAmbient) = 0.0f;
   DRIVER13(1);
-  EXPECT_EQ(f.cr(joint13::kJoint + 16), 16000.0f);
-  EXPECT_EQ(f.cr(joint13::kJoint + 17), 0.0f);
+  EXPECT_EQ(f.cr(BoltedJoint::kShellAmbient1), 16000.0f);
+  EXPECT_EQ(f.cr(BoltedJoint::kShellAmbient2), 0.0f);
   EXPECT_EQ(f.st().callLog, (Log{"K_SPCFL()"}));  // no PROP call
 }
 
@@ -376,7 +377,7 @@ TEST(Driver13Test, ResultsKeptForTheReportPass) {
   f.after["K_BCYLX"] = [&f] {
     const bool component2 = f.st().jobctl(Jobctl::kComponentNumber) == 2.0f;
     for (std::size_t k = 1; k <= ComponentRecord::size(); ++k) {
-      f.cr((component2 ? joint13::kRecord1 : joint13::kRecord2) + k) = (component2 ? 2000.0f : 1000.0f) + k;
+      f.cr((component2 ? BoltedJoint::kFrontPartRecord : BoltedJoint::kShellRecord) + k) = (component2 ? 2000.0f : 1000.0f) + k;
     }
     f.cw(Calcwork::Neck::kUg16Minimum) = component2 ? 0.125f : 0.1875f;
     f.cw(Calcwork::Head::kUg16Minimum) = component2 ? 0.5f : 0.625f;
@@ -390,7 +391,7 @@ TEST(Driver13Test, ResultsKeptForTheReportPass) {
   EXPECT_EQ(f.st().cmptab(128, Cmptab::kUg16MinimumCylinder), 0.1875f);
   EXPECT_EQ(f.st().cmptab(128, Cmptab::kUg16MinimumHead), 0.625f);
   EXPECT_EQ(f.st().jobctl(Jobctl::kComponentNumber), 0.0f);
-  EXPECT_EQ(f.cr(joint13::kRecord2 + rec::kSecondJointEfficiency), 1.0f);
+  EXPECT_EQ(f.cr(BoltedJoint::kShellRecord + rec::kSecondJointEfficiency), 1.0f);
   for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) ASSERT_EQ(f.st().prtrec(k), static_cast<Real>(k)) << k;
 
   // The report pass prints from the kept snapshots and records, whatever CALCWORK holds by then.
