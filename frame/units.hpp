@@ -43,4 +43,23 @@ inline double inches(double x) { return x * static_cast<double>(lengthFactor());
 inline Real psi(Real x) { return x * pressureFactor(); }
 inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
 
+// Floating head, tube bundle, nozzles: the rounded forms of pi that their formulas are written
+// with. Each keeps the value and the type the formula computes in, so the results keep their
+// bits.
+// The four-digit pi, pi/4 and 2 pi of the floating-head bolting, gasket-load and cover-flange
+// formulas (Appendix 2's 0.7854 G^2 P as the formulas print it).
+inline constexpr Real kPiFourDigits = 3.1416f;
+inline constexpr Real kQuarterPiFourDigits = 0.7854f;
+inline constexpr Real kTwoPiFourDigits = 6.2832f;
+// The three-digit 2 pi of the least gasket width and of the cover's dish angle in degrees.
+inline constexpr Real kTwoPiThreeDigits = 6.283f;
+// pi to six decimals, as the floating-head design carries it into the gasket area, the bearing
+// check and the bolt-spacing words (not the float nearest to pi: it is one step above).
+inline constexpr Real kPiSixDecimals = 3.141593f;
+// pi to seven decimals in double, of the backing ring's rim shear and gasket area.
+inline constexpr double kPiSevenDecimals = 3.1415927;
+// UG-41: pi/2 of the weld perimeters rounded to 1.57, as the code's weld-strength formulas of
+// the nozzle attachment write it.
+inline constexpr double kHalfPiTwoDigits = 1.57;
+
 }  // namespace durno::units
