@@ -44,10 +44,9 @@ constexpr Real kNoRadiographyLimit = 999.0f;
 constexpr Real kSpotEfficiency = 0.85f;
 constexpr Real kUnradiographedFactor = 0.8f;
 constexpr Real kAdditionalClass = 51.0f;  // product class whose additional thickness applies
-constexpr std::int64_t kAdditionalColumn = 9;
 constexpr Real kFullCladCredit = 2.0f;
 constexpr std::int64_t kWarningSwitchColumn = 19;
-constexpr std::int64_t kStrainColumn = 16;
+constexpr Component::Number kFormingStrainOffset = 107;  // the forming strain is CMPTAB element c + 107
 constexpr Real kStrainFactor = 75.0f;
 constexpr Real kSettleTolerance = 0.00001f;
 constexpr int kMaxPasses = 1000;               // far past any real design
@@ -130,8 +129,8 @@ struct DishedCoverDesign {
         std::trunc(propWord(PropertyCode::kHeader, st.cmptab(Component::kFloatingHeadCover, Cmptab::kMaterial), 0.0f,
                             material_file::kClass));
     additional = productClass == kAdditionalClass
-                     ? st.cmptab(Component::kAdditionalThicknessFirstCell, kAdditionalColumn) +
-                           st.cmptab(Component::kAdditionalThicknessSecondCell, kAdditionalColumn)
+                     ? st.cmptab(Component::kShellSideExtraAllowanceCell, Cmptab::kSideExtraAllowance) +
+                           st.cmptab(Component::kTubeSideExtraAllowanceCell, Cmptab::kSideExtraAllowance)
                      : 0.0f;
     f = units::lengthFactor() > 0.0f ? units::lengthFactor() : 1.0f;
     unitSystem = st.jobctl(Jobctl::kUnitSystem);
@@ -317,7 +316,8 @@ struct DishedCoverDesign {
     if (st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartType) == kDishedCover) {
       const Real tt = cr(rec::kThickness);
       const Real denom = R + tt / 2.0f;
-      st.cmptab(Component::kCoverFormingStrainCell, kStrainColumn) = denom > 0.0f ? kStrainFactor * tt / denom : 0.0f;
+      st.cmptab(Component::kFloatingHeadCover + kFormingStrainOffset, Cmptab::kFormingStrain) =
+          denom > 0.0f ? kStrainFactor * tt / denom : 0.0f;
       headInputRecord(kCoverHeadRecord)(HeadInput::kCrownRadius) = R;
     }
   }

@@ -78,9 +78,8 @@ inline constexpr Number kNozzleParentHead = 5;
 // Job-level cells the cover and nozzle calculations read.
 inline constexpr Number kCladCreditCell = 8;         // column 25: 2 credits the full cladding
 inline constexpr Number kEnteredThicknessWarningCell = 9;  // column 19: the entered-thickness warnings
-inline constexpr Number kCoverFormingStrainCell = 113;     // column 16: forming strain of the dish-only cover
-inline constexpr Number kAdditionalThicknessFirstCell = 131;  // column 9 of 131 and 132: the additional thickness
-inline constexpr Number kAdditionalThicknessSecondCell = 132; // of product class 51
+inline constexpr Number kShellSideExtraAllowanceCell = 131;  // the side extra allowances (element 131 + side),
+inline constexpr Number kTubeSideExtraAllowanceCell = 132;   // together a cover's additional thickness of class 51
 inline constexpr Number kJobLayoutCell = 125;        // column 4 the layout code; the three-part-shell mark
 inline constexpr Number kNozzleStatusShellSide = 28;  // column 18: reinforcement status of nozzles on the other parents
 inline constexpr Number kNozzleStatusTubeSide = 29;   // column 18: and of nozzles on parents 2, 3, 5 and 6

@@ -71,7 +71,7 @@ TEST(DishOnlyCover, CrownAndThickness) {
   d.st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartType) = 5;
   d.run();
   EXPECT_FLOAT_EQ(headInputRecord(2)(HeadInput::kCrownRadius), 24.125f);
-  EXPECT_NEAR(d.st.cmptab(Component::kCoverFormingStrainCell, 16), 1.91816, 1e-4);  // column 16 of entry 113
+  EXPECT_NEAR(d.st.cmptab(Component::kFloatingHeadCover + 107, Cmptab::kFormingStrain), 1.91816, 1e-4);  // column 16 of entry 113
   // An entered crown radius of 85 %: L = trunc(25.5) = 25.
   Cover e;
   e.crown = 85;
