@@ -15,10 +15,12 @@
 #include "floatinghead/floating_head.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
@@ -31,20 +33,11 @@ namespace durno {
 
 namespace {
 
-namespace W = Fhwork;
-namespace R = Fhrec;
+namespace W = Calcwork::FloatingHeadDesign;
+namespace R = FloatingHeadBlock;
 using fh::Design;
 using fh::ringFactorY;
 
-constexpr I64 kLooseRingComponent = 24;
-constexpr I64 kRingComponent = 25;
-constexpr I64 kShearComponent = 12;      // the floating tubesheet: the material of the shear check
-constexpr I64 kShearTemperatureEntry = 129;
-constexpr I64 kShellSideEntry = 124;
-constexpr I64 kTubeSideEntry = 125;
-constexpr Real kQuarterPi = 0.7854f;
-constexpr Real kTwoPi = 6.2832f;
-constexpr double kPi = 3.1415927;
 constexpr double kLooseConstant = 109.4;  // Appendix 2-14, loose flanges
 constexpr Real kDefaultKL = 0.2f;
 constexpr double kModulusScale = 1.0e6;
@@ -95,18 +88,18 @@ RingCase ringCase(const Design& d, Real A, Real B, Real fs, Real nr) {
   c.K = B > 0.0f ? A / B : 0.0f;
   c.Y = ringFactorY(c.K, "K_SIFHF");
   c.Gr = (d.Dts + B) / 2.0f;
-  c.HP = d.b * kTwoPi * d.m * c.Gr * d.P;
-  c.H = c.Gr * c.Gr * kQuarterPi * d.P;
+  c.HP = d.b * units::kTwoPiFourDigits * d.m * c.Gr * d.P;
+  c.H = c.Gr * c.Gr * units::kQuarterPiFourDigits * d.P;
   c.Wm1 = c.H + c.HP;
-  c.HD = B * B * kQuarterPi * d.P;
+  c.HD = B * B * units::kQuarterPiFourDigits * d.P;
   c.HG = c.Wm1 - c.H;
   c.HT = c.H - c.HD;
   c.hD = (d.C - B) / 2.0f;
   c.hG = (d.C - c.Gr) / 2.0f;
   c.hT = c.hG;  // the ring's HT acts at the gasket circle
   const Real hT = c.hT;
-  c.Hs = c.Gr * c.Gr * kQuarterPi * d.Ps;
-  c.HDs = B * B * kQuarterPi * d.Ps;
+  c.Hs = c.Gr * c.Gr * units::kQuarterPiFourDigits * d.Ps;
+  c.HDs = B * B * units::kQuarterPiFourDigits * d.Ps;
   c.HTs = c.Hs - c.HDs;
   c.M[0] = d.W * c.hG;
   c.M[1] = c.HD * c.hD + c.HT * hT + c.HG * c.hG;
@@ -210,7 +203,7 @@ void backingRing(Design& d) {
   fc(fhcov::kRingInsideCorroded) = Brc;
   cw(W::kRingInsideCorroded) = Brc;
   cw(W::kRingInsideNew) = Brn;
-  setComponent(kRingComponent);
+  setComponent(Component::kBackingRing);
   const bool pair = d.rec(R::kRingKind) == kPairOfRings;
   const Real fs = pair ? kPairSplitFactor : kRingSplitFactor;
   const Real nr = pair ? 2.0f : 1.0f;
@@ -253,8 +246,8 @@ void backingRing(Design& d) {
   // The rigidity of the ring, from the thickness just found (also for ring types from 4 on,
   // whose loop starts from the computed thickness).
   Real withAllowance = 0.0f;
-  FHRIGJ(d.ringMaterial, d.T, c.tr, c.K, fs, Mr, withAllowance, fc(fhcov::kRingAllowance), d.sMin, 0.0f, c.tr,
-         0.0f, st.cmptab(kRingComponent, Cmptab::kFhRingType), c.tr);
+  FHRIGJ(d.ringMaterial, d.T, c.tr, c.K, fs, Mr, withAllowance, fc(fhcov::kRingAllowance), d.sMin, 0.0f, c.tr, 0.0f,
+         st.cmptab(Component::kBackingRing, Cmptab::kFhRingType), c.tr);
 
   // The ring thickness and the pressure it allows: P_ar = S (t/n_r)^2 P / (Y f_s M_r / B).
   cw(W::kRingThickness) = c.tr;
@@ -305,7 +298,7 @@ void FHRIGJ(Real material, Real temperature, Real /*unused3*/, Real K, Real mome
   if (st.inpval(Inpval::kFlangeTestOption) == 2.0f) method = 2;
   if (method == 0) method = 1;
 
-  const Real userColumn = st.cmptab(kRingComponent, Cmptab::kFhRingUserThickness);
+  const Real userColumn = st.cmptab(Component::kBackingRing, Cmptab::kFhRingUserThickness);
   const Real user = userColumn > 0.0f ? userColumn - allowance : 0.0f;
   Real t = enteredThickness;
   if (enteredThickness == 0.0f || typeCode >= kTypeFromComputed) t = computedThickness;
@@ -313,8 +306,9 @@ void FHRIGJ(Real material, Real temperature, Real /*unused3*/, Real K, Real mome
 
   const double lnK = K > 0.0f ? std::log(static_cast<double>(K)) : 0.0;
   const Real KL = st.inpval(Inpval::kKlFactorOverride) > 0.0f ? st.inpval(Inpval::kKlFactorOverride) : kDefaultKL;
-  const double E = static_cast<double>(propWord(PropertyCode::kModulus, material, temperature, 0.0f, 0.0f, 1)) *
-                   kModulusScale;
+  const double E =
+      static_cast<double>(propWord(PropertyCode::kModulus, material, temperature, 0.0f, 0.0f, Matprop::kValue)) *
+      kModulusScale;
   const double M = static_cast<double>(momentFactor) * moment;
 
   // J at a thickness; none (0) without a ring width, a modulus or a thickness.
@@ -345,19 +339,19 @@ void FHRIGJ(Real material, Real temperature, Real /*unused3*/, Real K, Real mome
   }
 
   // Adoption of the final thickness.
-  if (method == 1 && !(user > 0.0f) && st.cmptab(kRingComponent, Cmptab::kFhRingType) <= kLastAdoptingType) {
+  if (method == 1 && !(user > 0.0f) && st.cmptab(Component::kBackingRing, Cmptab::kFhRingType) <= kLastAdoptingType) {
     statedJ = static_cast<Real>(J);
     statedT = static_cast<Real>(tFinal);
     thicknessWithAllowance = statedT + allowance;
-    if (user == 0.0f && thicknessWithAllowance > st.cmptab(kRingComponent, Cmptab::kFhRingEnteredThickness))
-      st.cmptab(kRingComponent, Cmptab::kFhRingEnteredThickness) = thicknessWithAllowance;
+    if (user == 0.0f && thicknessWithAllowance > st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness))
+      st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness) = thicknessWithAllowance;
   }
 
   // The slot: 1 for component 24, 2 for component 25, else the previous one.
   RigidityKept& kept = st.kept<RigidityKept>();
   const I64 component = wholePart(st.jobctl(Jobctl::kComponentNumber));
-  if (component == kLooseRingComponent) kept.slot = 1;
-  if (component == kRingComponent) kept.slot = 2;
+  if (component == Component::kFloatingHeadLooseRing) kept.slot = 1;
+  if (component == Component::kBackingRing) kept.slot = 2;
   const std::size_t i = kept.slot - 1;
   LooseFlangeRigidityRecord& r = lfrigres();
   r.RJK[i] = K;
@@ -415,7 +409,7 @@ void FHRING(Real thickness, Real material, Real temperature, Real& K, Real momen
   const Real trc = ROUNDUP(tb + allowance, 1.0f, step);
 
   // Shear on the tubesheet rim: t_s = W / (pi D_ts Ss).
-  const double rim = kPi * fc(fhcov::kTubesheetOutside) * Ss;
+  const double rim = units::kPiSevenDecimals * fc(fhcov::kTubesheetOutside) * Ss;
   Real ts = 0.0f;
   if (rim > 0.0) ts = static_cast<Real>(W / rim);
   else traceLine("FHRING: no tubesheet diameter or no allowable stress; the shear thickness is 0");
@@ -423,11 +417,13 @@ void FHRING(Real thickness, Real material, Real temperature, Real& K, Real momen
   fc(fhcov::kRingShearRounded) = ROUNDUP(ts, 1.0f, step);
 
   // The shear thickness scaled to the tubesheet material.
-  Real T2 = st.cmptab(kShearTemperatureEntry, Cmptab::kFhShearTemperature);
+  Real T2 = st.cmptab(Component::kShearTemperatureCell, Cmptab::kFhShearTemperature);
   if (!(T2 > 0.0f))
-    T2 = (st.cmptab(kShellSideEntry, Cmptab::kSideDesignTemperature) +
-          st.cmptab(kTubeSideEntry, Cmptab::kSideDesignTemperature)) / 2.0f;
-  Real S2 = propWord(PropertyCode::kAllowableStress, st.cmptab(kShearComponent, Cmptab::kMaterial), T2, 0.0f, 0.0f, 1);
+    T2 = (st.cmptab(Component::kShellSide, Cmptab::kSideDesignTemperature) +
+          st.cmptab(Component::kTubeSide, Cmptab::kSideDesignTemperature)) /
+         2.0f;
+  Real S2 = propWord(PropertyCode::kAllowableStress, st.cmptab(Component::kFloatingTubesheet, Cmptab::kMaterial), T2,
+                     0.0f, 0.0f, Matprop::kValue);
   if (st.inpval(Inpval::kFhShearMaterialStress) > 0.0f) S2 = st.inpval(Inpval::kFhShearMaterialStress);
   fc(fhcov::kRingShearMaterialStress) = S2;
   const Real ratio = S2 > 0.0f ? S / S2 : 1.0f;
@@ -449,7 +445,8 @@ void FHRING(Real thickness, Real material, Real temperature, Real& K, Real momen
   double Wa = 0.0;
   if (usable) Wa = Rm != 0.0 ? static_cast<double>(B) * S * thickness * thickness / Rm : kNoLimit;
   const double G = fc(fhcov::kRingGasketDiameter);
-  const double area = kPi / 4.0 * G * G + 2.0 * fc(fhcov::kRingGasketWidth) * kPi * G * fc(fhcov::kRingGasketFactor);
+  const double area = units::kPiSevenDecimals / 4.0 * G * G +
+                      2.0 * fc(fhcov::kRingGasketWidth) * units::kPiSevenDecimals * G * fc(fhcov::kRingGasketFactor);
   Real mawp = 0.0f;
   if (area > 0.0 && std::isfinite(Wa)) mawp = static_cast<Real>(Wa / area);
   else if (usable) traceLine("FHRING: no gasket reaction diameter; the allowable pressure is 0");

@@ -10,9 +10,11 @@
 #include "floatinghead/fh_design.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "materials/design_data.hpp"
@@ -23,21 +25,10 @@ namespace durno::fh {
 
 namespace {
 
-namespace W = Fhwork;
-namespace R = Fhrec;
+namespace W = Calcwork::FloatingHeadDesign;
+namespace R = FloatingHeadBlock;
 
-constexpr I64 kFlangeComponent = 18;
-constexpr I64 kBoltComponent = 102;
-constexpr I64 kTubesheetComponent = 12;
-constexpr I64 kRingTubesheetComponent = 32;
-constexpr I64 kRibArrangementComponent = 44;
-constexpr I64 kReportGComponent = 27;
-constexpr I64 kHostModeComponent = 123;
-constexpr Real kBoltPosition = 18.0f;  // BOLTTORQ element 2
-constexpr Real kPi4 = 3.1416f;         // pi of the bolt-circle and load formulas
-constexpr Real kTwoPi = 6.2832f;
-constexpr Real kTwoPiWidth = 6.283f;
-constexpr Real kQuarterPi = 0.7854f;
+constexpr Real kBoltPosition = 18.0f;         // BOLTTORQ element 2
 constexpr Real kGasketCodeOutside = 1326.0f;  // G is the gasket outside diameter
 constexpr Real kSpiralWound[] = {1383.0f, 1384.0f, 1388.0f};
 constexpr I64 kWidthPassesWide = 3;
@@ -73,7 +64,7 @@ Real outerRingWidth(const Design& d, Real go) {
   if (g > 50.0f) wr = 0.625f;
   if (g > 70.0f) wr = 0.75f;
   wr = units::inches(wr);
-  if (in(Inpval::kOuterRingWidth) > 0.0f && st.cmptab(kHostModeComponent, Cmptab::kFhHostModeWord) < 2.0f)
+  if (in(Inpval::kOuterRingWidth) > 0.0f && st.cmptab(Component::kJobCodes, Cmptab::kFhHostModeWord) < 2.0f)
     wr = in(Inpval::kOuterRingWidth);
   return wr;
 }
@@ -167,7 +158,7 @@ Stage Sizing::widthPass() {
   // 4.2 The flange inside allowance.
   d.ci = d.rec(R::kTubeSideAllowance);
   if (d.gFl > 2.0f) d.ci = 0.0f;
-  const Real entered = st.cmptab(kFlangeComponent, Cmptab::kFhFlangeInsideAllowance);
+  const Real entered = st.cmptab(Component::kFloatingHeadFlange, Cmptab::kFhFlangeInsideAllowance);
   if (entered > 0.0f) {
     d.ci = entered;
     fhcovres()(fhcov::kFlangeAllowanceEntered) = entered;
@@ -189,7 +180,7 @@ Stage Sizing::nextSize() {
   // 4.4 The bolt material and allowables for this size.
   boltAllowables(d, d.db);
   if (!(d.Sb > 0.0f) || !(d.Sa > 0.0f)) {
-    setComponent(kFlangeComponent);
+    setComponent(Component::kFloatingHeadFlange);
     MSGREG(msg::kFhBoltWithoutAllowable, 0, 0, 0, d.boltMaterial, 0.0f, 0.0f, 0.0f);
     d.ended = true;
     return Stage::kDone;
@@ -206,20 +197,20 @@ Stage Sizing::nextSize() {
   if (d.countEntered) {
     d.n = d.rec(R::kBoltCount);
   } else {
-    d.n = 4.0f * std::max(1.0f, std::floor(kPi4 * d.C / (4.0f * bmax)));
+    d.n = 4.0f * std::max(1.0f, std::floor(units::kPiFourDigits * d.C / (4.0f * bmax)));
     if (label(kLabelBoltCount) > 0.0f) d.n = label(kLabelBoltCount);
   }
-  d.nMax = d.sMin > 0.0f ? 4.0f * std::max(1.0f, std::floor(kPi4 * d.C / (4.0f * d.sMin))) : d.n;
-  d.s = ratioOrZero(kPi4 * d.C, d.n, "bolt spacing");
+  d.nMax = d.sMin > 0.0f ? 4.0f * std::max(1.0f, std::floor(units::kPiFourDigits * d.C / (4.0f * d.sMin))) : d.n;
+  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
   return Stage::kSpacingFit;
 }
 
 Stage Sizing::spacingFit() {
   FloatingHeadCoverRecord& fc = fhcovres();
   // 5.1 The bolt circle that the least spacing needs.
-  if (d.s < d.sMin) d.C = d.sMin * d.n / kPi4;
+  if (d.s < d.sMin) d.C = d.sMin * d.n / units::kPiFourDigits;
   d.C = ROUNDUP(d.C, d.td, d.dt);
-  d.s = ratioOrZero(kPi4 * d.C, d.n, "bolt spacing");
+  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
   // 5.2 The flange outside diameter.
   d.A = ROUNDUP(d.C + 2.0f * d.E + 2.0f * d.co, d.td, d.dt);
   if (d.co == 0.0f && fc(fhcov::kRingOuterAllowance) > 0.0f) fc(fhcov::kRingOutsideRounded) = d.A;
@@ -283,7 +274,7 @@ Stage Sizing::enteredGeometry() {
     const Real cmax = d.Dts - 2.0f * d.E;
     if (d.C > cmax) MSGREG(msg::kFhBoltCircleAboveGreatest, 0, 0, 0, cmax, d.C, 0.0f, 0.0f);
   }
-  d.s = ratioOrZero(kPi4 * d.C, d.n, "bolt spacing");
+  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
   d.nMax = d.n;
   if (d.n > 0.0f && d.s < d.sMin) MSGREG(msg::kBoltSpacingBelowMinimum, 0, 0, 0, d.s, d.sMin, 0.0f, 0.0f);
   if (d.A < d.C + 2.0f * d.E - tol) MSGREG(msg::kFlangeOutsideTooSmall, 0, 0, 0, d.C + 2.0f * d.E - tol, d.A, 0.0f, 0.0f);
@@ -313,8 +304,8 @@ Stage Sizing::loads() {
   if ((d.gasketCode == kGasketCodeOutside || (d.m == 0.0f && d.y == 0.0f)) && label(kLabelGasketOutside) != 2.0f &&
       d.Go > 0.0f)
     d.G = d.Go;
-  d.Greport = st.cmptab(kReportGComponent, Cmptab::kFhReportReactionDiameter) > 0.0f
-                  ? st.cmptab(kReportGComponent, Cmptab::kFhReportReactionDiameter)
+  d.Greport = st.cmptab(Component::kFloatingHeadReportGasket, Cmptab::kFhReportReactionDiameter) > 0.0f
+                  ? st.cmptab(Component::kFloatingHeadReportGasket, Cmptab::kFhReportReactionDiameter)
                   : d.G;
   // 7.4 The bore with the inside allowance.
   if (d.rec(R::kFlangeInsideDiameter) > 0.0f) {
@@ -351,20 +342,20 @@ Stage Sizing::loads() {
     fc.block2(fhcov2::kFullFaceInside) = Bff;
   }
   // 7.7-7.8 The seating load.
-  d.Wm2 = d.b * kPi4 * d.G * d.y + d.Lrib * d.wRib * d.yRib;
+  d.Wm2 = d.b * units::kPiFourDigits * d.G * d.y + d.Lrib * d.wRib * d.yRib;
   d.Ag = d.pi * d.N * d.G + d.Lrib * d.wRib;
   if (d.config != 9) {
     d.Br = d.Bn + 2.0f * d.ci;
     d.Gr = (d.Dts + d.Br) / 2.0f;
     d.hGr = (d.C - d.Gr) / 2.0f;
-    d.Wm2 = std::max(d.Wm2, d.b * kPi4 * d.Gr * d.y);
+    d.Wm2 = std::max(d.Wm2, d.b * units::kPiFourDigits * d.Gr * d.y);
     fc(fhcov::kRingInsideCorroded) = d.Bn + 2.0f * fc(fhcov::kRingInnerAllowance);
   }
   if (in(Inpval::kFullFaceGasketOption) == 1.0f) fc.block2(fhcov2::kFullFaceSeating) = d.Wm2 * d.rff;
   // 7.9 The operating load.
   d.wm2ff = d.Wm2 + d.Wm2 * d.rff;
-  d.HP = (d.b * kTwoPi * d.m * d.G + 2.0f * d.Lrib * d.wRib * d.mRib) * d.P;
-  d.H = d.G * d.G * kQuarterPi * d.P;
+  d.HP = (d.b * units::kTwoPiFourDigits * d.m * d.G + 2.0f * d.Lrib * d.wRib * d.mRib) * d.P;
+  d.H = d.G * d.G * units::kQuarterPiFourDigits * d.P;
   d.Wm1 = d.HP + d.H + d.H * d.rff;
   d.wm1ff = d.Wm1 + d.H * d.rff;
   // 7.10 The required bolt area.
@@ -395,14 +386,14 @@ Stage Sizing::boltCount() {
   }
   // 8.4-8.5 More bolts, or the next size; an entered count never grows.
   if (!d.countEntered) d.n += 4.0f;
-  if (d.countEntered || d.n > d.nMax || (d.config == 9 && kPi4 * d.C / d.n < d.sMin)) {
+  if (d.countEntered || d.n > d.nMax || (d.config == 9 && units::kPiFourDigits * d.C / d.n < d.sMin)) {
     if (++d.sizeSteps <= t.count) return Stage::kNextSize;
     traceLine("K_SIFHF: no bolt size of the table gives the bolt area; the last size stands");
     MSGREG(msg::kBoltAreaBelowRequired, 0, 0, 0, d.Ab, d.Am, 0.0f, 0.0f);
     return Stage::kDesignLoad;
   }
   // 8.6 The spacing fit again, or the area again.
-  d.s = kPi4 * d.C / d.n;
+  d.s = units::kPiFourDigits * d.C / d.n;
   if (d.s < d.sMin) return Stage::kSpacingFit;
   return Stage::kBoltCount;
 }
@@ -433,7 +424,7 @@ Stage Sizing::bearing() {
   const bool boltLoadOption = (label(kLabelBoltLoad) == 2.0f || in(Inpval::kBoltLoadOption) == 2.0f) &&
                               in(Inpval::kBoltLoadOption) != 1.0f;
   const Real load = (d.designCode == 2 && !boltLoadOption) ? (d.Am + d.Ab) / 2.0f * d.Sa : d.Ab * d.Sa;
-  d.Nmin = ratioOrZero(load, kTwoPiWidth * d.y * d.G, "least gasket width");
+  d.Nmin = ratioOrZero(load, units::kTwoPiThreeDigits * d.y * d.G, "least gasket width");
   d.gasketStress = ratioOrZero(d.Ab * d.Sa, d.Ag, "gasket stress");
   // 9.5 Bolt assembly stress and torque.
   Real sbmax = d.SbMax, sbmin = d.SbMin, sfmax = d.flangeLimit;
@@ -462,7 +453,7 @@ Stage Sizing::designLoad() {
   const bool boltLoadOption = (label(kLabelBoltLoad) == 2.0f || in(Inpval::kBoltLoadOption) == 2.0f) &&
                               in(Inpval::kBoltLoadOption) != 1.0f;
   d.W = boltLoadOption ? d.Ab * d.Sa : (d.Am + d.Ab) / 2.0f * d.Sa;
-  st.cmptab(kFlangeComponent, Cmptab::kFhDesignBoltLoad) = d.W;
+  st.cmptab(Component::kFloatingHeadFlange, Cmptab::kFhDesignBoltLoad) = d.W;
   d.Wg = (d.Am2 + d.Ab) / 2.0f * d.Sa;
   d.delta = std::max(0.0f, d.B - (d.C - 2.0f * d.E));
   return Stage::kDone;
@@ -481,15 +472,15 @@ void gasketMaterial(Design& d) {
   Real temperature = d.T;
   PROP(PropertyCode::kSecondBlock, d.gasketCode, temperature, 0.0f, 0.0f);
   const Words<30>& g = st.matprop.value;
-  if (d.y == 0.0f) d.y = g(2);
+  if (d.y == 0.0f) d.y = g(Matprop::kGasketBlockSeatingStress);
   if (d.yRib == 0.0f && d.y > 0.0f) d.yRib = d.y;
   if (d.m == 0.0f) {
-    d.m = g(1);
-    if (d.mRib == 0.0f) d.mRib = g(1);
+    d.m = g(Matprop::kGasketBlockFactor);
+    if (d.mRib == 0.0f) d.mRib = g(Matprop::kGasketBlockFactor);
   }
-  if (d.Tg == 0.0f) d.Tg = g(3);
-  d.column = static_cast<I64>(g(4));
-  d.kind = g(5);
+  if (d.Tg == 0.0f) d.Tg = g(Matprop::kGasketBlockThickness);
+  d.column = static_cast<I64>(g(Matprop::kGasketBlockFacingColumn));
+  d.kind = g(Matprop::kGasketBlockKind);
 }
 
 }  // namespace
@@ -501,11 +492,11 @@ void tubesheetDiameter(Design& d) {
   if (dof > 24.0f) clearance = 0.375f;
   if (dof > 48.0f) clearance = 0.5f;
   clearance = units::inches(clearance);
-  if (st.cmptab(kTubesheetComponent, Cmptab::kOutsideDiameter) > 0.0f) {
-    d.Dts = st.cmptab(kTubesheetComponent, Cmptab::kOutsideDiameter);
-  } else if (st.cmptab(kFlangeComponent, Cmptab::kMaterial) > 0.0f &&
-             st.cmptab(kRingTubesheetComponent, Cmptab::kOutsideDiameter) > 0.0f && d.config != 9) {
-    d.Dts = st.cmptab(kRingTubesheetComponent, Cmptab::kOutsideDiameter);
+  if (st.cmptab(Component::kFloatingTubesheet, Cmptab::kOutsideDiameter) > 0.0f) {
+    d.Dts = st.cmptab(Component::kFloatingTubesheet, Cmptab::kOutsideDiameter);
+  } else if (st.cmptab(Component::kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f &&
+             st.cmptab(Component::kFloatingHeadRingTubesheet, Cmptab::kOutsideDiameter) > 0.0f && d.config != 9) {
+    d.Dts = st.cmptab(Component::kFloatingHeadRingTubesheet, Cmptab::kOutsideDiameter);
   } else {
     d.Dts = ROUNDUP(d.Di - clearance, -1.0f, d.dt);
     if (d.rec(R::kTubesheetClearance) > 0.0f) d.Dts = d.Di - d.rec(R::kTubesheetClearance);
@@ -513,7 +504,7 @@ void tubesheetDiameter(Design& d) {
 
   // The pass-partition rib factor.
   const Real np = d.rec(R::kTubePasses);
-  const Real a = -st.cmptab(kRibArrangementComponent, Cmptab::kPartType);
+  const Real a = -st.cmptab(Component::kPassPartitionRibs, Cmptab::kPartType);
   d.kRib = (np + 2.0f) * 0.25f;
   if (a == -1.0f || a == -3.0f) d.kRib = (np - 2.0f) * 0.5f;
   if (a == -2.0f) d.kRib = np * 0.25f + 1.0f;
@@ -526,18 +517,20 @@ void tubesheetDiameter(Design& d) {
 void boltAllowables(Design& d, Real diameter) {
   EngineState& st = engine();
   const Real saved = st.jobctl(Jobctl::kComponentNumber);
-  setComponent(kBoltComponent);
+  setComponent(Component::kFloatingHeadBolts);
   const Real enteredSb = d.rec(R::kBoltStress), enteredSa = d.rec(R::kBoltStressAmbient);
   d.Sb = enteredSb;
   d.Sa = enteredSa;
   if (!(enteredSb > 0.0f) || !(enteredSa > 0.0f)) {
     for (int k = 0; k < kMaxReplacements; ++k) {
-      const Real other = propWord(PropertyCode::kSizeReplacement, d.boltMaterial, d.T, 0.0f, diameter, 1);
+      const Real other = propWord(PropertyCode::kSizeReplacement, d.boltMaterial, d.T, 0.0f, diameter, Matprop::kValue);
       if (!(other > 0.0f) || other == d.boltMaterial) break;
       d.boltMaterial = other;
     }
-    if (!(enteredSb > 0.0f)) d.Sb = propWord(PropertyCode::kAllowableStress, d.boltMaterial, d.T, 0.0f, 0.0f, 1);
-    if (!(enteredSa > 0.0f)) d.Sa = propWord(PropertyCode::kAllowableStress, d.boltMaterial, d.Ta, 0.0f, 0.0f, 1);
+    if (!(enteredSb > 0.0f))
+      d.Sb = propWord(PropertyCode::kAllowableStress, d.boltMaterial, d.T, 0.0f, 0.0f, Matprop::kValue);
+    if (!(enteredSa > 0.0f))
+      d.Sa = propWord(PropertyCode::kAllowableStress, d.boltMaterial, d.Ta, 0.0f, 0.0f, Matprop::kValue);
   }
   cw(W::kBoltMaterial) = d.boltMaterial;
   st.jobctl(Jobctl::kComponentNumber) = saved;
@@ -546,7 +539,7 @@ void boltAllowables(Design& d, Real diameter) {
 void sizeJoint(Design& d) {
   EngineState& st = engine();
   Sizing z{d, st.bolttab};
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   if (st.bolttab.count < 1) {
     traceLine("K_SIFHF: the bolt table is empty; the joint is not sized");
     d.ended = true;
@@ -558,7 +551,7 @@ void sizeJoint(Design& d) {
     MSGREG(msg::kFhSoftGasketTema, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
   if (!(d.Sb > 0.0f) || !(d.Sa > 0.0f)) {
-    setComponent(kFlangeComponent);
+    setComponent(Component::kFloatingHeadFlange);
     MSGREG(msg::kFhBoltWithoutAllowable, 0, 0, 0, d.boltMaterial, 0.0f, 0.0f, 0.0f);
     d.ended = true;
     return;

@@ -17,6 +17,7 @@
 #include "floatinghead/floating_head.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/flange_results.hpp"
 #include "frame/layout/inpval.hpp"
@@ -30,20 +31,14 @@ namespace durno::fh {
 
 namespace {
 
-namespace W = Fhwork;
-namespace R = Fhrec;
+namespace W = Calcwork::FloatingHeadDesign;
+namespace R = FloatingHeadBlock;
 
-constexpr I64 kFlangeComponent = 18;
-constexpr I64 kRingComponent = 25;
-constexpr I64 kCoverComponent = 6;
-constexpr I64 kHeadComponent = 5;
 constexpr Real kDishOnlyCover = 1.0f;
 constexpr Real kDishOnlyFlangeType = 31.0f;  // loose ring flange
 constexpr Real kDefaultFlangeType = 15.0f;
 constexpr Real kFormedFlangeKind = 6.0f;
-constexpr Real kQuarterPi = 0.7854f;
-constexpr Real kPi4 = 3.1416f;
-constexpr Real kRadiansToWordDegrees = 360.0f / 6.283f;
+constexpr Real kRadiansToWordDegrees = 360.0f / units::kTwoPiThreeDigits;
 constexpr Real kLn2 = 0.69314f;
 constexpr Real kOffsetResolution = 0.001f;
 constexpr Real kOffsetTolerance = 0.0001f;
@@ -112,7 +107,7 @@ void ringGeometry(Design& d, Real& hG, Real& Mg2) {
     if (d.config == 9) d.A = d.Dts;
   }
   d.Ac = d.A - 2.0f * d.co;
-  d.s = d.n > 0.0f ? kPi4 * d.C / d.n : 0.0f;
+  d.s = d.n > 0.0f ? units::kPiFourDigits * d.C / d.n : 0.0f;
   hG = (d.C - d.G) / 2.0f;
   Mg2 = d.Wg * hG;
 }
@@ -135,7 +130,7 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
     Real radiography = d.coverRadiographyGiven, efficiency = 0, material = d.coverMaterial, ambient = 0;
     Real designCode = static_cast<Real>(d.designCode), od = 0;
     Real dim2 = d.rec(R::kCoverDimension2);
-    if (!(dim2 > 0.0f) && st.cmptab(kHeadComponent, Cmptab::kPartType) == kTorisphericalHead)
+    if (!(dim2 > 0.0f) && st.cmptab(Component::kFrontHead, Cmptab::kPartType) == kTorisphericalHead)
       dim2 = d.rec(R::kDishOffset);
     K_FORFH(d.B, d.Scv, d.P, d.T, radiography, d.c2, efficiency, material, d.rec(R::kCoverThickness), d.Bn, od,
             d.rec(R::kFloatingHeadType), d.rec(R::kCoverDimension1), dim2, d.rec(R::kCoverDimension3),
@@ -144,7 +139,7 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
     ++d.coverCalls;
     d.coverRadiography = radiography;
     for (std::size_t i = 0; i < std::size(kOwnWordsUnderHead); ++i) cw(kOwnWordsUnderHead[i]) = keep[i];
-    setComponent(kFlangeComponent);
+    setComponent(Component::kFloatingHeadFlange);
 
     // 2-4. Net cover thickness, the cover-to-flange weld, the diameter over the weld.
     tcv = cover(rec::kThickness);
@@ -152,7 +147,7 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
     cw(W::kNetCoverThickness) = tcn;
     Real tw = (tcn + d.c2) / kWeldThroatFactor;
     if (in(Inpval::kFhCoverWeldThroat) > 0.0f) tw = in(Inpval::kFhCoverWeldThroat);
-    else st.cmptab(kFlangeComponent, kWeldThroatColumn) = tw;
+    else st.cmptab(Component::kFloatingHeadFlange, kWeldThroatColumn) = tw;
     if (d.rec(R::kWeldKind) != kWeldKind15) {
       wf = std::max((kWeldThroatFactor * tw - d.c2) / kWeldThroatFactor, kLeastWeld * f);
       cw(W::kRoundedNetCover) = ROUNDUP(tcn, 1.0f, d.dt);
@@ -180,7 +175,7 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
   // 7-9. The ring flange by the body-flange design.
   Real hG = 0, Mg2 = 0;
   ringGeometry(d, hG, Mg2);
-  Real type = st.cmptab(kFlangeComponent, Cmptab::kPartType);
+  Real type = st.cmptab(Component::kFloatingHeadFlange, Cmptab::kPartType);
   if (!(type > 0.0f)) type = kDefaultFlangeType;
   cw(W::kFlangeTypeCode) = type;
   Real tksf = d.enteredThickness > 0.0f ? d.enteredThickness - d.cf : 0.0f;
@@ -204,13 +199,14 @@ Restart formedCover(Design& d, ComponentRecord& cover, Real* external) {
     ffW = (d.C - ffB) / 4.0f;
   }
   Real tcnArg = tcn;
-  FLOA(d.HP, d.G, cover(rec::kCorrodedInsideDiameter), d.P, Dc > 0.0f ? Dc : cover(rec::kOutsideDiameter), 1.0f,
-       d.Sfo, Dw, d.B, d.H, 3, d.Sfa, d.m, wf, tkas, cw(4), d.Wm2, d.Wm1, cw(26), tcnArg, d.Ac, d.C, d.db, d.n, 0.0f,
-       d.Sb, d.Sa, d.T, d.Ps, d.T, tksf, 0.0f, thact, cw(35), tkges, 0.0f, cfl, 0.0f, cw(W::kBoltingPressure),
-       vessto, d.rec(R::kVesselStressAmbient), type, cw(67), 0.0f, d.Ed, d.Ea, ho, 0.0f, 0.0f, 0.0f,
-       boltLoadOption ? 2.0f : 1.0f, rigidity, 0.0f, ffA, ffB, ffhG, ffhGo, ffhGc, ffG, ffW, ffLoad, ringStress);
+  FLOA(d.HP, d.G, cover(rec::kCorrodedInsideDiameter), d.P, Dc > 0.0f ? Dc : cover(rec::kOutsideDiameter), 1.0f, d.Sfo,
+       Dw, d.B, d.H, 3, d.Sfa, d.m, wf, tkas, cw(W::kLooseMethodThickness), d.Wm2, d.Wm1, cw(W::kHubThicknessG1),
+       tcnArg, d.Ac, d.C, d.db, d.n, 0.0f, d.Sb, d.Sa, d.T, d.Ps, d.T, tksf, 0.0f, thact, cw(W::kHubLengthFlag), tkges,
+       0.0f, cfl, 0.0f, cw(W::kBoltingPressure), vessto, d.rec(R::kVesselStressAmbient), type, cw(W::kFlangeMawp), 0.0f,
+       d.Ed, d.Ea, ho, 0.0f, 0.0f, 0.0f, boltLoadOption ? 2.0f : 1.0f, rigidity, 0.0f, ffA, ffB, ffhG, ffhGo, ffhGc,
+       ffG, ffW, ffLoad, ringStress);
   (void)g0;
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   // The ring flange's values under the shell-side pressure (its second pressure), which the
   // report copy of the flange words would overwrite, and the area-2 seating moment.
   Design::FormedReport& rp = d.formed;
@@ -238,15 +234,15 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   // 10. Forces, arms and moments.
   const double B = d.B, C = d.C, G = d.G, P = d.P, Ps = d.Ps;
   const double HG = d.Wm1 - d.H;
-  const double HD = B * B * kQuarterPi * P;
+  const double HD = B * B * units::kQuarterPiFourDigits * P;
   const double hD = (C - B) / 2.0;
   const double HT = d.H - HD;
   const double hT = (hD + hG) / 2.0;
   const double Mo = HD * hD + HG * hG + HT * hT;
   const double Mg = d.W * hG;
   const double Mgp = d.Sfa > 0.0f ? Mg * d.Sfo / d.Sfa : 0.0;
-  const double Hs = G * G * kQuarterPi * Ps;
-  const double HDs = B * B * kQuarterPi * Ps;
+  const double Hs = G * G * units::kQuarterPiFourDigits * Ps;
+  const double HDs = B * B * units::kQuarterPiFourDigits * Ps;
   const double HTs = Hs - HDs;
   double Ms = HDs * (hD - hG) + HTs * (hT - hG);
   cw(W::kBoreForce) = static_cast<Real>(HD);
@@ -270,7 +266,7 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   K_DSHFH(radiography, d.B, d.rec(R::kCrownPercent), static_cast<I64>(d.gCv), d.Di, d.rec(R::kTemaClass), d.Scv,
           d.P, d.c2, d.coverMaterial, d.c1, d.Ps, d.T, d.Ta, d.rec(R::kCoverThickness),
           static_cast<I64>(d.coverMaterial), td, L, d.Bn, cover, ext);
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   const double tdn = td - d.c1 - d.c2 - cover(rec::head::kFormingAllowance);
   cw(W::kCrownRadius) = L;
   const double Rn = cover(rec::head::kCrownRadius);
@@ -368,8 +364,8 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   Ms = std::fabs(Mse);
   if (!(fc(fhcov::kFlangeAllowance) > 0.0f)) fc(fhcov::kFlangeAllowance) = d.cf;
   cw(W::kGoverningThickness) = static_cast<Real>(std::max(Tg, Tmax));
-  Real tf = st.cmptab(kRingComponent, kUnroundedColumn) > 0.0f ? static_cast<Real>(Tmax)
-                                                                : ROUNDUP(static_cast<Real>(Tmax), 1.0f, d.dt);
+  Real tf = st.cmptab(Component::kBackingRing, kUnroundedColumn) > 0.0f ? static_cast<Real>(Tmax)
+                                                                        : ROUNDUP(static_cast<Real>(Tmax), 1.0f, d.dt);
   cw(W::kGoverningMoment) = static_cast<Real>(std::max(Mgp, std::fabs(Moe)));
   const double er = tf / 2.0 + e - d.c1 / cosB1 - th / 2.0 + d.c1 * std::tan(beta1);
   cw(W::kDishOffset) = dishFits ? finiteOrZero(er, "the reported dish offset") : 0.0f;
@@ -408,7 +404,7 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   FLRIGID(static_cast<Real>(std::max(std::fabs(Moe), std::fabs(Mse))), static_cast<Real>(std::max(Mg, Mg2 * 1.0)),
           cw(W::kOffset), cw(W::kRigidityLength), d.Ed, d.Ea, g0, 0.0f, kDishOnlyFlangeType, tf, K, d.cf, 0.0f, raised,
           0.0f, d.P, option, 0, 0, method, looseSeat, looseOp, 0.0f, 0.0f);
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   if (raised == 1.0f) {
     d.enteredThickness = tf + fc(fhcov::kFlangeAllowance);
     d.thicknessEntered = false;

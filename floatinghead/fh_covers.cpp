@@ -13,8 +13,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/part_input.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
@@ -30,7 +32,6 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kCover = 6;
 constexpr I64 kProgressKind = 2;
 constexpr Real kDishedCover = 5.0f;
 constexpr std::size_t kCoverHeadRecord = 2;     // the head input record of component 6
@@ -42,22 +43,18 @@ constexpr Real kRadiographyLimit = 1.25f;  // in; above it the joint is radiogra
 constexpr Real kNoRadiographyLimit = 999.0f;
 constexpr Real kSpotEfficiency = 0.85f;
 constexpr Real kUnradiographedFactor = 0.8f;
-constexpr Real kAdditionalClass = 51.0f;       // product class whose additional thickness applies
-constexpr I64 kAdditionalFirst = 131;          // CMPTAB entries holding that additional thickness
-constexpr I64 kAdditionalSecond = 132;
-constexpr std::int64_t kAdditionalColumn = 9;
-constexpr I64 kCladCreditEntry = 8;            // CMPTAB entry 8, column 25: 2 credits the full clad
+constexpr Real kAdditionalClass = 51.0f;  // product class whose additional thickness applies
 constexpr Real kFullCladCredit = 2.0f;
-constexpr I64 kWarningSwitchEntry = 9;         // CMPTAB entry 9, column 19: the entered-thickness warnings
 constexpr std::int64_t kWarningSwitchColumn = 19;
-constexpr I64 kStrainEntry = 113;              // CMPTAB entry 113, column 16: forming strain of the cover
-constexpr std::int64_t kStrainColumn = 16;
+constexpr Component::Number kFormingStrainOffset = 107;  // the forming strain is CMPTAB element c + 107
 constexpr Real kStrainFactor = 75.0f;
 constexpr Real kSettleTolerance = 0.00001f;
 constexpr int kMaxPasses = 1000;               // far past any real design
 
 // Standard labels (N_STDLAB words).
 constexpr std::size_t kLabelJobRadiography = 86;  // the job's least radiography code
+
+namespace ew = extpress::word;
 
 Real label(std::size_t k) { return engine().jobctl(Jobctl::kStandardLabelsFirst + k - 1); }
 void setComponent(I64 c) { engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(c); }
@@ -91,121 +88,138 @@ void progress(const char* text) {
   HostProgress(kProgressKind, std::string(text) + intField(wholePart(engine().jobctl(Jobctl::kComponentNumber)), 5));
 }
 
-}  // namespace
+// The dish-only cover design of K_DSHFH: the crown radius and the radiography rule, the crown
+// thickness by Appendix 1-6, its rounding, the external-pressure check of the convex side, the
+// ratings and the final record words. The design repeats from the crown, the design or the
+// rounding until the radiography code and the thickness settle; the values one phase leaves
+// for the next are the members.
+struct DishedCoverDesign {
+  enum class Point { kCrown, kDesign, kRound, kExternal, kDone };
 
-void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nominalDiameter, Real temaClass, Real S,
-             Real P, Real c2, Real material, Real c, Real Ps, Real T, Real Ta, Real entered, I64 /*materialNumber*/,
-             Real& thickness, Real& crownRadius, Real uncorrodedDiameter, ComponentRecord& cr,
-             std::span<Real> external) {
+  // The arguments of K_DSHFH.
+  Real& radiography;
+  Real D, crownPercent;
+  I64 group;
+  Real nominalDiameter, temaClass, S, P, c2, material, c, Ps, T, Ta, entered;
+  Real& thickness;
+  Real& crownRadius;
+  Real uncorrodedDiameter;
+  ComponentRecord& cr;
+  std::span<Real> external;
+
   EngineState& st = engine();
-  namespace ew = extpress::word;
-  auto ep = [&](std::size_t k) -> Real& { return external[k - 1]; };
-  setComponent(kCover);
-  progress(" K_DSHFH - Calculating dish-only heads");
-
-  // 2-3. Allowances of the run, the radiography code, the additional thickness.
+  // The allowances of the run, the radiography code, the additional thickness.
   Real fa = 0.0f;
   bool restarted = false;
   bool faAdded = false;
   const Real designCode = st.jobctl(Jobctl::kDesignCode);
   const bool div2 = designCode == 2.0f;
   Real k = radiography;
-  const Real productClass =
-      std::trunc(propWord(PropertyCode::kHeader, st.cmptab(kCover, Cmptab::kMaterial), 0.0f, material_file::kClass));
-  const Real additional = productClass == kAdditionalClass ? st.cmptab(kAdditionalFirst, kAdditionalColumn) +
-                                                                 st.cmptab(kAdditionalSecond, kAdditionalColumn)
-                                                           : 0.0f;
-  const Real f = units::lengthFactor() > 0.0f ? units::lengthFactor() : 1.0f;
-  const Real unitSystem = st.jobctl(Jobctl::kUnitSystem);
-  const Real jobRadiography = label(kLabelJobRadiography);
-
-  enum class Point { kCrown, kDesign, kRound, kExternal, kDone };
+  Real productClass = 0.0f, additional = 0.0f, f = 1.0f, unitSystem = 0.0f, jobRadiography = 0.0f;
+  // The state of the repeated design.
   Point at = Point::kCrown;
   Real L = 0, E = 1.0f, tTema = 0, tLimit = 0, R = 0, tcr = 0, t2 = 0, Sreduced = S, t = 0, Tx = T, text = 0;
-  int passes = 0;
-  while (at != Point::kDone) {
-    if (++passes > kMaxPasses) {
-      traceLine("K_DSHFH: pass limit reached; the last thickness stands");
-      break;
+  Real ratingDiameter = 0.0f;
+
+  Real& ep(std::size_t w) { return external[w - 1]; }
+
+  // 2-3. Allowances of the run, the radiography code, the additional thickness.
+  void allowances() {
+    productClass =
+        std::trunc(propWord(PropertyCode::kHeader, st.cmptab(Component::kFloatingHeadCover, Cmptab::kMaterial), 0.0f,
+                            material_file::kClass));
+    additional = productClass == kAdditionalClass
+                     ? st.cmptab(Component::kShellSideExtraAllowanceCell, Cmptab::kSideExtraAllowance) +
+                           st.cmptab(Component::kTubeSideExtraAllowanceCell, Cmptab::kSideExtraAllowance)
+                     : 0.0f;
+    f = units::lengthFactor() > 0.0f ? units::lengthFactor() : 1.0f;
+    unitSystem = st.jobctl(Jobctl::kUnitSystem);
+    jobRadiography = label(kLabelJobRadiography);
+  }
+
+  // 4-7. Crown radius, job radiography, TEMA minimum, radiography limit.
+  void crownAndLimits() {
+    L = std::trunc((crownPercent > 0.0f ? crownPercent / kPercent : kDefaultCrownFraction) * D);
+    if (jobRadiography > k) {
+      MSGREG(msg::kJobRadiographyAbove, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      k = jobRadiography;
     }
-    if (at == Point::kCrown) {
-      // 4-7. Crown radius, job radiography, TEMA minimum, radiography limit.
-      L = std::trunc((crownPercent > 0.0f ? crownPercent / kPercent : kDefaultCrownFraction) * D);
-      if (jobRadiography > k) {
-        MSGREG(msg::kJobRadiographyAbove, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        k = jobRadiography;
+    tTema = temaMinimum(nominalDiameter / f, group, temaClass) * f;
+    cr(rec::kTemaMinimum) = tTema;
+    tLimit = div2 ? kNoRadiographyLimit : kRadiographyLimit * f;
+    E = 1.0f;
+    setComponent(Component::kFloatingHeadCover);
+  }
+
+  // 8-11. The crown thickness by Appendix 1-6 with the cladding and the radiography rule;
+  // false when the radiography rule raised the code and the crown design runs again.
+  bool crownThickness() {
+    R = L + c;
+    const Real Se = S * E;
+    if (additional > 0.0f) ep(ew::kFurtherAllowance) = additional;
+    const Real add = additional > 0.0f ? additional : ep(ew::kFurtherAllowance);
+    Real Do = 0, K = 0, t1 = 0, unused = 0;
+    K_SEMITK(P, Do, D, Se, 1.0f, c, 0.0f, K, kDishedCover, c2, 0.0f, R, 0.0f, 0.0f, t1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+             fa, add, 0.0f, unused);
+    tcr = t1 + fa;
+    Sreduced = (k <= 1.0f && !div2) ? S * kUnradiographedFactor : S;
+    Real fa2 = 0;
+    Do = 0;
+    K_SEMITK(P, Do, D, Sreduced, 1.0f, c, 0.0f, K, kDishedCover, c2, 0.0f, R, 0.0f, 0.0f, t2, 0.0f, 0.0f, 0.0f, 0.0f,
+             0.0f, fa2, add, 0.0f, unused);
+    if (st.cmptab(Component::kFloatingHeadCover, Cmptab::kCladMaterial) > 0.0f) {
+      const Real Sc = propWord(PropertyCode::kAllowableStress,
+                               st.cmptab(Component::kFloatingHeadCover, Cmptab::kCladMaterial), T, Matprop::kValue);
+      st.cmptab(Component::kFloatingHeadCover, Cmptab::kCladAllowableStress) = Sc;
+      const Real tc = st.cmptab(Component::kFloatingHeadCover, Cmptab::kCladThickness);
+      if (tc > 0.0f) {
+        const Real grow = st.cmptab(Component::kCladCreditCell, Cmptab::kCladCredit) == kFullCladCredit
+                              ? tc
+                              : tc * (1.0f - (Se > 0.0f ? std::min(Sc / Se, 1.0f) : 1.0f));
+        tcr += grow;
+        t2 += grow;
       }
-      tTema = temaMinimum(nominalDiameter / f, group, temaClass) * f;
-      cr(rec::kTemaMinimum) = tTema;
-      tLimit = div2 ? kNoRadiographyLimit : kRadiographyLimit * f;
-      E = 1.0f;
-      setComponent(kCover);
-      at = Point::kDesign;
     }
-    if (at == Point::kDesign) {
-      // 8-11. The crown thickness by Appendix 1-6 with the cladding and the radiography rule.
-      R = L + c;
-      const Real Se = S * E;
-      if (additional > 0.0f) ep(ew::kFurtherAllowance) = additional;
-      const Real add = additional > 0.0f ? additional : ep(ew::kFurtherAllowance);
-      Real Do = 0, K = 0, t1 = 0, unused = 0;
-      K_SEMITK(P, Do, D, Se, 1.0f, c, 0.0f, K, kDishedCover, c2, 0.0f, R, 0.0f, 0.0f, t1, 0.0f, 0.0f, 0.0f, 0.0f,
-               0.0f, fa, add, 0.0f, unused);
-      tcr = t1 + fa;
-      Sreduced = (k <= 1.0f && !div2) ? S * kUnradiographedFactor : S;
-      Real fa2 = 0;
-      Do = 0;
-      K_SEMITK(P, Do, D, Sreduced, 1.0f, c, 0.0f, K, kDishedCover, c2, 0.0f, R, 0.0f, 0.0f, t2, 0.0f, 0.0f, 0.0f,
-               0.0f, 0.0f, fa2, add, 0.0f, unused);
-      if (st.cmptab(kCover, Cmptab::kCladMaterial) > 0.0f) {
-        const Real Sc = propWord(PropertyCode::kAllowableStress, st.cmptab(kCover, Cmptab::kCladMaterial), T, 1);
-        st.cmptab(kCover, Cmptab::kCladAllowableStress) = Sc;
-        const Real tc = st.cmptab(kCover, Cmptab::kCladThickness);
-        if (tc > 0.0f) {
-          const Real grow = st.cmptab(kCladCreditEntry, Cmptab::kCladCredit) == kFullCladCredit
-                                ? tc
-                                : tc * (1.0f - (Se > 0.0f ? std::min(Sc / Se, 1.0f) : 1.0f));
-          tcr += grow;
-          t2 += grow;
-        }
+    t = std::max(tcr, tTema);
+    if (t > tLimit && k < 3.0f) {
+      if (k <= 1.0f) {
+        k = 2.0f;
+        E = div2 ? 1.0f : kSpotEfficiency;
+      } else {
+        k = 3.0f;
+        E = 1.0f;
       }
-      t = std::max(tcr, tTema);
-      if (t > tLimit && k < 3.0f) {
-        if (k <= 1.0f) {
-          k = 2.0f;
-          E = div2 ? 1.0f : kSpotEfficiency;
-        } else {
-          k = 3.0f;
-          E = 1.0f;
-        }
-        continue;  // the crown design again
-      }
-      cr(rec::kRequiredWithAllowancesAsDesigned) = t;
-      at = Point::kRound;
+      return false;  // the crown design again
     }
-    if (at == Point::kRound) {
-      // 12. Rounding to a plate thickness.
-      t = ROUG(t, 1.0f, material);
-      if (entered > t) t = entered;
-      faAdded = false;
-      at = Point::kExternal;
-    }
-    // 13-14. The external-pressure check of the convex side.
+    cr(rec::kRequiredWithAllowancesAsDesigned) = t;
+    return true;
+  }
+
+  // 12. Rounding to a plate thickness.
+  void roundToPlate() {
+    t = ROUG(t, 1.0f, material);
+    if (entered > t) t = entered;
+    faAdded = false;
+  }
+
+  // 13-14. The external-pressure check of the convex side; false when it sends the design
+  // back (to the crown, the rounding, or the check itself with the forming allowance).
+  bool externalCheck() {
     Tx = st.inpval(Inpval::kCoverExternalTemperature) > 0.0f ? st.inpval(Inpval::kCoverExternalTemperature) : T;
     {
       Real length = 0, ellipse = 0, mat = material, cc = c, temp = Tx;
       K_EPCAL(unitSystem, kDishedCover, t, D, 0.0f, 0.0f, length, Ps, temp, mat, cc, c2, k, 0.0f, ellipse, L, 0.0f,
-              S * E, 0.0f, 0.0f, 1.0f, kCover, external);
+              S * E, 0.0f, 0.0f, 1.0f, Component::kFloatingHeadCover, external);
     }
     if (ep(ew::kLimitCodeOut) > 0.0f && ep(ew::kLimitCodeOut) != k) {
       k = ep(ew::kLimitCodeOut);
       at = Point::kCrown;
-      continue;
+      return false;
     }
     if (!(entered > 0.0f) && ep(ew::kDesignedTotal) > t + kSettleTolerance) {
       t = ep(ew::kDesignedTotal);
       at = Point::kRound;
-      continue;
+      return false;
     }
     text = ep(ew::kDesignedTotal);
     cr(rec::kRequiredWithAllowances) = std::max(cr(rec::kRequiredWithAllowancesAsDesigned), text);
@@ -218,8 +232,13 @@ void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nomin
       cr(rec::kRequiredWithAllowances) += fform;
       faAdded = true;
       at = Point::kExternal;
-      continue;
+      return false;
     }
+    return true;
+  }
+
+  // 14. The UG-16 minimum and the thickness of the record.
+  void recordThickness() {
     const I64 service = std::max(static_cast<I64>(st.inpval(Inpval::kServiceCodeShellSide)),
                                  static_cast<I64>(st.inpval(Inpval::kServiceCodeTubeSide)));
     const Real base = service == 1 ? 0.25f : (service == 2 ? 0.09375f : 0.0625f);
@@ -229,26 +248,33 @@ void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nomin
                                             cr(rec::head::kUg16Minimum)}), 1.0f, material);
     if (entered > cr(rec::kThickness)) cr(rec::kThickness) = entered;
     cr(rec::kExternalThickness) = ep(ew::kDesignedTotal);
+  }
 
-    // 15. Ratings: new and cold, then at the design condition.
+  // 15. Ratings: new and cold, then at the design condition.
+  void ratings() {
     t = cr(rec::kThickness);
-    const Real ratingDiameter =
-        st.cmptab(kCover, Cmptab::kOutsideDiameter) > 0.0f ? st.cmptab(kCover, Cmptab::kOutsideDiameter) : 0.0f;
+    ratingDiameter = st.cmptab(Component::kFloatingHeadCover, Cmptab::kOutsideDiameter) > 0.0f
+                         ? st.cmptab(Component::kFloatingHeadCover, Cmptab::kOutsideDiameter)
+                         : 0.0f;
     {
       Real length = 0, ellipse = 0, mat = material, cc = 0.0f, temp = Ta;
       K_EPCAL(unitSystem, kDishedCover, t, ratingDiameter > 0.0f ? ratingDiameter : uncorrodedDiameter, 0.0f, 0.0f,
-              length, Ps, temp, mat, cc, c2, k, 0.0f, ellipse, L, 0.0f, S * E, 0.0f, 0.0f, 0.0f, kCover, external);
+              length, Ps, temp, mat, cc, c2, k, 0.0f, ellipse, L, 0.0f, S * E, 0.0f, 0.0f, 0.0f,
+              Component::kFloatingHeadCover, external);
     }
     {
       Real length = 0, ellipse = 0, mat = material, cc = c, temp = Tx;
       K_EPCAL(unitSystem, kDishedCover, t, ratingDiameter > 0.0f ? ratingDiameter : D, 0.0f, 0.0f, length, Ps, temp,
-              mat, cc, c2, k, 0.0f, ellipse, L, 0.0f, S * E, 0.0f, 0.0f, 0.0f, kCover, external);
+              mat, cc, c2, k, 0.0f, ellipse, L, 0.0f, S * E, 0.0f, 0.0f, 0.0f, Component::kFloatingHeadCover, external);
     }
     ep(ew::kDesignedTotal) = text;
+  }
 
+  // 16-19. The radiography code, the warnings and the final words.
+  void finalWords() {
     // 16-17. The radiography code back to the caller; the entered-thickness warnings.
     if (!(jobRadiography > 0.0f)) radiography = k;
-    if (st.cmptab(kWarningSwitchEntry, kWarningSwitchColumn) > 0.0f && entered > 0.0f) {
+    if (st.cmptab(Component::kEnteredThicknessWarningCell, kWarningSwitchColumn) > 0.0f && entered > 0.0f) {
       if (entered < cr(rec::kRequiredWithAllowances))
         MSGREG(msg::kEnteredCoverThin, 0, 0, 0, entered, cr(rec::kRequiredWithAllowances), 0.0f, 0.0f);
       if (entered < tTema) MSGREG(msg::kEnteredCoverThin, 0, 0, 0, entered, tTema, 0.0f, 0.0f);
@@ -257,10 +283,10 @@ void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nomin
     // 18-19. The final words.
     if (entered > 0.0f) cr(rec::kThickness) = entered;
     thickness = cr(rec::kThickness);
-    setComponent(kCover);
-    propWord(PropertyCode::kAllowableStress, material, Ta, 1);
+    setComponent(Component::kFloatingHeadCover);
+    propWord(PropertyCode::kAllowableStress, material, Ta, Matprop::kValue);
     for (std::size_t w = 0; w < rec::head::kMaterialHeaderWords; ++w)
-      cr(rec::head::kMaterialHeaderFirst + w) = st.matprop.value(2 + w);
+      cr(rec::head::kMaterialHeaderFirst + w) = st.matprop.value(Matprop::kStressHeaderWordsFirst + w);
     R = L + c;
     crownRadius = R;
     cr(rec::kCorrodedInsideDiameter) = D;
@@ -279,27 +305,69 @@ void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nomin
     cr(rec::head::kCorrodedCrownRadius) = R;
     cr(rec::kRequiredWithAllowancesAsDesigned) = tcr;
     cr(rec::kToleranceOrExtraAllowance) = ep(ew::kFurtherAllowance);
+  }
+
+  // 21-22. The pressure, temperature and allowance words; the forming strain of the cover.
+  void closingWords() {
+    cr(rec::head::kDesignPressure) = P;
+    cr(rec::head::kDesignTemperature) = T;
+    cr(rec::kFurtherAllowance) = c2;
+    cr(rec::head::kFormingAllowance) = fa;
+    if (st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartType) == kDishedCover) {
+      const Real tt = cr(rec::kThickness);
+      const Real denom = R + tt / 2.0f;
+      st.cmptab(Component::kFloatingHeadCover + kFormingStrainOffset, Cmptab::kFormingStrain) =
+          denom > 0.0f ? kStrainFactor * tt / denom : 0.0f;
+      headInputRecord(kCoverHeadRecord)(HeadInput::kCrownRadius) = R;
+    }
+  }
+};
+
+}  // namespace
+
+void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nominalDiameter, Real temaClass, Real S,
+             Real P, Real c2, Real material, Real c, Real Ps, Real T, Real Ta, Real entered, I64 /*materialNumber*/,
+             Real& thickness, Real& crownRadius, Real uncorrodedDiameter, ComponentRecord& cr,
+             std::span<Real> external) {
+  setComponent(Component::kFloatingHeadCover);
+  progress(" K_DSHFH - Calculating dish-only heads");
+  DishedCoverDesign run{
+      radiography, D,  crownPercent, group,     nominalDiameter, temaClass,          S,  P,       c2, material, c, Ps,
+      T,           Ta, entered,      thickness, crownRadius,     uncorrodedDiameter, cr, external};
+  using Point = DishedCoverDesign::Point;
+  run.allowances();
+  int passes = 0;
+  while (run.at != Point::kDone) {
+    if (++passes > kMaxPasses) {
+      traceLine("K_DSHFH: pass limit reached; the last thickness stands");
+      break;
+    }
+    if (run.at == Point::kCrown) {
+      run.crownAndLimits();
+      run.at = Point::kDesign;
+    }
+    if (run.at == Point::kDesign) {
+      if (!run.crownThickness()) continue;
+      run.at = Point::kRound;
+    }
+    if (run.at == Point::kRound) {
+      run.roundToPlate();
+      run.at = Point::kExternal;
+    }
+    if (!run.externalCheck()) continue;
+    run.recordThickness();
+    run.ratings();
+    run.finalWords();
 
     // 20. One restart with the additional thickness of the external-pressure design.
-    if (!(additional > 0.0f) && ep(ew::kFurtherAllowance) > 0.0f && !restarted) {
-      restarted = true;
-      at = Point::kDesign;
+    if (!(run.additional > 0.0f) && run.ep(ew::kFurtherAllowance) > 0.0f && !run.restarted) {
+      run.restarted = true;
+      run.at = Point::kDesign;
       continue;
     }
-    at = Point::kDone;
+    run.at = Point::kDone;
   }
-
-  // 21-22.
-  cr(rec::head::kDesignPressure) = P;
-  cr(rec::head::kDesignTemperature) = T;
-  cr(rec::kFurtherAllowance) = c2;
-  cr(rec::head::kFormingAllowance) = fa;
-  if (st.cmptab(kCover, Cmptab::kPartType) == kDishedCover) {
-    const Real tt = cr(rec::kThickness);
-    const Real denom = R + tt / 2.0f;
-    st.cmptab(kStrainEntry, kStrainColumn) = denom > 0.0f ? kStrainFactor * tt / denom : 0.0f;
-    headInputRecord(kCoverHeadRecord)(HeadInput::kCrownRadius) = R;
-  }
+  run.closingWords();
 }
 
 void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiography, Real c2, Real& efficiency,
@@ -309,7 +377,7 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
   EngineState& st = engine();
   namespace ew = extpress::word;
   auto ep = [&](std::size_t k) -> Real& { return external[k - 1]; };
-  setComponent(kCover);
+  setComponent(Component::kFloatingHeadCover);
   progress(" K_FORFH - Calculating tori or hemi heads -     component: ");
   const Real unitSystem = st.jobctl(Jobctl::kUnitSystem);
   Real tMin = minimum;
@@ -318,8 +386,9 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
   // and class it is handed.
   auto headDesign = [&](Real thickness) {
     Real cc = c;
-    K_BCOVX(kCover, stress, P, T, radiography, cc, efficiency, material, thickness, insideDiameter, outsideDiameter,
-            headType, dim1, dim2, dim3, temaClass, ambient, configCode, 0.0f, tMin, designCode, category, 1.0f, c2, cr);
+    K_BCOVX(Component::kFloatingHeadCover, stress, P, T, radiography, cc, efficiency, material, thickness,
+            insideDiameter, outsideDiameter, headType, dim1, dim2, dim3, temaClass, ambient, configCode, 0.0f, tMin,
+            designCode, category, 1.0f, c2, cr);
   };
   auto external1 = [&](Real thickness, Real temperature, Real allowance, Real flag) {
     Real length = 0, mat = material, cc = allowance, temp = temperature, ellipse = cr(rec::head::kShapeValue);
@@ -329,7 +398,7 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
     else if (headType == kHemispherical) Ro = cr(rec::kOutsideDiameter) / 2.0f;
     K_EPCAL(unitSystem, headType, thickness, cr(rec::kOutsideDiameter), 0.0f, 0.0f, length, Ps, temp, mat, cc, c2,
             radiography, 0.0f, ellipse, Ro, cr(rec::head::kKnuckleRadius), cr(rec::kAllowableStress), 0.0f, 0.0f, flag,
-            kCover, external);
+            Component::kFloatingHeadCover, external);
   };
 
   Real t = 0, od = 0;
@@ -339,11 +408,11 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
       traceLine("K_FORFH: pass limit reached; the last thickness stands");
       break;
     }
-    setComponent(kCover);
+    setComponent(Component::kFloatingHeadCover);
     headDesign(entered);
     if (headType == kTorispherical) {
-      st.cmptab(kCover, Cmptab::kPartCrownRadius) = cr(rec::head::kCorrodedCrownRadius);
-      st.cmptab(kCover, Cmptab::kPartKnuckleRadius) = cr(rec::head::kCorrodedKnuckleRadius);
+      st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartCrownRadius) = cr(rec::head::kCorrodedCrownRadius);
+      st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartKnuckleRadius) = cr(rec::head::kCorrodedKnuckleRadius);
     }
     t = ROUG(cr(rec::kThickness), 1.0f, material);
     od = insideDiameter + 2.0f * t;
@@ -394,7 +463,7 @@ void K_FORFH(Real corrodedDiameter, Real stress, Real P, Real T, Real& radiograp
   headDesign(tf);
   // The cover's net thickness, t/L and knuckle values of this last call, kept for its report:
   // the ring flange designed next reuses those work words.
-  keepHeadWords(static_cast<std::size_t>(kCover));
+  keepHeadWords(static_cast<std::size_t>(Component::kFloatingHeadCover));
   cr(rec::kRequiredWithAllowances) = w3;
   cr(rec::head::kCoverFormingAllowance) = w36;
   cr(rec::kRequiredWithAllowancesAsDesigned) = w24;

@@ -5,8 +5,10 @@
 
 #include <array>
 
-#include "floatinghead/floating_head_layout.hpp"
+#include "frame/layout/floating_head_block.hpp"
+#include "frame/layout/floating_head_work.hpp"
 #include "frame/records.hpp"
+#include "frame/units.hpp"
 #include "shells/component_record.hpp"
 
 namespace durno::fh {
@@ -24,7 +26,7 @@ struct Design {
   Real rec(std::size_t k) const { return r[k]; }
 
   // Constants of the run.
-  Real pi = 3.141593f;
+  Real pi = units::kPiSixDecimals;
   Real T = 0, Ta = 0;        // design and ambient temperature
   Real f = 1, dt = 0;        // length factor, thickness increment
   Real Do = 0, tsh = 0, Di = 0, Dts = 0;

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "frame/layout/fhcovres.hpp"
+#include "frame/layout/floating_head_block.hpp"
 #include "frame/records.hpp"
 #include "shells/component_record.hpp"
 
 namespace durno {
 
 // The floating-head input record (FloatingHeadRecord): 80 words, in CMPREC words 1-80.
-inline constexpr std::size_t kFloatingHeadRecordWords = 80;
+inline constexpr std::size_t kFloatingHeadRecordWords = FloatingHeadBlock::kWords;
 
 // The inside floating head of configurations 5 and 9: the cover flange with its gasket and
 // bolting, the cover, and for configuration 5 the split backing ring. It reads FHCOVRES words 11

@@ -13,9 +13,11 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "materials/design_data.hpp"
@@ -30,14 +32,9 @@ namespace durno {
 namespace {
 
 using fh::Design;
-namespace W = Fhwork;
-namespace R = Fhrec;
+namespace W = Calcwork::FloatingHeadDesign;
+namespace R = FloatingHeadBlock;
 
-constexpr I64 kFlangeComponent = 18;
-constexpr I64 kRingComponent = 25;
-constexpr I64 kCoverComponent = 6;
-constexpr I64 kBoltComponent = 102;
-constexpr I64 kUnitComponent = 124;
 constexpr Real kDefaultBoltMaterial = 1159.0f;
 constexpr Real kDefaultBoltYieldFraction = 0.9f;
 constexpr Real kMaximumFraction = 100.0f;
@@ -79,7 +76,7 @@ void runConstants(Design& d) {
   d.f = units::lengthFactor();
   if (!(d.f > 0.0f)) d.f = 1.0f;
   d.dt = st.jobctl(Jobctl::kThicknessIncrement);
-  d.u = static_cast<I64>(st.cmptab(kUnitComponent, Cmptab::kUnitSystem));
+  d.u = static_cast<I64>(st.cmptab(Component::kShellSide, Cmptab::kUnitSystem));
   d.pb = kDefaultBoltYieldFraction;
   if (st.inpval(Inpval::kFhBoltYieldPercent) > 0.0f)
     d.pb = std::min(1.0f, st.inpval(Inpval::kFhBoltYieldPercent) / kMaximumFraction);
@@ -136,7 +133,7 @@ void allowances(Design& d, ComponentRecord& cover) {
   d.gFl = materialGroup(d.flangeMaterial);
   d.gCv = materialGroup(d.coverMaterial);
   d.gRg = materialGroup(d.ringMaterial);
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
 
   // The outside-allowance switch.
   d.allowanceSwitch = true;
@@ -154,9 +151,9 @@ void allowances(Design& d, ComponentRecord& cover) {
   d.c1 = d.rec(R::kTubeSideAllowance);
   if (st.inpflg(Inpval::kCladCorrosionAllowanceTubeSide) == 0.0f && d.gCv > 2.0f) d.c1 = 0.0f;
   if (in1652 > 0.0f && d.gCv < 3.0f) d.c1 = in1652;
-  if (st.cmptab(kCoverComponent, Cmptab::kCladMaterial) > 0.0f) {
+  if (st.cmptab(Component::kFloatingHeadCover, Cmptab::kCladMaterial) > 0.0f) {
     d.c1 = in14 > 0.0f ? in14 : 0.0f;
-    if (in14 > 0.0f && st.cmptab(kFlangeComponent, Cmptab::kFhFlangeInsideAllowance) > 0.0f) d.c1 = 0.0f;
+    if (in14 > 0.0f && st.cmptab(Component::kFloatingHeadFlange, Cmptab::kFhFlangeInsideAllowance) > 0.0f) d.c1 = 0.0f;
   }
   if (in14 == -1.0f) d.c1 = 0.0f;
 
@@ -195,7 +192,7 @@ Real allowable(Real entered, Real material, Real temperature, const Message& mis
   if (entered == 0.0f && material == 0.0f) MSGREG(missing.number, kind, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
   if (entered != 0.0f) return entered;
   if (!(material > 0.0f)) return 0.0f;
-  return propWord(PropertyCode::kAllowableStress, material, temperature, 0.0f, 0.0f, 1);
+  return propWord(PropertyCode::kAllowableStress, material, temperature, 0.0f, 0.0f, Matprop::kValue);
 }
 
 // An allowable of 0 (or less) ends the design; the missing-material case has had its message.
@@ -209,39 +206,40 @@ bool refuseZero(Real stress, Real entered, Real material) {
 // Steps 7-9: the allowables of flange, ring, cover and bolts. False when the design ends.
 bool allowables(Design& d, ComponentRecord& cover) {
   EngineState& st = engine();
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   d.Sfo = allowable(d.rec(R::kFlangeStress), d.flangeMaterial, d.T, msg::kFlangeWithoutAllowable, kError);
   if (refuseZero(d.Sfo, d.rec(R::kFlangeStress), d.flangeMaterial)) return false;
   d.Sfa = allowable(d.rec(R::kFlangeStressAmbient), d.flangeMaterial, d.Ta, msg::kFlangeWithoutAllowable, kError);
   if (refuseZero(d.Sfa, d.rec(R::kFlangeStressAmbient), d.flangeMaterial)) return false;
   if (d.flangeMaterial > 0.0f) {
-    d.Ed = propWord(PropertyCode::kModulus, d.flangeMaterial, d.T, 0.0f, 0.0f, 1) * kModulusScale;
-    d.Ea = propWord(PropertyCode::kModulus, d.flangeMaterial, d.Ta, 0.0f, 0.0f, 1) * kModulusScale;
+    d.Ed = propWord(PropertyCode::kModulus, d.flangeMaterial, d.T, 0.0f, 0.0f, Matprop::kValue) * kModulusScale;
+    d.Ea = propWord(PropertyCode::kModulus, d.flangeMaterial, d.Ta, 0.0f, 0.0f, Matprop::kValue) * kModulusScale;
     d.flangeLimit = 2.0f * propWord(PropertyCode::kHeader, d.flangeMaterial, d.T, 0.0f, 0.0f, material_file::kYield);
   }
 
   if (d.config != 9) {
-    setComponent(kRingComponent);
+    setComponent(Component::kBackingRing);
     d.Sro = allowable(d.rec(R::kRingStress), d.ringMaterial, d.T, msg::kFlangeWithoutAllowable, kError);
     if (refuseZero(d.Sro, d.rec(R::kRingStress), d.ringMaterial)) return false;
     d.Sra = allowable(d.rec(R::kRingStressAmbient), d.ringMaterial, d.Ta, msg::kFlangeWithoutAllowable, kError);
     if (refuseZero(d.Sra, d.rec(R::kRingStressAmbient), d.ringMaterial)) return false;
-    setComponent(kCoverComponent);
+    setComponent(Component::kFloatingHeadCover);
   }
   d.Scv = allowable(d.rec(R::kCoverStress), d.coverMaterial, d.T, msg::kHeadNoStressNoMaterial, kError);
   if (d.rec(R::kCoverStress) == 0.0f && d.coverMaterial > 0.0f) {
-    for (std::size_t k = 0; k < FhCover::kMaterialWords; ++k) cover(FhCover::kMaterialWordsFirst + k) = st.matprop.value(2 + k);
+    for (std::size_t k = 0; k < rec::head::kMaterialHeaderWords; ++k)
+      cover(rec::head::kMaterialHeaderFirst + k) = st.matprop.value(Matprop::kStressHeaderWordsFirst + k);
   }
 
   // The bolts (the entered bolt diameter for the size replacement).
   const Real saved = st.jobctl(Jobctl::kComponentNumber);
   fh::boltAllowables(d, d.rec(R::kBoltDiameter));
-  setComponent(kBoltComponent);
+  setComponent(Component::kFloatingHeadBolts);
   d.SyB = propWord(PropertyCode::kHeader, d.boltMaterial, d.T, 0.0f, 0.0f, material_file::kYield);
-  st.cmptab(kBoltComponent, Cmptab::kFhBoltYield) = d.SyB;
+  st.cmptab(Component::kFloatingHeadBolts, Cmptab::kFhBoltYield) = d.SyB;
   d.SbMax = kSbMaxFraction * d.SyB;
   d.SbMin = kSbMinFraction * d.SyB;
-  st.cmptab(kBoltComponent, Cmptab::kFhBoltYieldLimit) = d.pb * d.SyB;
+  st.cmptab(Component::kFloatingHeadBolts, Cmptab::kFhBoltYieldLimit) = d.pb * d.SyB;
   st.jobctl(Jobctl::kComponentNumber) = saved;
   return true;
 }
@@ -252,7 +250,7 @@ void restartWords(Design& d) {
   d.w = d.rec(R::kFaceWidth);
   cw(W::kFacingSketch) = d.rec(R::kFacingSketch);
   cw(W::kTubeSidePressure) = d.P;
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   cw(W::kFlangeKind) = kFlangeKindForReport;
   d.td = (d.config == 9 && d.u > 1) ? -1.0f : 1.0f;
 }
@@ -261,7 +259,7 @@ void restartWords(Design& d) {
 // changed; the caller restarts the design from step 4.
 bool replaced(Real& material, Real thickness) {
   for (PropertyCode code : {PropertyCode::kSizeReplacement, PropertyCode::kUpperSizeReplacement}) {
-    const Real other = propWord(code, material, 0.0f, thickness, 0.0f, 1);
+    const Real other = propWord(code, material, 0.0f, thickness, 0.0f, Matprop::kValue);
     if (other > 0.0f && other != material) {
       material = other;
       return true;
@@ -305,7 +303,7 @@ void endBlock(Design& d) {
     fc(fhcov::kTubesheetOutside) = d.Dts;
     fc(fhcov::kRingInsideCorroded2) = fc(fhcov::kRingInsideCorroded);
     fc(fhcov::kRingStress) = d.Sro;
-    const Real ringType = st.cmptab(kRingComponent, Cmptab::kFhRingType);
+    const Real ringType = st.cmptab(Component::kBackingRing, Cmptab::kFhRingType);
     fc(fhcov::kRingInside34) = (ringType == 3.0f || ringType == 4.0f)
                                    ? d.Go + 2.0f * (d.u > 1 ? 1.0f : units::inches(0.03125f))
                                    : d.Go + (d.u > 1 ? 3.0f : units::inches(0.125f));
@@ -316,22 +314,23 @@ void endBlock(Design& d) {
     fh::splitRing(d);
     cw(W::kAllowablePressure) = std::max(cw(W::kAllowablePressure), fc(fhcov::kRingMawp));
   }
-  st.cmptab(kRingComponent, Cmptab::kFhRingThickness) = cw(W::kRingThicknessReport);
-  st.cmptab(kRingComponent, Cmptab::kFhDishOffset) = cw(W::kDishOffset);
+  st.cmptab(Component::kBackingRing, Cmptab::kFhRingThickness) = cw(W::kRingThicknessReport);
+  st.cmptab(Component::kBackingRing, Cmptab::kFhDishOffset) = cw(W::kDishOffset);
   const Real limit = st.inpval(Inpval::kFhGasketStressLimit);
   if (cw(W::kGasketStress) > 0.0f && limit > 0.0f && cw(W::kGasketStress) > limit) {
-    setComponent(kFlangeComponent);
+    setComponent(Component::kFloatingHeadFlange);
     MSGREG(msg::kFhGasketStressAboveLimit, 0, 0, 0, cw(W::kGasketStress), limit, 0.0f, 0.0f);
   }
   fc(fhcov::kFlangeThickness) = cw(W::kFlangeThickness) + d.cf;
   fc(fhcov::kFinalAllowance) = d.cf;
-  const Real offset = st.cmptab(kRingComponent, Cmptab::kFhDishOffset);
+  const Real offset = st.cmptab(Component::kBackingRing, Cmptab::kFhDishOffset);
   if (offset != 0.0f && std::isfinite(offset)) {
     WriteNamedReal(kDishOffsetName, static_cast<I64>(std::string_view(kDishOffsetName).size()), offset);
   }
   const Real ringThickness = cw(W::kRingThickness);
-  if (st.cmptab(kRingComponent, Cmptab::kFhRingType) >= 4.0f && ringThickness > fc(fhcov::kRingBendingThickness) &&
-      ringThickness > st.cmptab(kRingComponent, Cmptab::kFhRingEnteredThickness)) {
+  if (st.cmptab(Component::kBackingRing, Cmptab::kFhRingType) >= 4.0f &&
+      ringThickness > fc(fhcov::kRingBendingThickness) &&
+      ringThickness > st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness)) {
     fc(fhcov::kRingThicknessFlag) = 1.0f;
     fc(fhcov::kRingThicknessEntered) = ringThickness;
   }
@@ -351,7 +350,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   runConstants(d);
   copyRecord(d, record);
   if (d.P < 0.0f) {
-    setComponent(kFlangeComponent);
+    setComponent(Component::kFloatingHeadFlange);
     MSGREG(msg::kFhNegativePressure, 0, 0, 0, d.P, 0.0f, 0.0f, 0.0f);
     return;
   }
@@ -369,7 +368,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
     restartWords(d);
     fh::tubesheetDiameter(d);
     if (!(d.Dts > 0.0f)) {
-      setComponent(kFlangeComponent);
+      setComponent(Component::kFloatingHeadFlange);
       MSGREG(msg::kFhNoTubesheetDiameter, 0, 0, 0, d.Dts, 0.0f, 0.0f, 0.0f);
       return;
     }
@@ -413,9 +412,9 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   fh::restoreRingWords(d);
   fh::storeDishOnlyReportWords(d);
   fh::storeFormedCoverReportWords(d);
-  setComponent(kFlangeComponent);
+  setComponent(Component::kFloatingHeadFlange);
   if (d.w < d.rec(R::kFaceWidth)) MSGREG(msg::kGasketBelowFacing, 0, 0, 0, d.w, 0.0f, 0.0f, 0.0f);
-  setComponent(kCoverComponent);
+  setComponent(Component::kFloatingHeadCover);
   if (d.rec(R::kFloatingHeadType) > kDishOnlyCover && d.coverCalls > 0 && d.coverRadiography != d.coverRadiographyGiven)
     MSGREG(msg::kFhCoverRadiographyChanged, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   setComponent(0);

@@ -11,16 +11,19 @@
 #include "floatinghead/tube_bundle_tables.hpp"
 #include "frame/call_log.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/tube_bundle_block.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "report/block_line.hpp"
+#include "report/field_codes.hpp"
 #include "report/message_catalogue.hpp"
 #include "shells/shell_design.hpp"
-#include "report/field_codes.hpp"
 
 namespace durno {
 
@@ -32,7 +35,6 @@ constexpr std::size_t kArguments = 52;
 constexpr std::size_t kResultsFirstArgument = 23;  // CALCWORK word n is argument 22 + n
 constexpr std::size_t kResultWords = 27;
 constexpr std::size_t kPerTraceLine = 7;
-constexpr I64 kSpanEntry = 39;
 constexpr Real kHalfSpan = 4.0f;
 constexpr Real kDividedSpan = 5.0f;
 constexpr Real kMetricDesignCode = 3.0f;
@@ -40,29 +42,9 @@ constexpr Real kMetricTemaClass = 4.0f;
 constexpr Real kSmallestBolt = 0.5f;  // in
 constexpr Real kLargestBolt = 4.1f;   // in
 
-// Results as CALCWORK words 1-27.
-namespace word {
-constexpr std::size_t kRingWidth = 5;
-constexpr std::size_t kRingWidthTwice = 8;
-constexpr std::size_t kRingInside = 9;
-constexpr std::size_t kBaffleClearance = 10;
-constexpr std::size_t kQuarter11 = 11;
-constexpr std::size_t kShellInside = 12;
-constexpr std::size_t kSecondInside = 13;
-constexpr std::size_t kRingAllowance = 14;
-constexpr std::size_t kRearEndRoom = 15;
-constexpr std::size_t kRearEndLimit = 16;
-constexpr std::size_t kRadialClearance = 17;
-constexpr std::size_t kSplitAllowance = 18;
-constexpr std::size_t kBundleDiameter = 19;
-constexpr std::size_t kShellSideLimit = 20;
-constexpr std::size_t kSecondLimit = 21;
-constexpr std::size_t kClearance = 22;
-constexpr std::size_t kBaffleThickness = 24;
-constexpr std::size_t kTieRodDiameter = 25;
-constexpr std::size_t kTieRodCount = 26;
-constexpr std::size_t kQuarter27 = 27;
-}  // namespace word
+// Results as CALCWORK words 1-27 (word n of the results is CALCWORK word n).
+namespace bundle = Calcwork::Bundle;
+static_assert(bundle::kResultsFirst == 1 && bundle::kResultsWords == kResultWords);
 
 // The TRCWRD words first-last hold the tag, with word `on` equal to "TRAC".
 bool traceAsked(std::size_t on, std::size_t first, std::size_t last) {
@@ -106,6 +88,200 @@ std::size_t boltRow(Real s) {
   return static_cast<std::size_t>(count);
 }
 
+// The layout defaults of one STEM call: the diameters, the unit factor and the TEMA and metric
+// choices, with a phase for each default it sets into the result words.
+struct BundleLayout {
+  std::span<Real> out;
+  Real f;        // the job's length factor (1 when not set)
+  Real D1, D2;   // inside diameters of the shell and the second cylinder
+  Real d, dOut;  // the shell's inside and outside diameter, in
+  bool metric, classR;
+  Real clearanceSwitch;
+
+  Real& w(std::size_t n) { return out[n - 1]; }
+  Real in(Real inches) const { return inches * f; }
+
+  // Radial clearance of the bundle.
+  Real radialClearance() const {
+    Real c = in(T::kRadialClearanceSmall);
+    if (dOut > T::kRadialMediumAbove) c = in(T::kRadialClearanceMedium);
+    if (dOut > T::kRadialLargeAbove) c = in(T::kRadialClearanceLarge);
+    return c;
+  }
+
+  // Rear-end codes 40-49 (H the rear-end code): the ring inside the shell; the diameter b2 the
+  // ring lies in.
+  Real rearEndRing(I64 H, Real c, Real enteredRing, Real& ringInsideLimit) {
+    Real b2 = 0.0f;
+    if (H / 10 == 4) {
+      b2 = D1 - c - in(0.0625f);
+      if (!(enteredRing > 0.0f)) {
+        w(bundle::kRingWidth) = std::max(w(bundle::kRingWidth), in(0.375f));
+        if (dOut > 24.0f) w(bundle::kRingWidth) = std::max(w(bundle::kRingWidth), in(0.5f));
+        ringInsideLimit = b2 - 2.0f * w(bundle::kRingWidth);
+        w(bundle::kRingWidthTwice) = 2.0f * w(bundle::kRingWidth);
+        w(bundle::kRingInsideDiameter) = ringInsideLimit;
+      }
+    }
+    return b2;
+  }
+
+  // Clearance to the second cylinder.
+  Real clearance(bool withMetric) const {
+    Real cl = in(T::kClearanceNormal);
+    if (classR || clearanceSwitch > 0.0f) cl = in(T::kClearanceWide);
+    if (clearanceSwitch < 0.0f) cl = in(T::kClearanceNormal);
+    if (withMetric && metric) {
+      if (D2 < 1200.0f) cl = T::kMetricClearanceBelow1200;
+      if (D2 < 1000.0f) cl = T::kMetricClearanceBelow1000;
+    }
+    return cl;
+  }
+
+  // Baffle clearance (TEMA RCB-4.3).
+  void baffleClearance() {
+    w(bundle::kBaffleClearance) = in(stepOf(T::kBaffleClearance, d).value);
+    if (metric) {
+      w(bundle::kBaffleClearance) = T::kMetricBaffleClearance[0].value;
+      for (const T::Step& s : T::kMetricBaffleClearance)
+        if (D1 >= s.above) w(bundle::kBaffleClearance) = s.value;
+    }
+    w(bundle::kQuarterInch) = in(0.25f);
+    w(bundle::kQuarterInchSecond) = in(0.25f);
+  }
+
+  // Tie rods (TEMA RCB-4.71).
+  void tieRods() {
+    // Entered tie rods stand over the table.
+    const Real enteredRodDiameter = w(bundle::kTieRodDiameter);
+    const Real enteredRodCount = w(bundle::kTieRodCount);
+    const T::TieRods rods = stepOf(T::kTieRods, d);
+    w(bundle::kTieRodDiameter) = in(classR ? rods.diameterClassR : rods.diameter);
+    w(bundle::kTieRodCount) = rods.count;
+    if (metric) {
+      for (const T::MetricTieRods& r : T::kMetricTieRods) {
+        if (D1 >= r.from) {
+          w(bundle::kTieRodDiameter) = r.diameter;
+          w(bundle::kTieRodCount) = r.count;
+        }
+      }
+    }
+    if (enteredRodDiameter > 0.0f) w(bundle::kTieRodDiameter) = enteredRodDiameter;
+    if (enteredRodCount > 0.0f) w(bundle::kTieRodCount) = enteredRodCount;
+  }
+
+  // The baffle thickness (TEMA RCB-4.41) for the unsupported span.
+  void baffleThickness(Real unsupportedSpan) {
+    EngineState& st = engine();
+    // The unsupported span, in.
+    Real L = unsupportedSpan / f;
+    const Real spanRule = st.cmptab(Component::kBundleSupports, Cmptab::kBundleSpanRule);
+    if (spanRule == kHalfSpan) L = 0.5f * unsupportedSpan / f;
+    if (spanRule == kDividedSpan) {
+      const Real n = static_cast<Real>(wholePart(st.inpval(Inpval::kBundleBaffleCount)));
+      L = unsupportedSpan / (n + 1.0f) / f;
+    }
+
+    // Baffle thickness (TEMA RCB-4.41).
+    std::size_t row = 1;
+    for (Real above : T::kBaffleRowAbove)
+      if (d > above) ++row;
+    if (!classR) {
+      const I64 col = std::clamp<I64>(wholePart(L / 6.0f + 0.99f), 1, static_cast<I64>(T::kTableAColumns));
+      w(bundle::kBaffleThickness) = in(T::kBaffleTableA[row - 1][static_cast<std::size_t>(col - 1)]);
+      st.cmptab(Component::kBundleSupports, Cmptab::kBundleBaffleThickness) =
+          in(T::kBaffleTableA[row - 1][T::kTableAColumns - 1]);
+    } else {
+      const I64 col = std::clamp<I64>(wholePart(L / 6.0f - 0.001f), 1, static_cast<I64>(T::kTableBColumns));
+      w(bundle::kBaffleThickness) = in(T::kBaffleTableB[row - 1][static_cast<std::size_t>(col - 1)]);
+      st.cmptab(Component::kBundleSupports, Cmptab::kBundleBaffleThickness) =
+          in(T::kBaffleTableB[row - 1][T::kTableBColumns - 1]);
+    }
+    if (metric) {
+      std::size_t col = 1;
+      for (Real from : T::kMetricColumnFrom)
+        if (D1 >= from) ++col;
+      const I64 mrow = std::clamp<I64>(wholePart(unsupportedSpan / T::kMetricSpanStep + 0.999999f), 1,
+                                       static_cast<I64>(T::kMetricRows));
+      w(bundle::kBaffleThickness) = T::kMetricBaffle[static_cast<std::size_t>(mrow - 1)][col - 1];
+    }
+  }
+
+  // The shell-side limit x of the bundle by the rear-end construction H (tr the rear head's
+  // thickness); codes 7 and 8 take the clearance cl to the second cylinder again.
+  Real shellSideLimit(I64 H, Real c, Real b2, Real tr, Real boltSize, Real ringInsideLimit, Real& cl) {
+    EngineState& st = engine();
+    I64 k = H / 10;
+    if (H == 42) k = 10;
+    if (H == 43) k = 11;
+    Real x = D1 - w(bundle::kBaffleClearance) - in(0.25f);
+    switch (k) {
+      case 4:
+      case 11:
+        x = ringInsideLimit - in(0.75f);
+        w(bundle::kRingAllowance) = in(0.75f);
+        break;
+      case 10:
+        x = std::max(ringInsideLimit - in(0.75f), b2 - 2.0f * tr - cl);
+        w(bundle::kRingAllowance) = in(0.75f);
+        break;
+      case 5:
+        w(bundle::kRadialClearance) = c;
+        w(bundle::kRearEndAllowance) = 2.0f * tr + in(0.5f);
+        x = D1 - c - w(bundle::kRearEndAllowance);
+        w(bundle::kRearEndLimit) = x;
+        break;
+      case 6: {
+        const Real s = boltSize / f;
+        if (s < kSmallestBolt) MSGREG(msg::kBundleBoltTooSmall, 0, 0, 0, s, 0.0f, 0.0f, 0.0f);
+        if (s > kLargestBolt) MSGREG(msg::kBoltAboveTable, 0, 0, 0, s, 0.0f, 0.0f, 0.0f);
+        const std::size_t r = boltRow(s);
+        const Real E = r > 0 ? st.bolttab.edge(r) : 0.0f;
+        w(bundle::kRadialClearance) = c;
+        x = D1 - c - 2.0f * E * f - (boltSize + in(0.125f)) - in(0.25f) - in(0.125f) - 2.0f * tr - in(0.5f);
+        w(bundle::kRearEndAllowance) = (D1 - c) - x;
+        w(bundle::kRearEndLimit) = x;
+        break;
+      }
+      case 7:
+        cl = clearance(true);
+        break;
+      case 8: {
+        cl = clearance(false);
+        const I64 n = wholePart((dOut - 4.0f) * 0.5f);
+        Real g = 0.065f;
+        if (n == 2) g = 0.105f;
+        if (n == 3) g = 0.125f;
+        if (n == 4) g = 0.145f;
+        if (n >= 5 && n <= 10) g = 0.25f;
+        if (n > 10) g = 0.375f;
+        const Real y = D1 - in(g)-in(0.0625f);
+        w(bundle::kRadialClearance) = D1 - y;
+        Real a = 0.3125f;
+        if (n > 4) a = 0.375f;
+        if (n > 10) a = 0.5f;
+        x = y - in(a);
+        w(bundle::kSplitRingAllowance) = in(a);
+        break;
+      }
+      default:
+        break;
+    }
+    return x;
+  }
+
+  // The second cylinder's limit; the smaller positive one governs.
+  void bundleDiameter(Real x, Real cl) {
+    const Real z = D2 - cl;
+    Real bundle = x;
+    if (z > 0.0f && z < x) bundle = z;
+    w(bundle::kBundleDiameter) = bundle;
+    w(bundle::kShellSideLimit) = x;
+    w(bundle::kSecondCylinderLimit) = z;
+    w(bundle::kClearance) = cl;
+  }
+};
+
 }  // namespace
 
 void STEM(Real shellThickness, Real secondThickness, Real shellOutsideDiameter, Real secondOutsideDiameter,
@@ -113,7 +289,6 @@ void STEM(Real shellThickness, Real secondThickness, Real shellOutsideDiameter, 
           Real value11, Real value12, Real value13, Real value14, Real value15, Real value16, Real temaClass,
           Real clearanceSwitch, Real headThickness, Real boltSize, Real unused21, Real unsupportedSpan,
           std::span<Real> results, Real unused50, Real designCode, Real unused52) {
-  EngineState& st = engine();
   RoutineTag tag("STEM");
   Real none[kResultWords] = {};
   std::span<Real> out = results.size() >= kResultWords ? results.first(kResultWords) : std::span<Real>(none);
@@ -140,175 +315,29 @@ void STEM(Real shellThickness, Real secondThickness, Real shellOutsideDiameter, 
   if (traceAsked(1, 1, 20)) traceArguments("+++ Enter K_STEMA +++ Component ", arguments());
 
   const Real f = units::lengthFactor() > 0.0f ? units::lengthFactor() : 1.0f;
-  auto in = [f](Real inches) { return inches * f; };
   const Real D1 = shellOutsideDiameter - 2.0f * shellThickness;
   const Real D2 = secondOutsideDiameter - 2.0f * secondThickness;
-  const Real d = D1 / f;
-  const Real dOut = shellOutsideDiameter / f;
-  const bool metric = designCode == kMetricDesignCode && temaClass == kMetricTemaClass;
-  const bool classR = temaClass > 2.0f;
+  BundleLayout b{.out = out,
+                 .f = f,
+                 .D1 = D1,
+                 .D2 = D2,
+                 .d = D1 / f,
+                 .dOut = shellOutsideDiameter / f,
+                 .metric = designCode == kMetricDesignCode && temaClass == kMetricTemaClass,
+                 .classR = temaClass > 2.0f,
+                 .clearanceSwitch = clearanceSwitch};
 
-  // Entered tie rods stand over the table.
-  const Real enteredRodDiameter = w(word::kTieRodDiameter);
-  const Real enteredRodCount = w(word::kTieRodCount);
-
-  // Radial clearance of the bundle.
-  Real c = in(T::kRadialClearanceSmall);
-  if (dOut > T::kRadialMediumAbove) c = in(T::kRadialClearanceMedium);
-  if (dOut > T::kRadialLargeAbove) c = in(T::kRadialClearanceLarge);
-
-  // Rear-end codes 40-49: the ring inside the shell.
+  const Real c = b.radialClearance();
   const I64 H = wholePart(headTypeCode);
-  Real b2 = 0.0f;
-  if (H / 10 == 4) {
-    b2 = D1 - c - in(0.0625f);
-    if (!(enteredRing > 0.0f)) {
-      w(word::kRingWidth) = std::max(w(word::kRingWidth), in(0.375f));
-      if (dOut > 24.0f) w(word::kRingWidth) = std::max(w(word::kRingWidth), in(0.5f));
-      ringInsideLimit = b2 - 2.0f * w(word::kRingWidth);
-      w(word::kRingWidthTwice) = 2.0f * w(word::kRingWidth);
-      w(word::kRingInside) = ringInsideLimit;
-    }
-  }
-
-  // Clearance to the second cylinder.
-  auto clearance = [&](bool withMetric) {
-    Real cl = in(T::kClearanceNormal);
-    if (classR || clearanceSwitch > 0.0f) cl = in(T::kClearanceWide);
-    if (clearanceSwitch < 0.0f) cl = in(T::kClearanceNormal);
-    if (withMetric && metric) {
-      if (D2 < 1200.0f) cl = T::kMetricClearanceBelow1200;
-      if (D2 < 1000.0f) cl = T::kMetricClearanceBelow1000;
-    }
-    return cl;
-  };
-  Real cl = clearance(true);
-
-  // Baffle clearance (TEMA RCB-4.3).
-  w(word::kBaffleClearance) = in(stepOf(T::kBaffleClearance, d).value);
-  if (metric) {
-    w(word::kBaffleClearance) = T::kMetricBaffleClearance[0].value;
-    for (const T::Step& s : T::kMetricBaffleClearance)
-      if (D1 >= s.above) w(word::kBaffleClearance) = s.value;
-  }
-  w(word::kQuarter27) = in(0.25f);
-  w(word::kQuarter11) = in(0.25f);
-
-  // Tie rods (TEMA RCB-4.71).
-  const T::TieRods rods = stepOf(T::kTieRods, d);
-  w(word::kTieRodDiameter) = in(classR ? rods.diameterClassR : rods.diameter);
-  w(word::kTieRodCount) = rods.count;
-  if (metric) {
-    for (const T::MetricTieRods& r : T::kMetricTieRods) {
-      if (D1 >= r.from) {
-        w(word::kTieRodDiameter) = r.diameter;
-        w(word::kTieRodCount) = r.count;
-      }
-    }
-  }
-  if (enteredRodDiameter > 0.0f) w(word::kTieRodDiameter) = enteredRodDiameter;
-  if (enteredRodCount > 0.0f) w(word::kTieRodCount) = enteredRodCount;
-
-  // The unsupported span, in.
-  Real L = unsupportedSpan / f;
-  const Real spanRule = st.cmptab(kSpanEntry, Cmptab::kBundleSpanRule);
-  if (spanRule == kHalfSpan) L = 0.5f * unsupportedSpan / f;
-  if (spanRule == kDividedSpan) {
-    const Real n = static_cast<Real>(wholePart(st.inpval(Inpval::kBundleBaffleCount)));
-    L = unsupportedSpan / (n + 1.0f) / f;
-  }
-
-  // Baffle thickness (TEMA RCB-4.41).
-  std::size_t row = 1;
-  for (Real above : T::kBaffleRowAbove)
-    if (d > above) ++row;
-  if (!classR) {
-    const I64 col = std::clamp<I64>(wholePart(L / 6.0f + 0.99f), 1, static_cast<I64>(T::kTableAColumns));
-    w(word::kBaffleThickness) = in(T::kBaffleTableA[row - 1][static_cast<std::size_t>(col - 1)]);
-    st.cmptab(kSpanEntry, Cmptab::kBundleBaffleThickness) = in(T::kBaffleTableA[row - 1][T::kTableAColumns - 1]);
-  } else {
-    const I64 col = std::clamp<I64>(wholePart(L / 6.0f - 0.001f), 1, static_cast<I64>(T::kTableBColumns));
-    w(word::kBaffleThickness) = in(T::kBaffleTableB[row - 1][static_cast<std::size_t>(col - 1)]);
-    st.cmptab(kSpanEntry, Cmptab::kBundleBaffleThickness) = in(T::kBaffleTableB[row - 1][T::kTableBColumns - 1]);
-  }
-  if (metric) {
-    std::size_t col = 1;
-    for (Real from : T::kMetricColumnFrom)
-      if (D1 >= from) ++col;
-    const I64 mrow = std::clamp<I64>(wholePart(unsupportedSpan / T::kMetricSpanStep + 0.999999f), 1,
-                                     static_cast<I64>(T::kMetricRows));
-    w(word::kBaffleThickness) = T::kMetricBaffle[static_cast<std::size_t>(mrow - 1)][col - 1];
-  }
-  w(word::kShellInside) = D1;
-  w(word::kSecondInside) = D2;
-
-  // The shell-side limit of the bundle by the rear-end construction.
-  I64 k = H / 10;
-  if (H == 42) k = 10;
-  if (H == 43) k = 11;
-  const Real tr = headThickness;
-  Real x = D1 - w(word::kBaffleClearance) - in(0.25f);
-  switch (k) {
-    case 4:
-    case 11:
-      x = ringInsideLimit - in(0.75f);
-      w(word::kRingAllowance) = in(0.75f);
-      break;
-    case 10:
-      x = std::max(ringInsideLimit - in(0.75f), b2 - 2.0f * tr - cl);
-      w(word::kRingAllowance) = in(0.75f);
-      break;
-    case 5:
-      w(word::kRadialClearance) = c;
-      w(word::kRearEndRoom) = 2.0f * tr + in(0.5f);
-      x = D1 - c - w(word::kRearEndRoom);
-      w(word::kRearEndLimit) = x;
-      break;
-    case 6: {
-      const Real s = boltSize / f;
-      if (s < kSmallestBolt) MSGREG(msg::kBundleBoltTooSmall, 0, 0, 0, s, 0.0f, 0.0f, 0.0f);
-      if (s > kLargestBolt) MSGREG(msg::kBoltAboveTable, 0, 0, 0, s, 0.0f, 0.0f, 0.0f);
-      const std::size_t r = boltRow(s);
-      const Real E = r > 0 ? st.bolttab.edge(r) : 0.0f;
-      w(word::kRadialClearance) = c;
-      x = D1 - c - 2.0f * E * f - (boltSize + in(0.125f)) - in(0.25f) - in(0.125f) - 2.0f * tr - in(0.5f);
-      w(word::kRearEndRoom) = (D1 - c) - x;
-      w(word::kRearEndLimit) = x;
-      break;
-    }
-    case 7:
-      cl = clearance(true);
-      break;
-    case 8: {
-      cl = clearance(false);
-      const I64 n = wholePart((dOut - 4.0f) * 0.5f);
-      Real g = 0.065f;
-      if (n == 2) g = 0.105f;
-      if (n == 3) g = 0.125f;
-      if (n == 4) g = 0.145f;
-      if (n >= 5 && n <= 10) g = 0.25f;
-      if (n > 10) g = 0.375f;
-      const Real y = D1 - in(g) - in(0.0625f);
-      w(word::kRadialClearance) = D1 - y;
-      Real a = 0.3125f;
-      if (n > 4) a = 0.375f;
-      if (n > 10) a = 0.5f;
-      x = y - in(a);
-      w(word::kSplitAllowance) = in(a);
-      break;
-    }
-    default:
-      break;
-  }
-
-  // The second cylinder's limit; the smaller positive one governs.
-  const Real z = D2 - cl;
-  Real bundle = x;
-  if (z > 0.0f && z < x) bundle = z;
-  w(word::kBundleDiameter) = bundle;
-  w(word::kShellSideLimit) = x;
-  w(word::kSecondLimit) = z;
-  w(word::kClearance) = cl;
+  const Real b2 = b.rearEndRing(H, c, enteredRing, ringInsideLimit);
+  Real cl = b.clearance(true);
+  b.baffleClearance();
+  b.tieRods();
+  b.baffleThickness(unsupportedSpan);
+  b.w(bundle::kShellInsideDiameter) = D1;
+  b.w(bundle::kSecondInsideDiameter) = D2;
+  const Real x = b.shellSideLimit(H, c, b2, headThickness, boltSize, ringInsideLimit, cl);
+  b.bundleDiameter(x, cl);
 
   if (traceAsked(21, 21, 40)) traceArguments("--- Exit K_STEMA --- Component ", arguments());
 }

@@ -103,5 +103,23 @@ inline constexpr Real kPiTruncatedReal = 3.1415f;        // 3.1415: the bolt cir
 inline constexpr Real kTwoPiFourDigitsReal = 6.2832f;    // 2 pi as 6.2832: the operating gasket load Hp
 inline constexpr Real kTwoPiThreeDigitsReal = 6.283f;    // 2 pi as 6.283: the required gasket width
 inline constexpr Real kQuarterPiFourDigitsReal = 0.7854f;  // pi / 4 as 0.7854: the hydrostatic end force area
+// Floating head, tube bundle, nozzles: the rounded forms of pi that their formulas are written
+// with. Each keeps the value and the type the formula computes in, so the results keep their
+// bits.
+// The four-digit pi, pi/4 and 2 pi of the floating-head bolting, gasket-load and cover-flange
+// formulas (Appendix 2's 0.7854 G^2 P as the formulas print it).
+inline constexpr Real kPiFourDigits = 3.1416f;
+inline constexpr Real kQuarterPiFourDigits = 0.7854f;
+inline constexpr Real kTwoPiFourDigits = 6.2832f;
+// The three-digit 2 pi of the least gasket width and of the cover's dish angle in degrees.
+inline constexpr Real kTwoPiThreeDigits = 6.283f;
+// pi to six decimals, as the floating-head design carries it into the gasket area, the bearing
+// check and the bolt-spacing words (not the float nearest to pi: it is one step above).
+inline constexpr Real kPiSixDecimals = 3.141593f;
+// pi to seven decimals in double, of the backing ring's rim shear and gasket area.
+inline constexpr double kPiSevenDecimals = 3.1415927;
+// UG-41: pi/2 of the weld perimeters rounded to 1.57, as the code's weld-strength formulas of
+// the nozzle attachment write it.
+inline constexpr double kHalfPiTwoDigits = 1.57;
 
 }  // namespace durno::units

@@ -11,6 +11,7 @@
 #include "expjoints/expansion_joints.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -25,22 +26,13 @@ namespace {
 constexpr I64 kCylinders = 4;
 constexpr Real kHighestTemaClass = 3.0f;
 constexpr Real kFloatingHeadRearEnd = 5.0f;  // rear-end type of the diameter checks
-constexpr I64 kFloatingHeadFlange = 18;      // the two components whose outside diameters must agree
-constexpr I64 kFloatingHeadRing = 25;
-constexpr I64 kShellBoreComponent = 12;      // its outside diameter must pass the shell bore
-constexpr I64 kShell = 1;
-constexpr I64 kFirstNozzle = 61;
-constexpr I64 kLastNozzle = 70;
 constexpr I64 kFirstShellSideLocation = 3;
 constexpr I64 kLastShellSideLocation = 7;
-constexpr I64 kJobElement = 125;             // job-level words of CMPTAB
-constexpr I64 kOptionElement = 123;
 constexpr Real kThreePartShell = 1.0f;
 constexpr Real kKettleShellType = 60.0f;
-constexpr I64 kJunctionComponents[] = {183, 184};
+constexpr I64 kJunctionComponents[] = {Component::kConeLargeEndJunction, Component::kConeSmallEndJunction};
 constexpr Real kSwitchOn = 2.0f;
 constexpr Real kSwitchOff = 1.0f;
-constexpr I64 kExpansionJoint = 117;
 constexpr Real kBellowsTypes[] = {93.0f, 193.0f, 96.0f, 97.0f};
 constexpr I64 kSkipBellowsChecks = 3;
 constexpr std::string_view kShellSideName = "NozOrientationSS";
@@ -94,20 +86,21 @@ void cylinderThicknesses() {
 void floatingHeadDiameters() {
   EngineState& st = engine();
   if (!(st.inpval(Inpval::kRearEndType) == kFloatingHeadRearEnd)) return;
-  if (zt(kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f && zt(kFloatingHeadRing, Cmptab::kMaterial) > 0.0f &&
-      std::fabs(zt(kFloatingHeadFlange, Cmptab::kOutsideDiameter) - zt(kFloatingHeadRing, Cmptab::kOutsideDiameter)) >
-          st.jobctl(Jobctl::kDimensionIncrement))
-    raiseFor(kFloatingHeadRing, msg::kFloatingHeadDiametersDiffer);
-  if (zt(kShellBoreComponent, Cmptab::kMaterial) > 0.0f &&
-      zt(kShellBoreComponent, Cmptab::kOutsideDiameter) > zt(kShell, Cmptab::kInsideDiameter))
-    raiseFor(kShellBoreComponent, msg::kComponent12AboveShellBore);
+  if (zt(Component::kFloatingHeadFlange, Cmptab::kMaterial) > 0.0f &&
+      zt(Component::kBackingRing, Cmptab::kMaterial) > 0.0f &&
+      std::fabs(zt(Component::kFloatingHeadFlange, Cmptab::kOutsideDiameter) -
+                zt(Component::kBackingRing, Cmptab::kOutsideDiameter)) > st.jobctl(Jobctl::kDimensionIncrement))
+    raiseFor(Component::kBackingRing, msg::kFloatingHeadDiametersDiffer);
+  if (zt(Component::kFloatingTubesheet, Cmptab::kMaterial) > 0.0f &&
+      zt(Component::kFloatingTubesheet, Cmptab::kOutsideDiameter) > zt(Component::kShell, Cmptab::kInsideDiameter))
+    raiseFor(Component::kFloatingTubesheet, msg::kComponent12AboveShellBore);
 }
 
 void orientationLists() {
   EngineState& st = engine();
   NozzleOrientationLists& lists = st.kept<NozzleOrientationLists>();
   lists = NozzleOrientationLists{};
-  for (I64 c = kFirstNozzle; c <= kLastNozzle; ++c) {
+  for (I64 c = Component::kFirstNozzle; c <= Component::kLastNozzle; ++c) {
     const Real material = zt(c, Cmptab::kMaterial);
     if (!(material > 0.0f || std::isnan(material))) continue;
     const I64 code = orientationCode(zt(c, Cmptab::kNozzleOrientation));
@@ -125,8 +118,8 @@ void orientationLists() {
 }
 
 void threePartShellNote() {
-  if (!(zt(kJobElement, Cmptab::kThreePartShellMark) == kThreePartShell &&
-        zt(kShell, Cmptab::kPartType) == kKettleShellType))
+  if (!(zt(Component::kJobLayoutCell, Cmptab::kThreePartShellMark) == kThreePartShell &&
+        zt(Component::kShell, Cmptab::kPartType) == kKettleShellType))
     return;
   for (const I64 c : kJunctionComponents)
     if (zt(c, Cmptab::kJunctionCheckDimension) > 0.0f) raiseFor(c, msg::kThreePartShellJunction);
@@ -149,13 +142,13 @@ void boltAssemblyChecks() {
 }
 
 void bellowsChecks() {
-  const Real type = zt(kExpansionJoint, Cmptab::kBellowsPartType);
+  const Real type = zt(Component::kExpansionJoint, Cmptab::kBellowsPartType);
   bool bellows = false;
   for (const Real t : kBellowsTypes) bellows = bellows || type == t;
-  const Real option = zt(kOptionElement, Cmptab::kBellowsCheckOption);
+  const Real option = zt(Component::kJobCodes, Cmptab::kBellowsCheckOption);
   if (!bellows || std::isnan(option) || wholePart(option) == kSkipBellowsChecks) return;
   // The checks run under the expansion joint, and the routine leaves that component current.
-  engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kExpansionJoint);
+  engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kExpansionJoint);
   K_BELCHK();
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "nozzles/nozzle_results.hpp"
@@ -30,9 +31,7 @@ constexpr double kPadLimitTolerance = 0.001;
 constexpr double kLargeShellDiameter = 60.0, kLargeOpeningBig = 40.0, kLargeOpeningSmall = 20.0;
 constexpr Real kPhaseRun = 2.0f, kPhaseSetup = 1.0f;
 constexpr I64 kOffsetSteps = 10000;  // bound of the offset reduction of an off-centre nozzle
-constexpr I64 kConeExternalElement = 127;
 constexpr I64 kFlatSourceA = 1, kFlatSourceB = 9;
-constexpr I64 kFlatSourceAElement = 19, kFlatSourceBElement = 20, kFlatDiameterElement = 33;
 
 bool isHeadDeducted(Real partType) {
   return partType == kEllipsoidal || partType == kTorispherical || partType == kHemispherical;
@@ -80,7 +79,7 @@ void requiredThicknesses(ReinforcementCall& a) {
   }
   const Real kind = nozzleCell(0, Cmptab::kNozzleKindCode);
   if (partType == kCone && st.inpval(Inpval::kNozzleConeExternalSwitch) != 2.0f && kind > 2.0f && kind < 4.0f) {
-    s.tre = st.cmptab.get(kConeExternalElement, Cmptab::kNozzleHubTaper);
+    s.tre = st.cmptab.get(Component::kLargeShell, Cmptab::kNozzleHubTaper);
   }
   s.tre = std::max(s.tre, 0.0f);
   s.trne = std::max(s.trne, 0.0f);
@@ -205,10 +204,10 @@ void requiredAreas(ReinforcementCall& a) {
     double Df = partType == kFlatPlate ? sh(rec::kOutsideDiameter) : sh(rec::kCorrodedInsideDiameter);
     const I64 kind = ipreport::integerPart(nozzleCell(0, Cmptab::kNozzleKindCode));
     if (partType == kFlatCode &&
-        ((kind == kFlatSourceA && st.cmptab.get(kFlatSourceAElement, Cmptab::kMaterial) > 0.0f) ||
-         (kind == kFlatSourceB && st.cmptab.get(kFlatSourceBElement, Cmptab::kMaterial) > 0.0f))) {
-      Df = static_cast<double>(st.cmptab.get(kFlatDiameterElement, Cmptab::kOutsideDiameter)) -
-           st.cmptab.get(kFlatDiameterElement, Cmptab::kShellLength);
+        ((kind == kFlatSourceA && st.cmptab.get(Component::kFlatCoverSourceA, Cmptab::kMaterial) > 0.0f) ||
+         (kind == kFlatSourceB && st.cmptab.get(Component::kFlatCoverSourceB, Cmptab::kMaterial) > 0.0f))) {
+      Df = static_cast<double>(st.cmptab.get(Component::kFlatCoverDiameter, Cmptab::kOutsideDiameter)) -
+           st.cmptab.get(Component::kFlatCoverDiameter, Cmptab::kShellLength);
       if (Df == 0.0) Df = sh(rec::kOutsideDiameter);
     }
     if (a.nozzle(rec::kCorrodedInsideDiameter) > Df / 2.0) MSGREG(msg::kFlatPlateOpeningLarge, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -11,7 +11,9 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "nozzles/large_opening.hpp"
@@ -33,7 +35,6 @@ constexpr double kDefaultCapFactor = 2.0;
 constexpr Real kPadEdgeRuleLimit = 2.0f;         // label 147 = 2: the pad edge always counted within 2X
 constexpr Real kPadAsShell = 1.0f;               // label 52 = 1: the pad as thick as the shell
 constexpr Real kThreeQuarters = 0.75f;           // the off-centre pad counted over 0.75 of its dimension
-constexpr double kHalfPi = 1.57;                 // UG-41: pi/2 of the weld perimeters
 
 Real thicknessStep() { return engine().jobctl(Jobctl::kThicknessIncrement); }
 Real roundDown(Real v, Real step) { return step > 0.0f ? ROUNDUP(v, -1.0f, step) : v; }
@@ -394,7 +395,8 @@ Stage afterWeldStrength(ReinforcementCall& a) {
   PadWork& p = s.pad;
   // A pad beyond the thickness range of its material takes the replacement material.
   if (!(a.padStress > 0.0f) && p.te > 0.0f && a.padMaterial > 0.0f) {
-    const Real lower = propWord(PropertyCode::kSizeReplacement, a.padMaterial, a.designTemperature, p.te, 0.0f, 1);
+    const Real lower =
+        propWord(PropertyCode::kSizeReplacement, a.padMaterial, a.designTemperature, p.te, 0.0f, Matprop::kValue);
     if (lower > 0.0f && lower != a.padMaterial && lower != s.savedPadMaterial && s.replacementThickness <= p.te) {
       s.replacementThickness = p.te;
       s.savedPadMaterial = a.padMaterial;
@@ -404,7 +406,8 @@ Stage afterWeldStrength(ReinforcementCall& a) {
     }
     // A replacement never leads back to the material it replaced, so two materials cannot hand
     // the pad to each other without end.
-    const Real upper = propWord(PropertyCode::kUpperSizeReplacement, a.padMaterial, a.designTemperature, p.te, 0.0f, 1);
+    const Real upper =
+        propWord(PropertyCode::kUpperSizeReplacement, a.padMaterial, a.designTemperature, p.te, 0.0f, Matprop::kValue);
     if (upper > 0.0f && upper != a.padMaterial && upper != s.savedPadMaterial) {
       s.savedPadMaterial = a.padMaterial;
       s.savedPadStress = s.Sp;
@@ -421,7 +424,9 @@ Stage afterWeldStrength(ReinforcementCall& a) {
     const Real least = st.jobctl(Jobctl::kTwoInchDimension);
     if (p.Wp < least) {
       p.Wp = least;
-      p.ug41.S42 = ROUNDUP(static_cast<Real>(kHalfPi * (p.Wp + nozzleOd) * p.padLeg * p.ug41.padFilletStress), 1.0f, 1.0f);
+      p.ug41.S42 =
+          ROUNDUP(static_cast<Real>(units::kHalfPiTwoDigits * (p.Wp + nozzleOd) * p.padLeg * p.ug41.padFilletStress),
+                  1.0f, 1.0f);
     }
     p.Dp = roundUp(p.Wp + nozzleOd, thicknessStep());
     if (s.padDiameterEntered) p.Dp = a.padDiameter;

@@ -9,6 +9,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/material_notes.hpp"
@@ -68,7 +69,7 @@ double shellRequired(const ReinforcementCall& a, Real P, Real S, Real c) {
   const I64 parent = static_cast<I64>(nozzleCell(0, Cmptab::kParentPart));
   if (type == 0.0f) {
     Real R = 0.0f;
-    if (parent >= 1 && parent < 5) {
+    if (parent >= Component::kShell && parent <= Component::kRearShell) {
       const Real D = engine().cmptab.get(parent, Cmptab::kInsideDiameter);
       if (D > 0.0f) R = D / 2.0f;
     }
@@ -76,7 +77,8 @@ double shellRequired(const ReinforcementCall& a, Real P, Real S, Real c) {
   }
   if (type >= static_cast<Real>(kFirstHeadType) && type <= static_cast<Real>(kLastHeadType)) {
     Real D = 0.0f;
-    if (parent == 5 || parent == 6) D = engine().cmptab.get(parent + 2, Cmptab::kNozzleParentHeadInside);
+    if (parent == Component::kFrontHead || parent == Component::kRearHead)
+      D = engine().cmptab.get(parent + 2, Cmptab::kNozzleParentHeadInside);
     Real Do = D > 0.0f ? 0.0f : sh(rec::kOutsideDiameter);
     const Real shape = type == kTorispherical ? sh(rec::head::kFactorM) : sh(rec::head::kShapeValue);
     Real K = sh(rec::head::kFactorK);

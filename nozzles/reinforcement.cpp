@@ -15,6 +15,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
@@ -31,11 +32,7 @@ namespace {
 constexpr Real kSelected = 2.0f;        // an input item's value that selects its option
 constexpr Real kCellSelects = 1.0f;     // a CMPTAB mark that selects the Division 2 method
 constexpr Real kPadFromShell = 2.5f;    // default pad thickness: 2.5 (t - c)
-constexpr std::size_t kStatusWordsHeadSide = 29;  // CMPTAB column 18: status of parents 2, 3, 5, 6
-constexpr std::size_t kStatusWordsOther = 28;     // CMPTAB column 18: status of the other parents
-constexpr I64 kLayoutElement = 125;               // CMPTAB column 4: the layout code
 constexpr Real kLayoutBothStatus = 5.0f;          // layout code that takes the larger status word
-constexpr I64 kCladCreditElement = 8;             // CMPTAB column 25: clad credit code
 constexpr Real kCladThicknessCredit = 2.0f;       // credit code that takes shell word 22
 constexpr std::array<I64, 11> kParents{1, 2, 3, 4, 5, 6, 7, 115, 116, 117, 127};
 
@@ -114,7 +111,7 @@ void entryStep(ReinforcementCall& a) {
   st.calcwork(area::kPadFactor) = padFactor > 0.0f ? padFactor : 1.0f;
   s.shellThicknessUsed = a.shell(rec::kThickness);
   if (a.shell(rec::kThicknessLessClad) > 0.0f && a.shell(rec::kCorrosionAllowance) == 0.0f &&
-      st.cmptab.get(kCladCreditElement, Cmptab::kCladCredit) == kCladThicknessCredit) {
+      st.cmptab.get(Component::kCladCreditCell, Cmptab::kCladCredit) == kCladThicknessCredit) {
     s.shellThicknessUsed = a.shell(rec::kThicknessLessClad);
   }
   s.enteredPadThickness = a.padThickness;
@@ -225,19 +222,23 @@ void materialPass(ReinforcementCall& a) {
   const I64 parent = ipreport::integerPart(nozzleCell(0, Cmptab::kParentPart));
   s.wallCap = 0.0f;
   if (std::find(kParents.begin(), kParents.end(), parent) != kParents.end()) {
-    const bool headSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
-    const Real own = st.cmptab.get(headSide ? kStatusWordsHeadSide : kStatusWordsOther, Cmptab::kNozzleStatusWords);
+    const bool headSide = parent == Component::kChannel || parent == Component::kRearChannel ||
+                          parent == Component::kFrontHead || parent == Component::kRearHead;
+    const Real own = st.cmptab.get(headSide ? Component::kNozzleStatusTubeSide : Component::kNozzleStatusShellSide,
+                                   Cmptab::kNozzleStatusWords);
     I64 status = ipreport::integerPart(own);
-    if (st.cmptab.get(kLayoutElement, Cmptab::kThickness) == kLayoutBothStatus) {
-      status = std::max(ipreport::integerPart(st.cmptab.get(kStatusWordsHeadSide, Cmptab::kNozzleStatusWords)),
-                        ipreport::integerPart(st.cmptab.get(kStatusWordsOther, Cmptab::kNozzleStatusWords)));
+    if (st.cmptab.get(Component::kJobLayoutCell, Cmptab::kThickness) == kLayoutBothStatus) {
+      const Real tubeSideStatus = st.cmptab.get(Component::kNozzleStatusTubeSide, Cmptab::kNozzleStatusWords);
+      const Real shellSideStatus = st.cmptab.get(Component::kNozzleStatusShellSide, Cmptab::kNozzleStatusWords);
+      status = std::max(ipreport::integerPart(tubeSideStatus), ipreport::integerPart(shellSideStatus));
     }
     a.attachmentStatus = status;
     s.wallCap = st.cmptab.get(parent, Cmptab::kThickness);
   }
   // The second pressure of the Division 2 check and the large-opening check: the minimum
   // (external) pressure of the parent's side, as a magnitude.
-  const bool tubeSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
+  const bool tubeSide = parent == Component::kChannel || parent == Component::kRearChannel ||
+                        parent == Component::kFrontHead || parent == Component::kRearHead;
   st.calcwork(area::kSecondPressure) =
       std::fabs(st.jobctl(tubeSide ? Jobctl::kExternalPressureTubeSide : Jobctl::kExternalPressureShellSide));
 

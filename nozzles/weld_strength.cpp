@@ -9,6 +9,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "nozzles/nozzle_results.hpp"
 #include "nozzles/reinforcement_steps.hpp"
@@ -24,7 +25,6 @@ constexpr double kThroatFactor = 0.7;     // throat of a fillet = 0.7 x its leg
 constexpr double kPadThroatFactor = 0.5;  // UW-16(d): pad weld throat 0.5 tmin
 constexpr double kTwoWeldFactor = 1.25;   // sketches (i), (j), (k): t1 + t2 at least 1.25 tmin
 constexpr double kSqrt2 = 1.41421;
-constexpr double kHalfPi = 1.57;          // UG-41: pi/2 of the weld perimeters
 constexpr double kFilletShear = 0.49;     // UG-45 fillet weld in shear
 constexpr double kGrooveTension = 0.74;   // groove weld in tension
 constexpr double kWallShear = 0.7;        // nozzle wall in shear
@@ -309,9 +309,9 @@ void ug41WithoutPad(ReinforcementCall& a) {
     g.shearStress = static_cast<Real>(kShear * Sw);
     const double leg = p.leg;
     // The groove strength takes the fillet leg as its depth (conservative beside t).
-    g.S41 = whole(kHalfPi * Do * leg * g.filletStress);
-    g.wall = whole(kHalfPi * (Do - s.tn) * s.tn * g.wallStress);
-    g.groove = whole(kHalfPi * Do * leg * g.grooveStress);
+    g.S41 = whole(units::kHalfPiTwoDigits * Do * leg * g.filletStress);
+    g.wall = whole(units::kHalfPiTwoDigits * (Do - s.tn) * s.tn * g.wallStress);
+    g.groove = whole(units::kHalfPiTwoDigits * Do * leg * g.grooveStress);
     g.path11 = g.wall + g.S41;
     g.path22 = g.S41 + g.groove;
     if (isSketch(s, "(i)")) {
@@ -361,11 +361,11 @@ void ug41WithPad(ReinforcementCall& a) {
     g.wallStress = static_cast<Real>(kWallShear * s.Sn);
     g.shearStress = static_cast<Real>(kShear * Snv);
     const double legNp = p.nozzlePadLeg;
-    g.S41 = whole(kHalfPi * Do * legNp * g.filletStress);
-    g.wall = whole(kHalfPi * (Do - tn) * tn * g.wallStress);
-    g.groove = whole(kHalfPi * Do * (isSketch(s, "(q)") ? legNp : t) * g.grooveStress);
-    g.padGroove = whole(kHalfPi * Do * te * g.grooveStress);
-    g.S42 = whole(kHalfPi * (p.Wp + Do) * p.padLeg * g.padFilletStress);
+    g.S41 = whole(units::kHalfPiTwoDigits * Do * legNp * g.filletStress);
+    g.wall = whole(units::kHalfPiTwoDigits * (Do - tn) * tn * g.wallStress);
+    g.groove = whole(units::kHalfPiTwoDigits * Do * (isSketch(s, "(q)") ? legNp : t) * g.grooveStress);
+    g.padGroove = whole(units::kHalfPiTwoDigits * Do * te * g.grooveStress);
+    g.S42 = whole(units::kHalfPiTwoDigits * (p.Wp + Do) * p.padLeg * g.padFilletStress);
     g.path11 = g.wall + g.S42;
     g.path22 = g.S41 + g.groove;
     if (isSketch(s, "(a-1)(c)")) g.path22 += g.padGroove;

@@ -111,6 +111,38 @@ inline constexpr Number kStubOffset = 90;            // element c + 90: the lap 
 inline constexpr Number kEntryOffset = 100;          // element c + 100 (c 1, 2, 5): entered joint efficiency
 
 // Floating head, tube bundle, nozzles.
+// Configurations 5 and 9, the inside floating head (the flange is kFloatingHeadFlange).
+inline constexpr Number kFloatingHeadAmbientLookup = 2;  // 5 and 9: the number the flange's ambient-stress lookup runs under
+inline constexpr Number kFloatingHeadCover = 6;     // 5 and 9: the floating-head cover (its head words are kept under it)
+inline constexpr Number kFloatingHeadRearHead = 7;  // 5 and 9: the head of the rear shell
+inline constexpr Number kFloatingTubesheet = 12;    // the floating tubesheet: shear-check material, D_ts, the shell-bore check
+inline constexpr Number kFloatingHeadReportGasket = 27;  // its cell of an entered gasket reaction diameter for the report
+inline constexpr Number kFloatingHeadRingTubesheet = 32; // the tubesheet whose diameter the split-ring joint takes as D_ts
+inline constexpr Number kPassPartitionRibs = 44;    // the rib arrangement (minus its part type selects the rib factor)
+inline constexpr Number kFloatingHeadLooseRing = 24;  // the loose ring flange (rigidity slot 1)
+inline constexpr Number kBackingRing = 25;          // the split backing ring (rigidity slot 2)
+inline constexpr Number kFloatingHeadBolts = 102;   // the floating-head bolting (bolt yield cells)
+inline constexpr Number kShearTemperatureCell = 129;  // the entered temperature of the backing-ring shear check
+// Configuration 4 and the tube bundle.
+inline constexpr Number kBundleSupports = 39;       // the baffles and supports: span rule and baffle thickness cells
+// Configuration 8: the shell when it is a formed head keeps its head words under this number.
+inline constexpr Number kNozzleParentHead = 5;
+// Job-level cells the cover and nozzle calculations read.
+inline constexpr Number kCladCreditCell = 8;         // column 25: 2 credits the full cladding
+inline constexpr Number kEnteredThicknessWarningCell = 9;  // column 19: the entered-thickness warnings
+inline constexpr Number kShellSideExtraAllowanceCell = 131;  // the side extra allowances (element 131 + side),
+inline constexpr Number kTubeSideExtraAllowanceCell = 132;   // together a cover's additional thickness of class 51
+inline constexpr Number kJobLayoutCell = 125;        // column 4 the layout code; the three-part-shell mark
+inline constexpr Number kNozzleStatusShellSide = 28;  // column 18: reinforcement status of nozzles on the other parents
+inline constexpr Number kNozzleStatusTubeSide = 29;   // column 18: and of nozzles on parents 2, 3, 5 and 6
+// Nozzles (configuration 8 has no nozzle number of its own; the nozzle checks run over 61-70).
+inline constexpr Number kFirstNozzle = 61;
+inline constexpr Number kLastNozzle = 70;
+inline constexpr Number kConeLargeEndJunction = 183;  // the cone junctions whose check dimension the nozzle
+inline constexpr Number kConeSmallEndJunction = 184;  // checks test
+inline constexpr Number kFlatCoverSourceA = 19;      // the flat covers whose material selects the flat-plate
+inline constexpr Number kFlatCoverSourceB = 20;      // diameter of a flat-code parent (kinds 1 and 9)
+inline constexpr Number kFlatCoverDiameter = 33;     // the part whose OD less its length is that diameter
 
 // Local loads, saddles, kettle, external pressure.
 inline constexpr Number kShellStressFactorEntry = 101;  // the second saddle routine: the shell stress factor

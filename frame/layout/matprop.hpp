@@ -79,5 +79,18 @@ inline constexpr std::size_t kGasketThickness = 3;       // gasket thickness
 inline constexpr std::size_t kGasketFacingColumn = 4;    // facing column 1 or 2
 inline constexpr std::size_t kGasketKind = 5;            // gasket kind (1: the kind of the pressure limit
                                                          // of TEMA classes 1 and 2)
+// Floating head, tube bundle, nozzles: words 2-5 of an allowable-stress answer, which the
+// floating-head covers keep in their records (rec::head::kMaterialHeaderFirst): the header
+// words 2-5 of the material (unit system, currency, product class, group) as the stress
+// lookup fetches them.
+inline constexpr std::size_t kStressHeaderWordsFirst = 2;
+inline constexpr std::size_t kStressHeaderWordsCount = 4;
+// The second block of a gasket material (PropertyCode::kSecondBlock), as the floating-head
+// bolting reads it.
+inline constexpr std::size_t kGasketBlockFactor = 1;         // m
+inline constexpr std::size_t kGasketBlockSeatingStress = 2;  // y
+inline constexpr std::size_t kGasketBlockThickness = 3;      // T_g
+inline constexpr std::size_t kGasketBlockFacingColumn = 4;   // the column of the facing table
+inline constexpr std::size_t kGasketBlockKind = 5;
 
 }  // namespace durno::Matprop

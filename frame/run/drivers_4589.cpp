@@ -10,20 +10,25 @@
 #include "extpressure/ext_pressure.hpp"
 #include "flangereport/flange_report.hpp"
 #include "floatinghead/floating_head.hpp"
+#include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/floating_head_block.hpp"
+#include "frame/layout/inpval.hpp"
+#include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
+#include "frame/layout/setblk.hpp"
+#include "frame/layout/tube_bundle_block.hpp"
 #include "frame/run/driver_paging.hpp"
 #include "frame/run/driver_support.hpp"
 #include "frame/run/drivers.hpp"
-#include "frame/engine_state.hpp"
-#include "frame/layout/setblk.hpp"
-#include "frame/layout/calcwork.hpp"
-#include "frame/layout/cmptab.hpp"
-#include "frame/layout/inpval.hpp"
-#include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
 #include "nozzlereport/nozzle_report.hpp"
+#include "nozzles/nozzle_results.hpp"
 #include "nozzles/reinforcement.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/page_heading.hpp"
@@ -155,7 +160,7 @@ DesignArguments shellArguments(Real& fullEfficiency) {
 void designComponent1(ComponentRecord& record) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
-  st.jobctl(Jobctl::kComponentNumber) = 1.0f;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kShell);
   Real flag = 0.0f;
   FULLEFF(3, sb(Setblk::kSecondMaterial), sb(Setblk::kFlange2Kind), flag);
   designCylinder(kComponent1Words, shellArguments(flag), record);
@@ -198,10 +203,9 @@ void takeSnapshots(FlangeSnapshots& snap) {
 namespace code4 {
 
 // The three part records in CMPREC (word offsets: word k of a record at offset + k).
-constexpr std::size_t kComponent1 = 0;  // words 1-50
-constexpr std::size_t kFront = 50;      // words 51-100
-constexpr std::size_t kRear = 100;      // words 101-150
+namespace block = TubeBundleBlock;
 constexpr std::size_t kRecordWords = ComponentRecord::size();
+static_assert(kRecordWords == block::kRecordWords);
 
 constexpr I64 kTitleFront = 30;
 constexpr I64 kTitleComponent1 = 29;
@@ -257,42 +261,44 @@ void calculation() {
   if (rearCode >= 1) kept.rearKind = endKind(rearCode);
 
   if (kept.frontKind == kCylinder) {
-    jc(Jobctl::kComponentNumber) = 2.0f;
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kChannel);
     Real flag = 0.0f;
     FULLEFF(2, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
-    designInto(kFront, [&](ComponentRecord& rec) { designCylinder(kComponent2Words, shellArguments(flag), rec); });
+    designInto(block::kFrontRecord,
+               [&](ComponentRecord& rec) { designCylinder(kComponent2Words, shellArguments(flag), rec); });
   }
-  designInto(kComponent1, [](ComponentRecord& rec) { designComponent1(rec); });
+  designInto(block::kShellRecord, [](ComponentRecord& rec) { designComponent1(rec); });
   if (isHead(kept.frontKind)) {
-    jc(Jobctl::kComponentNumber) = 5.0f;
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFrontHead);
     Real flag = 0.0f;
     FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
-    designInto(kFront, [&](ComponentRecord& rec) {
+    designInto(block::kFrontRecord, [&](ComponentRecord& rec) {
       designHead(kComponent2Words, kept.frontKind, Setblk::kHeadCrownRadius, shellArguments(flag), rec);
     });
-    keepHeadWords(kFront);
+    keepHeadWords(block::kFrontRecord);
   }
   if (isHead(kept.rearKind)) {
-    jc(Jobctl::kComponentNumber) = 6.0f;
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kRearHead);
     Real flag = 0.0f;
     FULLEFF(4, sb(Setblk::kRearEndMaterial), 0.0f, flag);
-    designInto(kRear, [&](ComponentRecord& rec) {
+    designInto(block::kRearRecord, [&](ComponentRecord& rec) {
       designHead(kRearEndWords, kept.rearKind, Setblk::kHeadCrownRadius, shellArguments(flag), rec);
     });
-    keepHeadWords(kRear);
+    keepHeadWords(block::kRearRecord);
   } else if (kept.rearKind == kCylinder) {
-    jc(Jobctl::kComponentNumber) = 3.0f;
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kRearChannel);
     Real flag = 0.0f;
     FULLEFF(5, sb(Setblk::kRearEndMaterial), 0.0f, flag);
-    designInto(kRear, [&](ComponentRecord& rec) { designCylinder(kRearEndWords, shellArguments(flag), rec); });
+    designInto(block::kRearRecord,
+               [&](ComponentRecord& rec) { designCylinder(kRearEndWords, shellArguments(flag), rec); });
   }
 
   // The tube-bundle layout defaults from the shell and the ends.
   Words<512>& cr = st.cmprec;
-  Real shellThickness = cr(kComponent1 + rec::kThickness);
-  Real endThickness = std::max(cr(kFront + rec::kThickness), cr(kRear + rec::kThickness));
-  Real shellDiameter = cr(kComponent1 + rec::kOutsideDiameter);
-  Real frontDiameter = cr(kFront + rec::kOutsideDiameter);
+  Real shellThickness = cr(block::kShellRecord + rec::kThickness);
+  Real endThickness = std::max(cr(block::kFrontRecord + rec::kThickness), cr(block::kRearRecord + rec::kThickness));
+  Real shellDiameter = cr(block::kShellRecord + rec::kOutsideDiameter);
+  Real frontDiameter = cr(block::kFrontRecord + rec::kOutsideDiameter);
   Real ringLimit = 0.0f, span = 0.0f, unused50 = 0.0f;
   driverProbe("STEM", ProbePoint::kBefore);
   STEM(shellThickness, endThickness, shellDiameter, frontDiameter, ringLimit, sb(Setblk::kConfigCode),
@@ -327,7 +333,7 @@ void bundleReport(std::string_view mode) {
 
 // Part 1 the front end, 2 component 1, 3 the rear end.
 void showPart(I64 part, std::string_view mode) {
-  static constexpr std::array<std::size_t, 3> kRecords = {kFront, kComponent1, kRear};
+  static constexpr std::array<std::size_t, 3> kRecords = {block::kFrontRecord, block::kShellRecord, block::kRearRecord};
   static constexpr std::array<I64, 3> kTitles = {kTitleFront, kTitleComponent1, kTitleRear};
   if (part < 1 || part > kParts) return;
   const auto k = static_cast<std::size_t>(part - 1);
@@ -364,42 +370,65 @@ constexpr Real kDefaultClearance = 1.24f; // in: shell inside diameter over the 
 constexpr Real kAngleType3 = 30.0f;       // deg: backing-ring angle of type code 3
 constexpr Real kAngleType4 = 45.0f;       // deg: and of type code 4
 
-// The floating-head input record in CMPREC: words filled from SETBLK words.
+namespace fhblock = FloatingHeadBlock;
+
+// The floating-head input block in CMPREC: the words filled from SETBLK words.
 struct RecordWord {
   std::size_t word, setblk;
 };
 constexpr std::array<RecordWord, 51> kRecordFromSetblk = {{
-    {1, Setblk::kSecondDesignPressure}, {2, Setblk::kMainDesignPressure},
-    {3, Setblk::kSecondDesignTemperature}, {4, Setblk::kMainDesignTemperature},
-    {5, Setblk::kFloatingHeadGasketSeatingStress}, {6, Setblk::kFloatingHeadGasketFactor},
-    {7, Setblk::kFloatingHeadBoltMaterial}, {8, Setblk::kFloatingHeadFlangeMaterial},
-    {9, Setblk::kBackingRingMaterial}, {12, Setblk::kFloatingHeadGasketMaterial},
-    {13, Setblk::kTemaClass}, {14, Setblk::kTubePasses},
-    {15, Setblk::kFloatingHeadFlangeEnteredStress}, {16, Setblk::kFloatingHeadFlangeEnteredStressAmbient},
-    {17, Setblk::kBackingRingEnteredStress}, {18, Setblk::kBackingRingEnteredStressAmbient},
-    {19, Setblk::kFloatingHeadBoltEnteredStress}, {20, Setblk::kFloatingHeadBoltEnteredStressAmbient},
-    {21, Setblk::kFloatingHeadType}, {22, Setblk::kFloatingHeadPartitionRib},
-    {23, Setblk::kFloatingHeadGasketEffectiveWidth}, {24, Setblk::kFloatingHeadFlangeOutsideDiameter},
-    {25, Setblk::kFloatingHeadBoltCircleDiameter}, {26, Setblk::kFloatingHeadBoltCount},
-    {27, Setblk::kFloatingHeadBoltDiameter}, {28, Setblk::kFloatingHeadGasketOutsideDiameter},
-    {29, Setblk::kFloatingHeadGasketWidth}, {30, Setblk::kConfigCode},
-    {31, Setblk::kBackingRingKind}, {32, Setblk::kFloatingCoverDishRadius},
-    {33, Setblk::kFloatingCoverMaterial}, {34, Setblk::kFloatingCoverEnteredStress},
-    {35, Setblk::kSecondCorrosionAllowance}, {36, Setblk::kMainCorrosionAllowance},
-    {37, Setblk::kFloatingCoverCrownRadius}, {38, Setblk::kFloatingCoverKnuckleRadius},
-    {39, Setblk::kFloatingCoverShapeValue}, {40, Setblk::kSecondJointCode},
-    {41, Setblk::kMainJointCode}, {42, Setblk::kFloatingCoverThickness},
-    {43, Setblk::kFloatingTubesheetClearance}, {44, Setblk::kFloatingCoverWeldKind},
-    {45, Setblk::kFloatingCoverDishOffset}, {46, Setblk::kFloatingHeadFlangeInsideDiameter},
-    {47, Setblk::kFloatingCoverSecondAllowance}, {48, Setblk::kGasketThickness},
-    {49, Setblk::kGasketFacingColumn}, {50, Setblk::kGasketFacingSketch},
-    {51, Setblk::kGasketFaceWidth}, {55, Setblk::kMinimumBoltDiameter},
-    {59, Setblk::kDiv2RadiographyClass},
+    {fhblock::kShellSidePressure, Setblk::kSecondDesignPressure},
+    {fhblock::kTubeSidePressure, Setblk::kMainDesignPressure},
+    {fhblock::kTemperature1, Setblk::kSecondDesignTemperature},
+    {fhblock::kTemperature2, Setblk::kMainDesignTemperature},
+    {fhblock::kGasketSeatingStress, Setblk::kFloatingHeadGasketSeatingStress},
+    {fhblock::kGasketFactor, Setblk::kFloatingHeadGasketFactor},
+    {fhblock::kBoltMaterial, Setblk::kFloatingHeadBoltMaterial},
+    {fhblock::kFlangeMaterial, Setblk::kFloatingHeadFlangeMaterial},
+    {fhblock::kRingMaterial, Setblk::kBackingRingMaterial},
+    {fhblock::kGasketCode, Setblk::kFloatingHeadGasketMaterial},
+    {fhblock::kTemaClass, Setblk::kTemaClass},
+    {fhblock::kTubePasses, Setblk::kTubePasses},
+    {fhblock::kFlangeStress, Setblk::kFloatingHeadFlangeEnteredStress},
+    {fhblock::kFlangeStressAmbient, Setblk::kFloatingHeadFlangeEnteredStressAmbient},
+    {fhblock::kRingStress, Setblk::kBackingRingEnteredStress},
+    {fhblock::kRingStressAmbient, Setblk::kBackingRingEnteredStressAmbient},
+    {fhblock::kBoltStress, Setblk::kFloatingHeadBoltEnteredStress},
+    {fhblock::kBoltStressAmbient, Setblk::kFloatingHeadBoltEnteredStressAmbient},
+    {fhblock::kFloatingHeadType, Setblk::kFloatingHeadType},
+    {fhblock::kRibLength, Setblk::kFloatingHeadPartitionRib},
+    {fhblock::kSeatingWidth, Setblk::kFloatingHeadGasketEffectiveWidth},
+    {fhblock::kFlangeOutsideDiameter, Setblk::kFloatingHeadFlangeOutsideDiameter},
+    {fhblock::kBoltCircle, Setblk::kFloatingHeadBoltCircleDiameter},
+    {fhblock::kBoltCount, Setblk::kFloatingHeadBoltCount},
+    {fhblock::kBoltDiameter, Setblk::kFloatingHeadBoltDiameter},
+    {fhblock::kGasketOutsideDiameter, Setblk::kFloatingHeadGasketOutsideDiameter},
+    {fhblock::kGasketWidth, Setblk::kFloatingHeadGasketWidth},
+    {fhblock::kConfigCode, Setblk::kConfigCode},
+    {fhblock::kRingKind, Setblk::kBackingRingKind},
+    {fhblock::kCrownPercent, Setblk::kFloatingCoverDishRadius},
+    {fhblock::kCoverMaterial, Setblk::kFloatingCoverMaterial},
+    {fhblock::kCoverStress, Setblk::kFloatingCoverEnteredStress},
+    {fhblock::kShellSideAllowance, Setblk::kSecondCorrosionAllowance},
+    {fhblock::kTubeSideAllowance, Setblk::kMainCorrosionAllowance},
+    {fhblock::kCoverDimension1, Setblk::kFloatingCoverCrownRadius},
+    {fhblock::kCoverDimension2, Setblk::kFloatingCoverKnuckleRadius},
+    {fhblock::kCoverDimension3, Setblk::kFloatingCoverShapeValue},
+    {fhblock::kRadiography1, Setblk::kSecondJointCode},
+    {fhblock::kRadiography2, Setblk::kMainJointCode},
+    {fhblock::kCoverThickness, Setblk::kFloatingCoverThickness},
+    {fhblock::kTubesheetClearance, Setblk::kFloatingTubesheetClearance},
+    {fhblock::kWeldKind, Setblk::kFloatingCoverWeldKind},
+    {fhblock::kDishOffset, Setblk::kFloatingCoverDishOffset},
+    {fhblock::kFlangeInsideDiameter, Setblk::kFloatingHeadFlangeInsideDiameter},
+    {fhblock::kSecondCoverAllowance, Setblk::kFloatingCoverSecondAllowance},
+    {fhblock::kGasketThickness, Setblk::kGasketThickness},
+    {fhblock::kFacingColumn, Setblk::kGasketFacingColumn},
+    {fhblock::kFacingSketch, Setblk::kGasketFacingSketch},
+    {fhblock::kFaceWidth, Setblk::kGasketFaceWidth},
+    {fhblock::kPreferredBoltSize, Setblk::kMinimumBoltDiameter},
+    {fhblock::kCoverCategory, Setblk::kDiv2RadiographyClass},
 }};
-constexpr std::size_t kRecordShellDiameter = 10;   // component 1's outside diameter
-constexpr std::size_t kRecordShellThickness = 11;  // component 1's thickness
-constexpr std::size_t kRecordDesignCode = 56;
-constexpr std::size_t kRecordAmbientStress = 60;
 
 struct Kept {
   ComponentRecord component1, component4, component7, cover;
@@ -436,22 +465,23 @@ void floatingHead(Kept& kept) {
   Words<512>& cr = st.cmprec;
 
   // The flange's allowable stress at ambient temperature.
-  jc(Jobctl::kComponentNumber) = 2.0f;
+  jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFloatingHeadAmbientLookup);
   Real ambientStress = sb(Setblk::kFloatingHeadAmbientStress);
   if (!(ambientStress > 0.0f)) {
     Real temperature = ambientTemperature();
     PROP(PropertyCode::kAllowableStress, sb(Setblk::kFloatingHeadFlangeMaterial), temperature, 0.0f, 0.0f);
-    ambientStress = st.matprop.value(1);
+    ambientStress = st.matprop.value(Matprop::kValue);
   }
 
-  jc(Jobctl::kComponentNumber) = 6.0f;
-  std::span<Real> record = cr.words(1, kFloatingHeadRecordWords);
+  jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFloatingHeadCover);
+  std::span<Real> record = cr.words(fhblock::kFirst, fhblock::kWords);
+  auto block = [&](std::size_t k) -> Real& { return record[k - 1]; };
   std::fill(record.begin(), record.end(), 0.0f);
-  for (const RecordWord& r : kRecordFromSetblk) cr(r.word) = sb(r.setblk);
-  cr(kRecordShellDiameter) = kept.component1(rec::kOutsideDiameter);
-  cr(kRecordShellThickness) = kept.component1(rec::kThickness);
-  cr(kRecordDesignCode) = jc(Jobctl::kDesignCode);
-  cr(kRecordAmbientStress) = ambientStress;
+  for (const RecordWord& r : kRecordFromSetblk) block(r.word) = sb(r.setblk);
+  block(fhblock::kShellOutsideDiameter) = kept.component1(rec::kOutsideDiameter);
+  block(fhblock::kShellThickness) = kept.component1(rec::kThickness);
+  block(fhblock::kDesignCode) = jc(Jobctl::kDesignCode);
+  block(fhblock::kVesselStressAmbient) = ambientStress;
 
   setCoverTypeAndAngle();
   driverOutputProbe("K_SIFHF", ProbePoint::kBefore,
@@ -463,7 +493,7 @@ void floatingHead(Kept& kept) {
                      kept.coverExternalPressure.all()});
 
   FloatingHeadCoverRecord& fh = fhcovres();
-  st.cmptab(18, Cmptab::kFloatingHeadFlangeThickness) = fh(fhcov::kFlangeThickness);
+  st.cmptab(Component::kFloatingHeadFlange, Cmptab::kFloatingHeadFlangeThickness) = fh(fhcov::kFlangeThickness);
   fh(fhcov::kFlangeAllowance) = fh(fhcov::kFinalAllowance);
   copyRecord(st.calcwork.words(Calcwork::kResultFirst, Calcwork::kResultWords), kept.calcworkCopy.all());
 }
@@ -501,7 +531,7 @@ void calculation() {
 
   // The rear shell and the rear head, on the rear shell's inside diameter; their outside
   // diameter is left to the design (0 at each call).
-  jc(Jobctl::kComponentNumber) = 4.0f;
+  jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kRearShell);
   kept.rearShellDesigned = sb(Setblk::kRearShellEnteredStress) > 0.0f || sb(Setblk::kRearShellMaterial) > 0.0f;
   if (kept.rearShellDesigned) {
     Real outside = 0.0f, flag = 0.0f;
@@ -511,7 +541,7 @@ void calculation() {
     designCylinder(kRearShellWords, a, kept.component4);
     kept.ug16Component4 = st.calcwork(Calcwork::Neck::kUg16Minimum);
   }
-  jc(Jobctl::kComponentNumber) = 7.0f;
+  jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFloatingHeadRearHead);
   kept.rearHeadDesigned = sb(Setblk::kRearHeadEnteredStress) > 0.0f || sb(Setblk::kRearHeadMaterial) > 0.0f;
   if (kept.rearHeadDesigned) {
     Real outside = 0.0f, flag = 0.0f;
@@ -520,11 +550,11 @@ void calculation() {
     a.outsideDiameter = &outside;
     designHead(kRearHeadWords, integerPart(sb(Setblk::kRearHeadKindCode)) + 1, Setblk::kRearHeadCrownRadius, a,
                kept.component7);
-    keepHeadWords(7);
+    keepHeadWords(static_cast<std::size_t>(Component::kFloatingHeadRearHead));
   }
 
   // The floating-head flange results back in CALCWORK, and the snapshots of the flange report.
-  jc(Jobctl::kComponentNumber) = 18.0f;
+  jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFloatingHeadFlange);
   copyRecord(kept.calcworkCopy.all(), st.calcwork.words(Calcwork::kResultFirst, Calcwork::kResultWords));
   takeSnapshots(kept.snapshots);
 }
@@ -565,23 +595,24 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
     case Part::kComponent1:
       recordToPrint(kept.component1.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component1;  // the part's own UG-16 minimum
-      headWordsToPrint(1);
+      headWordsToPrint(static_cast<std::size_t>(Component::kShell));
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
       recordToPrint(kept.component4.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component4;  // the part's own UG-16 minimum
-      headWordsToPrint(4);
+      headWordsToPrint(static_cast<std::size_t>(Component::kRearShell));
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;
     case Part::kRearHead:
       recordToPrint(kept.component7.all());
-      headWordsToPrint(7);
+      headWordsToPrint(static_cast<std::size_t>(Component::kFloatingHeadRearHead));
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));
       break;
     case Part::kCover:
       recordToPrint(kept.cover.all());
-      headWordsToPrint(6);  // a formed cover's head words, kept by the floating-head design
+      headWordsToPrint(static_cast<std::size_t>(
+          Component::kFloatingHeadCover));  // a formed cover's head words, kept by the floating-head design
       printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
       break;
     case Part::kCoverExternalPressure:
@@ -623,7 +654,7 @@ constexpr I64 kTitleNozzle = 17;  // part title, of the nozzle report and of the
 constexpr I64 kLabelShell = 43;   // short label of the shell
 constexpr I64 kParts = 2;
 
-constexpr I64 kGraphiteClass = 51;  // MATPROP header word 4 of a graphite material
+constexpr I64 kGraphiteClass = 51;  // the product class of a graphite material
 constexpr Real kPlainMaterialLimit = 100.0f;
 
 constexpr std::size_t kNeckWords = Calcwork::Neck::kPrintedWords;  // the neck's UG-45 values
@@ -641,7 +672,7 @@ struct Kept {
 };
 
 // The pad material handed to the reinforcement calculation: the entered one; else the
-// shell material's default pad material (header word 7), or the shell material itself for a
+// shell material's companion material (its default pad material), or the shell material itself for a
 // graphite material.
 Real padMaterial() {
   EngineState& st = engine();
@@ -649,8 +680,8 @@ Real padMaterial() {
   if (sb(Setblk::kPadMaterial) > 0.0f) return sb(Setblk::kPadMaterial);
   Real temperature = sb(Setblk::kMainDesignTemperature);
   PROP(PropertyCode::kHeader, sb(Setblk::kMainMaterial), temperature, 0.0f, 0.0f);
-  if (integerPart(st.matprop.value(4)) == kGraphiteClass) return sb(Setblk::kMainMaterial);
-  return st.matprop.value(7);
+  if (integerPart(st.matprop.value(Matprop::kProductClass)) == kGraphiteClass) return sb(Setblk::kMainMaterial);
+  return st.matprop.value(Matprop::kCompanionMaterial);
 }
 
 // The shell that is given, not designed: its record from the inputs.
@@ -665,7 +696,7 @@ void givenShell(ComponentRecord& shell) {
   if (!(stress > 0.0f)) {
     Real temperature = sb(Setblk::kMainDesignTemperature);
     PROP(PropertyCode::kAllowableStress, sb(Setblk::kMainMaterial), temperature, 0.0f, 0.0f);
-    stress = st.matprop.value(1);
+    stress = st.matprop.value(Matprop::kValue);
   }
   shell.clear();
   shell(rec::kCorrodedInsideDiameter) = sb(Setblk::kOutsideDiameter);
@@ -705,7 +736,7 @@ void calculation(Real pad) {
   if (isHead(kind)) {
     FULLEFF(1, sb(Setblk::kMainMaterial), 0.0f, flag);
     designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell);
-    keepHeadWords(5);
+    keepHeadWords(static_cast<std::size_t>(Component::kNozzleParentHead));
   } else if (kind == kGivenShell) {
     givenShell(kept.shell);
   } else {
@@ -739,7 +770,7 @@ void calculation(Real pad) {
   if (shellRequired > 0.0f) kept.shell(rec::kRequiredWithE2) = shellRequired;
   if (neckRequired > 0.0f) kept.nozzle(rec::kRequiredWithE2) = neckRequired;
   kept.result.clear();
-  if (sb(Setblk::kOuterWeldLeg) > 0.0f) kept.result(3) = sb(Setblk::kOuterWeldLeg);
+  if (sb(Setblk::kOuterWeldLeg) > 0.0f) kept.result(nozzle::record::kOuterNozzleLeg) = sb(Setblk::kOuterWeldLeg);
 
   // Limits of reinforcement (UG-40(b) and Appendix 1-7(a)) from the finished opening d and the
   // net thicknesses of shell and neck: R = d/2 + ts + tn, X = max(d, R), X2 = max(0.75 d, R).
@@ -794,7 +825,7 @@ void fullReport() {
     recordToPrint(kept.shell.all());
     title = composeShortLabel(kLabelShell);
     pr(Calcwork::Neck::kNeckValue) = 0.0f;
-    headWordsToPrint(5);
+    headWordsToPrint(static_cast<std::size_t>(Component::kNozzleParentHead));
     printInternalPressure(kFullReportMode, 1, kParts, title);
   }
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "fh_test_job.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/inpval.hpp"
 #include "frame/trace.hpp"
 
 namespace durno {
@@ -36,7 +38,7 @@ Real fc(std::size_t k) { return fhcovres()(k); }
 // = 305.94.
 TEST(BackingRing, WorkedJobRing) {
   Job job;
-  job.st.cmptab(12, Cmptab::kMaterial) = 1109;  // the floating tubesheet: S2 = 20 000
+  job.st.cmptab(Component::kFloatingTubesheet, Cmptab::kMaterial) = 1109;  // the floating tubesheet: S2 = 20 000
   job.run();
   // Edge distance (36.25 - 34)/2 = 1.125, FHEDGE (36.0 - 34)/2 = 1.0, both above E = 0.9375.
   EXPECT_FLOAT_EQ(job.cw(W::kEdgeDistance), 1.125f);
@@ -76,7 +78,7 @@ TEST(BackingRing, WorkedJobRing) {
   EXPECT_TRUE(near(job.cw(W::kRingMomentPerBore), 34146.86));
   EXPECT_FLOAT_EQ(job.cw(W::kRingThickness), 4.625f);
   EXPECT_FLOAT_EQ(job.cw(W::kRingThicknessReport), 4.625f);
-  EXPECT_FLOAT_EQ(job.st.cmptab(25, Cmptab::kFhRingThickness), 4.625f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingThickness), 4.625f);
   EXPECT_TRUE(near(job.cw(W::kAllowablePressure), 305.94));  // above FHRGMAWP 294.26
   EXPECT_TRUE(near(fc(fhcov::kRingBoltLoad), 302728.1));     // max(266 265, 302 728, 260 120)
 
@@ -122,7 +124,7 @@ TEST(BackingRing, WorkedJobRing) {
   EXPECT_EQ(r.RJMETH[1], 1);
   EXPECT_FLOAT_EQ(r.RJTUSER[1], 0.0f);
   EXPECT_EQ(r.RJJ[0], 0.0f);  // slot 1 untouched
-  EXPECT_FLOAT_EQ(job.st.cmptab(25, Cmptab::kFhRingEnteredThickness), 5.0f);
+  EXPECT_FLOAT_EQ(job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness), 5.0f);
   EXPECT_TRUE(job.allFinite());
 }
 
@@ -171,7 +173,7 @@ TEST(BackingRing, RingVariants) {
     Job job;
     job.designed();
     job.set(R::kConfigCode, 9);
-    job.st.inpval(18) = 0.125f;
+    job.st.inpval(Inpval::kCorrosionAllowanceTubeSide) = 0.125f;
     job.run();
     for (std::size_t k : {W::kRingThickness, W::kAllowablePressure, W::kRingThicknessReport, W::kRingMoment})
       EXPECT_EQ(job.cw(k), 0.0f) << k;
@@ -212,7 +214,7 @@ struct RingJob : Job {
     f(fhcov::kRingGasketDiameter) = 30.75f;
     f(fhcov::kRingGasketWidth) = 0.25f;
     f(fhcov::kRingGasketFactor) = 3.0f;
-    st.cmptab(12, Cmptab::kMaterial) = 1109;
+    st.cmptab(Component::kFloatingTubesheet, Cmptab::kMaterial) = 1109;
   }
   void ring(Real t = 4.625f) {
     Real K = 0, out = 0;
@@ -265,7 +267,7 @@ TEST(BackingRing, SplitRingVariants) {
   // No allowable of the second material and no item 144: ratio 1; item 144 replaces S2.
   {
     RingJob job;
-    job.st.cmptab(12, Cmptab::kMaterial) = 0;
+    job.st.cmptab(Component::kFloatingTubesheet, Cmptab::kMaterial) = 0;
     job.ring();
     EXPECT_FLOAT_EQ(fc(fhcov::kRingStressRatio), 1.0f);
     EXPECT_TRUE(near(fc(fhcov::kRingShearScaled), 0.218508));
@@ -316,12 +318,12 @@ TEST(BackingRing, RigidityLoopVariants) {
   {
     Job job;
     const LooseFlangeRigidityRecord& r = lfrigres();
-    job.st.jobctl(Jobctl::kComponentNumber) = 25;
+    job.st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kBackingRing);
     EXPECT_FLOAT_EQ(rigidity({}), 4.8125f);
     EXPECT_TRUE(near(r.RJJ[1], 0.97437));
     EXPECT_FLOAT_EQ(r.RJTHK[1], 4.8125f);
     EXPECT_FLOAT_EQ(r.RJTRAISE[1], 4.8125f);
-    EXPECT_FLOAT_EQ(job.st.cmptab(25, Cmptab::kFhRingEnteredThickness), 4.8125f);
+    EXPECT_FLOAT_EQ(job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness), 4.8125f);
   }
   struct Case {
     const char* name;
@@ -344,16 +346,16 @@ TEST(BackingRing, RigidityLoopVariants) {
   for (const Case& c : cases) {
     Job job;
     const LooseFlangeRigidityRecord& r = lfrigres();
-    job.st.jobctl(Jobctl::kComponentNumber) = 25;
+    job.st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kBackingRing);
     if (c.item) job.st.inpval(c.item) = 2.0f;
-    job.st.cmptab(25, Cmptab::kFhRingType) = c.znoRing;
-    job.st.cmptab(25, Cmptab::kFhRingUserThickness) = c.userColumn;
+    job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingType) = c.znoRing;
+    job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingUserThickness) = c.userColumn;
     const Real out = rigidity(c.call);
     EXPECT_TRUE(near(r.RJJ[1], c.J, 1e-4)) << c.name;
     EXPECT_FLOAT_EQ(r.RJTHK[1], c.thickness) << c.name;
     EXPECT_FLOAT_EQ(r.RJTRAISE[1], c.raisedTo) << c.name;
     EXPECT_FLOAT_EQ(out, c.thickness + c.call.allowance) << c.name;
-    EXPECT_FLOAT_EQ(job.st.cmptab(25, Cmptab::kFhRingEnteredThickness), c.ztks) << c.name;
+    EXPECT_FLOAT_EQ(job.st.cmptab(Component::kBackingRing, Cmptab::kFhRingEnteredThickness), c.ztks) << c.name;
     EXPECT_EQ(r.RJMETH[1], c.method) << c.name;
     EXPECT_FLOAT_EQ(r.RJTUSER[1], c.userColumn > 0 ? c.userColumn - c.call.allowance : 0.0f) << c.name;
   }

@@ -10,6 +10,7 @@
 #include "floatinghead/floating_head.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/part_input.hpp"
@@ -35,7 +36,7 @@ struct Cover {
     st.jobctl(Jobctl::kLengthFactor) = 1.0f;
     st.jobctl(Jobctl::kPressureFactor) = 1.0f;
     st.jobctl(Jobctl::kDesignCode) = 1.0f;
-    st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+    st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
     mats[1109].group = 1;
     mats[1109].designStress = 18000;
     mats[1109].modulus = 28.3f;
@@ -67,10 +68,10 @@ TEST(DishOnlyCover, CrownAndThickness) {
   // A dished cover (part type 5 of component 6) leaves R in word 56 of head record 2 and the
   // forming strain 75 t / (R + t/2) = 75 x 0.625 / 24.4375 = 1.91816 in CMPTAB entry 113.
   Cover d;
-  d.st.cmptab(6, Cmptab::kPartType) = 5;
+  d.st.cmptab(Component::kFloatingHeadCover, Cmptab::kPartType) = 5;
   d.run();
   EXPECT_FLOAT_EQ(headInputRecord(2)(HeadInput::kCrownRadius), 24.125f);
-  EXPECT_NEAR(d.st.cmptab(113, 16), 1.91816, 1e-4);  // column 16 of entry 113
+  EXPECT_NEAR(d.st.cmptab(Component::kFloatingHeadCover + 107, Cmptab::kFormingStrain), 1.91816, 1e-4);  // column 16 of entry 113
   // An entered crown radius of 85 %: L = trunc(25.5) = 25.
   Cover e;
   e.crown = 85;
@@ -143,7 +144,7 @@ TEST(DishOnlyCover, JobRadiographyMinimumAndWarnings) {
   // An entered 0.5 below the required 0.58507, with the warning switch: 269 once, and 0.5 stays.
   Cover w;
   w.entered = 0.5f;
-  w.st.cmptab(9, 19) = 1.0f;
+  w.st.cmptab(Component::kEnteredThicknessWarningCell, 19) = 1.0f;
   w.run();
   EXPECT_EQ(w.count(msg::kEnteredCoverThin.number), 1u);
   EXPECT_FLOAT_EQ(w.t, 0.5f);

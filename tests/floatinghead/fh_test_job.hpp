@@ -12,14 +12,17 @@
 #include <vector>
 
 #include "floatinghead/floating_head.hpp"
-#include "floatinghead/floating_head_layout.hpp"
+#include "frame/layout/floating_head_block.hpp"
+#include "frame/layout/floating_head_work.hpp"
 #include "frame/bolt_tables.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "material_fake.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/messages.hpp"
@@ -28,8 +31,8 @@
 
 namespace durno::test_fh {
 
-namespace W = Fhwork;
-namespace R = Fhrec;
+namespace W = Calcwork::FloatingHeadDesign;
+namespace R = FloatingHeadBlock;
 
 inline ::testing::AssertionResult near(double actual, double expected, double rel = 2e-4) {
   if (std::fabs(actual - expected) <= std::fabs(expected) * rel + 1e-6) return ::testing::AssertionSuccess();
@@ -62,7 +65,7 @@ struct Job {
     st.jobctl(Jobctl::kLengthFactor) = si ? 25.4f : 1.0f;
     st.jobctl(Jobctl::kPressureFactor) = si ? 0.006894757f : 1.0f;
     st.jobctl(Jobctl::kStandardLabelsUnitSystem) = 1.0f;
-    st.cmptab(124, Cmptab::kUnitSystem) = si ? 2.0f : 1.0f;
+    st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = si ? 2.0f : 1.0f;
     BoltTable& bt = st.bolttab;
     BOLTSER(bt.nominal.all(), bt.rootArea.all(), bt.spacing.all(), bt.radial.all(), bt.edge.all(), bt.count,
             st.jobctl.words(Jobctl::kStandardLabelsFirst, Jobctl::kFromStandardLabelsCount), 1.0f, 1.0f);
@@ -78,7 +81,11 @@ struct Job {
       if (c.code != 2) return;
       auto put = [this](Real m, Real y, Real t, Real col, Real kind) {
         Words<30>& v = st.matprop.value;
-        v(1) = m, v(2) = y, v(3) = t, v(4) = col, v(5) = kind;
+        v(Matprop::kGasketBlockFactor) = m;
+        v(Matprop::kGasketBlockSeatingStress) = y;
+        v(Matprop::kGasketBlockThickness) = t;
+        v(Matprop::kGasketBlockFacingColumn) = col;
+        v(Matprop::kGasketBlockKind) = kind;
       };
       if (c.material == 1310) put(3.75f, 7600, 0.125f, 2, 2);
       if (c.material == 1301) put(2.0f, 1600, 0.125f, 2, 1);

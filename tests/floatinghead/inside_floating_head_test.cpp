@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "floatinghead/floating_head.hpp"
-#include "floatinghead/floating_head_layout.hpp"
+#include "frame/layout/floating_head_block.hpp"
+#include "frame/layout/floating_head_work.hpp"
 #include "frame/bolt_tables.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/fhcovres.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "material_fake.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/messages.hpp"
@@ -59,7 +62,7 @@ TEST(InsideFloatingHead, WorkedJobBoltLoads) {
   EXPECT_TRUE(near(job.cw(W::kAreaRatio), 1.2403));
   // W = (10.8102 + 13.408)/2 x 25 000 = 302 728; W_g = (7.4016 + 13.408)/2 x 25 000 = 260 120.
   EXPECT_TRUE(near(job.flange(W::kDesignBoltLoad), 302728));
-  EXPECT_TRUE(near(job.st.cmptab(18, Cmptab::kFhDesignBoltLoad), 302728));
+  EXPECT_TRUE(near(job.st.cmptab(Component::kFloatingHeadFlange, Cmptab::kFhDesignBoltLoad), 302728));
   EXPECT_TRUE(near(job.cw(W::kSeatingDesignLoad), 260120));
   // N_min = 13.408 x 25 000 / (6.283 x 7600 x 31) = 0.2264; gasket stress
   // 335 200 / (pi x 0.5 x 31) = 6883.7; word 71 = 300 x 13.408 x 25 000 / 270 256.1 = 372.09.
@@ -67,8 +70,8 @@ TEST(InsideFloatingHead, WorkedJobBoltLoads) {
   EXPECT_TRUE(near(job.cw(W::kGasketStress), 6883.7));
   EXPECT_TRUE(near(job.cw(W::kBoltingPressure), 372.09));
   // Bolt yield 105 000: Sb_max 73 500 and Sb_min 42 000 into BOLTTORQ element 2; p_b = 0.9.
-  EXPECT_FLOAT_EQ(job.st.cmptab(102, Cmptab::kFhBoltYield), 105000);
-  EXPECT_FLOAT_EQ(job.st.cmptab(102, Cmptab::kFhBoltYieldLimit), 94500);
+  EXPECT_FLOAT_EQ(job.st.cmptab(Component::kFloatingHeadBolts, Cmptab::kFhBoltYield), 105000);
+  EXPECT_FLOAT_EQ(job.st.cmptab(Component::kFloatingHeadBolts, Cmptab::kFhBoltYieldLimit), 94500);
   EXPECT_FLOAT_EQ(bolttorq()(Bolttorq::kMaximumBoltStress, 2), 73500);
   EXPECT_FLOAT_EQ(bolttorq()(Bolttorq::kMinimumBoltStress, 2), 42000);
   EXPECT_FLOAT_EQ(bolttorq()(Bolttorq::kBoltRootArea, 2), 0.419f);
@@ -296,7 +299,8 @@ TEST(InsideFloatingHead, ConfigurationNine) {
     job.mats.onCall = [&job](const test::PropCall& c, Real&) {
       if (c.code != 2) return;
       Words<30>& v = job.st.matprop.value;
-      v(1) = 3.75f, v(2) = 52.4f, v(3) = 3.2f, v(4) = 2, v(5) = 2;
+      v(Matprop::kGasketBlockFactor) = 3.75f, v(Matprop::kGasketBlockSeatingStress) = 52.4f, v(Matprop::kGasketBlockThickness) = 3.2f, v(Matprop::kGasketBlockFacingColumn) = 2,
+          v(Matprop::kGasketBlockKind) = 2;
     };
     job.run();
     EXPECT_FLOAT_EQ(job.cw(W::kBoltCircle), 761.0f);
@@ -332,7 +336,7 @@ TEST(InsideFloatingHead, BoltMaterialYieldFractionAndBadInput) {
     job.st.inpval(Inpval::kFhBoltYieldPercent) = 150;
     job.run();
     EXPECT_FLOAT_EQ(job.cw(W::kBoltMaterial), 1159);
-    EXPECT_FLOAT_EQ(job.st.cmptab(102, Cmptab::kFhBoltYieldLimit), 105000);  // p_b at most 1.0
+    EXPECT_FLOAT_EQ(job.st.cmptab(Component::kFloatingHeadBolts, Cmptab::kFhBoltYieldLimit), 105000);  // p_b at most 1.0
   }
   {
     Job job;  // bolting without an allowable: error 1140, no design
@@ -423,7 +427,7 @@ TEST(InsideFloatingHead, DishOnlyCoverRigidityRestart) {
   auto gaskets = job.mats.onCall;
   job.mats.onCall = [&job, gaskets](const test::PropCall& c, Real& t) {
     if (gaskets) gaskets(c, t);
-    if (c.code == 8 && c.temperature < 100.0f) job.st.matprop.value(1) = 29.4f;
+    if (c.code == 8 && c.temperature < 100.0f) job.st.matprop.value(Matprop::kValue) = 29.4f;
   };
   job.run();
   EXPECT_FLOAT_EQ(job.cw(W::kFlangeThickness), 3.625f);
@@ -456,7 +460,7 @@ TEST(InsideFloatingHead, DishOnlyCoverRigidityRestart) {
   EXPECT_FLOAT_EQ(fhcovres()(fhcov::kFlangeThickness), 3.75f);
   EXPECT_FLOAT_EQ(fhcovres()(fhcov::kFinalAllowance), 0.125f);
   EXPECT_TRUE(job.messages(msg::kRigidityIndexAboveOne.number).empty());
-  EXPECT_TRUE(near(job.st.cmptab(25, Cmptab::kFhDishOffset), 2.2773, 1e-3));
+  EXPECT_TRUE(near(job.st.cmptab(Component::kBackingRing, Cmptab::kFhDishOffset), 2.2773, 1e-3));
   EXPECT_TRUE(job.allFinite());
 }
 
@@ -479,7 +483,7 @@ TEST(InsideFloatingHead, DishOnlyCoverEnteredOffsetAndSwitches) {
   // CMPTAB column 11 of component 25 positive: t_f is T_max = T_seat = 2.8853, unrounded.
   Job raw;
   raw.st.inpval(Inpval::kFhRigidityCheck) = 2;
-  raw.st.cmptab(25, 11) = 1.0f;
+  raw.st.cmptab(Component::kBackingRing, 11) = 1.0f;
   raw.run();
   EXPECT_TRUE(near(raw.cw(W::kFlangeThickness), 2.88531));
 

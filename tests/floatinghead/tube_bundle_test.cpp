@@ -14,6 +14,7 @@
 #include "frame/bolt_tables.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -62,7 +63,7 @@ TEST(TubeBundle, ShellAndSecondCylinder) {
   EXPECT_FLOAT_EQ(b.w(25), 0.375f);   // d above 15.5: 3/8 in x 6
   EXPECT_FLOAT_EQ(b.w(26), 6.0f);
   EXPECT_FLOAT_EQ(b.w(24), 0.125f);   // table A, row 2 (d above 14.5), column int(0 + 0.99) -> 1
-  EXPECT_FLOAT_EQ(b.st.cmptab(39, Cmptab::kBundleBaffleThickness), 0.5f);  // row 2, column 6
+  EXPECT_FLOAT_EQ(b.st.cmptab(Component::kBundleSupports, Cmptab::kBundleBaffleThickness), 0.5f);  // row 2, column 6
   EXPECT_FLOAT_EQ(b.w(12), 23.25f);
   EXPECT_FLOAT_EQ(b.w(13), 23.0f);
   EXPECT_FLOAT_EQ(b.w(11), 0.25f);
@@ -80,7 +81,7 @@ TEST(TubeBundle, ShellAndSecondCylinder) {
   r.temaClass = 3;
   r.run();
   EXPECT_FLOAT_EQ(r.w(24), 0.1875f);
-  EXPECT_FLOAT_EQ(r.st.cmptab(39, Cmptab::kBundleBaffleThickness), 0.5f);
+  EXPECT_FLOAT_EQ(r.st.cmptab(Component::kBundleSupports, Cmptab::kBundleBaffleThickness), 0.5f);
   EXPECT_FLOAT_EQ(r.w(22), 0.5f);
   EXPECT_FLOAT_EQ(r.w(19), 22.5f);
 }
@@ -118,7 +119,7 @@ TEST(TubeBundle, TableEdgesAndOverrides) {
   for (const auto& [S, rule, baffles, expected] : spans) {
     Bundle b;
     b.span = S;
-    b.st.cmptab(39, Cmptab::kBundleSpanRule) = rule;
+    b.st.cmptab(Component::kBundleSupports, Cmptab::kBundleSpanRule) = rule;
     b.st.inpval(Inpval::kBundleBaffleCount) = baffles;
     b.run();
     EXPECT_FLOAT_EQ(b.w(24), expected) << S;

@@ -24,6 +24,7 @@
 #include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -94,7 +95,7 @@ struct Fixture : test::DriverFixture {
     materials.others.emplace().designStress = 17500.0f;
     // A lookup that changes its temperature must not reach SETBLK.
     materials.onCall = [](const test::PropCall&, Real& temperature) { temperature = -999.0f; };
-    st().jobctl(Jobctl::kComponentNumber) = -1.0f;
+    st().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
     st().inpval(Inpval::kDesignCode) = 1.0f;
   }
 
@@ -420,7 +421,7 @@ TEST(Driver59Test, CoverTypeAndAngle) {
     f.sb(Setblk::kFloatingHeadFlangeEnteredStress) = 1.0f;  // a floating head
     f.st().inpval(Inpval::kFloatingHeadCoverType) = c.type;
     f.st().inpval(Inpval::kFloatingHeadCoverAngle) = c.angle;
-    f.st().cmptab(18, Cmptab::kFloatingHeadFlangeThickness) = -1.0f;
+    f.st().cmptab(Component::kFloatingHeadFlange, Cmptab::kFloatingHeadFlangeThickness) = -1.0f;
     f.outputs["K_SIFHF"] = [](int, Outputs) {
       fhcovres()(fhcov::kFinalAllowance) = 0.0625f;
       fhcovres()(fhcov::kFlangeThickness) = 1.5f;
@@ -430,7 +431,7 @@ TEST(Driver59Test, CoverTypeAndAngle) {
     EXPECT_EQ(f.entries("K_SIFHF")[0], "K_SIFHF(" + num(c.type) + "," + num(c.expectedAngle) + ")")
         << c.type << " " << c.angle;
     // Two of the design's results passed on: the flange thickness to CMPTAB, its allowance.
-    EXPECT_EQ(f.st().cmptab(18, Cmptab::kFloatingHeadFlangeThickness), 1.5f);
+    EXPECT_EQ(f.st().cmptab(Component::kFloatingHeadFlange, Cmptab::kFloatingHeadFlangeThickness), 1.5f);
     EXPECT_EQ(fhcovres()(fhcov::kFlangeAllowance), 0.0625f);
   }
 }

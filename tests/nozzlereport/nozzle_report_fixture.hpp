@@ -11,6 +11,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/components.hpp"
 #include "material_fake.hpp"
 #include "nozzlereport/nozzle_report.hpp"
 #include "nozzles/reinforcement.hpp"
@@ -28,7 +29,7 @@ class NozzleReport : public ::testing::Test {
   NozzleReport() {
     platform::setHostServices(&host);
     EngineState& st = fx.state();
-    st.jobctl(Jobctl::kComponentNumber) = -1;
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
     st.jobctl(Jobctl::kLengthFactor) = 1;
     st.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
     st.jobctl(Jobctl::kDimensionIncrement) = 0.125f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
 #include "nozzle_fixture.hpp"
@@ -72,7 +73,7 @@ TEST(CloseOutTest, RatingsOfE1) {
   Nozzle n;
   legRounding();
   n.component = 61;
-  engine().jobctl(Jobctl::kComponentNumber) = 61;
+  engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFirstNozzle);
   n.run();
   EXPECT_EQ(n.result(57), 302.0f);
   EXPECT_EQ(n.result(58), 361.0f);
@@ -180,7 +181,7 @@ TEST(CloseOutTest, NoRatingForOtherPartTypes) {
     Nozzle n;
     n.shell(rec::kPartType) = type;
     n.component = 61;
-    engine().jobctl(Jobctl::kComponentNumber) = 61;
+    engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFirstNozzle);
     n.run();
     EXPECT_EQ(n.result(57), 0.0f) << type;
     EXPECT_EQ(n.result(58), 0.0f) << type;
@@ -250,7 +251,7 @@ TEST(CloseOutTest, NeckScheduleStep) {
 
   // A check-only nozzle, plate or pipe, keeps its wall and the pass ends.
   s.nozzleClass = 51.0f;
-  engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1.0f;
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleCheckOnly) = 1.0f;
   n.nozzle(rec::kThickness) = 0.5f;
   EXPECT_EQ(nozzle::scheduleStep(a), nozzle::Stage::kPassEnd);
   EXPECT_EQ(n.nozzle(rec::kThickness), 0.5f);

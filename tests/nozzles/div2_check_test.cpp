@@ -22,6 +22,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
@@ -49,12 +50,12 @@ struct E4 : Nozzle {
   // The nozzle at component 61 on part 1, so that its component-table entries count.
   void atComponent61() {
     component = 61;
-    engine().cmptab(61, Cmptab::kParentPart) = 1;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kParentPart) = 1;
   }
   // Attachment status 2 (no pad growth) through the parent's status word.
   void statusTwo() {
     atComponent61();
-    engine().cmptab(28, Cmptab::kNozzleStatusWords) = 2;
+    engine().cmptab(Component::kNozzleStatusShellSide, Cmptab::kNozzleStatusWords) = 2;
   }
 };
 
@@ -368,8 +369,8 @@ TEST(Div2CheckTest, WallIterationTakesPipeSchedulesUntilTheyRunOut) {
     EXPECT_EQ(n.status, 2);
     EXPECT_TRUE(near(n.nozzle(rec::kThickness), 0.594));
     EXPECT_TRUE(near(Nozzle::word(w::kNozzleWall), 0.469));
-    EXPECT_TRUE(near(engine().cmptab(61, Cmptab::kThickness), 0.594));
-    EXPECT_EQ(engine().cmptab(61, Cmptab::kNozzleWallChanged), 1.0f);
+    EXPECT_TRUE(near(engine().cmptab(Component::kFirstNozzle, Cmptab::kThickness), 0.594));
+    EXPECT_EQ(engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleWallChanged), 1.0f);
     EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 1);
     expectWords({{w::kD2LocalStress, 24081}, {w::kDiv2Pmax, 319.5}}, "one schedule step");
     EXPECT_FALSE(anyDiv2Warning());
@@ -417,10 +418,10 @@ TEST(Div2CheckTest, PlateNozzleStopsAfterTenIncrements) {
 TEST(Div2CheckTest, CheckOnlyNozzleIsNeverChanged) {
   E4 n(600);
   n.statusTwo();
-  engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1;
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleCheckOnly) = 1;
   n.run();
   EXPECT_EQ(n.nozzle(rec::kThickness), 0.5f);
-  EXPECT_EQ(engine().cmptab(61, Cmptab::kThickness), 0.0f);
+  EXPECT_EQ(engine().cmptab(Component::kFirstNozzle, Cmptab::kThickness), 0.0f);
   EXPECT_EQ(nozzle::reinforcementState().div2.wallCount, 0);
   EXPECT_TRUE(test::wasRaised(msg::kDiv2LocalStressAboveAllowable.number));
   EXPECT_TRUE(test::wasRaised(msg::kDiv2PressureAboveMaximum.number));
@@ -440,9 +441,9 @@ TEST(Div2CheckTest, SketchGHubIsNoPadAndAVariableWall) {
   E4 n(250);
   n.atComponent61();
   n.code = 16;
-  engine().cmptab(61, Cmptab::kNozzleHubThinWall) = 0.322f;
-  engine().cmptab(61, Cmptab::kNozzleHubLength) = 0.5f;
-  engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1;  // the wall stays: no schedule steps
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubThinWall) = 0.322f;
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubLength) = 0.5f;
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleCheckOnly) = 1;  // the wall stays: no schedule steps
   n.run();
   EXPECT_EQ(Nozzle::word(w::kD2PadThickness), 0.0f);
   EXPECT_EQ(Nozzle::word(w::kD2PadWidth), 0.0f);

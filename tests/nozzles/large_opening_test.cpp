@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
 #include "nozzles/large_opening.hpp"
@@ -29,7 +30,7 @@ struct E5 {
   Real membrane = 7, combined = 7;
   E5() {
     engine().jobctl(Jobctl::kLengthFactor) = 1;
-    engine().jobctl(Jobctl::kComponentNumber) = -1;
+    engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
   }
   void run() {
     K_LOPEN(0, te, Dp, shellOd, nozzleOd, t, tn, P, 20000, 0, 1.875f, 1.0f, membrane, combined, 1.0f, P2);

@@ -9,6 +9,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/components.hpp"
 #include "material_fake.hpp"
 #include "nozzles/reinforcement.hpp"
 #include "nozzles/reinforcement_steps.hpp"
@@ -43,7 +44,7 @@ struct Nozzle {
     materials[1109].designStress = 20000;
     materials[1110].designStress = 17100;
     EngineState& st = engine();
-    st.jobctl(Jobctl::kComponentNumber) = -1;
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
     st.jobctl(Jobctl::kLengthFactor) = 1;
     st.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
     st.jobctl(Jobctl::kDimensionIncrement) = 0.125f;

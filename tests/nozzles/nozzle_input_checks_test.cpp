@@ -12,6 +12,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -29,7 +30,7 @@ constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
 struct Checks {
   Checks() {
     st.jobctl(Jobctl::kDimensionIncrement) = 0.125f;
-    st.jobctl(Jobctl::kComponentNumber) = -1.0f;
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kNone);
     st.inpval(Inpval::kTemaClass) = 4.0f;  // no TEMA minimum unless a case asks for it
     OpenResultsFile(results().c_str());
   }

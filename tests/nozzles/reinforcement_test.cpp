@@ -12,6 +12,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
@@ -375,27 +376,27 @@ TEST(ReinforcementTest, SketchGHub) {
     Nozzle n;
     n.code = 16;
     n.component = 61;
-    engine().cmptab(61, Cmptab::kNozzleHubThinWall) = 0.322f;
-    engine().cmptab(61, Cmptab::kNozzleHubLength) = 0.5f;
-    engine().cmptab(61, Cmptab::kNozzleCheckOnly) = 1.0f;  // the wall stays: no schedule step
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubThinWall) = 0.322f;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubLength) = 0.5f;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleCheckOnly) = 1.0f;  // the wall stays: no schedule step
     n.run();
     EXPECT_TRUE(near(n.te, 0.3083));
     EXPECT_EQ(n.Dp, 8.625f);
     EXPECT_TRUE(near(Nozzle::word(w::kNozzleWall), 0.197));
     EXPECT_EQ(n.status, 0);
-    EXPECT_TRUE(near(engine().cmptab(71, Cmptab::kNozzleHubTaper), 0.1028));  // 0.178 tan 30
-    EXPECT_TRUE(near(engine().cmptab(71, Cmptab::kNozzleHubHeight), 0.9375));
+    EXPECT_TRUE(near(engine().cmptab(Component::kFirstNozzle + 10, Cmptab::kNozzleHubTaper), 0.1028));  // 0.178 tan 30
+    EXPECT_TRUE(near(engine().cmptab(Component::kFirstNozzle + 10, Cmptab::kNozzleHubHeight), 0.9375));
   }
   {  // A hub 1.0 in long is kept.
     Nozzle n;
     n.code = 16;
     n.component = 61;
-    engine().cmptab(61, Cmptab::kNozzleHubThinWall) = 0.322f;
-    engine().cmptab(61, Cmptab::kNozzleHubLength) = 1.0f;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubThinWall) = 0.322f;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleHubLength) = 1.0f;
     n.run();
     EXPECT_EQ(n.status, 2);
     EXPECT_EQ(n.te, 0.0f);
-    EXPECT_EQ(engine().cmptab(71, Cmptab::kNozzleHubHeight), 1.0f);
+    EXPECT_EQ(engine().cmptab(Component::kFirstNozzle + 10, Cmptab::kNozzleHubHeight), 1.0f);
   }
 }
 
@@ -403,7 +404,7 @@ TEST(ReinforcementTest, SketchGHub) {
 TEST(ReinforcementTest, NormalLimitFromTheTable) {
   Nozzle n;
   n.component = 61;
-  engine().cmptab(61, Cmptab::kNozzleNormalLimit) = 0.6f;
+  engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleNormalLimit) = 0.6f;
   n.run();
   EXPECT_EQ(n.firstNormal, 0.6f);
   EXPECT_EQ(Nozzle::word(w::kNormalLimitFromTable), 1.0f);
@@ -466,8 +467,8 @@ TEST(ReinforcementTest, ConeExternalThicknessSource) {
     Nozzle n;
     n.shell(rec::kPartType) = 6;
     n.component = 61;
-    engine().cmptab(61, Cmptab::kNozzleKindCode) = c.kind;
-    engine().cmptab(127, Cmptab::kNozzleHubTaper) = 0.3f;
+    engine().cmptab(Component::kFirstNozzle, Cmptab::kNozzleKindCode) = c.kind;
+    engine().cmptab(Component::kLargeShell, Cmptab::kNozzleHubTaper) = 0.3f;
     engine().inpval(Inpval::kNozzleConeExternalSwitch) = c.itemSwitch;
     n.run();
     const nozzle::ReinforcementState& s = nozzle::reinforcementState();

@@ -9,6 +9,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "materials/design_data.hpp"
@@ -425,9 +426,9 @@ struct PlateNozzle : Nozzle {
     materials[1110].productClass = 60;
     component = 61;
     EngineState& st = engine();
-    st.cmptab(61, Cmptab::kParentPart) = 1;
-    st.cmptab(1, Cmptab::kThickness) = 0.5f;
-    st.cmptab(28, Cmptab::kNozzleStatusWords) = 2;  // integrally reinforced
+    st.cmptab(Component::kFirstNozzle, Cmptab::kParentPart) = 1;
+    st.cmptab(Component::kShell, Cmptab::kThickness) = 0.5f;
+    st.cmptab(Component::kNozzleStatusShellSide, Cmptab::kNozzleStatusWords) = 2;  // integrally reinforced
   }
 };
 

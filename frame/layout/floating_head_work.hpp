@@ -1,78 +1,15 @@
-// The words of the inside floating head: the input record the driver of configurations 5 and
-// 9 hands to K_SIFHF (FloatingHeadRecord), and the CALCWORK words the design leaves for the
-// driver and the flange report.
+// The CALCWORK words of the inside floating-head design of configurations 5 and 9 as K_SIFHF
+// and its phases leave them for the driver and the flange report (symbols of the design: A
+// flange outside diameter, C bolt circle, G_o gasket outside diameter, N gasket width). Many
+// words are reused by the phases of the design: each meaning has its own name.
+//
+// The only place where a word number of these is written: the design names the word.
 #pragma once
 
 #include <cstddef>
 
-namespace durno {
+namespace durno::Calcwork::FloatingHeadDesign {
 
-// FloatingHeadRecord: 80 words, lengths, stresses and pressures in the job's units.
-namespace Fhrec {
-inline constexpr std::size_t kShellSidePressure = 1;       // P_s, external to the cover
-inline constexpr std::size_t kTubeSidePressure = 2;        // P, inside the cover
-inline constexpr std::size_t kTemperature1 = 3;            // the design temperature is the larger of 3, 4
-inline constexpr std::size_t kTemperature2 = 4;
-inline constexpr std::size_t kGasketSeatingStress = 5;     // y (0: from the gasket material)
-inline constexpr std::size_t kGasketFactor = 6;            // m (0: from the gasket material)
-inline constexpr std::size_t kBoltMaterial = 7;            // 0: material 1159
-inline constexpr std::size_t kFlangeMaterial = 8;
-inline constexpr std::size_t kRingMaterial = 9;
-inline constexpr std::size_t kShellOutsideDiameter = 10;
-inline constexpr std::size_t kShellThickness = 11;
-inline constexpr std::size_t kGasketCode = 12;
-inline constexpr std::size_t kTemaClass = 13;
-inline constexpr std::size_t kTubePasses = 14;
-inline constexpr std::size_t kFlangeStress = 15;           // S_fo entered (0: from the material)
-inline constexpr std::size_t kFlangeStressAmbient = 16;    // S_fa entered
-inline constexpr std::size_t kRingStress = 17;             // S_ro entered
-inline constexpr std::size_t kRingStressAmbient = 18;      // S_ra entered
-inline constexpr std::size_t kBoltStress = 19;             // S_b entered
-inline constexpr std::size_t kBoltStressAmbient = 20;      // S_a entered
-inline constexpr std::size_t kFloatingHeadType = 21;       // 1 the dish-only cover, else a formed cover
-inline constexpr std::size_t kRibLength = 22;              // pass-partition rib length (0: computed)
-inline constexpr std::size_t kSeatingWidth = 23;           // effective gasket seating width b (0: computed)
-inline constexpr std::size_t kFlangeOutsideDiameter = 24;  // positive: the joint geometry 24-29 is entered
-inline constexpr std::size_t kBoltCircle = 25;
-inline constexpr std::size_t kBoltCount = 26;
-inline constexpr std::size_t kBoltDiameter = 27;
-inline constexpr std::size_t kGasketOutsideDiameter = 28;
-inline constexpr std::size_t kGasketWidth = 29;            // N
-inline constexpr std::size_t kConfigCode = 30;             // 5 or 9
-inline constexpr std::size_t kRingKind = 31;               // 2: a pair of split rings
-inline constexpr std::size_t kCrownPercent = 32;           // dish-only cover: crown radius in % of D (0: 80 %)
-inline constexpr std::size_t kCoverMaterial = 33;
-inline constexpr std::size_t kCoverStress = 34;            // S_cv entered
-inline constexpr std::size_t kShellSideAllowance = 35;
-inline constexpr std::size_t kTubeSideAllowance = 36;
-inline constexpr std::size_t kRadiography1 = 40;
-inline constexpr std::size_t kRadiography2 = 41;
-inline constexpr std::size_t kCoverThickness = 42;         // entered cover thickness (0: designed)
-inline constexpr std::size_t kTubesheetClearance = 43;     // diametral clearance (0: by rule)
-inline constexpr std::size_t kWeldKind = 44;               // cover-to-flange weld kind; 15: w_f = t_cn / 4
-inline constexpr std::size_t kDishOffset = 45;             // entered dish offset (0: found by bisection)
-inline constexpr std::size_t kCoverDimension1 = 37;        // words 37-39: the formed cover's head dimensions
-inline constexpr std::size_t kCoverDimension2 = 38;
-inline constexpr std::size_t kCoverDimension3 = 39;
-inline constexpr std::size_t kFlangeInsideDiameter = 46;   // entered Bn
-inline constexpr std::size_t kSecondCoverAllowance = 47;   // c_2 when positive
-inline constexpr std::size_t kGasketThickness = 48;        // 0: from the gasket material
-inline constexpr std::size_t kFacingSketch = 50;
-inline constexpr std::size_t kFaceWidth = 51;              // w
-inline constexpr std::size_t kFlangeThickness = 52;        // entered flange thickness
-inline constexpr std::size_t kRestartFirst = 53;           // words 53-79 are taken again at every restart
-inline constexpr std::size_t kRestartLast = 79;
-inline constexpr std::size_t kPreferredBoltSize = 55;
-inline constexpr std::size_t kDesignCode = 56;
-inline constexpr std::size_t kCoverCategory = 59;          // passed to the formed cover's head design
-inline constexpr std::size_t kVesselStressAmbient = 60;    // stress ratio of the attached part at ambient
-inline constexpr std::size_t kRibGasketY = 78;             // the rib gasket's own y and m (0 here)
-inline constexpr std::size_t kRibGasketM = 79;
-}  // namespace Fhrec
-
-// CALCWORK words of the floating-head design as K_SIFHF leaves them (symbols of the design:
-// A flange outside diameter, C bolt circle, G_o gasket outside diameter, N gasket width).
-namespace Fhwork {
 inline constexpr std::size_t kFlangeThicknessSeating = 1;  // dish-only cover
 inline constexpr std::size_t kRingThickness = 5;           // t_r (configuration 5)
 inline constexpr std::size_t kFlangeOutsideDiameter = 6;   // A
@@ -173,6 +110,11 @@ inline constexpr std::size_t kRigidityLength = 147;        // the second hub wor
 inline constexpr std::size_t kDishAngle = 162;             // beta_1 x 360 / 6.283
 inline constexpr std::size_t kCrownRadius = 294;           // L + c of the dish
 inline constexpr std::size_t kGoverningThickness = 305;    // max(T_g, T_max)
+// The formed cover's flange design (FLOA) leaves these outputs in CALCWORK.
+inline constexpr std::size_t kLooseMethodThickness = 4;    // loose-method thickness (0 when none)
+inline constexpr std::size_t kHubThicknessG1 = 26;         // g1 at the back of the flange
+inline constexpr std::size_t kHubLengthFlag = 35;          // 1 when B is not above 20 g1
+inline constexpr std::size_t kFlangeMawp = 67;             // flange MAWP (written in the MAWP mode only)
 inline constexpr std::size_t kRigiditySeating = 320;       // J of the seating moment
 inline constexpr std::size_t kRigidityOperating = 321;     // J of the operating moment
 // The bolt-hole edge distance and the report copy of the flange words (both configurations).
@@ -251,13 +193,5 @@ inline constexpr std::size_t kReportedOffset = 173;        // e_r
 inline constexpr std::size_t kShellLooseBoreForce = 153;
 inline constexpr std::size_t kShellLooseDifferenceForce = 154;
 inline constexpr std::size_t kShellLooseMoment = 159;
-}  // namespace Fhwork
 
-// Words of the cover's ComponentRecord that K_SIFHF writes itself (besides rec::kCorrosionAllowance,
-// c_1, and rec::kFurtherAllowance, c_2).
-namespace FhCover {
-inline constexpr std::size_t kMaterialWordsFirst = 30;  // words 30-33: MATPROP words 2-5 of the cover stress
-inline constexpr std::size_t kMaterialWords = 4;
-}  // namespace FhCover
-
-}  // namespace durno
+}  // namespace durno::Calcwork::FloatingHeadDesign
