@@ -344,7 +344,7 @@ void springRate(const JointArguments& j, const JointElements& el, const JointPla
   springRateFactor = F;
   const Real joints = j.n > 0 ? static_cast<Real>(j.n) : 1.0f;
   put(TJ::kJointCount, joints);
-  const Real Kf = std::fabs(quotient(units::kTwoPiThreeDecimals * el.a * el.Dp * F,
+  const Real Kf = std::fabs(quotient(units::kTwoPiThreeDigitsReal * el.a * el.Dp * F,
                                      pl.k1 * pl.h1 + pl.k2 * pl.h2 + pl.h3, "flexible element spring rate"));
   put(TJ::kFlexElementSpringRate, Kf);
   put(TJ::kJointSpringRate, Kf > 0.0f ? 1.0f / (2.0f * joints / Kf) : 0.0f);

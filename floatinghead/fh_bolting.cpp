@@ -197,20 +197,20 @@ Stage Sizing::nextSize() {
   if (d.countEntered) {
     d.n = d.rec(R::kBoltCount);
   } else {
-    d.n = 4.0f * std::max(1.0f, std::floor(units::kPiFourDigits * d.C / (4.0f * bmax)));
+    d.n = 4.0f * std::max(1.0f, std::floor(units::kPiFourDigitsReal * d.C / (4.0f * bmax)));
     if (label(kLabelBoltCount) > 0.0f) d.n = label(kLabelBoltCount);
   }
-  d.nMax = d.sMin > 0.0f ? 4.0f * std::max(1.0f, std::floor(units::kPiFourDigits * d.C / (4.0f * d.sMin))) : d.n;
-  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
+  d.nMax = d.sMin > 0.0f ? 4.0f * std::max(1.0f, std::floor(units::kPiFourDigitsReal * d.C / (4.0f * d.sMin))) : d.n;
+  d.s = ratioOrZero(units::kPiFourDigitsReal * d.C, d.n, "bolt spacing");
   return Stage::kSpacingFit;
 }
 
 Stage Sizing::spacingFit() {
   FloatingHeadCoverRecord& fc = fhcovres();
   // 5.1 The bolt circle that the least spacing needs.
-  if (d.s < d.sMin) d.C = d.sMin * d.n / units::kPiFourDigits;
+  if (d.s < d.sMin) d.C = d.sMin * d.n / units::kPiFourDigitsReal;
   d.C = ROUNDUP(d.C, d.td, d.dt);
-  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
+  d.s = ratioOrZero(units::kPiFourDigitsReal * d.C, d.n, "bolt spacing");
   // 5.2 The flange outside diameter.
   d.A = ROUNDUP(d.C + 2.0f * d.E + 2.0f * d.co, d.td, d.dt);
   if (d.co == 0.0f && fc(fhcov::kRingOuterAllowance) > 0.0f) fc(fhcov::kRingOutsideRounded) = d.A;
@@ -274,7 +274,7 @@ Stage Sizing::enteredGeometry() {
     const Real cmax = d.Dts - 2.0f * d.E;
     if (d.C > cmax) MSGREG(msg::kFhBoltCircleAboveGreatest, 0, 0, 0, cmax, d.C, 0.0f, 0.0f);
   }
-  d.s = ratioOrZero(units::kPiFourDigits * d.C, d.n, "bolt spacing");
+  d.s = ratioOrZero(units::kPiFourDigitsReal * d.C, d.n, "bolt spacing");
   d.nMax = d.n;
   if (d.n > 0.0f && d.s < d.sMin) MSGREG(msg::kBoltSpacingBelowMinimum, 0, 0, 0, d.s, d.sMin, 0.0f, 0.0f);
   if (d.A < d.C + 2.0f * d.E - tol) MSGREG(msg::kFlangeOutsideTooSmall, 0, 0, 0, d.C + 2.0f * d.E - tol, d.A, 0.0f, 0.0f);
@@ -342,20 +342,20 @@ Stage Sizing::loads() {
     fc.block2(fhcov2::kFullFaceInside) = Bff;
   }
   // 7.7-7.8 The seating load.
-  d.Wm2 = d.b * units::kPiFourDigits * d.G * d.y + d.Lrib * d.wRib * d.yRib;
+  d.Wm2 = d.b * units::kPiFourDigitsReal * d.G * d.y + d.Lrib * d.wRib * d.yRib;
   d.Ag = d.pi * d.N * d.G + d.Lrib * d.wRib;
   if (d.config != 9) {
     d.Br = d.Bn + 2.0f * d.ci;
     d.Gr = (d.Dts + d.Br) / 2.0f;
     d.hGr = (d.C - d.Gr) / 2.0f;
-    d.Wm2 = std::max(d.Wm2, d.b * units::kPiFourDigits * d.Gr * d.y);
+    d.Wm2 = std::max(d.Wm2, d.b * units::kPiFourDigitsReal * d.Gr * d.y);
     fc(fhcov::kRingInsideCorroded) = d.Bn + 2.0f * fc(fhcov::kRingInnerAllowance);
   }
   if (in(Inpval::kFullFaceGasketOption) == 1.0f) fc.block2(fhcov2::kFullFaceSeating) = d.Wm2 * d.rff;
   // 7.9 The operating load.
   d.wm2ff = d.Wm2 + d.Wm2 * d.rff;
-  d.HP = (d.b * units::kTwoPiFourDigits * d.m * d.G + 2.0f * d.Lrib * d.wRib * d.mRib) * d.P;
-  d.H = d.G * d.G * units::kQuarterPiFourDigits * d.P;
+  d.HP = (d.b * units::kTwoPiFourDigitsReal * d.m * d.G + 2.0f * d.Lrib * d.wRib * d.mRib) * d.P;
+  d.H = d.G * d.G * units::kQuarterPiFourDigitsReal * d.P;
   d.Wm1 = d.HP + d.H + d.H * d.rff;
   d.wm1ff = d.Wm1 + d.H * d.rff;
   // 7.10 The required bolt area.
@@ -386,14 +386,14 @@ Stage Sizing::boltCount() {
   }
   // 8.4-8.5 More bolts, or the next size; an entered count never grows.
   if (!d.countEntered) d.n += 4.0f;
-  if (d.countEntered || d.n > d.nMax || (d.config == 9 && units::kPiFourDigits * d.C / d.n < d.sMin)) {
+  if (d.countEntered || d.n > d.nMax || (d.config == 9 && units::kPiFourDigitsReal * d.C / d.n < d.sMin)) {
     if (++d.sizeSteps <= t.count) return Stage::kNextSize;
     traceLine("K_SIFHF: no bolt size of the table gives the bolt area; the last size stands");
     MSGREG(msg::kBoltAreaBelowRequired, 0, 0, 0, d.Ab, d.Am, 0.0f, 0.0f);
     return Stage::kDesignLoad;
   }
   // 8.6 The spacing fit again, or the area again.
-  d.s = units::kPiFourDigits * d.C / d.n;
+  d.s = units::kPiFourDigitsReal * d.C / d.n;
   if (d.s < d.sMin) return Stage::kSpacingFit;
   return Stage::kBoltCount;
 }
@@ -424,7 +424,7 @@ Stage Sizing::bearing() {
   const bool boltLoadOption = (label(kLabelBoltLoad) == 2.0f || in(Inpval::kBoltLoadOption) == 2.0f) &&
                               in(Inpval::kBoltLoadOption) != 1.0f;
   const Real load = (d.designCode == 2 && !boltLoadOption) ? (d.Am + d.Ab) / 2.0f * d.Sa : d.Ab * d.Sa;
-  d.Nmin = ratioOrZero(load, units::kTwoPiThreeDigits * d.y * d.G, "least gasket width");
+  d.Nmin = ratioOrZero(load, units::kTwoPiThreeDigitsReal * d.y * d.G, "least gasket width");
   d.gasketStress = ratioOrZero(d.Ab * d.Sa, d.Ag, "gasket stress");
   // 9.5 Bolt assembly stress and torque.
   Real sbmax = d.SbMax, sbmin = d.SbMin, sfmax = d.flangeLimit;

@@ -38,7 +38,7 @@ constexpr Real kDishOnlyCover = 1.0f;
 constexpr Real kDishOnlyFlangeType = 31.0f;  // loose ring flange
 constexpr Real kDefaultFlangeType = 15.0f;
 constexpr Real kFormedFlangeKind = 6.0f;
-constexpr Real kRadiansToWordDegrees = 360.0f / units::kTwoPiThreeDigits;
+constexpr Real kRadiansToWordDegrees = 360.0f / units::kTwoPiThreeDigitsReal;
 constexpr Real kLn2 = 0.69314f;
 constexpr Real kOffsetResolution = 0.001f;
 constexpr Real kOffsetTolerance = 0.0001f;
@@ -107,7 +107,7 @@ void ringGeometry(Design& d, Real& hG, Real& Mg2) {
     if (d.config == 9) d.A = d.Dts;
   }
   d.Ac = d.A - 2.0f * d.co;
-  d.s = d.n > 0.0f ? units::kPiFourDigits * d.C / d.n : 0.0f;
+  d.s = d.n > 0.0f ? units::kPiFourDigitsReal * d.C / d.n : 0.0f;
   hG = (d.C - d.G) / 2.0f;
   Mg2 = d.Wg * hG;
 }
@@ -234,15 +234,15 @@ Restart dishOnlyCover(Design& d, ComponentRecord& cover, Real* external) {
   // 10. Forces, arms and moments.
   const double B = d.B, C = d.C, G = d.G, P = d.P, Ps = d.Ps;
   const double HG = d.Wm1 - d.H;
-  const double HD = B * B * units::kQuarterPiFourDigits * P;
+  const double HD = B * B * units::kQuarterPiFourDigitsReal * P;
   const double hD = (C - B) / 2.0;
   const double HT = d.H - HD;
   const double hT = (hD + hG) / 2.0;
   const double Mo = HD * hD + HG * hG + HT * hT;
   const double Mg = d.W * hG;
   const double Mgp = d.Sfa > 0.0f ? Mg * d.Sfo / d.Sfa : 0.0;
-  const double Hs = G * G * units::kQuarterPiFourDigits * Ps;
-  const double HDs = B * B * units::kQuarterPiFourDigits * Ps;
+  const double Hs = G * G * units::kQuarterPiFourDigitsReal * Ps;
+  const double HDs = B * B * units::kQuarterPiFourDigitsReal * Ps;
   const double HTs = Hs - HDs;
   double Ms = HDs * (hD - hG) + HTs * (hT - hG);
   cw(W::kBoreForce) = static_cast<Real>(HD);

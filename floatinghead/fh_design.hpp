@@ -26,7 +26,7 @@ struct Design {
   Real rec(std::size_t k) const { return r[k]; }
 
   // Constants of the run.
-  Real pi = units::kPiSixDecimals;
+  Real pi = units::kPiSixDigitsReal;
   Real T = 0, Ta = 0;        // design and ambient temperature
   Real f = 1, dt = 0;        // length factor, thickness increment
   Real Do = 0, tsh = 0, Di = 0, Dts = 0;

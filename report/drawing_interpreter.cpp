@@ -149,11 +149,11 @@ void DrawEllipseArc(DrawSurface& dc, float cx, float cy, float rx, float ry, flo
 void DrawArrow(DrawSurface& dc, float a, float b, float c, float d, float e) {
   float phi = 0.0f;
   if (std::fabs(c - a) < 0.00001f)
-    phi = d > b ? units::kPiSixDigitsFloat / 2.0f : -units::kPiSixDigitsFloat / 2.0f;
+    phi = d > b ? units::kPiSixDigitsReal / 2.0f : -units::kPiSixDigitsReal / 2.0f;
   else if (std::fabs(d - b) < 0.00001f)
-    phi = c > a ? 0.0f : units::kPiSixDigitsFloat;
+    phi = c > a ? 0.0f : units::kPiSixDigitsReal;
   else
-    phi = std::atan((d - b) / (c - a)) + (a > c ? units::kPiSixDigitsFloat : 0.0f);
+    phi = std::atan((d - b) / (c - a)) + (a > c ? units::kPiSixDigitsReal : 0.0f);
 
   const float x1 = a + kBarbLength * std::cos(phi + kBarbAngle);
   const float y1 = b + kBarbLength * std::sin(phi + kBarbAngle);

@@ -92,7 +92,8 @@ inline constexpr Number kFloatingHeadFlangeRing = 25;  // the ring of the floati
 inline constexpr Number kLooseRingOffset = 7;        // a flange's loose ring is component flange + 7
 // Cells of CMPTAB that the flange design reads and writes at a fixed element.
 inline constexpr Number kLapStubCell = 7;            // element 7: the lap-stub flag of both flanges
-inline constexpr Number kCladCreditCell = 8;         // element 8: clad credit code
+inline constexpr Number kCladCreditCell = 8;         // element 8: the job's clad credit code (column 25: 2
+                                                     // credits the full cladding)
 inline constexpr Number kFlangeWeldSizeA = 8;        // elements 8, 9, 10: sizes a, b, c of the flange-to-shell
 inline constexpr Number kFlangeWeldSizeB = 9;        // weld
 inline constexpr Number kFlangeWeldSizeC = 10;
@@ -128,7 +129,6 @@ inline constexpr Number kBundleSupports = 39;       // the baffles and supports:
 // Configuration 8: the shell when it is a formed head keeps its head words under this number.
 inline constexpr Number kNozzleParentHead = 5;
 // Job-level cells the cover and nozzle calculations read.
-inline constexpr Number kCladCreditCell = 8;         // column 25: 2 credits the full cladding
 inline constexpr Number kEnteredThicknessWarningCell = 9;  // column 19: the entered-thickness warnings
 inline constexpr Number kShellSideExtraAllowanceCell = 131;  // the side extra allowances (element 131 + side),
 inline constexpr Number kTubeSideExtraAllowanceCell = 132;   // together a cover's additional thickness of class 51
@@ -187,7 +187,6 @@ inline constexpr Number kKettleAllowanceCellB = 132;  // the further allowance o
 
 // setup
 inline constexpr Number kMaterialLibraryCell = 8;   // element 8: holds the host's material-library switch
-inline constexpr Number kCladCreditCell = 8;         // element 8: the job's clad credit code
 inline constexpr Number kCladSpecificationCell = 9;  // element 9: the job's clad plate specification
 inline constexpr Number kHostMode1Mark = 134;        // element 134: marked 1 by the job loading in host mode 1
 inline constexpr Number kHostMode2Mark = 1;          // element 1: marked 1 by the job loading in host mode 2
