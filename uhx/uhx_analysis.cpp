@@ -55,7 +55,8 @@ void consoleRefusal(const char* what, Real value) {
 bool inputsUsable(const UhxFrame& f, I64 zeroWord) {
   const UhxArguments& a = f.a;
   const Real start = a.enteredThickness > 0.0f ? a.enteredThickness : engine().jobctl(Jobctl::kDefaultStartThickness);
-  if (!(a.component == 11.0f || a.component == 12.0f)) {
+  if (!(a.component == static_cast<Real>(Component::kFrontTubesheet) ||
+        a.component == static_cast<Real>(Component::kRearTubesheet))) {
     consoleRefusal("component number", a.component);
   } else if (zeroWord != 0) {
     consoleRefusal("argument 46 not 0:", static_cast<Real>(zeroWord));

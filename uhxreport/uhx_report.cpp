@@ -243,8 +243,8 @@ bool prepareReport(UhxReportState& s, I64 component, I64 selector) {
   s.rtf = st.rtfsw > 0;
   s.component = component;
   s.threePart = cell(cells::kThreePartLayout) == 1.0f && cell(cells::kShellType) == kUhxShellElementPartType ? 1 : 0;
-  s.side = component - 10;
-  s.resultElement = component + 4;
+  s.side = component - Component::kFrontTubesheet + 1;
+  s.resultElement = component + (Component::kUhxFrontResultCell - Component::kFrontTubesheet);
   s.recordedPass = toInteger(st.cmptab.get(s.resultElement, cells::kRecordedPassColumn));
   for (std::size_t n = 1; n <= Uhx::kLoadCases; ++n) {
     s.caseSubNumber[n - 1] = static_cast<Real>(n <= 4 ? n : n <= 8 ? n - 4 : n - 8);
