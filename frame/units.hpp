@@ -30,6 +30,19 @@ inline constexpr Real kMillimetresPerInchReal = static_cast<Real>(kMillimetresPe
 inline constexpr Real kMegapascalsPerPsiReal = static_cast<Real>(kMegapascalsPerPsi);
 inline constexpr Real kKgfPerSquareMillimetrePerPsiReal = static_cast<Real>(kKgfPerSquareMillimetrePerPsi);
 
+// The job's factors (1 in US customary jobs).
+inline Real lengthFactor() { return engine().jobctl(Jobctl::kLengthFactor); }
+inline Real pressureFactor() { return engine().jobctl(Jobctl::kPressureFactor); }
+
+// A length of the code rules given in inches, in the job's length unit.
+inline Real inches(Real x) { return x * lengthFactor(); }
+inline double inches(double x) { return x * static_cast<double>(lengthFactor()); }
+
+// A pressure or stress of the code rules given in psi, in the job's unit. K_STSET sets the
+// pressure and stress factors alike in every unit system; the rules take the pressure factor.
+inline Real psi(Real x) { return x * pressureFactor(); }
+inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
+
 // UHX (fixed tubesheets by UHX-13, the three-part shell element, the tube span): the forms of pi
 // its routines compute with. The float forms 3.1415927f and 3.14159265f written there are
 // kPiReal itself; the others are rounded differently and keep their own bits.
@@ -49,18 +62,5 @@ static_assert(kPiFloorReal != kPiReal && kPiSixDigitsReal != kPiReal && kPiEight
 // Degrees per radian as a real word (the float 57.29578f).
 inline constexpr Real kDegreesPerRadianReal = static_cast<Real>(180.0 / kPi);
 static_assert(kDegreesPerRadianReal == 57.29578f);
-
-// The job's factors (1 in US customary jobs).
-inline Real lengthFactor() { return engine().jobctl(Jobctl::kLengthFactor); }
-inline Real pressureFactor() { return engine().jobctl(Jobctl::kPressureFactor); }
-
-// A length of the code rules given in inches, in the job's length unit.
-inline Real inches(Real x) { return x * lengthFactor(); }
-inline double inches(double x) { return x * static_cast<double>(lengthFactor()); }
-
-// A pressure or stress of the code rules given in psi, in the job's unit. K_STSET sets the
-// pressure and stress factors alike in every unit system; the rules take the pressure factor.
-inline Real psi(Real x) { return x * pressureFactor(); }
-inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
 
 }  // namespace durno::units
