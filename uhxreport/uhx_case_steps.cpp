@@ -116,7 +116,7 @@ void expansionPages(std::string_view mode, UhxReportState& s) {
     s.gammaTextB = formulaText(s.rtf, " ", 559);
   }
   const Real length = s.operatingOption != 2.0f
-                          ? st.cmptab.get(cells::kOperatingLength.component, cells::kOperatingLength.column)
+                          ? st.cmptab.get(cells::kLargestOperatingGamma.component, cells::kLargestOperatingGamma.column)
                           : st.prtrec(W::kLargestOperatingGamma);
   const std::array<std::string_view, 2> texts = {s.gammaTextA, s.gammaTextB};
   const std::array<Real, 1> values = {length};

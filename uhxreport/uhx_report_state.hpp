@@ -45,7 +45,8 @@ inline constexpr Cell kPrintScaleMark{Component::kJobCodes, Cmptab::kUhxPressure
 inline constexpr Cell kHeadingMark{Component::kJobCodes, 14};  // 1: the first heading before the third page
 inline constexpr Cell kThreePartLayout{Component::kTubeSide, Cmptab::kUhxShellElementSelector};  // 1: the three-part
                                                                                                  // shell element
-inline constexpr Cell kOperatingLength{Component::kTubeSide, 24};  // L of the differential expansion
+inline constexpr Cell kLargestOperatingGamma{Component::kTubeSide, Cmptab::kUhxLargestGamma};  // gamma of the
+                                                                                          // largest size, cases 5-13
 inline constexpr Cell kElementMiddle{Component::kLargeShell, Cmptab::kMaterial};  // material of the middle cylinder
 inline constexpr Cell kElementCone{Component::kCone, Cmptab::kMaterial};          // material of the cones
 inline constexpr Cell kElementAngle{Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle};  // cone angle
