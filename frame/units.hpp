@@ -92,5 +92,24 @@ inline constexpr Real kMegapascalsPerPsiRoundedReal = 0.006895f;
 inline constexpr Real kInchesPerMillimetreReal = 0.03937008f;
 inline constexpr Real kKilogramsPerPoundReal = 0.4535924f;
 inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
+// UHX (fixed tubesheets by UHX-13, the three-part shell element, the tube span): the forms of pi
+// its routines compute with. The float forms 3.1415927f and 3.14159265f written there are
+// kPiReal itself; the others are rounded differently and keep their own bits.
+static_assert(3.1415927f == kPiReal && 3.14159265f == kPiReal);
+inline constexpr double kPiEightDigits = 3.1415927;           // pi to 8 digits, in double: the shell and channel
+                                                              // stresses and their cone angle
+inline constexpr double kPiFifteenDigits = 3.14159265358979;  // pi to 15 digits, in double: the conical channel's
+                                                              // half-angle in radians
+inline constexpr Real kPiFloorReal = 3.1415925f;              // the float just below pi: the three-part shell
+                                                              // element's axial stiffnesses
+inline constexpr Real kPiSixDigitsReal = 3.14159f;            // pi to 6 digits: the tube areas of the tubesheet
+                                                              // metal temperature
+inline constexpr Real kPiFourDigitsReal = 3.142f;             // pi to 4 digits: the U-bend length pi R of the
+                                                              // tube span
+static_assert(kPiFloorReal != kPiReal && kPiSixDigitsReal != kPiReal && kPiEightDigits != kPi &&
+              kPiFifteenDigits != kPi);
+// Degrees per radian as a real word (the float 57.29578f).
+inline constexpr Real kDegreesPerRadianReal = static_cast<Real>(180.0 / kPi);
+static_assert(kDegreesPerRadianReal == 57.29578f);
 
 }  // namespace durno::units

@@ -18,11 +18,14 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjdia.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "report/message_catalogue.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -36,14 +39,12 @@ namespace {
 namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 
-constexpr Real kPi = 3.1415927f;
-constexpr double kDegree = 3.14159265358979 / 180.0;
+constexpr double kDegree = units::kPiFifteenDigits / 180.0;
 constexpr Real kNoJoint = 1.0e20f;          // Kj of a shell without expansion joint
 constexpr Real kGammaFloor = 0.000001f;     // a gamma of exactly 0 keeps later quotients finite
 constexpr Real kBandDecayFactor = 1.8f;     // band length 1.8 sqrt(Ds ts,1)
 constexpr Real kConeDecayFactor = 0.7f;
 constexpr Real kRightAngle = 90.0f;
-constexpr Real kShellElementPart = 60.0f;   // component 1's part type with the three-part shell element
 constexpr I64 kSecondRunAsked = 2;          // input item 1654
 constexpr I64 kBarred = 2;                  // the plasticity bar
 constexpr I64 kExternalJoint = 2;           // input item 586
@@ -59,13 +60,7 @@ I64 configurationOf(const UhxFrame& f) {
   return c >= 2 && c <= 4 ? c : 1;
 }
 
-I64 channelComponent(std::size_t side) { return side == 1 ? 2 : 3; }
-
-bool shellElementInUse() {
-  EngineState& st = engine();
-  return st.cmptab(125, Cmptab::kUhxShellElementSelector) == 1.0f &&
-         st.cmptab(1, Cmptab::kPartType) == kShellElementPart;
-}
+I64 channelComponent(std::size_t side) { return side == 1 ? Component::kChannel : Component::kRearChannel; }
 
 // A note limit that bars the elastic-plastic procedure: positive and not above the temperature.
 bool noteLimitReached(Real limit, Real temperature) { return limit > 0.0f && !(limit > temperature); }
@@ -89,7 +84,7 @@ void shellBand(const UhxCaseState& cs, Real length, Real nkt) {
   const Real decay = kBandDecayFactor * std::sqrt(ds * ts1);
   cw(W::kBandDecayLength) = decay;
   Real ell = ROUNDUP(decay, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
-  const Real entered = st.cmprec(UhxCmprec::kBandLength);
+  const Real entered = st.cmprec(FixedTubesheetBlock::kBandLength);
   if (entered > 0.0f) {
     if (entered < decay) MSGREG(msg::kUhxBandLengthShort, 0, 0, 0, entered, decay, 0.0f, 0.0f);
     ell = entered;
@@ -101,7 +96,7 @@ void shellBand(const UhxCaseState& cs, Real length, Real nkt) {
   const Real t0 = cw(W::kShellAwayThickness);
   const Real compliance = uhxQuotient(length - 2.0f * ell, es0 * t0, "band compliance of the shell") +
                           uhxQuotient(2.0f * ell, es1 * ts1, "band compliance of the band");
-  const Real ksBand = uhxQuotient(kPi * (ds + t0), compliance, "shell rigidity with the band");
+  const Real ksBand = uhxQuotient(units::kPiReal * (ds + t0), compliance, "shell rigidity with the band");
   cw(W::kBandShellStiffness) = ksBand;
   cw(W::kStiffnessRatio) = uhxQuotient(ksBand, nkt, "Ks,t with the band");
 
@@ -119,11 +114,11 @@ Real jointRate(const UhxFrame& f) {
   EngineState& st = engine();
   Real kj = f.a.jointSpringRate != 0.0f ? f.a.jointSpringRate : kNoJoint;
   const bool pass1 = f.pass == 1;
-  const Real own = st.cmptab(117, pass1 ? Cmptab::kUhxJointRateCorroded : Cmptab::kUhxJointRateNew);
+  const Real own = st.cmptab(Component::kExpansionJoint, pass1 ? Cmptab::kUhxJointRateCorroded : Cmptab::kUhxJointRateNew);
   if (wholePart(item(Inpval::kExternalJointOption)) != kExternalJoint) {
     if (own > 0.0f) kj = own;
   } else {
-    const Real external = st.cmptab(118, pass1 ? Cmptab::kUhxJointValueCorroded : Cmptab::kUhxJointValueAsBuilt);
+    const Real external = st.cmptab(Component::kUhxJointValuesCell, pass1 ? Cmptab::kUhxJointValueCorroded : Cmptab::kUhxJointValueAsBuilt);
     if (external > 0.0f) {
       kj = external;
     } else if (own > 0.0f) {
@@ -139,7 +134,7 @@ Real caseGamma(const UhxFrame& f, Real plain, bool element) {
   const I64 state = uhxKept().bracketingState;
   if (state < 1) return element ? cw(W::kGamma) : plain;
   Real gamma = f.bracketingValue;
-  const I64 record = f.pass == 1 ? 128 : 129;
+  const I64 record = f.pass == 1 ? Component::kUhxPass1GammaCell : Component::kUhxPass2GammaCell;
   if (state > 2) {
     if (f.side == 1) {
       const Real v = st.cmptab(record, Cmptab::kUhxBracketGammaFront);
@@ -197,7 +192,7 @@ bool uhxChannelCone(const UhxFrame& f, std::size_t side, Real& alphaDegrees, boo
   // The half-angle of the channel cone. Input item 261 of the front side is the job's input
   // type in every fixed-tubesheet job, never an angle, so only the rear side has an entered
   // half-angle that replaces the component's.
-  Real alpha = st.cmptab(side == 1 ? 5 : 6, Cmptab::kUhxChannelConeHalfAngle);
+  Real alpha = st.cmptab(side == 1 ? Component::kUhxFrontConeAngleCell : Component::kUhxRearConeAngleCell, Cmptab::kUhxChannelConeHalfAngle);
   if (side == 2 && item(Inpval::kUhxRearConeHalfAngle) > 0.0f) alpha = item(Inpval::kUhxRearConeHalfAngle);
   if (!(alpha > 0.0f && alpha < kRightAngle)) {
     if (trace) {
@@ -235,7 +230,7 @@ void uhxCaseConstants(UhxFrame& f, UhxCaseState& cs) {
   // p* and mu* with the untubed lane.
   const Real lane = cw(W::kLaneAreaUsed);
   const Real pstar =
-      uhxQuotient(p, uhxRoot(1.0f - uhxQuotient(4.0f * lane, kPi * outer * outer, "lane share"), "lane factor of p*"),
+      uhxQuotient(p, uhxRoot(1.0f - uhxQuotient(4.0f * lane, units::kPiReal * outer * outer, "lane share"), "lane factor of p*"),
                   "p*");
   cw(W::kEffectivePitch) = pstar;
   cw(W::kEffectiveEfficiency) = uhxQuotient(pstar - dstar, pstar, "mu*");
@@ -254,7 +249,7 @@ void uhxCaseConstants(UhxFrame& f, UhxCaseState& cs) {
         noteLimitReached(f.mv.bandNoteLimit, a.shellTemperature))
       f.plasticityBar = kBarred;
     ac = a.channelGasketDiameter / 2.0f;
-    Real g1 = st.cmptab(cs.side == 1 ? 24 : 25, Cmptab::kUhxSecondGasketDiameter);
+    Real g1 = st.cmptab(cs.side == 1 ? Component::kUhxFrontSecondGasketCell : Component::kUhxRearSecondGasketCell, Cmptab::kUhxSecondGasketDiameter);
     if (!(g1 > 0.0f)) g1 = a.channelGasketDiameter;
     cw(W::kG1) = g1;
     if (secondRun) f.secondRunRequest[kShellRequest] = true;
@@ -296,7 +291,7 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
   Real facts = std::min(cw(W::kShellFactor), 1.0f);
   Real factc = std::min(cw(W::kChannelFactor), 1.0f);
   const bool barred = f.plasticityBar == kBarred || f.mv.notesBarPlasticity ||
-                      st.cmptab(side == 1 ? 13 : 14, Cmptab::kTubesheetNoteMark) == 1.0f || f.secondRunStarted;
+                      st.cmptab(side == 1 ? Component::kUhxFrontThicknessCell : Component::kUhxRearThicknessCell, Cmptab::kTubesheetNoteMark) == 1.0f || f.secondRunStarted;
   if (barred) facts = factc = 1.0f;
   cw(W::kShellFactor) = facts;
   cw(W::kChannelFactor) = factc;
@@ -309,7 +304,7 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
 
   // Tube length between the inner tubesheet faces.
   const Real h = cs.h;
-  const Real end = st.cmptab(37, side == 1 ? Cmptab::kSpanFrontAddition : Cmptab::kSpanRearAddition);
+  const Real end = st.cmptab(Component::kUhxSpanAdditionsCell, side == 1 ? Cmptab::kSpanFrontAddition : Cmptab::kSpanRearAddition);
   const Real c = cw(W::kTubeSideAllowance);
   const Real lt = a.tubeLength;
   Real length = lt - 2.0f * h - 2.0f * c - 2.0f * end;
@@ -326,19 +321,19 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
   const Real ds = cw(W::kShellDiameter), dc = cw(W::kChannelDiameter);
   const Real ts = cw(W::kShellThickness), tc = cw(W::kChannelThickness);
   const Real t0 = cw(W::kShellAwayThickness);
-  const bool element = shellElementInUse();
-  cw(W::kShellStiffness) = uhxQuotient(kPi * ts * (ds + ts) * es, length, "Ks");
+  const bool element = uhxShellElementInUse();
+  cw(W::kShellStiffness) = uhxQuotient(units::kPiReal * ts * (ds + ts) * es, length, "Ks");
   if (element) {
     cw(W::kGamma) = plainGamma(cs, length);
     uhxThreePartRigidity(f, cs);
   }
   const Real ks = cw(W::kShellStiffness);
-  cw(W::kShellAxialStiffness) = uhxQuotient(kPi * t0 * (ds + t0) * es, length, "shell rigidity away from the band");
+  cw(W::kShellAxialStiffness) = uhxQuotient(units::kPiReal * t0 * (ds + t0) * es, length, "shell rigidity away from the band");
   const Real dt = a.tubeOutsideDiameter, tt = a.tubeWall, nt = a.tubeCount;
-  const Real kt = uhxQuotient(kPi * tt * (dt - tt) * f.tubeModulusCase, length, "Kt");
+  const Real kt = uhxQuotient(units::kPiReal * tt * (dt - tt) * f.tubeModulusCase, length, "Kt");
   cw(W::kTubeStiffness) = kt;
   const Real ao = cw(W::kTubedRadius);
-  cw(W::kTubeStiffnessTerm) = uhxQuotient(nt * 2.0f * kt, kPi * ao * ao, "tube rigidity per area");
+  cw(W::kTubeStiffnessTerm) = uhxQuotient(nt * 2.0f * kt, units::kPiReal * ao * ao, "tube rigidity per area");
   cw(W::kStiffnessRatio) = uhxQuotient(ks, nt * kt, "Ks,t");
 
   const bool band = cw(W::kBandThickness) > 0.0f;
@@ -354,7 +349,7 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
     sinA = static_cast<Real>(std::sin(alpha));
     cosA = static_cast<Real>(std::cos(alpha));
     tanA = static_cast<Real>(std::tan(alpha));
-    const I64 record = side == 1 ? 118 : 119;
+    const I64 record = side == 1 ? Component::kUhxFrontConeCell : Component::kUhxRearConeCell;
     const Real cc = pass == 1 ? st.cmptab(record, Cmptab::kUhxConeAllowance) : 0.0f;
     const Real dk = st.cmptab(record, Cmptab::kUhxConeDiameter) + 2.0f * cc;
     qty.cone.at(UhxCone::kHalfAngle).at(ce) = alphaDegrees;
@@ -464,7 +459,7 @@ void uhxTrialRigidities(UhxFrame& f, UhxCaseState& cs) {
   } else if (std::fabs(gamma) > std::fabs(cw(W::kLargestOperatingGamma))) {
     // The gamma of largest size among the operating cases, with its sign.
     cw(W::kLargestOperatingGamma) = gamma;
-    st.cmptab(125, Cmptab::kUhxLargestGamma) = gamma;
+    st.cmptab(Component::kTubeSide, Cmptab::kUhxLargestGamma) = gamma;
   }
   cw(W::kGamma) = gamma;
 

@@ -13,6 +13,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -25,19 +26,21 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kLargeRing = 183;
-constexpr I64 kSmallRing = 184;
-constexpr I64 kConeComponent = 126;
-constexpr I64 kMiddleComponent = 127;
-constexpr I64 kEndComponent = 1;
-constexpr I64 kTemperatureSource = 124;
-constexpr I64 kAngleSource = 130;
+constexpr I64 kLargeRing = Component::kUhxLargeRing;
+constexpr I64 kSmallRing = Component::kUhxSmallRing;
+constexpr I64 kConeComponent = Component::kCone;
+constexpr I64 kMiddleComponent = Component::kLargeShell;  // the middle cylinder
+constexpr I64 kEndComponent = Component::kShell;          // the end cylinder
+constexpr I64 kTemperatureSource = Component::kShellSide;
+constexpr I64 kAngleSource = Component::kUhxTubeSideSheetCell;
 constexpr I64 kReadSlot = 1;
 constexpr I64 kWriteSlot = 2;
 constexpr I64 kJunctionSubRecords = 3;
+constexpr std::size_t kFirstWord = 1;     // the saved and copied runs of words start at word 1
 constexpr std::size_t kSavedWords = 500;
 constexpr std::size_t kPartWords = 120;       // words of a component record the junction check reads
-constexpr std::size_t kConeWordsFirst = 121;  // the cone's record in CMPREC
+constexpr std::size_t kCylinderWordsFirst = 1;  // the cylinder's record in CMPREC
+constexpr std::size_t kConeWordsFirst = 121;    // the cone's record in CMPREC
 constexpr std::size_t kResultWords = 100;
 constexpr std::size_t kJunctionWords = 200;
 constexpr std::size_t kJunctionFirst = 101;   // CALCWORK word of junction word 1
@@ -60,7 +63,7 @@ void loadPart(I64 component, std::size_t first) {
   EngineState& st = engine();
   I64 status = 0;
   DSKIO(kReadSlot, 0, 0, component, status);
-  const auto from = st.prtrec.words(1, kPartWords);
+  const auto from = st.prtrec.words(kFirstWord, kPartWords);
   std::copy(from.begin(), from.end(), st.cmprec.words(first, kPartWords).begin());
 }
 
@@ -94,9 +97,9 @@ void checkRing(I64 ring, Real end, Real pressure, JunctionRecord& result) {
 // and three records of them under the ring's component number.
 void saveRing(I64 ring, const JunctionRecord& result) {
   EngineState& st = engine();
-  const auto res = result.words(1, kResultWords);
-  std::copy(res.begin(), res.end(), st.calcwork.words(1, kResultWords).begin());
-  const auto rec = st.conejn.words(1, kJunctionWords);
+  const auto res = result.words(kFirstWord, kResultWords);
+  std::copy(res.begin(), res.end(), st.calcwork.words(kFirstWord, kResultWords).begin());
+  const auto rec = st.conejn.words(kFirstWord, kJunctionWords);
   std::copy(rec.begin(), rec.end(), st.calcwork.words(kJunctionFirst, kJunctionWords).begin());
   I64 status = 0;
   DSKIO(kWriteSlot, kFromCalcwork, kJunctionSubRecords, ring, status);
@@ -123,19 +126,19 @@ void UHXJUNC(Real pressure, I64 loadCase) {
   // The words the junction check works in, as the analysis has them.
   std::array<Real, kSavedWords> prt{}, cmp{}, calc{};
   const auto keep = [](const Words<600>& w, std::array<Real, kSavedWords>& to) {
-    const auto s = w.words(1, kSavedWords);
+    const auto s = w.words(kFirstWord, kSavedWords);
     std::copy(s.begin(), s.end(), to.begin());
   };
   keep(st.prtrec, prt);
   keep(st.calcwork, calc);
   {
-    const auto s = st.cmprec.words(1, kSavedWords);
+    const auto s = st.cmprec.words(kFirstWord, kSavedWords);
     std::copy(s.begin(), s.end(), cmp.begin());
   }
 
   JunctionRecord result;
   // The large end: the middle cylinder and the cone.
-  loadPart(kMiddleComponent, 1);
+  loadPart(kMiddleComponent, kCylinderWordsFirst);
   loadPart(kConeComponent, kConeWordsFirst);
   enteredSize(kLargeRing, Cmptab::kRingBarWidth, Inpval::kLargeShellRingBarWidth);
   enteredSize(kLargeRing, Cmptab::kRingBarHeight, Inpval::kLargeShellRingBarHeight);
@@ -143,7 +146,7 @@ void UHXJUNC(Real pressure, I64 loadCase) {
   saveRing(kLargeRing, result);
 
   // The small end: the end cylinder and the cone.
-  loadPart(kEndComponent, 1);
+  loadPart(kEndComponent, kCylinderWordsFirst);
   loadPart(kConeComponent, kConeWordsFirst);
   st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(kConeComponent);
   enteredSize(kSmallRing, Cmptab::kRingBarWidth, Inpval::kShellRingBarWidth);
@@ -152,9 +155,9 @@ void UHXJUNC(Real pressure, I64 loadCase) {
   UHXHDST(result, st.conejn, loadCase);
   saveRing(kSmallRing, result);
 
-  std::copy(prt.begin(), prt.end(), st.prtrec.words(1, kSavedWords).begin());
-  std::copy(cmp.begin(), cmp.end(), st.cmprec.words(1, kSavedWords).begin());
-  std::copy(calc.begin(), calc.end(), st.calcwork.words(1, kSavedWords).begin());
+  std::copy(prt.begin(), prt.end(), st.prtrec.words(kFirstWord, kSavedWords).begin());
+  std::copy(cmp.begin(), cmp.end(), st.cmprec.words(kFirstWord, kSavedWords).begin());
+  std::copy(calc.begin(), calc.end(), st.calcwork.words(kFirstWord, kSavedWords).begin());
 }
 
 void UHXHDST(const JunctionRecord& res, const JunctionResults& rec, I64 loadCase) {

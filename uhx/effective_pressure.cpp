@@ -7,8 +7,11 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/uhxelem.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "uhx/tubesheet_stresses.hpp"
 #include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_frame.hpp"
@@ -20,11 +23,8 @@ namespace {
 namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 
-constexpr Real kPi = 3.1415927f;
 constexpr Real kThickJointPart = 91.0f;      // the joint part that takes its own Pe
 constexpr Real kSpecialJointRule = 2.0f;
-constexpr Real kShellElementPart = 60.0f;    // component 1's part type with the three-part shell element
-constexpr std::size_t kElementPoisson = 36;  // UHXELEM: the element's equivalent Poisson's ratio
 constexpr Real kShearLimitFactor = 3.2f;     // |Pe| above 3.2 S mu h / Do needs the shear check
 
 Real& cw(std::size_t k) { return engine().calcwork(k); }
@@ -56,18 +56,18 @@ Real caseBoltLoad(const UhxFrame& f, const UhxCaseState& cs) {
 // replacing it).
 Real shellPoissonForPs() {
   EngineState& st = engine();
-  if (st.cmptab(125, Cmptab::kUhxShellElementSelector) == 1.0f && st.cmptab(1, Cmptab::kPartType) == kShellElementPart) {
+  if (uhxShellElementInUse()) {
     const Real entered = item(Inpval::kUhxShellPoisson);
-    return entered > 0.0f ? entered : st.uhxelem(kElementPoisson);
+    return entered > 0.0f ? entered : st.uhxelem(UhxElem::kPoisson);
   }
   return cw(W::kShellPoisson);
 }
 
 bool specialJointCase(const UhxCaseState& cs) {
   EngineState& st = engine();
-  return st.cmptab(117, Cmptab::kPartType) == kThickJointPart && st.cmptab(117, Cmptab::kMaterial) > 0.0f &&
+  return st.cmptab(Component::kExpansionJoint, Cmptab::kPartType) == kThickJointPart && st.cmptab(Component::kExpansionJoint, Cmptab::kMaterial) > 0.0f &&
          cs.loadCase <= 4 && cs.condition == 2 && firstTrial(cs) &&
-         st.cmptab(119, Cmptab::kUhxSpecialJointRule) == kSpecialJointRule && (cs.ps != 0.0f || cs.pt != 0.0f);
+         st.cmptab(Component::kUhxSpecialJointCell, Cmptab::kUhxSpecialJointRule) == kSpecialJointRule && (cs.ps != 0.0f || cs.pt != 0.0f);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void uhxEffectivePressure(UhxFrame& f, UhxCaseState& cs) {
   cs.boltLoad = boltLoad;
   uhxBoltLoads().at(cs.loadCase, cs.side) = boltLoad;
   const Real gammaB = cw(W::kGammaB);
-  const Real pw = -quotient(u * gammaB * boltLoad, 2.0f * kPi * ao2, "PW");
+  const Real pw = -quotient(u * gammaB * boltLoad, 2.0f * units::kPiReal * ao2, "PW");
   cw(W::kPW) = pw;
   q(Q::kPW) = pw;
 
@@ -106,7 +106,7 @@ void uhxEffectivePressure(UhxFrame& f, UhxCaseState& cs) {
 
   // 5. P gamma, with gamma* of a shell band.
   const Real gamma = cw(W::kBandThickness) > 0.0f ? cw(W::kBandGamma) : cw(W::kGamma);
-  const Real pGamma = quotient(cw(W::kTubeCount) * cw(W::kTubeStiffness) * gamma, kPi * ao2, "P gamma");
+  const Real pGamma = quotient(cw(W::kTubeCount) * cw(W::kTubeStiffness) * gamma, units::kPiReal * ao2, "P gamma");
   cw(W::kPGamma) = pGamma;
   q(Q::kPGamma) = pGamma;
 
@@ -166,14 +166,14 @@ void uhxEffectivePressure(UhxFrame& f, UhxCaseState& cs) {
   const Real mu = cw(W::kLigamentEfficiency), s = cw(W::kTubesheetAllowable);
   cw(W::kShearLimitPressure) = quotient(kShearLimitFactor * s * mu * cs.h, dOut, "3.2 S mu h/Do");
   Real alternative = item(Inpval::kUhxAlternativeShearDiameter);
-  if (!(alternative > 0.0f)) alternative = st.cmptab(38, Cmptab::kUhxShearDiameter);
+  if (!(alternative > 0.0f)) alternative = st.cmptab(Component::kTubes, Cmptab::kUhxShearDiameter);
   Real shearDiameter = dOut;
   if ((std::fabs(pe) > cw(W::kShearLimitPressure) || item(Inpval::kUhxShearDiameterRule) == 2.0f) && alternative > 0.0f)
     shearDiameter = alternative;
   uhxCaseSearch().shearDiameter = shearDiameter;
 
   // 15. Q2.
-  Real q2Bracket = omegaStarS * ps - omegaStarC * pt + gammaB * boltLoad / (2.0f * kPi);
+  Real q2Bracket = omegaStarS * ps - omegaStarC * pt + gammaB * boltLoad / (2.0f * units::kPiReal);
   if (f.radialOption == 2) q2Bracket -= cw(W::kOmegaS) * pStarS - cw(W::kOmegaC) * pStarC;
   const Real q2 = quotient(q2Bracket, 1.0f + cw(W::kPhi) * cw(W::kZm), "1 + Phi Zm");
   cw(W::kQ2) = q2;

@@ -6,6 +6,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
@@ -18,8 +19,6 @@ namespace durno {
 
 namespace {
 
-constexpr I64 kStiffnessElement = 118;
-
 // The scalar of the run just made as the joint stiffness of a pass: an entered value wins.
 void keepStiffness(std::int64_t column, std::size_t enteredItem) {
   EngineState& st = engine();
@@ -30,7 +29,7 @@ void keepStiffness(std::int64_t column, std::size_t enteredItem) {
     v = 0.0f;
   }
   const Real entered = st.inpval(enteredItem);
-  st.cmptab(kStiffnessElement, column) = entered > 0.0f ? entered : v;
+  st.cmptab(Component::kUhxJointValuesCell, column) = entered > 0.0f ? entered : v;
 }
 
 }  // namespace

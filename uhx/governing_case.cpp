@@ -11,6 +11,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -32,7 +33,6 @@ namespace Q = UhxQty;
 constexpr I64 kRecordsPerSlot = 5;          // 500 words as five 400-byte records
 constexpr Real kAttachmentLimitUs = 0.25f;  // in: the largest fillet allowance c0
 constexpr Real kAttachmentLimitSi = 6.0f;   // mm
-constexpr Real kBundleComponent = 38.0f;    // current component after a joint-load failure
 constexpr I64 kFrontLayoutWithBand = 4;     // input item 201: a front layout that designs the band
 constexpr I64 kRearLayoutWithBand = 3;      // input item 202
 
@@ -49,8 +49,6 @@ void namedReal(std::string_view key, Real value) {
   WriteNamedReal(key, static_cast<I64>(key.size()), value);
 }
 void namedInteger(std::string_view key, I64 value) { WriteNamedInteger(key, static_cast<I64>(key.size()), value); }
-
-I64 tubesheetNumber(const UhxFrame& f) { return static_cast<I64>(10 + f.side); }
 
 Real largerMagnitude(Real target, Real source) { return std::fabs(source) > std::fabs(target) ? source : target; }
 
@@ -192,7 +190,7 @@ void uhxNamedResults(UhxFrame& f) {
   namedReal("TubSh_h_Control", f.controllingThickness);
   namedInteger("TubShOptMethod", f.geo.thicknessOption);
   namedReal("TubShThkUser", cw(W::kEnteredThickness));
-  namedInteger("TubShDesMethod", wholePart(st.cmptab(123, Cmptab::kTemaMethodWord)));
+  namedInteger("TubShDesMethod", wholePart(st.cmptab(Component::kJobCodes, Cmptab::kTemaMethodWord)));
   namedReal("TubShLoadCaseCrtl", cw(W::kGoverningCase));
   namedReal("TubSh_T_prime", cw(W::kTubesheetFaceTemperature));
   namedReal("TubSh_T_prime_s", cw(W::kShellJunctionTemperature));
@@ -212,17 +210,16 @@ void uhxNamedResults(UhxFrame& f) {
 
 void uhxSaveRecords(UhxFrame& f) {
   EngineState& st = engine();
-  const I64 number = tubesheetNumber(f);
-  st.cmptab(number + 2, Cmptab::kUhxControllingThickness) = f.controllingThickness;
+  st.cmptab(uhxThicknessCell(f.side), Cmptab::kUhxControllingThickness) = f.controllingThickness;
   const bool front = f.side == 1;
   I64 status = 0;
   if (f.pass == 2) {
     if (!(cw(W::kRequiredPass2) > 0.0f)) cw(W::kRequiredPass2) = f.controllingThickness;
-    DSKIO(2, kFromCalcwork, kRecordsPerSlot, front ? kUhxSlotFrontPass2 : kUhxSlotRearPass2, status);
-    st.cmptab(number + 4, Cmptab::kUhxSavedPass) = 2.0f;
+    DSKIO(2, kFromCalcwork, kRecordsPerSlot, front ? Component::kUhxSlotFrontPass2 : Component::kUhxSlotRearPass2, status);
+    st.cmptab(uhxResultCell(f.side), Cmptab::kUhxSavedPass) = 2.0f;
   } else {
-    DSKIO(2, kFromCalcwork, kRecordsPerSlot, front ? kUhxSlotFrontPass1 : kUhxSlotRearPass1, status);
-    st.cmptab(number + 4, Cmptab::kUhxSavedPass) = 1.0f;
+    DSKIO(2, kFromCalcwork, kRecordsPerSlot, front ? Component::kUhxSlotFrontPass1 : Component::kUhxSlotRearPass1, status);
+    st.cmptab(uhxResultCell(f.side), Cmptab::kUhxSavedPass) = 1.0f;
   }
 }
 
@@ -250,14 +247,14 @@ void uhxSummaries(UhxFrame& f) {
 
   // b. The shell band.
   if (cw(W::kBandThickness) > 0.0f) {
-    st.cmptab(1, Cmptab::kUhxBandThicknessUsed) = cw(W::kBandThickness);
-    st.cmptab(1, Cmptab::kUhxBandAllowanceUsed) = f.geo.bandAllowance;
-    st.cmptab(1, Cmptab::kUhxBandOutsideDiameter) =
-        st.cmptab(1, Cmptab::kInsideDiameter) + 2.0f * cw(W::kBandThickness);
+    st.cmptab(Component::kShell, Cmptab::kUhxBandThicknessUsed) = cw(W::kBandThickness);
+    st.cmptab(Component::kShell, Cmptab::kUhxBandAllowanceUsed) = f.geo.bandAllowance;
+    st.cmptab(Component::kShell, Cmptab::kUhxBandOutsideDiameter) =
+        st.cmptab(Component::kShell, Cmptab::kInsideDiameter) + 2.0f * cw(W::kBandThickness);
   } else {
-    st.cmptab(1, Cmptab::kUhxBandThicknessUsed) = 0.0f;
-    st.cmptab(1, Cmptab::kUhxBandAllowanceUsed) = 0.0f;
-    st.cmptab(1, Cmptab::kUhxBandOutsideDiameter) = 0.0f;
+    st.cmptab(Component::kShell, Cmptab::kUhxBandThicknessUsed) = 0.0f;
+    st.cmptab(Component::kShell, Cmptab::kUhxBandAllowanceUsed) = 0.0f;
+    st.cmptab(Component::kShell, Cmptab::kUhxBandOutsideDiameter) = 0.0f;
   }
 
   // c. A sized tubesheet that last failed in tube buckling at about this thickness.
@@ -283,7 +280,7 @@ void uhxSummaries(UhxFrame& f) {
   const I64 opt = wholePart(item(Inpval::kBandOption));
   const I64 weld = wholePart(item(Inpval::kFlangeWeldType));
   if (f.side == 1 && (wholePart(item(Inpval::kFrontEndType)) == kFrontLayoutWithBand || opt == 1)) {
-    Real& size = st.cmptab(13, Cmptab::kUhxAttachmentSize);
+    Real& size = st.cmptab(Component::kUhxFrontThicknessCell, Cmptab::kUhxAttachmentSize);
     size = c0 + tc + ts;
     const Real entered = item(Inpval::kFlangeWeldLeg);
     Real length = 0.0f;
@@ -292,42 +289,42 @@ void uhxSummaries(UhxFrame& f) {
       case 5:
       case 7:
         size = 0.0f;
-        st.cmptab(8, Cmptab::kUhxAttachmentLengthL) = 2.0f * tm;
-        st.cmptab(9, Cmptab::kUhxAttachmentLengthM) = 0.0f;
+        st.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL) = 2.0f * tm;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM) = 0.0f;
         break;
       case 2: {
         const Real legN = entered != 0.0f ? entered : 0.5f * tm;
-        st.cmptab(9, Cmptab::kUhxAttachmentLegN) = legN;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLegN) = legN;
         length = tm + legN;
-        st.cmptab(8, Cmptab::kUhxAttachmentLengthL) = length;
-        st.cmptab(9, Cmptab::kUhxAttachmentLengthM) = std::max(2.0f * tm - length, 0.0f);
+        st.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL) = length;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM) = std::max(2.0f * tm - length, 0.0f);
         break;
       }
       case 3:
       case 4:
-        st.cmptab(8, Cmptab::kUhxAttachmentLengthL) = tm;
-        st.cmptab(9, Cmptab::kUhxAttachmentLengthM) = tm;
+        st.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL) = tm;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM) = tm;
         break;
       case 6:
         size = 0.0f;
-        st.cmptab(8, Cmptab::kUhxAttachmentLengthL) = tm;
-        st.cmptab(9, Cmptab::kUhxAttachmentLengthM) = tm;
+        st.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL) = tm;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM) = tm;
         break;
       case 8: {
         const Real legN = entered != 0.0f ? entered : tm;
         size = 0.0f;
-        st.cmptab(9, Cmptab::kUhxAttachmentLegN) = legN;
-        st.cmptab(8, Cmptab::kUhxAttachmentLengthL) = std::max(2.0f * legN, 2.0f * tm);
-        st.cmptab(9, Cmptab::kUhxAttachmentLengthM) = 0.0f;
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLegN) = legN;
+        st.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL) = std::max(2.0f * legN, 2.0f * tm);
+        st.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM) = 0.0f;
         break;
       }
       default:
         break;
     }
-    st.cmptab(114, Cmptab::kUhxAttachmentWeldCode) = item(Inpval::kFlangeWeldType);
+    st.cmptab(Component::kUhxWeldCodeCell, Cmptab::kUhxAttachmentWeldCode) = item(Inpval::kFlangeWeldType);
   }
   if (f.side == 2 && (wholePart(item(Inpval::kRearEndType)) == kRearLayoutWithBand || opt == 1)) {
-    st.cmptab(14, Cmptab::kUhxAttachmentSize) = weld == 1 ? 0.0f : c0 + tc + ts;
+    st.cmptab(Component::kUhxRearThicknessCell, Cmptab::kUhxAttachmentSize) = weld == 1 ? 0.0f : c0 + tc + ts;
   }
 }
 
@@ -351,11 +348,12 @@ void uhxFinalStage(UhxFrame& f) {
     // routine's own defaults apply.
     Real lengthFactor = 0.0f, temperature = 0.0f, area = 0.0f, untestedFlag = 0.0f, testedFlag = 0.0f;
     std::array<Real, TubeJoint::kFactorRows> untestedFactors{}, untestedLoads{}, testedLoads{}, testedFactors{};
-    K_TTJLOAD(st.cmptab(38, Cmptab::kTemaTubeJointKind), f.a.tubeOutsideDiameter, f.a.tubeWall, f.mv.yieldRatio,
+    K_TTJLOAD(st.cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind), f.a.tubeOutsideDiameter, f.a.tubeWall, f.mv.yieldRatio,
               cw(W::kTubeYield), f.mv.tubesheetYield, lengthFactor, cw(W::kTubeAllowable), area, untestedFactors,
               untestedLoads, applied, testedLoads, testedFactors, untestedFlag, testedFlag, temperature,
               cw(W::kExpandedLength), tubjnt().JointCoefficient);
-    if (untestedFlag == 1.0f || testedFlag == 1.0f) component() = kBundleComponent;
+    // A joint-load failure is reported under the tube bundle.
+    if (untestedFlag == 1.0f || testedFlag == 1.0f) component() = static_cast<Real>(Component::kTubes);
   }
 
   // b. A shell or channel failure in either recorded pass.
@@ -401,8 +399,8 @@ void uhxFinalStage(UhxFrame& f) {
   if (front && item(Inpval::kExternalJointOption) == 2.0f) uhxExternalJointsAtEnd();
 
   // g. The band length, when none was entered.
-  if (cw(W::kBandThickness) > 0.0f && st.cmptab(124, Cmptab::kUhxBandLength) == 0.0f)
-    st.cmptab(124, Cmptab::kUhxBandLength) = cw(W::kBandLength);
+  if (cw(W::kBandThickness) > 0.0f && st.cmptab(Component::kShellSide, Cmptab::kUhxBandLength) == 0.0f)
+    st.cmptab(Component::kShellSide, Cmptab::kUhxBandLength) = cw(W::kBandLength);
 }
 
 }  // namespace durno

@@ -6,20 +6,20 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/units.hpp"
 #include "uhx/uhx_analysis.hpp"
 
 namespace durno {
 namespace {
 
-constexpr Real kDegreesPerRadian = 57.29578f;
 constexpr I64 kNoRearTubesheet = 7;  // rear-end code of a U-tube bundle
 
 // Half the chord of the outer tube limit circle of radius r at the distance x from its centre,
 // x / tan(asin(x/r)) with the angle taken in degrees: sqrt(r^2 - x^2); 0 at or beyond the circle.
 Real halfChord(Real x, Real r) {
   if (!(r > 0.0f) || x >= r) return 0.0f;
-  const Real degrees = std::asin(x / r) * kDegreesPerRadian;
-  return x / std::tan(degrees / kDegreesPerRadian);
+  const Real degrees = std::asin(x / r) * units::kDegreesPerRadianReal;
+  return x / std::tan(degrees / units::kDegreesPerRadianReal);
 }
 
 }  // namespace

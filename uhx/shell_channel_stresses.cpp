@@ -11,10 +11,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "uhx/shell_element.hpp"
 #include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_frame.hpp"
@@ -27,9 +29,7 @@ namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 namespace E = UhxElem;
 
-constexpr double kPi = 3.1415927;
-constexpr double kDegree = kPi / 180.0;
-constexpr Real kShellElementPart = 60.0f;
+constexpr double kDegree = units::kPiEightDigits / 180.0;
 constexpr Real kDefaultType96Percentage = 33.333336f;
 constexpr Real kFullPercentage = 100.0f;
 constexpr double kFactFirst = 1.4;    // fact = 1.4 - 0.4 |sigma b| / Sy
@@ -39,7 +39,7 @@ constexpr Real kPlasticityBarred = 2.0f;
 constexpr Real kConfigurationA = 1.0f;
 constexpr Real kConfigurationD = 4.0f;
 constexpr I64 kRadialOption = 2;
-constexpr Real kConicalChannelPart = 25.0f;
+constexpr Real kConicalChannelPart = static_cast<Real>(Cmptab::kUhxConeChannelPart);
 constexpr I64 kExternalJoint = 2;
 constexpr std::size_t kConeAngle = 0, kConeK1 = 7, kConeK2 = 8, kConeKd = 11;  // conical-channel arrays
 
@@ -61,11 +61,6 @@ struct Terms {
 };
 
 Real finiteOr0(double v) { return std::isfinite(v) ? static_cast<Real>(v) : 0.0f; }
-
-bool shellElementInUse() {
-  EngineState& st = engine();
-  return st.cmptab(125, Cmptab::kUhxShellElementSelector) == 1.0f && st.cmptab(1, Cmptab::kPartType) == kShellElementPart;
-}
 
 // The membrane stress of a cylinder of wall t between the inside diameter basis d (the term
 // t (d + t) of UHX-13.5.10) loaded by Pe and the shell-side and tube-side pressures:
@@ -114,7 +109,7 @@ void Case::shellStresses() {
   const double sm = shellMembrane(ts, 2.0 * as);
   cw(W::kShellMembrane) = finiteOr0(sm);
   // 2. The three-part shell element.
-  if (shellElementInUse() && uhxElementUse().used) shellElement();
+  if (uhxShellElementInUse() && uhxElementUse().used) shellElement();
   // 3.
   at(Q::kShellMembrane) = finiteOr0(sm);
   // 4. The shell away from the band: D0 = 2 as + t0, or Gs.
@@ -190,7 +185,7 @@ void Case::shellElement() {
 
 void Case::jointTerms(double sm) {
   EngineState& st = engine();
-  I64 n = wholePart(st.cmptab(117, Cmptab::kUhxJointConvolutions));
+  I64 n = wholePart(st.cmptab(Component::kExpansionJoint, Cmptab::kUhxJointConvolutions));
   if (n == 0 && f.jointTypeDisplacement != 0) n = 1;
   const double nd = n > 0 ? static_cast<double>(n) : 1.0;
   const double L = cw(W::kTubeLength), alphaS = cw(W::kShellExpansion);
@@ -204,14 +199,14 @@ void Case::jointTerms(double sm) {
   at(Q::kShellForceDisplacement) = finiteOr0(tm.over(sm * cw(W::kShellArea), nd * kj));
 
   const double t1 = cw(W::kBandThickness);
-  const double pressureTerm = tm.over(kPi / 8.0 * (dj * dj - ds * ds) * ps, kj);
+  const double pressureTerm = tm.over(units::kPiEightDigits / 8.0 * (dj * dj - ds * ds) * ps, kj);
   const I64 j = f.jointTypeDisplacement;
   if (t1 >= 0.0) {
     const bool withBand = t1 > 0.0;
     const double t = withBand ? t1 : cw(W::kShellThickness);
     const double k = withBand ? cw(W::kBandShellStiffness) : cw(W::kShellStiffness);
-    double value = tm.over(sm * kPi * t * (ds + t), J * k) + pressureTerm;
-    if (j < 3 || j == 8 || j == 9) value += (withBand ? delta1 : delta0) - tm.over(kPi * ds * ds * cw(W::kShellPoisson) * ps, 2.0 * k);
+    double value = tm.over(sm * units::kPiEightDigits * t * (ds + t), J * k) + pressureTerm;
+    if (j < 3 || j == 8 || j == 9) value += (withBand ? delta1 : delta0) - tm.over(units::kPiEightDigits * ds * ds * cw(W::kShellPoisson) * ps, 2.0 * k);
     at(Q::kJointDisplacement) = finiteOr0(value / nd);
   }
   // A negative band thickness keeps the value stored before.
@@ -252,9 +247,9 @@ UhxTrialEnd Case::shellDecision() {
   const Real ssDesign = d.bandAllowable > 0.0f ? d.bandAllowable : d.shellAllowable;
   cw(W::kShellLimitDesign) = std::max(sps * ssDesign, d.shellNoteResult);
   // 10. Allowables.
-  cw(W::kShellCompressiveAllowable) = st.cmptab(cs.pass == 1 ? 3 : 2, Cmptab::kUhxShellCompressiveAllowable);
+  cw(W::kShellCompressiveAllowable) = st.cmptab(cs.pass == 1 ? Component::kUhxCompressiveAllowablePass1 : Component::kUhxCompressiveAllowablePass2, Cmptab::kUhxShellCompressiveAllowable);
   if (design) {
-    Real e = st.cmptab(101, Cmptab::kUhxShellAllowableFactor);
+    Real e = st.cmptab(Component::kUhxShellFactorCell, Cmptab::kUhxShellAllowableFactor);
     if (!(e > 0.0f)) e = 1.0f;
     cw(W::kShellAllowableApplied) = cw(W::kFactor202) * ss;
     cw(W::kAwayAllowable) = e * ss;

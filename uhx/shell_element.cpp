@@ -10,10 +10,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/part_input.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/material_record.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
@@ -26,19 +28,17 @@ namespace {
 namespace W = UhxCaseRecord;
 namespace E = UhxElem;
 
-constexpr Real kPi = 3.1415925f;           // the value the element stiffnesses are computed with
-constexpr Real kPlainPi = 3.14159265f;        // the plain shell's, as the case constants take it
 constexpr Real kConeStiffnessFactor = 0.8f;
 constexpr Real kPerMillion = 1.0e6f;
 constexpr Real kZeroGamma = 1.0e-6f;       // a gamma of exactly 0 keeps later quotients finite
 constexpr Real kDefaultPoisson = 0.3f;
-constexpr I64 kCone = 126;
-constexpr I64 kMiddle = 127;
-constexpr I64 kEnd = 1;
-constexpr I64 kAllowanceSource = 120;
-constexpr I64 kAngleSource = 130;
-constexpr I64 kOverallLength = 38;
-constexpr I64 kSpanLayout = 37;
+constexpr I64 kCone = Component::kCone;
+constexpr I64 kMiddle = Component::kLargeShell;  // the middle cylinder
+constexpr I64 kEnd = Component::kShell;          // the end cylinder
+constexpr I64 kAllowanceSource = Component::kUhxElementAllowanceCell;
+constexpr I64 kAngleSource = Component::kUhxTubeSideSheetCell;
+constexpr I64 kOverallLength = Component::kTubes;
+constexpr I64 kSpanLayout = Component::kUhxSpanAdditionsCell;
 constexpr Real kDivision2 = 2.0f;
 constexpr Real kAngleLimit = 30.0f;
 constexpr Real kAngleLimitDiv2 = 60.0f;
@@ -168,9 +168,9 @@ bool UHXRIG(Real alphaC, Real alphaT, Real nuS, Real Es, Real h, Real& K, I64 pa
     return false;
   }
 
-  const double Ka = kConeStiffnessFactor * kPi * ta * (Da2 + ta) * Ea / La;
-  const double Kb = kPi * tb * (Db + tb) * Eb / Lb;
-  const double Kc = kPi * tcOut * (dcOut + tcOut) * ecOut / Lc;
+  const double Ka = kConeStiffnessFactor * units::kPiFloorReal * ta * (Da2 + ta) * Ea / La;
+  const double Kb = units::kPiFloorReal * tb * (Db + tb) * Eb / Lb;
+  const double Kc = units::kPiFloorReal * tcOut * (dcOut + tcOut) * ecOut / Lc;
   const double Kd = 2.0 * Ka * Kb + 2.0 * Kb * Kc + Kc * Ka;
   const double Kel = Ka * Kb * Kc / Kd;
   const double Qc = static_cast<double>(dcOut) * (dcOut + tcOut);
@@ -318,7 +318,7 @@ void uhxThreePartRigidity(UhxFrame& f, UhxCaseState& cs) {
   }
   // The plain shell: Ks = pi ts (Ds + ts) Es / L.
   const Real ts = cw(W::kShellThickness);
-  const Real ks = L > 0.0f ? kPlainPi * ts * (cw(W::kShellDiameter) + ts) * cw(W::kShellModulus) / L : 0.0f;
+  const Real ks = L > 0.0f ? units::kPiReal * ts * (cw(W::kShellDiameter) + ts) * cw(W::kShellModulus) / L : 0.0f;
   cw(W::kShellStiffness) = std::isfinite(ks) ? ks : 0.0f;
 }
 

@@ -7,15 +7,18 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
 #include "uhx/tube_span.hpp"
 #include "uhx/tubesheet_temperature.hpp"
+#include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_closing.hpp"
 #include "uhx/uhx_materials.hpp"
 
@@ -25,7 +28,6 @@ namespace {
 
 namespace W = UhxCaseRecord;
 
-constexpr Real kPi = 3.1415927f;
 constexpr Real kPerMillion = 1.0e6f;
 constexpr Real kShearShare = 0.8f;       // tau allowable = 0.8 S
 constexpr Real kShearYieldShare = 0.533f;  // or 0.533 Sy when lower
@@ -42,7 +44,7 @@ Real roundUp(Real x) { return ROUNDUP(x, 1.0f, increment()); }
 
 Real shellArea(Real ds, Real ts) {
   const Real r = ds / 2.0f;
-  return kPi * ((r + ts) * (r + ts) - r * r);
+  return units::kPiReal * ((r + ts) * (r + ts) - r * r);
 }
 
 // A sizing raise; false (with warning 786) once the pass has had its bound of them.
@@ -51,7 +53,7 @@ bool countRaise(UhxFrame& f, I64 option) {
   if (option == kOptionAll || f.sizingSweeps <= kUhxSizingSweepBound) return true;
   traceLine(" K_UHXTS: sizing sweeps of the pass stopped at their bound");
   MSGREG(msg::kUhxThicknessLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-  engine().cmptab(46, Cmptab::kUhxLimitReached) = 1.0f;
+  engine().cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached) = 1.0f;
   return false;
 }
 
@@ -66,7 +68,7 @@ UhxNext raiseBand(UhxFrame& f) {
   if (!(f.a.enteredThickness > 0.0f)) {
     EngineState& st = engine();
     f.h = st.jobctl(Jobctl::kDefaultStartThickness);
-    if (f.h < 0.5f * st.cmptab(38, Cmptab::kOutsideDiameter)) f.h *= 2.0f;
+    if (f.h < 0.5f * st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter)) f.h *= 2.0f;
   }
   f.bracketingSteps = 0;  // entry D starts a bracketing afresh
   return UhxNext::kEntryC;
@@ -178,7 +180,7 @@ void UHXBRKT(UhxCheckFlags& flags, I64& state, I64& cases, Real& value, Real& st
     return;
   }
   EngineState& st = engine();
-  const I64 limits = 127 + static_cast<I64>(pass);
+  const I64 limits = pass == 1 ? Component::kUhxPass1GammaCell : Component::kUhxPass2GammaCell;
   if (state == 1) {
     st.cmptab(limits, Cmptab::kUhxGammaUpperLimit) = value - step;  // the last gamma that passed
     value = 0.0f;
@@ -195,7 +197,7 @@ UhxNext uhxBracketing(UhxFrame& f) {
   if (++f.bracketingSteps > kUhxBracketingStepBound) {
     // No check failed within the bound: the last gamma that passed is recorded as the limit.
     EngineState& st = engine();
-    const I64 limits = 127 + static_cast<I64>(f.pass);
+    const I64 limits = f.pass == 1 ? Component::kUhxPass1GammaCell : Component::kUhxPass2GammaCell;
     traceLine(state == 1 ? " K_UHXTS: gamma raised to its step bound; the last value is the upper limit"
                          : " K_UHXTS: gamma lowered to its step bound; the last value is the lower limit");
     if (state == 1) {
@@ -234,11 +236,10 @@ void newShellAndChannel(UhxFrame& f, Real ts) {
 
 void uhxRecordPassOne(UhxFrame& f) {
   EngineState& st = engine();
-  const I64 number = static_cast<I64>(10 + f.side);
   recordFailures(f, 0);
   cw(W::kRequiredPass1) = f.controllingThickness;
   cw(W::kAdoptedPass1) = f.h;
-  st.cmptab(number + 4, Cmptab::kUhxRequiredPass1) = cw(W::kRequiredPass1);
+  st.cmptab(uhxResultCell(f.side), Cmptab::kUhxRequiredPass1) = cw(W::kRequiredPass1);
 
   // Pass 2 starts from the pass-1 thickness with the tubesheet allowances.
   f.h = f.h + cw(W::kShellSideAllowance) + cw(W::kTubeSideAllowance);
@@ -265,13 +266,12 @@ void uhxRecordPassOne(UhxFrame& f) {
 
 void uhxChooseGoverningPass(UhxFrame& f) {
   EngineState& st = engine();
-  const I64 number = static_cast<I64>(10 + f.side);
   cw(W::kRequiredPass2) = f.controllingThickness;
   cw(W::kAdoptedPass2) = std::max(cw(W::kAdoptedPass2), f.h);
-  st.cmptab(number + 4, Cmptab::kUhxRequiredPass2) = cw(W::kRequiredPass2);
+  st.cmptab(uhxResultCell(f.side), Cmptab::kUhxRequiredPass2) = cw(W::kRequiredPass2);
   recordFailures(f, 1);
 
-  st.cmptab(number + 4, Cmptab::kUhxPass2Chosen) = 0.0f;
+  st.cmptab(uhxResultCell(f.side), Cmptab::kUhxPass2Chosen) = 0.0f;
   const bool passTwo = f.shellFailed[1] || f.channelFailed[1] || cw(W::kRequiredPass2) > cw(W::kRequiredPass1);
   if (passTwo) {
     f.h = roundUp(cw(W::kAdoptedPass2));
@@ -283,7 +283,7 @@ void uhxChooseGoverningPass(UhxFrame& f) {
       ts = cw(W::kBandThickness);
     }
     newShellAndChannel(f, ts);
-    st.cmptab(number + 4, Cmptab::kUhxPass2Chosen) = 1.0f;
+    st.cmptab(uhxResultCell(f.side), Cmptab::kUhxPass2Chosen) = 1.0f;
     f.pass = 2;
   } else {
     const Real allowances = cw(W::kTubeSideAllowance) + cw(W::kShellSideAllowance);

@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/tubesheet_stresses.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -20,7 +21,6 @@ namespace {
 namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 
-constexpr Real kPi = 3.1415927f;
 
 Real& cw(std::size_t k) { return engine().calcwork(k); }
 
@@ -82,7 +82,7 @@ void tubeChecks(UhxFrame& f, UhxCaseState& cs) {
   if (sigma1 < 0.0f || sigma2 < 0.0f) cw(W::kSmallerTubeStress) = std::min(sigma1, sigma2);
   cw(W::kLargerTubeStress) = std::max(std::fabs(sigma1), std::fabs(sigma2));
   const Real dt = cw(W::kTubeDiameter), tt = cw(W::kTubeWall);
-  const Real jointLoad = cw(W::kLargerTubeStress) * kPi * tt * (dt - tt);
+  const Real jointLoad = cw(W::kLargerTubeStress) * units::kPiReal * tt * (dt - tt);
   cw(W::kJointLoad) = jointLoad;
   cw(W::kJointLoadCopy) = jointLoad;
   q(Q::kJointLoadFirst) = std::fabs(jointLoad);
@@ -142,7 +142,7 @@ void tubeChecks(UhxFrame& f, UhxCaseState& cs) {
       if (divisor == 0.0f) {
         traceLine(" UHX tube buckling: Fs Ft^2 is zero, allowable left 0");
       } else {
-        stb = kPi * kPi * f.tubeModulusCase / divisor;
+        stb = units::kPiReal * units::kPiReal * f.tubeModulusCase / divisor;
       }
       cw(W::kBucklingLongTube) = stb;
     }

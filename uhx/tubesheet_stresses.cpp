@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/trace.hpp"
 #include "uhx/kelvin.hpp"
@@ -145,7 +146,7 @@ UhxTrialEnd uhxTubesheetStresses(UhxFrame& f, UhxCaseState& cs) {
 
   // 2. Points of the search, echoed into the component table.
   const int points = radialPoints();
-  st.cmptab(130, Cmptab::kUhxRadialPointsEcho) = static_cast<Real>(points);
+  st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxRadialPointsEcho) = static_cast<Real>(points);
 
   // 3. The search.
   const Real pe = cw(W::kEffectivePressure);
@@ -193,14 +194,14 @@ UhxTrialEnd uhxTubesheetStresses(UhxFrame& f, UhxCaseState& cs) {
 
   // 4. The groove: only a tubesheet with pass partitions (more than two passes for tubesheet 12).
   const Real passes = f.a.tubePasses;
-  Real groove = st.cmptab(static_cast<I64>(10 + cs.side), Cmptab::kTubesheetGrooveDepth);
+  Real groove = st.cmptab(uhxTubesheet(cs.side), Cmptab::kTubesheetGrooveDepth);
   if (passes <= 1.0f || (cs.side == 2 && passes <= 2.0f)) groove = 0.0f;
   cw(W::kGrooveDepth) = groove;
 
   // 5. The groove depth left after the tube-side cladding or allowance, in the design cases.
   Real grooveUsed = 0.0f;
   if (n <= 4) {
-    const Real cladding = st.cmptab(static_cast<I64>(14 + cs.side), Cmptab::kUhxCladdingThickness);
+    const Real cladding = st.cmptab(uhxResultCell(cs.side), Cmptab::kUhxCladdingThickness);
     const Real c = cladding > 0.0f ? cladding : cw(W::kTubeSideAllowance);
     grooveUsed = std::max(groove - c, 0.0f);
   }

@@ -10,21 +10,22 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/units.hpp"
 #include "materials/prop.hpp"
 
 namespace durno {
 namespace {
 
-constexpr Real kPi = 3.14159f;
 constexpr Real kMetricConductivity = 52.0f;  // W/m K, carbon steel
 constexpr Real kUsConductivity = 30.0f;      // Btu/hr ft F, carbon steel
-constexpr I64 kShellSide = 124;
-constexpr I64 kTubeSide = 125;
-constexpr I64 kTubes = 38;
-constexpr I64 kTubesheet = 11;
-constexpr I64 kMetalTemperatureElement = 130;
-constexpr I64 kJointTemperatureElement = 129;
+constexpr I64 kShellSide = Component::kShellSide;
+constexpr I64 kTubeSide = Component::kTubeSide;
+constexpr I64 kTubes = Component::kTubes;
+constexpr I64 kTubesheet = Component::kFrontTubesheet;
+constexpr I64 kMetalTemperatureElement = Component::kUhxTubeSideSheetCell;
+constexpr I64 kJointTemperatureElement = Component::kUhxShellSideSheetCell;
 
 }  // namespace
 
@@ -79,11 +80,11 @@ void UHXTEMP(Real h, Real& tface, Real& tmean, Real tt, Real ts, Real& n) {
   const Real pattern = st.cmptab(kTubes, Cmptab::kTubePatternCode);
   Real ap = 0.0f, am = 0.0f;
   if (pattern > 2.0f) {
-    ap = kPi * di * h;
-    am = p * p - (kPi / 4.0f) * di * di;
+    ap = units::kPiSixDigitsReal * di * h;
+    am = p * p - (units::kPiSixDigitsReal / 4.0f) * di * di;
   } else {
-    ap = kPi * di * h / 2.0f;
-    am = 0.433f * p * p - (kPi / 8.0f) * di * di;
+    ap = units::kPiSixDigitsReal * di * h / 2.0f;
+    am = 0.433f * p * p - (units::kPiSixDigitsReal / 8.0f) * di * di;
   }
   const Real g = hc != 0.0f ? k / hc : 0.0f;
 

@@ -12,6 +12,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -35,7 +36,6 @@ constexpr int kSweepBound = 12000;
 constexpr Real kLimitCapUs = 20.0f;     // in
 constexpr Real kLimitCapMetric = 500.0f;  // mm
 constexpr Real kDefaultLimitFactor = 10.0f;
-constexpr Real kShellElementPart = 60.0f;  // component 1's part type with the three-part shell element
 
 Real& cw(std::size_t k) { return engine().calcwork(k); }
 Real item(std::size_t k) { return engine().inpval(k); }
@@ -57,7 +57,8 @@ void consoleRefusal(const char* what, Real value) {
 bool inputsUsable(const UhxFrame& f, I64 zeroWord) {
   const UhxArguments& a = f.a;
   const Real start = a.enteredThickness > 0.0f ? a.enteredThickness : engine().jobctl(Jobctl::kDefaultStartThickness);
-  if (!(a.component == 11.0f || a.component == 12.0f)) {
+  if (!(a.component == static_cast<Real>(Component::kFrontTubesheet) ||
+        a.component == static_cast<Real>(Component::kRearTubesheet))) {
     consoleRefusal("component number", a.component);
   } else if (zeroWord != 0) {
     consoleRefusal("argument 46 not 0:", static_cast<Real>(zeroWord));
@@ -77,11 +78,15 @@ bool inputsUsable(const UhxFrame& f, I64 zeroWord) {
   return false;
 }
 
-bool shellElementInUse() {
+}  // namespace
+
+bool uhxShellElementInUse() {
   EngineState& st = engine();
-  return st.cmptab(125, Cmptab::kUhxShellElementSelector) == 1.0f &&
-         st.cmptab(1, Cmptab::kPartType) == kShellElementPart;
+  return st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) == 1.0f &&
+         st.cmptab(Component::kShell, Cmptab::kPartType) == kUhxShellElementPartType;
 }
+
+namespace {
 
 // Phase 1: the set-up of the call, in its order.
 void setUp(UhxFrame& f) {
@@ -94,7 +99,7 @@ void setUp(UhxFrame& f) {
   f.radialOption = wholePart(item(Inpval::kUhxRadialExpansionOption));
   f.secondRunOption = wholePart(item(Inpval::kUhxSecondRunOption));
   f.type96 = false;
-  for (const I64 part : {115, 116}) {
+  for (const I64 part : {Component::kUhxFrontJointPart, Component::kUhxRearJointPart}) {
     if (st.cmptab(part, Cmptab::kUhxThickJointPart) == 96.0f && st.cmptab(part, Cmptab::kUhxThickJointPresent) > 0.0f)
       f.type96 = true;
   }
@@ -114,8 +119,9 @@ void setUp(UhxFrame& f) {
   }
 
   // Gamma bracketing only with the values it needs.
-  f.bracketingMode = wholePart(st.cmptab(128, Cmptab::kUhxBracketingMode));
-  if (!(st.cmptab(11, Cmptab::kUhxBracketingValues) > 0.0f) && !(st.cmptab(12, Cmptab::kUhxBracketingValues) > 0.0f)) {
+  f.bracketingMode = wholePart(st.cmptab(Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode));
+  if (!(st.cmptab(Component::kFrontTubesheet, Cmptab::kUhxBracketingValues) > 0.0f) &&
+      !(st.cmptab(Component::kRearTubesheet, Cmptab::kUhxBracketingValues) > 0.0f)) {
     if (f.bracketingMode == 2) MSGREG(msg::kUhxBracketingWithoutValues, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     f.bracketingMode = 0;
   }
@@ -157,19 +163,19 @@ UhxNext thicknessLimit(UhxFrame& f, const UhxCaseState& cs) {
   Real factor = cw(W::kThicknessLimitFactor);
   if (!(factor > 0.0f)) factor = st.jobctl(Jobctl::kUhxThicknessLimitFactor);
   if (!(factor > 0.0f)) factor = kDefaultLimitFactor;
-  const Real cap = st.cmptab(124, Cmptab::kUnitSystem) > 1.0f ? kLimitCapMetric : kLimitCapUs;
+  const Real cap = st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) > 1.0f ? kLimitCapMetric : kLimitCapUs;
   const Real limit = std::min(factor * f.a.temaRequiredThickness, cap);
   if (f.a.enteredThickness > 0.0f || !(cs.h > limit) || wholePart(item(Inpval::kUhxSizingOption)) != 1) {
     return UhxNext::kGoOn;
   }
   if (item(Inpval::kLimitAction) != 1.0f) {
     MSGREG(msg::kUhxThicknessLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    st.cmptab(46, Cmptab::kUhxLimitReached) = 1.0f;
+    st.cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached) = 1.0f;
     return UhxNext::kReturn;
   }
-  st.cmptab(46, Cmptab::kUhxLimitReached) = 0.0f;
+  st.cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached) = 0.0f;
   MSGREG(msg::kUhxThicknessAdopted, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-  st.cmptab(46, Cmptab::kUhxThicknessAdopted) = 1.0f;
+  st.cmptab(Component::kUhxLimitCell, Cmptab::kUhxThicknessAdopted) = 1.0f;
   const Real adopted = ROUNDUP(f.controllingThickness, 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
   if (!(adopted > 0.0f)) return UhxNext::kReturn;
   ++f.retries;
@@ -187,7 +193,7 @@ UhxNext calculateCase(UhxFrame& f, UhxCaseState& cs) {
   uhxProbe("case", f);
   if (!uhxCasePressures(f, cs)) return UhxNext::kGoOn;
   uhxCasePropertySet(f, cs);
-  st.cmptab(static_cast<I64>(14 + f.side), Cmptab::kUhxPassInUse) = static_cast<Real>(f.pass);
+  st.cmptab(uhxResultCell(f.side), Cmptab::kUhxPassInUse) = static_cast<Real>(f.pass);
 
   const Real component = st.jobctl(Jobctl::kComponentNumber);
   st.jobctl(Jobctl::kComponentNumber) = f.a.component;
@@ -226,7 +232,7 @@ UhxNext calculateCase(UhxFrame& f, UhxCaseState& cs) {
 // Entry F: the case loops of one sweep.
 UhxNext sweep(UhxFrame& f) {
   ++f.sweeps;
-  if (shellElementInUse()) {
+  if (uhxShellElementInUse()) {
     uhxProbe("uhxSwapRings", f);
     uhxSwapRings(f);
   }
@@ -271,7 +277,7 @@ void runFrom(UhxFrame& f, UhxNext entry) {
         [[fallthrough]];
       case UhxNext::kEntryD:
         uhxProbe("entryD", f);
-        if (shellElementInUse()) uhxShellElementCheck(f);
+        if (uhxShellElementInUse()) uhxShellElementCheck(f);
         uhxBracketingAtEntryD(f);
         uhxBuildCaseTable(f);
         if (!uhxMaterialValues(f)) return;

@@ -4,17 +4,29 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "frame/layout/components.hpp"
 #include "frame/records.hpp"
 
 namespace durno {
 
-// Component record slots of the UHX results (5 records each): front and rear tubesheet of
-// pass 1 (corroded) and of pass 2 (new).
-inline constexpr I64 kUhxSlotFrontPass1 = 15;
-inline constexpr I64 kUhxSlotRearPass1 = 16;
-inline constexpr I64 kUhxSlotFrontPass2 = 120;
-inline constexpr I64 kUhxSlotRearPass2 = 121;
+// The part type of component 1 when the three-part shell element stands for the shell.
+inline constexpr Real kUhxShellElementPartType = 60.0f;
+// True when the three-part shell element is selected (element 125) and component 1 is one.
+bool uhxShellElementInUse();
+
+// The CMPTAB cells of a tubesheet side s (1 tubesheet 11, 2 tubesheet 12): the tubesheet, its
+// thickness cell and its result cell.
+constexpr I64 uhxTubesheet(std::size_t side) {
+  return side == 1 ? Component::kFrontTubesheet : Component::kRearTubesheet;
+}
+constexpr I64 uhxThicknessCell(std::size_t side) {
+  return side == 1 ? Component::kUhxFrontThicknessCell : Component::kUhxRearThicknessCell;
+}
+constexpr I64 uhxResultCell(std::size_t side) {
+  return side == 1 ? Component::kUhxFrontResultCell : Component::kUhxRearResultCell;
+}
 
 // The flanged-extension block shared by the driver, the analysis and its report: two-element
 // arrays, element k for tubesheet side k (1 front, 2 rear). The driver fills the gasket

@@ -84,7 +84,7 @@ void uhxEndOfCase(UhxFrame& f, UhxCaseState& cs) {
 
 void uhxStoreCase(const UhxCaseState& cs) {
   UhxCaseStore& store = uhxCases();
-  MOVEW(static_cast<I64>(Uhx::kRecordBytes), engine().calcwork.words(1, Uhx::kRecordWords), 0, store.words,
+  MOVEW(static_cast<I64>(Uhx::kRecordBytes), engine().calcwork.words(UhxCaseRecord::kFirstWord, Uhx::kRecordWords), 0, store.words,
         static_cast<I64>(uhxCaseByte(cs.pass, cs.side, cs.condition, cs.loadCase)));
 }
 

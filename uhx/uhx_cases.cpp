@@ -6,6 +6,8 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/tsoper_view.hpp"
@@ -67,14 +69,14 @@ void uhxCaseSetup(UhxFrame& f) {
   const Real units = item(Inpval::kUnitSystem);
   if (units == 2.0f) f.pressureFactor = 0.1f;
   if (units == 3.0f) f.pressureFactor = 0.01f;
-  if (st.cmptab(123, Cmptab::kUhxPressureUnitRule) == 3.0f) f.pressureFactor = 1.0f;
+  if (st.cmptab(Component::kJobCodes, Cmptab::kUhxPressureUnitRule) == 3.0f) f.pressureFactor = 1.0f;
 
   f.p1 = item(Inpval::kUhxExtraPressureFirst) * f.pressureFactor;
   f.p2 = item(Inpval::kUhxExtraPressureFirst + 1) * f.pressureFactor;
   f.p3 = item(Inpval::kUhxExtraPressureFirst + 2) * f.pressureFactor;
   f.p4 = item(Inpval::kUhxExtraPressureFirst + 3) * f.pressureFactor;
-  st.cmptab(128, Cmptab::kUhxExtraPressure) = f.p1;
-  st.cmptab(129, Cmptab::kUhxExtraPressure) = f.p2;
+  st.cmptab(Component::kUhxShellOperatingCell, Cmptab::kUhxExtraPressure) = f.p1;
+  st.cmptab(Component::kUhxTubeOperatingCell, Cmptab::kUhxExtraPressure) = f.p2;
   for (std::size_t i = 0; i < f.extraTemperatures.size(); ++i)
     f.extraTemperatures[i] = item(Inpval::kUhxExtraTemperatureFirst + i);
   f.shellSideMean = (f.extraTemperatures[0] + f.extraTemperatures[2]) / 2.0f;
@@ -83,7 +85,7 @@ void uhxCaseSetup(UhxFrame& f) {
   f.operatingOffset = Uhx::kOperatingOffset;
 
   f.differentialDesign = item(Inpval::kDifferentialPressureOption) == 2.0f;
-  f.differentialPressure = st.cmptab(10, Cmptab::kUhxDeltaP);
+  f.differentialPressure = st.cmptab(Component::kUhxDifferentialPressureCell, Cmptab::kUhxDeltaP);
   f.hydrostaticTest = item(Inpval::kUhxHydrostaticTest) == 2.0f;
   f.operatingData = item(Inpval::kOperatingDataMode) == 2.0f;
   f.propertySwitch = item(Inpval::kUhxPropertySetSwitch) == 2.0f;
@@ -94,14 +96,14 @@ void uhxCaseSetup(UhxFrame& f) {
   // Design and mean metal temperatures.
   f.tubeDesignTemperature = f.a.tubeDesignTemperature;
   if (!(f.tubeDesignTemperature > 0.0f)) {
-    f.tubeDesignTemperature = std::max(st.cmptab(124, Cmptab::kUhxTubeDesignTemperature),
-                                       st.cmptab(125, Cmptab::kUhxTubeDesignTemperature));
+    f.tubeDesignTemperature = std::max(st.cmptab(Component::kShellSide, Cmptab::kUhxTubeDesignTemperature),
+                                       st.cmptab(Component::kTubeSide, Cmptab::kUhxTubeDesignTemperature));
   }
   cw(W::kTubeDesignTemperature) = f.tubeDesignTemperature;
   f.shellDesignTemperature = f.a.shellTemperature;
   cw(W::kShellDesignTemperature) = f.shellDesignTemperature;
-  f.shellMetalTemperature = st.cmptab(124, Cmptab::kSideMetalTemperature);
-  f.tubeMetalTemperature = st.cmptab(125, Cmptab::kSideMetalTemperature);
+  f.shellMetalTemperature = st.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature);
+  f.tubeMetalTemperature = st.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature);
   cw(W::kShellMetalTemperature) = f.shellMetalTemperature;
   cw(W::kTubeMetalTemperature) = f.tubeMetalTemperature;
 
@@ -116,7 +118,7 @@ void uhxCaseSetup(UhxFrame& f) {
   if (item(Inpval::kUhxShellJunctionTemperature) != 0.0f) shellJunction = item(Inpval::kUhxShellJunctionTemperature);
   if (rear && item(Inpval::kUhxShellJunctionTemperatureRear) != 0.0f)
     shellJunction = item(Inpval::kUhxShellJunctionTemperatureRear);
-  if (shellJunction == 0.0f) shellJunction = st.cmprec(15);
+  if (shellJunction == 0.0f) shellJunction = st.cmprec(FixedTubesheetBlock::kShellMetalTemperature);
   Real channelJunction = f.tubeSideMean;
   if (item(Inpval::kUhxChannelJunctionTemperature) != 0.0f)
     channelJunction = item(Inpval::kUhxChannelJunctionTemperature);
@@ -218,7 +220,7 @@ bool uhxCasePressures(UhxFrame& f, UhxCaseState& cs) {
     } else {
       ps = f.ptDesign - f.differentialPressure;
     }
-    if (!(st.cmptab(10, Cmptab::kUhxDeltaP) > 0.0f)) st.cmptab(10, Cmptab::kUhxDeltaP) = f.differentialPressure;
+    if (!(st.cmptab(Component::kUhxDifferentialPressureCell, Cmptab::kUhxDeltaP) > 0.0f)) st.cmptab(Component::kUhxDifferentialPressureCell, Cmptab::kUhxDeltaP) = f.differentialPressure;
   }
 
   // Cases the options leave out.

@@ -7,9 +7,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/units.hpp"
 #include "materials/material_record.hpp"
 #include "materials/prop.hpp"
 #include "uhx/lane_and_extension.hpp"
@@ -25,7 +28,6 @@ namespace {
 
 namespace W = UhxCaseRecord;
 
-constexpr Real kPi = 3.14159265f;
 constexpr Real kDefaultLimitFactor = 10.0f;
 constexpr Real kFactor202 = 1.5f;
 constexpr Real kDefaultSpsFactor = 3.0f;
@@ -80,12 +82,12 @@ void uhxSetupDimensions(UhxFrame& f) {
 
   // Tubesheet corrosion allowances, tube side and shell side.
   const I64 column = front ? Cmptab::kUhxSheetAllowanceFront : Cmptab::kUhxSheetAllowanceRear;
-  cw(W::kTubeSideAllowance) = st.cmptab(130, column);
-  cw(W::kShellSideAllowance) = st.cmptab(129, column);
-  if (st.cmptab(130, Cmptab::kUhxSheetAllowanceEntered) > 0.0f)
-    cw(W::kTubeSideAllowance) = st.cmptab(130, Cmptab::kUhxSheetAllowanceEntered);
-  if (st.cmptab(129, Cmptab::kUhxSheetAllowanceEntered) > 0.0f)
-    cw(W::kShellSideAllowance) = st.cmptab(129, Cmptab::kUhxSheetAllowanceEntered);
+  cw(W::kTubeSideAllowance) = st.cmptab(Component::kUhxTubeSideSheetCell, column);
+  cw(W::kShellSideAllowance) = st.cmptab(Component::kUhxShellSideSheetCell, column);
+  if (st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxSheetAllowanceEntered) > 0.0f)
+    cw(W::kTubeSideAllowance) = st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxSheetAllowanceEntered);
+  if (st.cmptab(Component::kUhxShellSideSheetCell, Cmptab::kUhxSheetAllowanceEntered) > 0.0f)
+    cw(W::kShellSideAllowance) = st.cmptab(Component::kUhxShellSideSheetCell, Cmptab::kUhxSheetAllowanceEntered);
 
   // Fixed factors and the entered thickness.
   const Real limit = st.jobctl(Jobctl::kUhxThicknessLimitFactor);
@@ -98,20 +100,20 @@ void uhxSetupDimensions(UhxFrame& f) {
 
   // The lane width the bundle layout gives.
   g.laneCandidate = 0.0f;
-  if (st.cmptab(44, Cmptab::kUhxLaneBase) > 0.0f)
-    g.laneCandidate = st.cmptab(44, Cmptab::kUhxLaneBase) + f.a.tubeOutsideDiameter;
+  if (st.cmptab(Component::kUhxLaneBaseCell, Cmptab::kUhxLaneBase) > 0.0f)
+    g.laneCandidate = st.cmptab(Component::kUhxLaneBaseCell, Cmptab::kUhxLaneBase) + f.a.tubeOutsideDiameter;
 
   // The component record's class, allowances and band.
-  f.a.temaClass = st.cmprec(UhxCmprec::kTemaClass);
-  cw(W::kChannelAllowance) = st.cmprec(UhxCmprec::kChannelAllowance);
-  cw(W::kShellAllowance) = st.cmprec(UhxCmprec::kShellAllowance);
-  cw(W::kEnteredExpansionRatio) = st.cmprec(UhxCmprec::kExpansionDepthRatio);
-  cw(W::kBandMaterial) = st.cmprec(UhxCmprec::kBandMaterial);
-  g.enteredBandThickness = st.cmprec(UhxCmprec::kBandThickness);
+  f.a.temaClass = st.cmprec(FixedTubesheetBlock::kTemaClass);
+  cw(W::kChannelAllowance) = st.cmprec(FixedTubesheetBlock::kChannelAllowance);
+  cw(W::kShellAllowance) = st.cmprec(FixedTubesheetBlock::kShellAllowance);
+  cw(W::kEnteredExpansionRatio) = st.cmprec(FixedTubesheetBlock::kExpansionDepthRatio);
+  cw(W::kBandMaterial) = st.cmprec(FixedTubesheetBlock::kBandMaterial);
+  g.enteredBandThickness = st.cmprec(FixedTubesheetBlock::kBandThickness);
   cw(W::kBandThicknessEntered) = g.enteredBandThickness;
 
   // The shell band.
-  Real net = st.cmptab(front ? 11 : 12, Cmptab::kUhxBandOuterThickness) - st.cmptab(1, Cmptab::kUhxShellAllowanceForBand);
+  Real net = st.cmptab(front ? Component::kFrontTubesheet : Component::kRearTubesheet, Cmptab::kUhxBandOuterThickness) - st.cmptab(Component::kShell, Cmptab::kUhxShellAllowanceForBand);
   if (wholePart(item(Inpval::kUhxSizingOption)) == kBandWithoutEntry && !(g.enteredBandThickness > 0.0f)) net = 0.0f;
   // Without a band the difference is the shell allowance alone, negated: no band, not a
   // negative one.
@@ -122,7 +124,7 @@ void uhxSetupDimensions(UhxFrame& f) {
   if (g.enteredBandThickness > 0.0f || net > 0.0f) {
     if (!(cw(W::kBandMaterial) > 0.0f)) cw(W::kBandMaterial) = f.a.shellMaterial;
     const Real band = cw(W::kBandMaterial);
-    if (band > 0.0f) st.cmptab(124, Cmptab::kUhxBandMaterial) = band;
+    if (band > 0.0f) st.cmptab(Component::kShellSide, Cmptab::kUhxBandMaterial) = band;
     const Real group = propWord(PropertyCode::kHeader, band, f.a.shellTemperature, 0.0f, 0.0f, material_file::kGroup);
     g.bandAllowance = group <= kBandShareGroup ? cw(W::kShellAllowance) : 0.0f;
     if (item(Inpval::kUhxBandAllowance) > 0.0f) g.bandAllowance = item(Inpval::kUhxBandAllowance);
@@ -136,8 +138,8 @@ void uhxSetupDimensions(UhxFrame& f) {
   g.thicknessOption = wholePart(item(Inpval::kUhxSizingOption));
   if (g.thicknessOption == 1 && cw(W::kBandThickness) > 0.0f) g.thicknessOption = kThicknessOptionBand;
 
-  g.bandLength = st.cmprec(UhxCmprec::kBandLength);
-  if (g.bandLength > 0.0f) st.cmptab(124, Cmptab::kUhxBandLength) = g.bandLength;
+  g.bandLength = st.cmprec(FixedTubesheetBlock::kBandLength);
+  if (g.bandLength > 0.0f) st.cmptab(Component::kShellSide, Cmptab::kUhxBandLength) = g.bandLength;
 }
 
 void uhxThicknessAttempt(UhxFrame& f) {
@@ -151,17 +153,17 @@ void uhxThicknessAttempt(UhxFrame& f) {
   Real tface = 0.0f, tmean = 0.0f;
   UHXTEMP(f.h, tface, tmean, operatingCase ? kept.lastTubeTemperature : 0.0f,
           operatingCase ? kept.lastShellTemperature : 0.0f, n);
-  Real tm = st.cmptab(130, Cmptab::kTubesheetMetalTemperature);
+  Real tm = st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature);
   if (tmean != 0.0f) tm = tmean;
   const Real entered = item(Inpval::kEnteredTubesheetMetalTemperature);
   if (entered != 0.0f && st.inpflg(Inpval::kEnteredTubesheetMetalTemperature) != 0.0f) tm = entered;
   cw(W::kTubesheetMetalTemperature) = tm;
   kept.tubesheetMetalTemperature = tm;
   const Real face = item(Inpval::kUhxFaceTemperature);
-  cw(W::kTubesheetFaceTemperature) = face != 0.0f ? face : st.cmptab(130, Cmptab::kTubesheetMetalTemperature);
+  cw(W::kTubesheetFaceTemperature) = face != 0.0f ? face : st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature);
 
   cw(W::kTubesheetDiameter) =
-      st.cmprec(f.side == 1 ? UhxCmprec::kFrontTubesheetDiameter : UhxCmprec::kRearTubesheetDiameter);
+      st.cmprec(f.side == 1 ? FixedTubesheetBlock::kFrontTubesheetDiameter : FixedTubesheetBlock::kRearTubesheetDiameter);
 }
 
 void uhxPassGeometry(UhxFrame& f) {
@@ -177,10 +179,10 @@ void uhxPassGeometry(UhxFrame& f) {
   g.configurationLetter = config >= 1 && config <= 4 ? static_cast<char>('a' + (config - 1)) : ' ';
 
   // Configuration d: the shell gasket diameter.
-  if (config == 4 && st.cmptab(f.side == 1 ? 21 : 22, Cmptab::kUhxGasketPresent) > 0.0f)
-    cw(W::kShellGasketDiameter) = st.cmptab(35, Cmptab::kUhxShellGasketDiameter);
+  if (config == 4 && st.cmptab(f.side == 1 ? Component::kUhxFrontGasketCell : Component::kUhxRearGasketCell, Cmptab::kUhxGasketPresent) > 0.0f)
+    cw(W::kShellGasketDiameter) = st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter);
 
-  g.enteredChannelThickness = st.cmptab(f.side == 1 ? 2 : 3, Cmptab::kUhxEnteredChannelThickness);
+  g.enteredChannelThickness = st.cmptab(f.side == 1 ? Component::kChannel : Component::kRearChannel, Cmptab::kUhxEnteredChannelThickness);
   if (f.pass == 1) {
     // The corroded shell and channel of pass 1 (pass 2 holds the new-condition values).
     const Real ds = f.a.shellInsideDiameter + 2.0f * cw(W::kShellAllowance);
@@ -191,7 +193,7 @@ void uhxPassGeometry(UhxFrame& f) {
     cw(W::kShellThickness) = f.a.shellThickness;
     cw(W::kShellAwayThickness) = f.a.shellThickness;
     const Real ts = f.a.shellThickness;
-    cw(W::kShellArea) = kPi * (((ds + 2.0f * ts) / 2.0f) * ((ds + 2.0f * ts) / 2.0f) - (ds / 2.0f) * (ds / 2.0f));
+    cw(W::kShellArea) = units::kPiReal * (((ds + 2.0f * ts) / 2.0f) * ((ds + 2.0f * ts) / 2.0f) - (ds / 2.0f) * (ds / 2.0f));
     cw(W::kShellDiameterPass) = ds;
     cw(W::kChannelDiameterPass) = dc;
   }
@@ -204,7 +206,7 @@ void uhxThicknessStart(UhxFrame& f) {
 
   // The untubed lane width.
   const Real p = f.a.tubePitch, dt = f.a.tubeOutsideDiameter;
-  Real ul = st.cmptab(38, Cmptab::kUhxLaneWidth);
+  Real ul = st.cmptab(Component::kTubes, Cmptab::kUhxLaneWidth);
   if (f.geo.laneCandidate > 0.0f) ul = f.geo.laneCandidate;
   if (!(ul > 0.0f)) {
     ul = uhxQuantities().lane.patternCode <= 2.0f ? kLaneOverPitchTriangular * p : p;

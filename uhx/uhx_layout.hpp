@@ -47,6 +47,7 @@ constexpr std::size_t uhxCaseByte(UhxPass p, std::size_t s, UhxCondition c, UhxL
 // UhxCaseRecord: the work words of one loading case (CALCWORK words 1-500 while the analysis
 // runs, and every saved copy of them). Words the analysis never writes have no name here.
 namespace UhxCaseRecord {
+inline constexpr std::size_t kFirstWord = 1;                // the record starts at CALCWORK word 1
 inline constexpr std::size_t kEffectiveHoleDiameter = 1;    // d*
 inline constexpr std::size_t kTubeDiameter = 2;             // dt
 inline constexpr std::size_t kTubeWall = 3;                 // tt

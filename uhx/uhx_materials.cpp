@@ -12,9 +12,12 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/material_record.hpp"
@@ -39,12 +42,11 @@ constexpr Real kGroup11TubeFactor = 0.13333334f;
 constexpr Real kGroup11SheetFactor = 0.8f / 6.0f;
 constexpr Real kGroup11 = 11.0f;
 constexpr Real kDefaultPoisson = 0.3f;
-constexpr Real kTubeComponent = 38.0f;
-constexpr Real kShellComponent = 1.0f;
+constexpr Real kTubeComponent = static_cast<Real>(Component::kTubes);
+constexpr Real kShellComponent = static_cast<Real>(Component::kShell);
 constexpr Real kShearFactor = 0.8f;           // tau max = 0.8 S
 constexpr Real kShearYieldFactor = 0.533f;    // ... or 0.533 Sy when that is smaller
 constexpr Real kLowYieldRatio = 0.6f;
-constexpr Real kPi = 3.14159265f;
 constexpr Real kYieldTemperatureStep = 0.1f;  // the operating shell yield is read at Ts,m cut to 0.1 degree
 
 Real& cw(std::size_t k) { return engine().calcwork(k); }
@@ -169,7 +171,9 @@ struct Lookups {
     }
     return 0.0f;
   }
-  Real channelComponent() const { return f.side == 1 ? 2.0f : 3.0f; }
+  Real channelComponent() const {
+    return static_cast<Real>(f.side == 1 ? Component::kChannel : Component::kRearChannel);
+  }
 
   // A table value through PROP: word 1 of the answer.
   static Real table(PropertyCode code, Real material, Real temperature) {
@@ -194,7 +198,7 @@ struct Lookups {
       if (r.comp == Comp::Channel) component() = channelComponent();
       value = table(r.code, mat, temperature(r.temp));
       if (r.comp == Comp::Tube && (r.factors & kTubeYieldFallback) != 0u && !(value > 0.0f))
-        value = engine().cmptab(38, Cmptab::kTubeYieldStrength);
+        value = engine().cmptab(Component::kTubes, Cmptab::kTubeYieldStrength);
       if (r.comp == Comp::Tube) component() = before;
       if ((r.factors & kModulus) != 0u) value *= kPerMillion;
       if ((r.factors & kExpansion) != 0u) value /= kPerMillion;
@@ -307,13 +311,13 @@ bool uhxMaterialValues(UhxFrame& f) {
       propWord(PropertyCode::kHeader, f.a.tubesheetMaterial, T, 0.0f, 0.0f, material_file::kGroup);
   Real sAtT = Lookups::table(PropertyCode::kAllowableStress, f.a.tubesheetMaterial, T);
   if (sheetGroup == kGroup11) sAtT *= kGroup11SheetFactor;
-  const Real enteredSheet = st.cmprec(UhxCmprec::kEnteredTubesheetAllowable);
+  const Real enteredSheet = st.cmprec(FixedTubesheetBlock::kEnteredTubesheetAllowable);
   if (enteredSheet > 0.0f) sAtT = enteredSheet;
   cw(W::kAllowableAtDesign) = sAtT;
   mv.sets[0].tubesheetAllowable = sAtT;
   cw(W::kTubesheetAllowable) = sAtT;
   // The allowable of the part named in CMPTAB for the side.
-  const I64 slot = f.side == 1 ? 15 : 16;
+  const I64 slot = uhxResultCell(f.side);
   const Real partMaterial = st.cmptab(slot, Cmptab::kMaterial);
   if (partMaterial > 0.0f) cw(W::kTubesheetPartAllowable) = Lookups::table(PropertyCode::kAllowableStress, partMaterial, T);
   if (!(sAtT > 0.0f)) {
@@ -322,7 +326,7 @@ bool uhxMaterialValues(UhxFrame& f) {
   }
   st.cmptab(slot, Cmptab::kUhxPartAllowable) = sAtT;
   st.cmptab(slot, Cmptab::kUhxPartAllowableTemperature) = T;
-  st.cmptab(f.side == 1 ? 9 : 10, Cmptab::kUhxAllowableRatio) = std::min(cw(W::kTubesheetPartAllowable) / sAtT, 1.0f);
+  st.cmptab(f.side == 1 ? Component::kUhxFrontRatioCell : Component::kUhxRearRatioCell, Cmptab::kUhxAllowableRatio) = std::min(cw(W::kTubesheetPartAllowable) / sAtT, 1.0f);
 
   // Tubesheet yields and notes.
   const Real enteredYield = item(Inpval::kUhxTubesheetYield);
@@ -400,7 +404,7 @@ bool uhxMaterialValues(UhxFrame& f) {
     const Real before = component();
     component() = kTubeComponent;
     tubeYieldAtT = Lookups::table(PropertyCode::kYieldStrength, f.a.tubeMaterial, T);
-    if (!(tubeYieldAtT > 0.0f)) tubeYieldAtT = st.cmptab(38, Cmptab::kTubeYieldStrength);
+    if (!(tubeYieldAtT > 0.0f)) tubeYieldAtT = st.cmptab(Component::kTubes, Cmptab::kTubeYieldStrength);
     component() = before;
   }
 
@@ -409,7 +413,7 @@ bool uhxMaterialValues(UhxFrame& f) {
     const Real fy = mv.sets[0].tubesheetYield / tubeYieldAtT;
     mv.yieldRatio = fy;
     tubjnt().YieldRatio = fy;
-    const I64 joint = wholePart(st.cmptab(38, Cmptab::kTemaTubeJointKind));
+    const I64 joint = wholePart(st.cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind));
     if (fy < kLowYieldRatio && joint != 4 && joint != 5 && joint != 9)
       MSGREG(msg::kUhxLowYieldRatio, 1, 0, 0, fy, 0.0f, 0.0f, 0.0f);
     tubjnt().YieldRatioLimited = std::min(fy, 1.0f);
@@ -423,7 +427,7 @@ bool uhxMaterialValues(UhxFrame& f) {
   const Real p = f.a.tubePitch, dt = f.a.tubeOutsideDiameter, tt = f.a.tubeWall;
   cw(W::kLigamentEfficiency) = (p - dt) / p;
   const Real tubeYield = cw(W::kTubeYield);
-  cw(W::kTubeCt) = tubeYield > 0.0f ? std::sqrt(2.0f * kPi * kPi * mv.sets[0].tubeModulus / tubeYield) : 0.0f;
+  cw(W::kTubeCt) = tubeYield > 0.0f ? std::sqrt(2.0f * units::kPiReal * units::kPiReal * mv.sets[0].tubeModulus / tubeYield) : 0.0f;
   const Real rt = std::sqrt(dt * dt + (dt - 2.0f * tt) * (dt - 2.0f * tt)) / 4.0f;
   cw(W::kTubeGyrationRadius) = rt;
   cw(W::kSlendernessFt) = rt > 0.0f ? cw(W::kBucklingLength) / rt : 0.0f;

@@ -9,9 +9,11 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "report/block_line.hpp"
 #include "report/page_heading.hpp"
+#include "uhx/uhx_analysis.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 #include "report/field_codes.hpp"
@@ -25,7 +27,6 @@ namespace Q = UhxQty;
 
 constexpr Cell kJointCount{117, 14};           // convolutions of the expansion joint
 constexpr Cell kConditionTwoSwitch{119, 16};   // 2: the condition-2 table
-constexpr Real kThreePartShellType = 60.0f;
 constexpr Real kNoJoint = 1.0e20f;
 constexpr Real kMillion = 1.0e6f;
 constexpr std::size_t kFirstCases = 4;
@@ -49,7 +50,7 @@ I64 jointType(const UhxReportState& s) {
 
 void jointTable(std::string_view mode, const UhxReportState& s, const CaseValues& v) {
   EngineState& st = engine();
-  if (st.cmptab.get(1, Cmptab::kPartType) == kThreePartShellType) return;
+  if (st.cmptab.get(Component::kShell, Cmptab::kPartType) == kUhxShellElementPartType) return;
   const I64 type = jointType(s);
   Real count = st.cmptab.get(kJointCount.component, kJointCount.column);
   if (count == 0.0f && type != 0) count = 1.0f;

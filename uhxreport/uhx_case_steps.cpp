@@ -11,6 +11,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/uhxelem.hpp"
 #include "report/block_line.hpp"
 #include "report/message_catalogue.hpp"
 #include "uhxreport/uhx_page_tables.hpp"
@@ -30,7 +31,7 @@ constexpr int kPatternSection = 3;  // K_KVOD: 24-character lines
 // The status of the element's applicability checks: an 8-byte integer after word 40.
 bool elementApplies() {
   const Words<48>& e = engine().uhxelem;
-  const Real lo = e(elem::kStatus), hi = e(elem::kStatus + 1);
+  const Real lo = e(UhxElem::kStatus), hi = e(UhxElem::kStatus + 1);
   std::uint32_t a = 0, b = 0;
   std::memcpy(&a, &lo, sizeof a);
   std::memcpy(&b, &hi, sizeof b);
@@ -50,10 +51,10 @@ void applicabilityPage(std::string_view mode, UhxReportState& s) {
     verdict = meets ? "meets the conditions of applicability" : "does not meet the conditions of applicability";
     use = meets ? "can be used" : "can not be used";
   }
-  const Real smallEnd = e(elem::kSmallEndDiameter);
+  const Real smallEnd = e(UhxElem::kConeSmallDiameter);
   const std::array<std::string_view, 2> texts = {verdict, use};
-  const std::array<Real, 4> values = {e(elem::kAngle), smallEnd != 0.0f ? e(elem::kConeLength) / smallEnd : 0.0f,
-                                      e(elem::kLargeEndDiameter), kApplicabilityLength * smallEnd};
+  const std::array<Real, 4> values = {e(UhxElem::kConeAngle), smallEnd != 0.0f ? e(UhxElem::kConeLengthCopy) / smallEnd : 0.0f,
+                                      e(UhxElem::kConeLargeDiameter), kApplicabilityLength * smallEnd};
   writePage(mode, "K_MA0152", kMA0152, {values, texts});
 }
 
@@ -76,8 +77,8 @@ void rigiditiesPage(std::string_view mode, UhxReportState& s) {
   if (s.threePart != 1) return;
   const Words<48>& e = engine().uhxelem;
   cadenceStep(s);
-  const std::array<Real, 4> values = {e(elem::kConeStiffness), e(elem::kMiddleStiffness), e(elem::kEndStiffness),
-                                      e(elem::kElementStiffness)};
+  const std::array<Real, 4> values = {e(UhxElem::kConeStiffness), e(UhxElem::kMiddleStiffness), e(UhxElem::kEndStiffness),
+                                      e(UhxElem::kStiffness)};
   writePage(mode, "K_TE0010", kTE0010, {values, {}});
 }
 
@@ -115,7 +116,7 @@ void expansionPages(std::string_view mode, UhxReportState& s) {
     s.gammaTextB = formulaText(s.rtf, " ", 559);
   }
   const Real length = s.operatingOption != 2.0f
-                          ? st.cmptab.get(cells::kOperatingLength.component, cells::kOperatingLength.column)
+                          ? st.cmptab.get(cells::kLargestOperatingGamma.component, cells::kLargestOperatingGamma.column)
                           : st.prtrec(W::kLargestOperatingGamma);
   const std::array<std::string_view, 2> texts = {s.gammaTextA, s.gammaTextB};
   const std::array<Real, 1> values = {length};

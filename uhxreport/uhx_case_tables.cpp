@@ -25,7 +25,6 @@ namespace E = UhxEnd;
 
 constexpr std::size_t kFirstCases = 4;          // rows of the design cases 1-4
 constexpr std::size_t kElasticPlasticCases = 3; // the factors of cases 1-3 set the flag
-constexpr Cell kMembraneFactor{101, 16};        // the shell's membrane factor
 constexpr std::string_view kMark = "***";
 constexpr std::string_view kNoMark = "   ";
 
@@ -178,7 +177,7 @@ void membraneTable(std::string_view mode, UhxReportState& s, const CaseValues& v
   line.code(unitCode<quantity::kPressure>);
   row(line, "E00L0200", cases, [&](std::size_t n) { return std::fabs(v.at(Q::kAwayMembrane, n)); });
   row(line, "E00L0200", cases, [&](std::size_t n) { return v.at(Q::kAwayAllowable, n); });
-  line.number("E00L3300", engine().cmptab.get(kMembraneFactor.component, kMembraneFactor.column));
+  line.number("E00L3300", engine().cmptab.get(cells::kMembraneFactor.component, cells::kMembraneFactor.column));
   // The compressive rows: only a compressive membrane stress has a compressive allowable.
   for (std::size_t n = 1; n <= cases; ++n) {
     const Real sigma = v.at(Q::kAwayMembrane, n);

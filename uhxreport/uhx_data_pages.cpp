@@ -9,6 +9,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/uhxelem.hpp"
 #include "materials/prop.hpp"
 #include "uhxreport/uhx_page_tables.hpp"
 
@@ -116,14 +117,14 @@ void elementMaterialsPage(std::string_view mode, UhxReportState& s, bool singleP
   const std::array<std::string_view, 2> texts = {middle, cone};
   const std::array<Real, 9> values = {
       shellTemperature(s),
-      singlePass ? shellStress : e(elem::kMiddleStress),
-      e(elem::kMiddleExpansion) * kMillion,
-      e(elem::kMiddleModulus),
-      e(elem::kMiddlePoisson),
-      singlePass ? shellStress : e(elem::kConeStress),
-      e(elem::kConeExpansion) * kMillion,
-      e(elem::kConeModulus),
-      e(elem::kConePoisson),
+      singlePass ? shellStress : e(UhxElem::kMiddleFurther),
+      e(UhxElem::kMiddleExpansion) * kMillion,
+      e(UhxElem::kMiddleModulus),
+      e(UhxElem::kMiddlePoisson),
+      singlePass ? shellStress : e(UhxElem::kConeFurther),
+      e(UhxElem::kConeExpansion) * kMillion,
+      e(UhxElem::kConeModulus),
+      e(UhxElem::kConePoisson),
   };
   writePage(mode, "K_MB0153", kMB0153, {values, texts});
 }
@@ -164,8 +165,8 @@ void elementPage(std::string_view mode, UhxReportState& s) {
   const Words<48>& e = st.uhxelem;
   const std::array<Real, 14> values = {
       rows.at(4, 1), rows.at(4, 2), rows.at(3, 1), rows.at(3, 2), rows.at(2, 1), rows.at(2, 2), rows.at(5, 1),
-      rows.at(5, 2), rows.at(0, 1), rows.at(0, 2), e(elem::kEndLength), e(elem::kMiddleLength),
-      e(elem::kConeLength), e(elem::kAngle),
+      rows.at(5, 2), rows.at(0, 1), rows.at(0, 2), e(UhxElem::kEndLengthCopy), e(UhxElem::kMiddleLengthCopy),
+      e(UhxElem::kConeLengthCopy), e(UhxElem::kConeAngle),
   };
   writePage(mode, "K_MB0152", kMB0152, {values, {}});
 }
@@ -176,9 +177,9 @@ void dimensionsPage(std::string_view mode, UhxReportState& s) {
   cadenceStep(s);
   const std::array<Real, 8> values = {
       in(Inpval::kTubeCorrosion),
-      st.cmptab.get(cells::kTubeProjection.component, cells::kTubeProjection.column),
-      st.cmptab.get(cells::kTubeProjectionB.component, cells::kTubeProjectionB.column),
-      st.cmptab.get(cells::kTubeProjectionC.component, cells::kTubeProjectionC.column),
+      st.cmptab.get(cells::kTubeSpanFactor.component, cells::kTubeSpanFactor.column),
+      st.cmptab.get(cells::kTubeSpan.component, cells::kTubeSpan.column),
+      st.cmptab.get(cells::kTubeBucklingLength.component, cells::kTubeBucklingLength.column),
       q.shellDesignPressure,
       q.tubeDesignPressure,
       q.governingShellPressure,

@@ -29,7 +29,6 @@ constexpr std::size_t kFirstCase = 9;
 constexpr std::size_t kFirstOperatingEntry = 5;  // entry j of an operating list is loading case 4 + j
 constexpr Real kListedOperatingCases = 2.0f;     // item 1661: the operating cases given one by one
 constexpr Real kNoOperatingPages = 2.0f;         // item 1105
-constexpr Cell kMembraneFactor{101, 16};
 constexpr std::string_view kMark = "***";
 
 bool isBlank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
@@ -156,7 +155,7 @@ void membranePage(std::string_view mode, UhxReportState& s, const CaseValues& v)
   p.captions(true);
   p.row("E00L0200", [&](std::size_t n) { return std::fabs(v.at(Q::kAwayMembrane, n)); });
   p.row("E00L0200", [&](std::size_t n) { return v.at(Q::kAwayAllowable, n); });
-  p.line.number("E00L3300", engine().cmptab.get(kMembraneFactor.component, kMembraneFactor.column));
+  p.line.number("E00L3300", engine().cmptab.get(cells::kMembraneFactor.component, cells::kMembraneFactor.column));
   // Only a compressive membrane stress has a compressive allowable.
   const std::size_t last = lastCase(s);
   for (std::size_t n = kFirstCase; n <= last; ++n) {

@@ -16,6 +16,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/trace.hpp"
 #include "report/block_line.hpp"
@@ -44,7 +45,7 @@ constexpr int kNoteSection = 1;               // K_KVOD: 80-character lines
 constexpr int kNoInterfacePressureNote = 34;  // fT = 0
 constexpr std::size_t kNoteLength = 65;
 constexpr I64 kClassThree = 3;                // joint class of the one-page joint data
-constexpr Cell kJointKind{38, Cmptab::kTemaTubeJointKind};
+constexpr Cell kJointKind{Component::kTubes, Cmptab::kTemaTubeJointKind};
 constexpr Real kSquarePattern = 2.0f;         // pattern codes above 2 are square
 constexpr Real kMillion = 1.0e6f;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "frame/layout/components.hpp"
 #include "report/results_file.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhxreport/uhx_report_state.hpp"
@@ -40,7 +41,7 @@ constexpr std::array<NamedArray, 20> kNamedArrays = {{
     {"Arsigma_cOut", UhxQty::kChannelStress},
 }};
 
-constexpr I64 kFrontTubesheet = 11;
+constexpr I64 kFrontTubesheet = Component::kFrontTubesheet;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "report/block_line.hpp"
@@ -39,25 +40,26 @@ constexpr Real kNoOperatingTable = 2.0f;         // item 1105
 constexpr Real kDesignTemperaturesStand = 2.0f;  // item 156
 constexpr Real kSearchStart = -9999.0f;          // start of the largest operating value
 
-constexpr Cell kMode{128, Cmptab::kUhxBracketingMode};
-constexpr Cell kUpperPass1{128, Cmptab::kUhxGammaUpperLimit};
-constexpr Cell kUpperPass2{129, Cmptab::kUhxGammaUpperLimit};
-constexpr Cell kLowerPass1{128, Cmptab::kUhxGammaLowerLimit};
-constexpr Cell kLowerPass2{129, Cmptab::kUhxGammaLowerLimit};
-constexpr Cell kShellLowerPressure{129, Cmptab::kUhxLowerDesignPressure};
-constexpr Cell kTubeLowerPressure{130, Cmptab::kUhxLowerDesignPressure};
-constexpr Cell kShellDesignPressure{41, Cmptab::kSidePressureA};
-constexpr Cell kTubeDesignPressure{42, Cmptab::kSidePressureA};
-constexpr Cell kShellDesignTemperature{124, Cmptab::kUhxTubeDesignTemperature};
-constexpr Cell kTubeDesignTemperature{125, Cmptab::kUhxTubeDesignTemperature};
-constexpr Cell kTubesheetDesignTemperature{38, Cmptab::kTubesheetDesignTemperatureCopy};
-constexpr Cell kJointTemperature{129, Cmptab::kJointDefaultTemperature};
-constexpr Cell kTubesheetTemperature{130, Cmptab::kTubesheetMetalTemperature};
-constexpr Cell kShellOperatingPressure{128, Cmptab::kUhxExtraPressure};  // item 1657
-constexpr Cell kTubeOperatingPressure{129, Cmptab::kUhxExtraPressure};   // item 1658
+constexpr Cell kMode{Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode};
+constexpr Cell kUpperPass1{Component::kUhxPass1GammaCell, Cmptab::kUhxGammaUpperLimit};
+constexpr Cell kUpperPass2{Component::kUhxPass2GammaCell, Cmptab::kUhxGammaUpperLimit};
+constexpr Cell kLowerPass1{Component::kUhxPass1GammaCell, Cmptab::kUhxGammaLowerLimit};
+constexpr Cell kLowerPass2{Component::kUhxPass2GammaCell, Cmptab::kUhxGammaLowerLimit};
+constexpr Cell kShellLowerPressure{Component::kUhxShellSideSheetCell, Cmptab::kUhxLowerDesignPressure};
+constexpr Cell kTubeLowerPressure{Component::kUhxTubeSideSheetCell, Cmptab::kUhxLowerDesignPressure};
+constexpr Cell kShellDesignPressure{Component::kUhxShellPressureCell, Cmptab::kSidePressureA};
+constexpr Cell kTubeDesignPressure{Component::kUhxTubePressureCell, Cmptab::kSidePressureA};
+constexpr Cell kShellDesignTemperature{Component::kShellSide, Cmptab::kUhxTubeDesignTemperature};
+constexpr Cell kTubeDesignTemperature{Component::kTubeSide, Cmptab::kUhxTubeDesignTemperature};
+constexpr Cell kTubesheetDesignTemperature{Component::kTubes, Cmptab::kTubesheetDesignTemperatureCopy};
+constexpr Cell kJointTemperature{Component::kUhxShellSideSheetCell, Cmptab::kJointDefaultTemperature};
+constexpr Cell kTubesheetTemperature{Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature};
+constexpr Cell kShellOperatingPressure{Component::kUhxShellOperatingCell, Cmptab::kUhxExtraPressure};  // item 1657
+constexpr Cell kTubeOperatingPressure{Component::kUhxTubeOperatingCell, Cmptab::kUhxExtraPressure};   // item 1658
 
-constexpr Real kShellComponent = 1.0f;  // the component the two warnings are raised for
-constexpr Real kTubeComponent = 2.0f;
+// The components the two warnings are raised for: the shell, and the channel for the tube side.
+constexpr Real kShellComponent = static_cast<Real>(Component::kShell);
+constexpr Real kTubeComponent = static_cast<Real>(Component::kChannel);
 
 Real cell(Cell c) { return engine().cmptab.get(c.component, c.column); }
 

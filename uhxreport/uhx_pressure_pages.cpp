@@ -7,6 +7,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "uhx/uhx_materials.hpp"
 #include "uhxreport/uhx_pressure_tables.hpp"
@@ -19,7 +20,7 @@ namespace W = UhxCaseRecord;
 using namespace tables;
 
 constexpr std::size_t kFirstRigidityWord = 33;  // UHXELEM words 33-36 of the reported pass
-constexpr Cell kRadialPoints{130, Cmptab::kUhxRadialPointsEcho};
+constexpr Cell kRadialPoints{Component::kUhxTubeSideSheetCell, Cmptab::kUhxRadialPointsEcho};
 constexpr Real kDefaultPoints = 50.0f;          // the search's own count when none is stored
 constexpr int kFailSection = 1;                 // K_KVOS: 80-character lines
 constexpr int kBendingFailLine = 65;

@@ -11,7 +11,9 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/uhxelem.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
@@ -30,9 +32,8 @@ namespace {
 namespace W = UhxCaseRecord;
 
 constexpr I64 kReadSlot = 1;
-constexpr Real kThreePartShellType = 60.0f;
-constexpr Real kType25Channel = 25.0f;
-constexpr Real kType33Channel = 33.0f;
+constexpr Real kType25Channel = static_cast<Real>(Cmptab::kUhxConeChannelPart);
+constexpr Real kType33Channel = static_cast<Real>(Cmptab::kUhxHemisphericalChannelPart);
 constexpr std::size_t kTitleListSection = 6;   // K_KVOS: 24-character component titles
 constexpr std::size_t kLabelSection = 2;       // K_KVOS: 40-character labels
 constexpr int kLabelLine = 13;                 // the 4-character label of the title field
@@ -66,8 +67,8 @@ I64 choosePass(const UhxReportState& s) {
 }
 
 I64 slotOf(I64 component, I64 pass) {
-  if (component == 12) return pass == 2 ? kUhxSlotRearPass2 : kUhxSlotRearPass1;
-  return pass == 2 ? kUhxSlotFrontPass2 : kUhxSlotFrontPass1;
+  if (component == Component::kRearTubesheet) return pass == 2 ? Component::kUhxSlotRearPass2 : Component::kUhxSlotRearPass1;
+  return pass == 2 ? Component::kUhxSlotFrontPass2 : Component::kUhxSlotFrontPass1;
 }
 
 // The formula texts of the call (in the order of the frame).
@@ -241,9 +242,9 @@ bool prepareReport(UhxReportState& s, I64 component, I64 selector) {
   EngineState& st = engine();
   s.rtf = st.rtfsw > 0;
   s.component = component;
-  s.threePart = cell(cells::kThreePartLayout) == 1.0f && cell(cells::kShellType) == kThreePartShellType ? 1 : 0;
-  s.side = component - 10;
-  s.resultElement = component + 4;
+  s.threePart = cell(cells::kThreePartLayout) == 1.0f && cell(cells::kShellType) == kUhxShellElementPartType ? 1 : 0;
+  s.side = component - Component::kFrontTubesheet + 1;
+  s.resultElement = component + (Component::kUhxFrontResultCell - Component::kFrontTubesheet);
   s.recordedPass = toInteger(st.cmptab.get(s.resultElement, cells::kRecordedPassColumn));
   for (std::size_t n = 1; n <= Uhx::kLoadCases; ++n) {
     s.caseSubNumber[n - 1] = static_cast<Real>(n <= 4 ? n : n <= 8 ? n - 4 : n - 8);
@@ -263,7 +264,7 @@ bool prepareReport(UhxReportState& s, I64 component, I64 selector) {
   s.operatingOption = st.inpval(Inpval::kOperatingDataMode);
   s.jointKindItem = st.inpval(Inpval::kUhxDisplacementJointType);
   s.formulation = toInteger(st.inpval(Inpval::kUhxRadialExpansionOption));
-  st.uhxelem(elem::kAngle) = cell(cells::kElementAngle);
+  st.uhxelem(UhxElem::kConeAngle) = cell(cells::kElementAngle);
 
   const Real cladThickness = st.cmptab.get(s.resultElement, cells::kCladThicknessColumn);
   s.hgPrimeText = fixed(cladThickness > 0.0f ? formulaText(s.rtf, "MAX[(hg-clad),(0)]", 139)

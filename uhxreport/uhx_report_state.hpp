@@ -12,6 +12,9 @@
 #include <string_view>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/uhxelem.hpp"
 #include "frame/records.hpp"
 #include "frame/vocabulary.hpp"
 #include "uhx/uhx_layout.hpp"
@@ -28,62 +31,46 @@ struct Cell {
 // The master-array cells the report reads (components fixed; the side's own components are
 // the tubesheet 11/12, its bookkeeping element 15/16 and its channel 2/3).
 namespace cells {
-inline constexpr Cell kShellType{1, 1};                 // 60: the three-part shell element
-inline constexpr Cell kPassSelector{24, 19};            // 1: report pass 2 (item 331 = 2)
-inline constexpr Cell kLayoutArea{38, 29};              // Ap
-inline constexpr Cell kLayoutPerimeter{38, 30};         // Cp
-inline constexpr Cell kLayoutDiameter{38, 11};          // DL
-inline constexpr Cell kTubeProjection{38, 25};          // page K_MB0050
-inline constexpr Cell kTubeProjectionB{38, 31};
-inline constexpr Cell kTubeProjectionC{38, 26};
-inline constexpr Cell kJointCode{114, 17};              // tube-to-tubesheet joint code 0-13
-inline constexpr Cell kPrintScaleMark{123, 12};         // 3: no print scale
-inline constexpr Cell kHeadingMark{123, 14};            // 1: the first heading before the third page
-inline constexpr Cell kThreePartLayout{125, 4};         // 1: the three-part shell element
-inline constexpr Cell kOperatingLength{125, 24};        // L of the differential expansion
-inline constexpr Cell kElementMiddle{127, 2};           // material of the middle cylinder
-inline constexpr Cell kElementCone{126, 2};             // material of the cones
-inline constexpr Cell kElementAngle{130, 9};            // cone angle of the element
-inline constexpr Cell kJointWeldA{8, 16};               // K_MB0145
-inline constexpr Cell kJointWeldB{9, 16};
-inline constexpr Cell kJointWeldC{10, 16};
-inline constexpr Cell kJointWeldLeg{9, 14};
-inline constexpr I64 kTubesheetDiameterFront = 49;      // column 18 positive: the tubesheet OD set
-inline constexpr I64 kTubesheetDiameterRear = 50;
+inline constexpr Cell kShellType{Component::kShell, Cmptab::kPartType};  // 60: the three-part shell element
+inline constexpr Cell kPassSelector{Component::kUhxPassSelectorCell, 19};  // 1: report pass 2 (item 331 = 2)
+inline constexpr Cell kLayoutArea{Component::kTubes, 29};               // Ap
+inline constexpr Cell kLayoutPerimeter{Component::kTubes, 30};          // Cp
+inline constexpr Cell kLayoutDiameter{Component::kTubes, Cmptab::kUhxShearDiameter};  // DL
+inline constexpr Cell kTubeSpanFactor{Component::kTubes, Cmptab::kTubeBucklingFactor};  // k of the buckling span
+inline constexpr Cell kTubeSpan{Component::kTubes, Cmptab::kTubeSpan};  // the governing unsupported span l
+inline constexpr Cell kTubeBucklingLength{Component::kTubes, Cmptab::kTubeBucklingLength};  // lk = k l
+inline constexpr Cell kJointCode{Component::kUhxWeldCodeCell, Cmptab::kUhxAttachmentWeldCode};  // tube-to-tubesheet
+                                                                                                // joint code 0-13
+inline constexpr Cell kPrintScaleMark{Component::kJobCodes, Cmptab::kUhxPressureUnitRule};  // 3: no print scale
+inline constexpr Cell kHeadingMark{Component::kJobCodes, 14};  // 1: the first heading before the third page
+inline constexpr Cell kThreePartLayout{Component::kTubeSide, Cmptab::kUhxShellElementSelector};  // 1: the three-part
+                                                                                                 // shell element
+inline constexpr Cell kLargestOperatingGamma{Component::kTubeSide, Cmptab::kUhxLargestGamma};  // gamma of the
+                                                                                          // largest size, cases 5-13
+inline constexpr Cell kElementMiddle{Component::kLargeShell, Cmptab::kMaterial};  // material of the middle cylinder
+inline constexpr Cell kElementCone{Component::kCone, Cmptab::kMaterial};          // material of the cones
+inline constexpr Cell kElementAngle{Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle};  // cone angle
+                                                                                                     // of the element
+inline constexpr Cell kJointWeldA{Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL};  // K_MB0145
+inline constexpr Cell kJointWeldB{Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM};
+inline constexpr Cell kJointWeldC{Component::kUhxWeldThirdCell, Cmptab::kFlangeWeldSizes};
+inline constexpr Cell kJointWeldLeg{Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLegN};
+inline constexpr Cell kMembraneFactor{Component::kUhxShellFactorCell, Cmptab::kUhxShellAllowableFactor};  // the
+                                                                   // factor of the shell membrane allowable
+inline constexpr I64 kTubesheetDiameterFront = Component::kUhxFrontDiameterCell;  // column 18 positive: the
+                                                                                  // tubesheet OD set
+inline constexpr I64 kTubesheetDiameterRear = Component::kUhxRearDiameterCell;
 inline constexpr I64 kTubesheetDiameterColumn = 18;
-inline constexpr I64 kFirstChannel = 2;                 // channel of the front tubesheet; +1 the rear
-inline constexpr I64 kCladFirst = 9;                    // cladding strength ratio: column 31 of 9/10
-inline constexpr I64 kCladRatioColumn = 31;
-inline constexpr I64 kRecordedPassColumn = 31;          // of the bookkeeping element 15/16
-inline constexpr I64 kCladMaterialColumn = 2;           // of the bookkeeping element
-inline constexpr I64 kCladThicknessColumn = 4;
+inline constexpr I64 kFirstChannel = Component::kChannel;  // channel of the front tubesheet; +1 the rear
+inline constexpr I64 kCladFirst = Component::kUhxFrontRatioCell;  // cladding strength ratio: column 31 of 9/10
+inline constexpr I64 kCladRatioColumn = Cmptab::kUhxAllowableRatio;
+inline constexpr I64 kRecordedPassColumn = Cmptab::kUhxSavedPass;   // of the bookkeeping element 15/16
+inline constexpr I64 kCladMaterialColumn = Cmptab::kMaterial;       // of the bookkeeping element
+inline constexpr I64 kCladThicknessColumn = Cmptab::kUhxCladdingThickness;
 inline constexpr I64 kCladColumn25 = 25;
 inline constexpr I64 kCladColumn26 = 26;
 inline constexpr I64 kCladColumn27 = 27;
 }  // namespace cells
-
-// UHXELEM words the report reads and writes (1-40; word 41 the 8-byte status of the checks).
-namespace elem {
-inline constexpr std::size_t kConeStiffness = 4;       // Ka
-inline constexpr std::size_t kMiddleStiffness = 5;     // Kb
-inline constexpr std::size_t kEndStiffness = 6;        // Kc
-inline constexpr std::size_t kElementStiffness = 7;    // K
-inline constexpr std::size_t kMiddleModulus = 13;      // Eb
-inline constexpr std::size_t kConeModulus = 14;        // Ea
-inline constexpr std::size_t kConeLength = 15;         // La
-inline constexpr std::size_t kMiddleLength = 16;       // Lb
-inline constexpr std::size_t kEndLength = 17;          // Lc
-inline constexpr std::size_t kAngle = 18;
-inline constexpr std::size_t kConeExpansion = 19;      // alpha a
-inline constexpr std::size_t kMiddleExpansion = 20;    // alpha b
-inline constexpr std::size_t kLargeEndDiameter = 25;   // Da1
-inline constexpr std::size_t kSmallEndDiameter = 26;   // Da2
-inline constexpr std::size_t kMiddlePoisson = 37;      // nub
-inline constexpr std::size_t kConePoisson = 38;        // nua
-inline constexpr std::size_t kMiddleStress = 39;       // Rb
-inline constexpr std::size_t kConeStress = 40;         // Ra
-inline constexpr std::size_t kStatus = 41;             // nonzero: the element meets its limits
-}  // namespace elem
 
 // Row r of UHXELPAS that the report copies into UHXELEM word w for the pass it prints.
 struct ElementCopy {
@@ -91,9 +78,15 @@ struct ElementCopy {
   std::size_t word;
 };
 inline constexpr std::array<ElementCopy, 26> kElementCopy = {{
-    {0, 23},  {2, 25},  {3, 26},  {4, 27},  {5, 28},  {7, 2},   {8, 4},   {9, 5},   {10, 6},
-    {17, 7},  {18, 8},  {19, 15}, {20, 16}, {21, 17}, {22, 29}, {23, 30}, {24, 31}, {25, 32},
-    {26, 33}, {27, 34}, {28, 35}, {29, 36}, {30, 37}, {31, 38}, {32, 39}, {33, 40},
+    {0, UhxElem::kConeThickness},       {2, UhxElem::kConeLargeDiameter}, {3, UhxElem::kConeSmallDiameter},
+    {4, UhxElem::kMiddleDiameter},      {5, UhxElem::kMiddleThickness},   {7, UhxElem::kMiddleLength},
+    {8, UhxElem::kConeStiffness},       {9, UhxElem::kMiddleStiffness},   {10, UhxElem::kEndStiffness},
+    {17, UhxElem::kStiffness},          {18, UhxElem::kTubeLengthCopy},   {19, UhxElem::kConeLengthCopy},
+    {20, UhxElem::kMiddleLengthCopy},   {21, UhxElem::kEndLengthCopy},    {22, UhxElem::kGamma},
+    {23, UhxElem::kEndDiameter},        {24, UhxElem::kEndThickness},     {25, UhxElem::kEndModulus},
+    {26, UhxElem::kEndQ},               {27, UhxElem::kMiddleQ},          {28, UhxElem::kConeDelta},
+    {29, UhxElem::kPoisson},            {30, UhxElem::kMiddlePoisson},    {31, UhxElem::kConePoisson},
+    {32, UhxElem::kMiddleFurther},      {33, UhxElem::kConeFurther},
 }};
 
 // The case markers: one three-character cell per loading case.
@@ -101,12 +94,12 @@ using MarkerRow = std::array<std::string, Uhx::kLoadCases>;
 
 // The report's settings and texts of one call (names as the pages use them).
 struct UhxReportState {
-  I64 component = 11;
+  I64 component = Component::kFrontTubesheet;
   I64 side = 1;               // UhxSide
-  I64 resultElement = 15;     // UhxResultElement
+  I64 resultElement = Component::kUhxFrontResultCell;  // UhxResultElement
   I64 recordedPass = 1;       // UhxRecordedPass
   I64 reportPass = 1;         // UhxReportPass
-  I64 slot = 15;              // the slot reloaded
+  I64 slot = Component::kUhxSlotFrontPass1;  // the slot reloaded
   I64 govCondition = 1;       // UhxGovCondition
   Real govCase = 0.0f;        // UhxGovCase
   I64 caseCount = 13;         // UhxCaseCount

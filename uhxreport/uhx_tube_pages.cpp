@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/engine_state.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "report/block_line.hpp"
 #include "tubesheets/tube_joints.hpp"
@@ -22,11 +23,7 @@ namespace {
 namespace W = UhxCaseRecord;
 using namespace tables;
 
-constexpr Cell kUserJointLoad{39, 28};     // an allowable joint load given by the user
-constexpr Cell kSpanFactor{38, 25};        // k of the tube buckling span
-constexpr Cell kSpan{38, 31};              // the governing unsupported span l
-constexpr Cell kBucklingLength{38, 26};    // lk = k l
-constexpr Cell kMembraneFactor{101, 16};   // the factor of the shell membrane allowable
+constexpr Cell kUserJointLoad{Component::kUhxTubeSupportsCell, 28};  // an allowable joint load given by the user
 constexpr Real kUnlimitedJointLoad = 1.0e6f;
 constexpr Real kLastDesignCase = 4.0f;     // loading cases 1-4 are the design cases
 constexpr Real kYieldLimitMarker = 2.0f;   // SPS set by twice the yield strength
@@ -97,7 +94,7 @@ void jointPage(std::string_view mode, UhxReportState& s) {
 void bucklingPages(std::string_view mode, UhxReportState& s) {
   EngineState& st = engine();
   cadenceStep(s);
-  const std::array<Real, 3> span = {cell(kSpanFactor), cell(kSpan), cell(kBucklingLength)};
+  const std::array<Real, 3> span = {cell(cells::kTubeSpanFactor), cell(cells::kTubeSpan), cell(cells::kTubeBucklingLength)};
   writePage(mode, "K_MA0142", kMA0142, {span, {}});
 
   cadenceStep(s);
@@ -147,7 +144,7 @@ void shellPages(std::string_view mode, UhxReportState& s) {
     writePage(mode, "K_AC0145", kAC0145, {});
   } else {
     const Real membrane = st.prtrec(W::kShellMembrane), away = st.prtrec(W::kAwayMembrane);
-    const std::array<Real, 5> values = {reduced, cell(kMembraneFactor), std::fabs(membrane), std::fabs(away),
+    const std::array<Real, 5> values = {reduced, cell(cells::kMembraneFactor), std::fabs(membrane), std::fabs(away),
                                         st.prtrec(W::kShellCompressiveAllowable)};
     const std::array<std::string_view, 1> texts = {caption};
     writeMarked(mode, "K_MA0033", hasReduced ? std::span<const Field>(kMA0033) : std::span<const Field>(kMA0033Plain),

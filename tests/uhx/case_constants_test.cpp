@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjdia.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "report/message_catalogue.hpp"
 #include "uhx_case_fixture.hpp"
 
@@ -66,14 +68,14 @@ TEST_F(UhxCaseConstants, WorkedExchangerConfigurationA) {
   EXPECT_FLOAT_EQ(cw(W::kChannelModulusStar), 28.0e6f);
   // gamma = 6.5e-6 (130 - 80) 141 = 0.045825, the largest of the operating cases so far.
   EXPECT_TRUE(nearRel(cw(W::kGamma), 0.045825));
-  EXPECT_TRUE(nearRel(st.cmptab(125, Cmptab::kUhxLargestGamma), 0.045825));
+  EXPECT_TRUE(nearRel(st.cmptab(Component::kTubeSide, Cmptab::kUhxLargestGamma), 0.045825));
   EXPECT_TRUE(nearRel(cw(W::kLargestOperatingGamma), 0.045825));
 
   // A design case: gamma 0 and the running largest cleared; the CMPTAB copy stays.
   runCase(3);
   EXPECT_EQ(cw(W::kGamma), 0.0f);
   EXPECT_EQ(cw(W::kLargestOperatingGamma), 0.0f);
-  EXPECT_TRUE(nearRel(st.cmptab(125, Cmptab::kUhxLargestGamma), 0.045825));
+  EXPECT_TRUE(nearRel(st.cmptab(Component::kTubeSide, Cmptab::kUhxLargestGamma), 0.045825));
 }
 
 TEST_F(UhxCaseConstants, GammaSignsFloorAndBracketing) {
@@ -84,7 +86,7 @@ TEST_F(UhxCaseConstants, GammaSignsFloorAndBracketing) {
   EXPECT_TRUE(nearRel(cw(W::kGamma), -0.045825));
   runCase(6, 160.0f, 200.0f);
   EXPECT_TRUE(nearRel(cw(W::kGamma), -0.03666));
-  EXPECT_TRUE(nearRel(st.cmptab(125, Cmptab::kUhxLargestGamma), -0.045825));
+  EXPECT_TRUE(nearRel(st.cmptab(Component::kTubeSide, Cmptab::kUhxLargestGamma), -0.045825));
   EXPECT_TRUE(nearRel(cw(W::kLargestOperatingGamma), -0.045825));
   // Equal growth: 0 becomes 1e-6; both temperatures at ambient take (at - as) L = 0, also 1e-6.
   runCase(8, 100.0f, 100.0f);
@@ -98,7 +100,7 @@ TEST_F(UhxCaseConstants, GammaSignsFloorAndBracketing) {
   f.bracketingValue = 0.02f;
   runCase(7);
   EXPECT_FLOAT_EQ(cw(W::kGamma), 0.02f);
-  st.cmptab(128, Cmptab::kUhxBracketGammaFront) = 0.03f;
+  st.cmptab(Component::kUhxPass1GammaCell, Cmptab::kUhxBracketGammaFront) = 0.03f;
   runCase(7);
   EXPECT_FLOAT_EQ(cw(W::kGamma), 0.02f);  // state 1: not yet
   uhxKept().bracketingState = 3;
@@ -126,9 +128,9 @@ TEST_F(UhxCaseConstants, JointRigiditySources) {
   for (const Case& c : cases) {
     f.a.jointSpringRate = c.argument;
     f.pass = c.pass;
-    st.cmptab(117, Cmptab::kUhxJointRateCorroded) = c.own11;
-    st.cmptab(117, Cmptab::kUhxJointRateNew) = c.own10;
-    st.cmptab(118, Cmptab::kUhxJointValueCorroded) = c.external18;
+    st.cmptab(Component::kExpansionJoint, Cmptab::kUhxJointRateCorroded) = c.own11;
+    st.cmptab(Component::kExpansionJoint, Cmptab::kUhxJointRateNew) = c.own10;
+    st.cmptab(Component::kUhxJointValuesCell, Cmptab::kUhxJointValueCorroded) = c.external18;
     st.inpval(Inpval::kExternalJointOption) = c.option;
     preparePass();
     const UhxCaseState cs = runCase(7);
@@ -162,9 +164,9 @@ TEST_F(UhxCaseConstants, JointHeightAndDiameter) {
 }
 
 TEST_F(UhxCaseConstants, ConfigurationsBCD) {
-  st.cmptab(24, Cmptab::kUhxSecondGasketDiameter) = 33.0f;
-  st.cmptab(21, Cmptab::kUhxGasketPresent) = 1.0f;
-  st.cmptab(35, Cmptab::kUhxShellGasketDiameter) = 31.0f;
+  st.cmptab(Component::kUhxFrontSecondGasketCell, Cmptab::kUhxSecondGasketDiameter) = 33.0f;
+  st.cmptab(Component::kUhxFrontGasketCell, Cmptab::kUhxGasketPresent) = 1.0f;
+  st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter) = 31.0f;
   struct Case {
     Real config;
     double as, ac, g1;
@@ -197,7 +199,7 @@ TEST_F(UhxCaseConstants, ConfigurationsBCD) {
   }
   // G1 not entered: Gc.
   f.a.configuration = 3.0f;
-  st.cmptab(24, Cmptab::kUhxSecondGasketDiameter) = 0.0f;
+  st.cmptab(Component::kUhxFrontSecondGasketCell, Cmptab::kUhxSecondGasketDiameter) = 0.0f;
   runCase(7);
   EXPECT_FLOAT_EQ(cw(W::kG1), 32.0f);
 }
@@ -225,7 +227,7 @@ TEST_F(UhxCaseConstants, ShellBand) {
 
   // An entered length of 8 in, shorter than 9.859 in: warning 953, and 8 in is used:
   // 96.6040 / (125/2.1e7 + 16/2.8e7) = 96.6040 / 6.52381e-6 = 1.48080e7.
-  st.cmprec(UhxCmprec::kBandLength) = 8.0f;
+  st.cmprec(FixedTubesheetBlock::kBandLength) = 8.0f;
   runCase(7);
   const RaisedMessage* m = test::firstRaised(msg::kUhxBandLengthShort.number);
   ASSERT_NE(m, nullptr);
@@ -240,10 +242,10 @@ TEST_F(UhxCaseConstants, ShellBand) {
 }
 
 TEST_F(UhxCaseConstants, ConicalChannel) {
-  st.cmptab(2, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
-  st.cmptab(5, Cmptab::kUhxChannelConeHalfAngle) = 30.0f;
-  st.cmptab(118, Cmptab::kUhxConeDiameter) = 40.0f;
-  st.cmptab(118, Cmptab::kUhxConeThickness) = 0.75f;
+  st.cmptab(Component::kChannel, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
+  st.cmptab(Component::kUhxFrontConeAngleCell, Cmptab::kUhxChannelConeHalfAngle) = 30.0f;
+  st.cmptab(Component::kUhxFrontConeCell, Cmptab::kUhxConeDiameter) = 40.0f;
+  st.cmptab(Component::kUhxFrontConeCell, Cmptab::kUhxConeThickness) = 0.75f;
   // Item 261 is the job's input type (7 for a fixed-tubesheet job), not a half-angle.
   st.inpval(Inpval::kInputType) = 7.0f;
   preparePass();
@@ -282,7 +284,7 @@ TEST_F(UhxCaseConstants, ConicalChannel) {
   EXPECT_TRUE(nearRel(cw(W::kShellBeta), 0.378532));
 
   // A half-angle of 0: a cylindrical channel, with a trace line.
-  st.cmptab(5, Cmptab::kUhxChannelConeHalfAngle) = 0.0f;
+  st.cmptab(Component::kUhxFrontConeAngleCell, Cmptab::kUhxChannelConeHalfAngle) = 0.0f;
   runCase(7);
   EXPECT_TRUE(nearRel(cw(W::kChannelBeta), 0.378532));
   EXPECT_TRUE(nearRel(cw(W::kChannelLambda), 7.55169e7));
@@ -290,7 +292,7 @@ TEST_F(UhxCaseConstants, ConicalChannel) {
   EXPECT_TRUE(test::traceHas("analysed as a cylindrical channel"));
 
   // A hemispherical channel head: delta c = 900 / 8.4e7 x 0.7 / 2 = 3.75e-6.
-  st.cmptab(2, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxHemisphericalChannelPart);
+  st.cmptab(Component::kChannel, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxHemisphericalChannelPart);
   runCase(7);
   EXPECT_TRUE(nearRel(cw(W::kChannelDelta), 3.75e-6));
 }
@@ -301,11 +303,11 @@ TEST_F(UhxCaseConstants, RearConeAngleAndAllowance) {
   f.side = 2;
   f.a.component = 12.0f;
   st.jobctl(Jobctl::kComponentNumber) = 12.0f;
-  st.cmptab(3, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
-  st.cmptab(6, Cmptab::kUhxChannelConeHalfAngle) = 45.0f;
+  st.cmptab(Component::kRearChannel, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
+  st.cmptab(Component::kUhxRearConeAngleCell, Cmptab::kUhxChannelConeHalfAngle) = 45.0f;
   st.inpval(Inpval::kUhxRearConeHalfAngle) = 30.0f;
-  st.cmptab(119, Cmptab::kUhxConeDiameter) = 38.0f;
-  st.cmptab(119, Cmptab::kUhxConeAllowance) = 1.0f;
+  st.cmptab(Component::kUhxRearConeCell, Cmptab::kUhxConeDiameter) = 38.0f;
+  st.cmptab(Component::kUhxRearConeCell, Cmptab::kUhxConeAllowance) = 1.0f;
   preparePass();
   UhxCaseState cs = caseState(7);
   uhxCasePropertySet(f, cs);
@@ -399,9 +401,9 @@ TEST_F(UhxCaseConstants, ElasticPlasticFactors) {
     EXPECT_FLOAT_EQ(cw(W::kShellFactor), 1.0f) << what;
     EXPECT_FLOAT_EQ(cw(W::kChannelModulusStar), 28.0e6f) << what;
   };
-  st.cmptab(13, Cmptab::kTubesheetNoteMark) = 1.0f;
+  st.cmptab(Component::kUhxFrontThicknessCell, Cmptab::kTubesheetNoteMark) = 1.0f;
   forced("note mark");
-  st.cmptab(13, Cmptab::kTubesheetNoteMark) = 0.0f;
+  st.cmptab(Component::kUhxFrontThicknessCell, Cmptab::kTubesheetNoteMark) = 0.0f;
   f.mv.channelNoteLimit = 250.0f;  // below the channel design temperature 270 F
   UhxCaseState cs = caseState(7);
   uhxCaseConstants(f, cs);

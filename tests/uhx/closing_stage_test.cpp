@@ -19,6 +19,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjsum.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -58,7 +59,7 @@ struct Closing {
     s.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
     s.jobctl(Jobctl::kDefaultStartThickness) = 0.5f;
     s.inpval(Inpval::kUnitSystem) = 1.0f;
-    s.cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
+    s.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = 0.75f;
     f.side = 1;
     f.pass = 1;
     f.a.component = 11.0f;
@@ -381,7 +382,7 @@ TEST(UhxSummaries, BandAttachmentAndLargestTubeStress) {
   Closing x;
   EngineState& s = x.st();
   // Shell band 0.875 in with 0.125 in allowance on a 30 in shell: outside 30 + 2 x 0.875 = 31.75.
-  s.cmptab(1, Cmptab::kInsideDiameter) = 30.0f;
+  s.cmptab(Component::kShell, Cmptab::kInsideDiameter) = 30.0f;
   s.calcwork(W::kBandThickness) = 0.875f;
   x.f.geo.bandAllowance = 0.125f;
   // Attachment: item 201 = 4, item 1107 = 2, item 1526 = 0, tc = ts = 20 (tm = 20):
@@ -397,29 +398,29 @@ TEST(UhxSummaries, BandAttachmentAndLargestTubeStress) {
   x.q(Q::kTubeStressOuter, 2, 2, 1, 2) = 4000.0f;
   x.f.decided = true;
   const auto m = asMap(x.named([&] { uhxSummaries(x.f); }));
-  EXPECT_EQ(s.cmptab(1, Cmptab::kUhxBandThicknessUsed), 0.875f);
-  EXPECT_EQ(s.cmptab(1, Cmptab::kUhxBandAllowanceUsed), 0.125f);
-  EXPECT_EQ(s.cmptab(1, Cmptab::kUhxBandOutsideDiameter), 31.75f);
-  EXPECT_EQ(s.cmptab(9, Cmptab::kUhxAttachmentLegN), 10.0f);
-  EXPECT_EQ(s.cmptab(8, Cmptab::kUhxAttachmentLengthL), 30.0f);
-  EXPECT_EQ(s.cmptab(9, Cmptab::kUhxAttachmentLengthM), 10.0f);
-  EXPECT_EQ(s.cmptab(13, Cmptab::kUhxAttachmentSize), 40.25f);
-  EXPECT_EQ(s.cmptab(114, Cmptab::kUhxAttachmentWeldCode), 2.0f);
+  EXPECT_EQ(s.cmptab(Component::kShell, Cmptab::kUhxBandThicknessUsed), 0.875f);
+  EXPECT_EQ(s.cmptab(Component::kShell, Cmptab::kUhxBandAllowanceUsed), 0.125f);
+  EXPECT_EQ(s.cmptab(Component::kShell, Cmptab::kUhxBandOutsideDiameter), 31.75f);
+  EXPECT_EQ(s.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLegN), 10.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxWeldLengthCell, Cmptab::kUhxAttachmentLengthL), 30.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxWeldLegCell, Cmptab::kUhxAttachmentLengthM), 10.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontThicknessCell, Cmptab::kUhxAttachmentSize), 40.25f);
+  EXPECT_EQ(s.cmptab(Component::kUhxWeldCodeCell, Cmptab::kUhxAttachmentWeldCode), 2.0f);
   EXPECT_EQ(uhxTmet()(UhxTmet::kHoleArea), 123.0f);  // the perforated area stays
   ASSERT_EQ(m.count("TubesLongStrMaxCalc"), 1u);
   EXPECT_NEAR(std::stod(m.at("TubesLongStrMaxCalc")), -5954.12, 1e-2);
 
   // No band: the three entries are 0; the rear tubesheet with weld code 1 gets no attachment size.
   Closing y;
-  y.st().cmptab(1, Cmptab::kUhxBandThicknessUsed) = 5.0f;
+  y.st().cmptab(Component::kShell, Cmptab::kUhxBandThicknessUsed) = 5.0f;
   y.f.side = 2;
   y.f.a.component = 12.0f;
   y.st().inpval(Inpval::kRearEndType) = 3.0f;
   y.st().inpval(Inpval::kFlangeWeldType) = 1.0f;
-  y.st().cmptab(14, Cmptab::kUhxAttachmentSize) = 9.0f;
+  y.st().cmptab(Component::kUhxRearThicknessCell, Cmptab::kUhxAttachmentSize) = 9.0f;
   uhxSummaries(y.f);
-  EXPECT_EQ(y.st().cmptab(1, Cmptab::kUhxBandThicknessUsed), 0.0f);
-  EXPECT_EQ(y.st().cmptab(14, Cmptab::kUhxAttachmentSize), 0.0f);
+  EXPECT_EQ(y.st().cmptab(Component::kShell, Cmptab::kUhxBandThicknessUsed), 0.0f);
+  EXPECT_EQ(y.st().cmptab(Component::kUhxRearThicknessCell, Cmptab::kUhxAttachmentSize), 0.0f);
 }
 
 // ---- Final stage ---------------------------------------------------------------------------------
@@ -496,7 +497,7 @@ TEST(UhxFinalStage, ReportExtremesFlangeLoadsJointLoadAndExternalRuns) {
   z.st().calcwork(W::kBandLength) = 24.0f;
   uhxFinalStage(z.f);
   EXPECT_EQ(z.st().jobctl(Jobctl::kComponentNumber), 12.0f);
-  EXPECT_EQ(z.st().cmptab(124, Cmptab::kUhxBandLength), 24.0f);
+  EXPECT_EQ(z.st().cmptab(Component::kShellSide, Cmptab::kUhxBandLength), 24.0f);
 
   // The rear tubesheet: its own keys, no joint loads, no external runs.
   Closing y;
@@ -549,7 +550,7 @@ TEST(UhxSizingScan, OptionsAndWhatTheyRaise) {
     Closing x;
     EngineState& s = x.st();
     s.inpval(Inpval::kUhxSizingOption) = row.option;
-    s.cmptab(38, Cmptab::kOutsideDiameter) = row.tubeDiameter;
+    s.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = row.tubeDiameter;
     x.f.a.enteredThickness = row.entered;
     x.f.enteredThickness = row.entered;
     x.f.h = row.entered > 0.0f ? 0.75f : 0.5f;
@@ -598,7 +599,7 @@ TEST(UhxSizingScan, SweepBoundOfAPassRaises786) {
   uhxCheckFlags().at(UhxCheck::kBending, 6, 1) = 1;
   EXPECT_EQ(uhxSizingScan(x.f), UhxNext::kReturn);
   EXPECT_EQ(test::raisedCount(msg::kUhxThicknessLimit.number), 1);
-  EXPECT_EQ(x.st().cmptab(46, Cmptab::kUhxLimitReached), 1.0f);
+  EXPECT_EQ(x.st().cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached), 1.0f);
   // 0.5 + 500 x 0.0625 = 31.75 in: the bound ends the sizing, nothing more is raised.
   EXPECT_FLOAT_EQ(x.f.h, 31.75f);
 }
@@ -620,7 +621,7 @@ TEST(UhxBracketing, RaiseThenLowerUntilAFailure) {
     ++sweeps;
   }
   EXPECT_EQ(sweeps, 56);  // gamma 0, 0.001, ..., 0.055
-  EXPECT_NEAR(x.st().cmptab(128, Cmptab::kUhxGammaUpperLimit), 0.054, 1e-5);
+  EXPECT_NEAR(x.st().cmptab(Component::kUhxPass1GammaCell, Cmptab::kUhxGammaUpperLimit), 0.054, 1e-5);
   EXPECT_EQ(value, 0.0f);
   EXPECT_EQ(state, 2);
   // Case 5 fails in shear from -0.070 in on.
@@ -632,7 +633,7 @@ TEST(UhxBracketing, RaiseThenLowerUntilAFailure) {
     ++sweeps;
   }
   EXPECT_EQ(sweeps, 71);
-  EXPECT_NEAR(x.st().cmptab(128, Cmptab::kUhxGammaLowerLimit), -0.069, 1e-5);
+  EXPECT_NEAR(x.st().cmptab(Component::kUhxPass1GammaCell, Cmptab::kUhxGammaLowerLimit), -0.069, 1e-5);
   EXPECT_EQ(state, 3);
   // Done: nothing moves any more; pass 2 records in component 129.
   UHXBRKT(flags, state, cases, value, step, pass);
@@ -641,7 +642,7 @@ TEST(UhxBracketing, RaiseThenLowerUntilAFailure) {
   value = 0.01f;
   pass = 2;
   UHXBRKT(flags, state, cases, value, step, pass);
-  EXPECT_NEAR(x.st().cmptab(129, Cmptab::kUhxGammaUpperLimit), 0.009, 1e-6);
+  EXPECT_NEAR(x.st().cmptab(Component::kUhxPass2GammaCell, Cmptab::kUhxGammaUpperLimit), 0.009, 1e-6);
   // A failure in a case beyond the case count is not seen.
   flags.clear();
   flags.at(UhxCheck::kShear, 13, 1) = 1;
@@ -664,7 +665,7 @@ TEST(UhxBracketing, StepBoundRecordsTheLastValue) {
   }
   // 1000 steps raise gamma to 1.000 in; the 1001st records it.
   EXPECT_EQ(sweeps, kUhxBracketingStepBound + 1);
-  EXPECT_NEAR(x.st().cmptab(128, Cmptab::kUhxGammaUpperLimit), 1.0, 1e-3);
+  EXPECT_NEAR(x.st().cmptab(Component::kUhxPass1GammaCell, Cmptab::kUhxGammaUpperLimit), 1.0, 1e-3);
   EXPECT_EQ(x.f.bracketingValue, 0.0f);
   // State 3 (or an unset state) goes on to the pass decision.
   uhxKept().bracketingState = 3;
@@ -697,7 +698,7 @@ TEST(UhxPassDecision, PassOneRecordedAndTheNewDimensions) {
   EngineState& s = x.st();
   EXPECT_EQ(s.calcwork(W::kRequiredPass1), 0.93125f);
   EXPECT_EQ(s.calcwork(W::kAdoptedPass1), 0.9375f);
-  EXPECT_EQ(s.cmptab(15, Cmptab::kUhxRequiredPass1), 0.93125f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxRequiredPass1), 0.93125f);
   // h = 0.9375 + 0.0625 + 0.125 = 1.125; ts = 0.75 + 0.125; tc = 0.75 + 0.0625.
   EXPECT_FLOAT_EQ(x.f.h, 1.125f);
   EXPECT_FLOAT_EQ(s.calcwork(W::kAdoptedPass2), 1.125f);
@@ -730,8 +731,8 @@ TEST(UhxPassDecision, GoverningPass) {
     EngineState& s = x.st();
     EXPECT_EQ(x.f.pass, row.pass) << row.what;
     EXPECT_FLOAT_EQ(x.f.h, row.h) << row.what;
-    EXPECT_EQ(s.cmptab(15, Cmptab::kUhxRequiredPass2), row.pass2Required) << row.what;
-    EXPECT_EQ(s.cmptab(15, Cmptab::kUhxPass2Chosen), row.pass == 2 ? 1.0f : 0.0f) << row.what;
+    EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxRequiredPass2), row.pass2Required) << row.what;
+    EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPass2Chosen), row.pass == 2 ? 1.0f : 0.0f) << row.what;
     EXPECT_FLOAT_EQ(s.calcwork(W::kShellDiameter), row.pass == 2 ? 30.0f : 30.25f) << row.what;
     EXPECT_FLOAT_EQ(s.calcwork(W::kShellThickness), row.pass == 2 ? 0.875f : 0.75f) << row.what;
     EXPECT_FLOAT_EQ(s.calcwork(W::kChannelThickness), row.pass == 2 ? 0.8125f : 0.75f) << row.what;
@@ -765,7 +766,7 @@ TEST(UhxClosingSequence, SizingFromTheStartThicknessToThePassingOne) {
   s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
   s.jobctl(Jobctl::kDesignPressureShellSide) = 150.0f;
   s.jobctl(Jobctl::kDesignPressureTubeSide) = 300.0f;
-  s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+  s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
   std::vector<Real> sweepThickness;
   s.kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame& f) {
     if (step != "closing") return;
@@ -782,14 +783,14 @@ TEST(UhxClosingSequence, SizingFromTheStartThicknessToThePassingOne) {
   EXPECT_NEAR(std::stod(m.at("TubSh_h_Control")), 0.93125, 1e-5);
   EXPECT_EQ(m.at("CalcResIndex"), "6");
   EXPECT_EQ(m.at("TubShConfig"), "\"a\"");
-  EXPECT_EQ(s.cmptab(15, Cmptab::kUhxSavedPass), 1.0f);   // the final sweep rewrote slot 15
-  EXPECT_EQ(s.cmptab(15, Cmptab::kUhxPass2Chosen), 0.0f);
-  EXPECT_EQ(s.cmptab(13, Cmptab::kUhxControllingThickness), 0.93125f);
-  EXPECT_EQ(s.cmptab(15, Cmptab::kUhxRequiredPass1), 0.93125f);
-  EXPECT_EQ(s.cmptab(15, Cmptab::kUhxRequiredPass2), 0.93125f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxSavedPass), 1.0f);   // the final sweep rewrote slot 15
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPass2Chosen), 0.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontThicknessCell, Cmptab::kUhxControllingThickness), 0.93125f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxRequiredPass1), 0.93125f);
+  EXPECT_EQ(s.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxRequiredPass2), 0.93125f);
   // Slot 120 holds pass 2's record, with word 244 = the pass-2 controlling thickness.
   I64 status = -1;
-  DSKIO(1, 0, 0, kUhxSlotFrontPass2, status);
+  DSKIO(1, 0, 0, Component::kUhxSlotFrontPass2, status);
   EXPECT_EQ(status, 0);
 }
 
@@ -804,7 +805,7 @@ TEST(UhxClosingSequence, ThicknessLimitRestartsWithTheAdoptedThickness) {
     EngineState& s = x.st();
     s.jobctl(Jobctl::kDesignCode) = 1.0f;
     s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-    s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+    s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
     s.inpval(Inpval::kUhxSizingOption) = 1.0f;
     s.inpval(Inpval::kLimitAction) = action;
     std::vector<Real> sweepThickness;
@@ -839,7 +840,7 @@ TEST(UhxClosingSequence, ThicknessLimitRestartsWithTheAdoptedThickness) {
       EXPECT_EQ(enteredAtB[10], 0.875f);
     } else {
       EXPECT_EQ(test::raisedCount(msg::kUhxThicknessLimit.number), 1);
-      EXPECT_EQ(s.cmptab(46, Cmptab::kUhxLimitReached), 1.0f);
+      EXPECT_EQ(s.cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached), 1.0f);
       EXPECT_EQ(enteredAtB.size(), 1u);
     }
   }
@@ -852,9 +853,9 @@ TEST(UhxClosingSequence, BracketingWithAnEnteredThickness) {
   EngineState& s = x.st();
   s.jobctl(Jobctl::kDesignCode) = 1.0f;
   s.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
-  s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-  s.cmptab(128, Cmptab::kUhxBracketingMode) = 2.0f;
-  s.cmptab(11, Cmptab::kUhxBracketingValues) = 1.0f;
+  s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+  s.cmptab(Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode) = 2.0f;
+  s.cmptab(Component::kFrontTubesheet, Cmptab::kUhxBracketingValues) = 1.0f;
   int sweeps = 0;
   s.kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame& f) {
     if (step != "closing") return;

@@ -9,6 +9,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "report_fixture.hpp"
@@ -46,8 +47,8 @@ struct JunctionFixture {
       s.cmprec(k) = 1.5f + static_cast<Real>(k);
       s.prtrec(k) = 2.5f + static_cast<Real>(k);
     }
-    s.cmptab(124, Cmptab::kSideDesignTemperature) = 300.0f;
-    s.cmptab(130, Cmptab::kUhxElementConeAngle) = 14.37f;
+    s.cmptab(Component::kShellSide, Cmptab::kSideDesignTemperature) = 300.0f;
+    s.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle) = 14.37f;
     for (const I64 ring : {183, 184}) {
       s.cmptab(ring, Cmptab::kJunctionRingType) = 1.0f;
       s.cmptab(ring, Cmptab::kMaterial) = 5.0f;
@@ -118,11 +119,11 @@ TEST(UhxJunctionRings, TwoRingsWithTheWorkWordsKept) {
   }
   EXPECT_EQ(s.jobctl(Jobctl::kComponentNumber), 126.0f);
   // The ring entries the check sized stay; the whole-number diameter and the wall are not kept.
-  EXPECT_EQ(s.cmptab(183, Cmptab::kRingBarWidth), 3.0f);
-  EXPECT_EQ(s.cmptab(184, Cmptab::kUhxJunctionAreaNeeded), 4.0f);
-  EXPECT_EQ(s.cmptab(184, Cmptab::kUhxJunctionAngleLimit), 30.0f);
-  EXPECT_EQ(s.cmptab(184, Cmptab::kRingShellDiameter), 32.0f);
-  EXPECT_EQ(s.cmptab(183, Cmptab::kRingOutsideDiameter), 45.75f);
+  EXPECT_EQ(s.cmptab(Component::kUhxLargeRing, Cmptab::kRingBarWidth), 3.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxSmallRing, Cmptab::kUhxJunctionAreaNeeded), 4.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxSmallRing, Cmptab::kUhxJunctionAngleLimit), 30.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxSmallRing, Cmptab::kRingShellDiameter), 32.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxLargeRing, Cmptab::kRingOutsideDiameter), 45.75f);
   // Slots 183 and 184: three records, the result area in words 1-100, the junction block in 101-300.
   for (const I64 ring : {183, 184}) {
     I64 status = 1;
@@ -172,7 +173,7 @@ TEST(UhxJunctionRings, CaseRowOfTheReport) {
   s.uhxelem(E::kJ2) = 2.0f;
   s.uhxelem(E::kJ3) = 3.0f;
   s.uhxelem(E::kJ4) = 4.0f;
-  s.cmptab(183, Cmptab::kJunctionInertiaCheck) = 9.0f;
+  s.cmptab(Component::kUhxLargeRing, Cmptab::kJunctionInertiaCheck) = 9.0f;
   uhxJcase(3, 40) = -7.0f;
   UHXHDST(res, rec, 3);
   const std::vector<Real> expected = {
@@ -202,22 +203,22 @@ TEST(UhxJunctionRings, RingDataKeptAcrossConditions) {
     // Condition 1 grows the rings; the start of condition 2 puts the kept values back.
     for (const I64 ring : {183, 184})
       for (const I64 c : columns) s.cmptab(ring, c) = -1.0f;
-    s.cmptab(183, Cmptab::kRingShellDiameter) = 77.0f;  // not a kept entry
+    s.cmptab(Component::kUhxLargeRing, Cmptab::kRingShellDiameter) = 77.0f;  // not a kept entry
     uhxSwapRings(f);
     for (const I64 ring : {183, 184})
       for (std::size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(s.cmptab(ring, columns[i]), static_cast<Real>(ring + i));
-    EXPECT_EQ(s.cmptab(183, Cmptab::kRingShellDiameter), 77.0f);
+    EXPECT_EQ(s.cmptab(Component::kUhxLargeRing, Cmptab::kRingShellDiameter), 77.0f);
     EXPECT_EQ(s.conejn(115), 0.0f);
     EXPECT_EQ(s.conejn(116), 0.0f);
   }
   // A new run keeps its own first values.
   test::ReportFixture fx;
   EngineState& s = fx.state();
-  s.cmptab(183, Cmptab::kRingBarWidth) = 5.0f;
+  s.cmptab(Component::kUhxLargeRing, Cmptab::kRingBarWidth) = 5.0f;
   UHXSWAP();
-  s.cmptab(183, Cmptab::kRingBarWidth) = 6.0f;
+  s.cmptab(Component::kUhxLargeRing, Cmptab::kRingBarWidth) = 6.0f;
   UHXSWAP();
-  EXPECT_EQ(s.cmptab(183, Cmptab::kRingBarWidth), 5.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxLargeRing, Cmptab::kRingBarWidth), 5.0f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "frame/layout/components.hpp"
 #include "uhx/tubesheet_temperature.hpp"
 #include "uhx_case_fixture.hpp"
 
@@ -156,9 +157,9 @@ TEST_F(UhxPlateCoefficients, RadialExpansionPressures) {
 }
 
 TEST_F(UhxPlateCoefficients, GammaBByConfiguration) {
-  st.cmptab(24, Cmptab::kUhxSecondGasketDiameter) = 33.0f;
-  st.cmptab(21, Cmptab::kUhxGasketPresent) = 1.0f;
-  st.cmptab(35, Cmptab::kUhxShellGasketDiameter) = 31.0f;
+  st.cmptab(Component::kUhxFrontSecondGasketCell, Cmptab::kUhxSecondGasketDiameter) = 33.0f;
+  st.cmptab(Component::kUhxFrontGasketCell, Cmptab::kUhxGasketPresent) = 1.0f;
+  st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter) = 31.0f;
   // Gc = 32, C = 34, G1 = 33, Gs = 31, Do = 28.
   const struct {
     Real config;
@@ -210,9 +211,9 @@ TEST_F(UhxPlateCoefficients, CaseTemperaturesAndAllowables) {
   st.inpval(Inpval::kShellFilmCoefficient) = 100.0f;
   st.inpval(Inpval::kTubeFilmCoefficient) = 200.0f;
   st.inpval(Inpval::kUhxTubesheetExpansion) = 7.0f;
-  st.cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
-  st.cmptab(38, Cmptab::kThickness) = 0.065f;
-  st.cmptab(38, Cmptab::kTubePitch) = 0.9375f;
+  st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = 0.75f;
+  st.cmptab(Component::kTubes, Cmptab::kThickness) = 0.065f;
+  st.cmptab(Component::kTubes, Cmptab::kTubePitch) = 0.9375f;
   runCase(7);
   const Real face = uhxTmet()(UhxTmet::kBmax);
   ASSERT_GT(face, 150.0f);
@@ -221,10 +222,10 @@ TEST_F(UhxPlateCoefficients, CaseTemperaturesAndAllowables) {
 }
 
 TEST_F(UhxPlateCoefficients, ConicalChannelOmega) {
-  st.cmptab(2, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
-  st.cmptab(5, Cmptab::kUhxChannelConeHalfAngle) = 30.0f;
-  st.cmptab(118, Cmptab::kUhxConeDiameter) = 40.0f;
-  st.cmptab(118, Cmptab::kUhxConeThickness) = 0.75f;
+  st.cmptab(Component::kChannel, Cmptab::kPartType) = static_cast<Real>(Cmptab::kUhxConeChannelPart);
+  st.cmptab(Component::kUhxFrontConeAngleCell, Cmptab::kUhxChannelConeHalfAngle) = 30.0f;
+  st.cmptab(Component::kUhxFrontConeCell, Cmptab::kUhxConeDiameter) = 40.0f;
+  st.cmptab(Component::kUhxFrontConeCell, Cmptab::kUhxConeThickness) = 0.75f;
   preparePass();
   runCase(7);
   // omega c = rho c kc beta c [delta c (K1 + K3 h beta c) - Kd (K2/beta c + K4 h/2)]

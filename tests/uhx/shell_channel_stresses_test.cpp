@@ -16,6 +16,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/inpval.hpp"
 #include "message_checks.hpp"
@@ -282,7 +283,7 @@ TEST(UhxShellChannel, ShellCompressionAway) {
   // compression check is made).
   for (const Real allowable : {10000.0f, 15000.0f}) {
     StressFixture x;
-    x.st().cmptab(3, Cmptab::kUhxShellCompressiveAllowable) = allowable;
+    x.st().cmptab(Component::kUhxCompressiveAllowablePass1, Cmptab::kUhxShellCompressiveAllowable) = allowable;
     x.setCase(3, 150.0f, 300.0f, -2000.0f, 118.420f);
     x.run();
     EXPECT_NEAR(x.cw(W::kAwayMembrane), -14259.1f, 1.0f);
@@ -339,7 +340,7 @@ TEST(UhxShellChannel, JointDisplacementTerms) {
   for (const Row& r : rows) {
     StressFixture x;
     x.f.jointTypeDisplacement = r.joint;
-    x.st().cmptab(117, Cmptab::kUhxJointConvolutions) = 2.0f;
+    x.st().cmptab(Component::kExpansionJoint, Cmptab::kUhxJointConvolutions) = 2.0f;
     x.cw(W::kJointSpringRate) = 2.0e6f;
     x.cw(W::kJointRatio) = 0.5f;
     x.cw(W::kJointDiameter) = 33.0f;
@@ -397,8 +398,8 @@ struct ElementCase : StressFixture {
   std::vector<std::pair<Real, Real>> junctionCalls;  // (pressure, component)
   ElementCase() {
     EngineState& s = st();
-    s.cmptab(125, Cmptab::kUhxShellElementSelector) = 1.0f;
-    s.cmptab(1, Cmptab::kPartType) = 60.0f;
+    s.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+    s.cmptab(Component::kShell, Cmptab::kPartType) = 60.0f;
     s.uhxelem(E::kConeAngle) = 14.37f;
     s.uhxelem(E::kConeThickness) = 0.875f;
     s.uhxelem(E::kConeLargeDiameter) = 40.0f;

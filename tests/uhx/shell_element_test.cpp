@@ -12,6 +12,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/part_input.hpp"
@@ -41,18 +42,18 @@ struct ElementFixture {
     m.word(25, 0.3f);
     fake.others = m;
     EngineState& s = st();
-    s.cmptab(1, Cmptab::kOutsideDiameter) = 31.5f;
-    s.cmptab(1, Cmptab::kThickness) = 0.75f;
-    s.cmptab(1, Cmptab::kUhxElementLength) = 20.0f;
-    s.cmptab(126, Cmptab::kOutsideDiameter) = 41.75f;
-    s.cmptab(126, Cmptab::kThickness) = 0.875f;
-    s.cmptab(126, Cmptab::kUhxElementLength) = 20.0f;
-    s.cmptab(126, Cmptab::kMaterial) = 7.0f;
-    s.cmptab(127, Cmptab::kOutsideDiameter) = 41.5f;
-    s.cmptab(127, Cmptab::kThickness) = 0.75f;
-    s.cmptab(127, Cmptab::kMaterial) = 8.0f;
-    s.cmptab(38, Cmptab::kTubeLength) = 144.0f;
-    s.cmptab(130, Cmptab::kUhxElementConeAngle) = 14.37f;
+    s.cmptab(Component::kShell, Cmptab::kOutsideDiameter) = 31.5f;
+    s.cmptab(Component::kShell, Cmptab::kThickness) = 0.75f;
+    s.cmptab(Component::kShell, Cmptab::kUhxElementLength) = 20.0f;
+    s.cmptab(Component::kCone, Cmptab::kOutsideDiameter) = 41.75f;
+    s.cmptab(Component::kCone, Cmptab::kThickness) = 0.875f;
+    s.cmptab(Component::kCone, Cmptab::kUhxElementLength) = 20.0f;
+    s.cmptab(Component::kCone, Cmptab::kMaterial) = 7.0f;
+    s.cmptab(Component::kLargeShell, Cmptab::kOutsideDiameter) = 41.5f;
+    s.cmptab(Component::kLargeShell, Cmptab::kThickness) = 0.75f;
+    s.cmptab(Component::kLargeShell, Cmptab::kMaterial) = 8.0f;
+    s.cmptab(Component::kTubes, Cmptab::kTubeLength) = 144.0f;
+    s.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle) = 14.37f;
   }
   EngineState& st() { return fx.state(); }
   Real el(std::size_t k) { return st().uhxelem(k); }
@@ -137,9 +138,9 @@ TEST(UhxShellElement, EqualStiffnessesAndGammaForms) {
     s.cmptab(c, Cmptab::kOutsideDiameter) = 20.5f;
     s.cmptab(c, Cmptab::kThickness) = 0.5f;
   }
-  s.cmptab(1, Cmptab::kUhxElementLength) = 10.0f;
-  s.cmptab(127, Cmptab::kUhxElementLength) = 10.0f;
-  s.cmptab(126, Cmptab::kUhxElementLength) = 8.0f;
+  s.cmptab(Component::kShell, Cmptab::kUhxElementLength) = 10.0f;
+  s.cmptab(Component::kLargeShell, Cmptab::kUhxElementLength) = 10.0f;
+  s.cmptab(Component::kCone, Cmptab::kUhxElementLength) = 8.0f;
   ElementFixture::Out o = x.rig(1);
   ASSERT_TRUE(o.used);
   EXPECT_FLOAT_EQ(x.el(E::kConeStiffness), x.el(E::kEndStiffness));
@@ -160,7 +161,7 @@ TEST(UhxShellElement, EqualStiffnessesAndGammaForms) {
 
 TEST(UhxShellElement, PassTwoAllowanceAndRememberedMiddleLength) {
   ElementFixture x;
-  x.st().cmptab(120, Cmptab::kUhxElementAllowance) = 0.125f;
+  x.st().cmptab(Component::kUhxElementAllowanceCell, Cmptab::kUhxElementAllowance) = 0.125f;
   // Pass 2: no allowance; arguments 23 and 24 become 0; Lb = 144 - 3 - 40 - 40 - 0 = 61 in, kept.
   ElementFixture::Out o = x.rig(2, 200.0f, 150.0f, 0.1f, 0.2f);
   ASSERT_TRUE(o.used);
@@ -195,13 +196,13 @@ TEST(UhxShellElement, PassTwoAllowanceAndRememberedMiddleLength) {
 TEST(UhxShellElement, RememberedLengthIsFreshInEveryRun) {
   {
     ElementFixture x;
-    x.st().cmptab(127, Cmptab::kUhxElementLength) = 0.0f;
+    x.st().cmptab(Component::kLargeShell, Cmptab::kUhxElementLength) = 0.0f;
     x.rig(2);
     EXPECT_FLOAT_EQ(uhxElementUse().middleLengthPass2, 61.0f);
   }
   ElementFixture y;
   EXPECT_EQ(uhxElementUse().middleLengthPass2, 0.0f);
-  y.st().cmptab(38, Cmptab::kTubeLength) = 150.0f;  // Lb = 150 - 3 - 80 = 67 in
+  y.st().cmptab(Component::kTubes, Cmptab::kTubeLength) = 150.0f;  // Lb = 150 - 3 - 80 = 67 in
   y.rig(1);
   EXPECT_FLOAT_EQ(y.el(E::kMiddleLength), 67.0f);
 }
@@ -291,7 +292,7 @@ TEST(UhxShellElement, CaseRigidityFromTheElementOrThePlainShell) {
   // Ks,t = K / (Nt Kt) = 1.57186e7 / (800 x 27,777.5) = 0.70734 in the worked exchanger.
   EXPECT_NEAR(s.calcwork(W::kShellStiffness) / (800.0f * 27777.5f), 0.70734f, 1e-5f);
   // Without a cone length: the plain shell, Ks = pi 0.75 (30.75) 28e6 / 141 = 1.438783e7.
-  s.cmptab(126, Cmptab::kUhxElementLength) = 0.0f;
+  s.cmptab(Component::kCone, Cmptab::kUhxElementLength) = 0.0f;
   s.calcwork(W::kGamma) = 0.5f;
   uhxThreePartRigidity(f, cs);
   EXPECT_NEAR(s.calcwork(W::kShellStiffness), 1.438783e7f, 20.0f);
@@ -324,11 +325,11 @@ TEST(UhxShellElement, GeometryLimits) {
     EngineState& s = x.st();
     s.jobctl(Jobctl::kComponentNumber) = 11.0f;
     s.inpval(Inpval::kDivisionRules) = r.division;
-    s.cmptab(130, Cmptab::kUhxElementConeAngle) = r.angle;
-    s.cmptab(126, Cmptab::kUhxElementLength) = r.coneLength;
-    s.cmptab(126, Cmptab::kThickness) = 0.5f;
-    s.cmptab(126, Cmptab::kConeSmallEndInside) = r.smallEnd;  // given small-end diameter
-    s.cmptab(126, Cmptab::kOutsideDiameter) = r.largeEnd + 1.0f;
+    s.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle) = r.angle;
+    s.cmptab(Component::kCone, Cmptab::kUhxElementLength) = r.coneLength;
+    s.cmptab(Component::kCone, Cmptab::kThickness) = 0.5f;
+    s.cmptab(Component::kCone, Cmptab::kConeSmallEndInside) = r.smallEnd;  // given small-end diameter
+    s.cmptab(Component::kCone, Cmptab::kOutsideDiameter) = r.largeEnd + 1.0f;
     I64 status = -1;
     UHXELCK(status);
     if (r.warning == 0) {
@@ -351,13 +352,13 @@ TEST(UhxShellElement, GeometryLimits) {
 TEST(UhxShellElement, CheckAtEntryStoresTheStatus) {
   ElementFixture x;
   UhxFrame f;
-  x.st().cmptab(130, Cmptab::kUhxElementConeAngle) = 45.0f;
+  x.st().cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle) = 45.0f;
   uhxShellElementCheck(f);
   EXPECT_EQ(uhxElementStatus(), 0);
   EXPECT_TRUE(test::wasRaised(msg::kUhxElementAngle.number));
   // Words 41-42 hold the 8-byte status; J1 (word 43) is not touched.
   x.st().uhxelem(E::kJ1) = 7.0f;
-  x.st().cmptab(130, Cmptab::kUhxElementConeAngle) = 14.37f;
+  x.st().cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxElementConeAngle) = 14.37f;
   uhxShellElementCheck(f);
   EXPECT_EQ(uhxElementStatus(), 1);
   EXPECT_EQ(x.st().uhxelem(E::kJ1), 7.0f);

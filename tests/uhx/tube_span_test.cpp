@@ -6,6 +6,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "message_checks.hpp"
@@ -73,9 +74,9 @@ TEST_F(TubeSpanTest, SpanBetweenSupportsGovernsOnlyWhenStrictlyLargest) {
   for (const Case& c : {Case{22.4f, 28.0f, 0.8f, 22.4f}, Case{23.0f, 23.0f, 1.0f, 23.0f}}) {
     ScopedEngineState fresh;
     EngineState& s = fresh.state();
-    s.cmptab(41, Cmptab::kStartingEndLength) = 20.0f;
-    s.cmptab(42, Cmptab::kStartingEndLength) = 30.0f;
-    s.cmptab(40, Cmptab::kSupportSpan) = c.lb;
+    s.cmptab(Component::kUhxFrontEndCell, Cmptab::kStartingEndLength) = 20.0f;
+    s.cmptab(Component::kUhxRearEndCell, Cmptab::kStartingEndLength) = 30.0f;
+    s.cmptab(Component::kUhxTubeSpansCell, Cmptab::kSupportSpan) = c.lb;
     Real l = 0, f = 0, fl = 0;
     UHXSPAN(l, f, fl, 2.0f);
     EXPECT_FLOAT_EQ(l, c.ell) << c.lb;

@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "material_fake.hpp"
 #include "materials/prop.hpp"
@@ -28,19 +29,19 @@ class TubesheetTemperatureTest : public ::testing::Test {
   // The worked exchanger, US units: tubes 0.75 x 0.065 (di = 0.62) on a 0.9375 triangular
   // pitch, tubesheet material 7 of conductivity 30, hs = 100, ht = 200.
   TubesheetTemperatureTest() {
-    st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-    st.cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
-    st.cmptab(38, Cmptab::kThickness) = 0.065f;
-    st.cmptab(38, Cmptab::kTubePitch) = 0.9375f;
-    st.cmptab(38, Cmptab::kTubePatternCode) = 1.0f;
-    st.cmptab(11, Cmptab::kMaterial) = 7.0f;
-    st.cmptab(124, Cmptab::kSideDesignTemperature) = 300.0f;
-    st.cmptab(125, Cmptab::kSideDesignTemperature) = 400.0f;
+    st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+    st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = 0.75f;
+    st.cmptab(Component::kTubes, Cmptab::kThickness) = 0.065f;
+    st.cmptab(Component::kTubes, Cmptab::kTubePitch) = 0.9375f;
+    st.cmptab(Component::kTubes, Cmptab::kTubePatternCode) = 1.0f;
+    st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = 7.0f;
+    st.cmptab(Component::kShellSide, Cmptab::kSideDesignTemperature) = 300.0f;
+    st.cmptab(Component::kTubeSide, Cmptab::kSideDesignTemperature) = 400.0f;
     fake[7].values[static_cast<I64>(PropertyCode::kConductivity)] = 30.0f;
     st.inpval(Inpval::kShellFilmCoefficient) = 100.0f;
     st.inpval(Inpval::kTubeFilmCoefficient) = 200.0f;
   }
-  Real metal() { return st.cmptab(130, Cmptab::kTubesheetMetalTemperature); }
+  Real metal() { return st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature); }
 };
 
 TEST_F(TubesheetTemperatureTest, FinModelOfTheWorkedExchanger) {
@@ -86,7 +87,7 @@ TEST_F(TubesheetTemperatureTest, EnteredMetalTemperatureTakesThePlaceOfTheFinRes
 
 TEST_F(TubesheetTemperatureTest, WithoutBothFilmsOnlyTheMeanOfTheFluids) {
   st.inpval(Inpval::kTubeFilmCoefficient) = 0.0f;
-  st.cmptab(130, Cmptab::kTubesheetMetalTemperature) = 123.0f;
+  st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature) = 123.0f;
   Real tface = -1, tmean = -1, n = 1;
   UHXTEMP(1.5f, tface, tmean, 200.0f, 150.0f, n);
   EXPECT_EQ(tface, 0.0f);
@@ -129,9 +130,9 @@ TEST_F(TubesheetTemperatureTest, DefaultConductivityAndATriangularCell) {
   // No conductivity from the material: 30 in US units. Triangular cell with p = 1.25,
   // di = 0.8, h = 2: Ap = pi 0.8 2/2 = 2.51327, Am = 0.433 1.5625 - pi/8 0.64 = 0.425235.
   fake[7].values.clear();
-  st.cmptab(38, Cmptab::kOutsideDiameter) = 1.0f;
-  st.cmptab(38, Cmptab::kThickness) = 0.1f;
-  st.cmptab(38, Cmptab::kTubePitch) = 1.25f;
+  st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = 1.0f;
+  st.cmptab(Component::kTubes, Cmptab::kThickness) = 0.1f;
+  st.cmptab(Component::kTubes, Cmptab::kTubePitch) = 1.25f;
   Real tface = 0, tmean = 0, n = 1;
   UHXTEMP(2.0f, tface, tmean, 200.0f, 150.0f, n);
   EXPECT_EQ(uhxTmet()(UhxTmet::kConductivity), 30.0f);

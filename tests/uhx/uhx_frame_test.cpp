@@ -12,6 +12,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -70,13 +71,13 @@ struct UhxFixture {
     s.jobctl(Jobctl::kDesignPressureShellSide) = 150.0f;
     s.jobctl(Jobctl::kDesignPressureTubeSide) = 300.0f;
     s.inpval(Inpval::kUnitSystem) = 1.0f;
-    s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-    s.cmptab(124, Cmptab::kSideMetalTemperature) = 150.0f;
-    s.cmptab(125, Cmptab::kSideMetalTemperature) = 200.0f;
+    s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+    s.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature) = 150.0f;
+    s.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature) = 200.0f;
     s.kept<UhxProbe>().hook = [this](std::string_view step, const UhxFrame& f) {
       steps.emplace_back(step);
       if (step == "TEXPRAT") {
-        passAtTexprat.push_back(st().cmptab(14 + static_cast<I64>(f.side), Cmptab::kUhxPassInUse));
+        passAtTexprat.push_back(st().cmptab(uhxResultCell(f.side), Cmptab::kUhxPassInUse));
         passSeen.push_back(static_cast<Real>(f.pass));
         componentAtTexprat.push_back(st().jobctl(Jobctl::kComponentNumber));
       }
@@ -273,8 +274,8 @@ TEST(UhxLoadingCases, OperatingDataMode) {
   EXPECT_EQ(r.pressures[7], std::make_pair(55.0f, 30.0f));
   EXPECT_EQ(r.pressures[9], std::make_pair(0.0f, 0.0f));
   EXPECT_EQ(r.states[8].tt, 333.0f);
-  EXPECT_EQ(s.cmptab(128, Cmptab::kUhxExtraPressure), 20.0f);
-  EXPECT_EQ(s.cmptab(129, Cmptab::kUhxExtraPressure), 30.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxShellOperatingCell, Cmptab::kUhxExtraPressure), 20.0f);
+  EXPECT_EQ(s.cmptab(Component::kUhxTubeOperatingCell, Cmptab::kUhxExtraPressure), 30.0f);
   // The design cases keep the design pressures.
   EXPECT_EQ(r.pressures[2], std::make_pair(150.0f, 300.0f));
 }
@@ -289,7 +290,7 @@ TEST(UhxLoadingCases, OperatingPressureFactor) {
   for (const Row& row : {Row{1, 0, 50.0f}, Row{2, 0, 5.0f}, Row{3, 0, 0.5f}, Row{2, 3, 50.0f}}) {
     UhxFixture x;
     x.st().inpval(Inpval::kUnitSystem) = row.units;
-    x.st().cmptab(123, Cmptab::kUhxPressureUnitRule) = row.rule;
+    x.st().cmptab(Component::kJobCodes, Cmptab::kUhxPressureUnitRule) = row.rule;
     x.st().inpval(Inpval::kOperatingDataMode) = 2.0f;
     UhxCaseTableView().listPt(2) = 50.0f;
     CaseRun r;
@@ -304,14 +305,14 @@ TEST(UhxLoadingCases, DifferentialPressureAndHydrostaticTest) {
     // Entered delta p 100 psi, Pt,d = 300 > Ps,d = 150: Ps* = 300 - 100 = 200.
     UhxFixture x;
     x.st().inpval(Inpval::kDifferentialPressureOption) = 2.0f;
-    x.st().cmptab(10, Cmptab::kUhxDeltaP) = 100.0f;
+    x.st().cmptab(Component::kUhxDifferentialPressureCell, Cmptab::kUhxDeltaP) = 100.0f;
     CaseRun r;
     r();
     for (const std::size_t n : {1, 2, 5, 6}) EXPECT_EQ(r.pressures[n - 1], skipped) << n;
     EXPECT_EQ(r.pressures[2], std::make_pair(200.0f, 300.0f));
     EXPECT_EQ(r.pressures[6], std::make_pair(200.0f, 300.0f));
     EXPECT_EQ(r.pressures[3], std::make_pair(0.0f, 0.0f));
-    EXPECT_EQ(x.st().cmptab(10, Cmptab::kUhxDeltaP), 100.0f);
+    EXPECT_EQ(x.st().cmptab(Component::kUhxDifferentialPressureCell, Cmptab::kUhxDeltaP), 100.0f);
     EXPECT_FALSE(test::wasRaised(msg::kUhxDifferentialWithVacuum.number));
   }
   {
@@ -511,7 +512,7 @@ TEST(UhxThicknessLimit, SizedThicknessAboveTheLimit) {
     run(j);
     ASSERT_EQ(test::raisedCount(msg::kUhxThicknessLimit.number), 1);
     EXPECT_EQ(test::firstRaised(msg::kUhxThicknessLimit.number)->kind, kNote);
-    EXPECT_EQ(x.st().cmptab(46, Cmptab::kUhxLimitReached), 1.0f);
+    EXPECT_EQ(x.st().cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached), 1.0f);
     EXPECT_EQ(x.count("UHXCASE"), 0);  // the first case reaches the limit: nothing stored
     EXPECT_EQ(x.count("closing"), 0);
     EXPECT_EQ(j.last, -1.0f);  // no case ended
@@ -521,7 +522,7 @@ TEST(UhxThicknessLimit, SizedThicknessAboveTheLimit) {
     UhxFixture x;
     x.st().inpval(Inpval::kUhxSizingOption) = 1.0f;
     x.st().inpval(Inpval::kLimitAction) = 1.0f;
-    x.st().cmptab(46, Cmptab::kUhxLimitReached) = 5.0f;
+    x.st().cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached) = 5.0f;
     Job j;
     j.entered = 0.0f;
     j.tema = 0.04f;
@@ -531,8 +532,8 @@ TEST(UhxThicknessLimit, SizedThicknessAboveTheLimit) {
     const RaisedMessage* m = test::firstRaised(msg::kUhxThicknessAdopted.number);
     EXPECT_EQ(m->kind, kWarning);
     EXPECT_EQ(m->component, 11);
-    EXPECT_EQ(x.st().cmptab(46, Cmptab::kUhxLimitReached), 0.0f);
-    EXPECT_EQ(x.st().cmptab(46, Cmptab::kUhxThicknessAdopted), 1.0f);
+    EXPECT_EQ(x.st().cmptab(Component::kUhxLimitCell, Cmptab::kUhxLimitReached), 0.0f);
+    EXPECT_EQ(x.st().cmptab(Component::kUhxLimitCell, Cmptab::kUhxThicknessAdopted), 1.0f);
     EXPECT_EQ(x.count("UHXCASE"), 0);
   }
   struct Row {
@@ -550,7 +551,7 @@ TEST(UhxThicknessLimit, SizedThicknessAboveTheLimit) {
     UhxFixture x;
     x.st().jobctl(Jobctl::kUhxThicknessLimitFactor) = row.factor;
     x.st().jobctl(Jobctl::kDefaultStartThickness) = 25.0f;
-    x.st().cmptab(124, Cmptab::kUnitSystem) = row.unitCode;
+    x.st().cmptab(Component::kShellSide, Cmptab::kUnitSystem) = row.unitCode;
     x.st().inpval(Inpval::kUhxSizingOption) = row.option;
     Job j;
     j.entered = row.entered;
@@ -564,7 +565,7 @@ TEST(UhxThicknessLimit, SizedThicknessAboveTheLimit) {
 TEST(UhxSetUp, BracketingAndVacuumWarningsOnce) {
   UhxFixture x;
   EngineState& s = x.st();
-  s.cmptab(128, Cmptab::kUhxBracketingMode) = 2.0f;  // no bracketing values in array 31 of 11, 12
+  s.cmptab(Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode) = 2.0f;  // no bracketing values in array 31 of 11, 12
   s.inpval(Inpval::kDifferentialPressureOption) = 2.0f;
   s.jobctl(Jobctl::kExternalPressureShellSide) = 15.0f;
   UhxFrame seen;
@@ -585,8 +586,8 @@ TEST(UhxSetUp, BracketingAndVacuumWarningsOnce) {
 
   // A bracketing value on either tubesheet keeps the mode and raises nothing.
   UhxFixture y;
-  y.st().cmptab(128, Cmptab::kUhxBracketingMode) = 2.0f;
-  y.st().cmptab(12, Cmptab::kUhxBracketingValues) = 0.5f;
+  y.st().cmptab(Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode) = 2.0f;
+  y.st().cmptab(Component::kRearTubesheet, Cmptab::kUhxBracketingValues) = 0.5f;
   y.st().kept<UhxProbe>().hook = [&](std::string_view step, const UhxFrame& f) {
     if (step == "final") seen = f;
   };
@@ -610,8 +611,8 @@ TEST(UhxSides, RearTubesheetWritesSideTwo) {
   EXPECT_EQ(q.q[UhxQty::kShellPressure][uhxElement(1, 3, 1, 1)], 0.0f);
   EXPECT_EQ(uhxCases().record(2, 2, 1, 3)[W::kTubeSidePressure - 1], 300.0f);
   EXPECT_EQ(uhxCases().record(2, 1, 1, 3)[W::kTubeSidePressure - 1], 0.0f);
-  EXPECT_EQ(x.st().cmptab(16, Cmptab::kUhxPassInUse), 1.0f);  // the final sweep: pass 1 kept on equal passes
-  EXPECT_EQ(x.st().cmptab(15, Cmptab::kUhxPassInUse), 0.0f);
+  EXPECT_EQ(x.st().cmptab(Component::kUhxRearResultCell, Cmptab::kUhxPassInUse), 1.0f);  // the final sweep: pass 1 kept on equal passes
+  EXPECT_EQ(x.st().cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPassInUse), 0.0f);
   EXPECT_EQ(x.st().jobctl(Jobctl::kComponentNumber), 12.0f);
 
   UhxFixture y;  // the front tubesheet makes the start runs of the external joint analysis

@@ -9,6 +9,8 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -48,9 +50,9 @@ class UhxGeometryTest : public ::testing::Test {
 };
 
 TEST_F(UhxGeometryTest, AllowancesAndFixedFactors) {
-  st.cmptab(130, Cmptab::kUhxSheetAllowanceFront) = 0.125f;
-  st.cmptab(129, Cmptab::kUhxSheetAllowanceFront) = 0.0625f;
-  st.cmptab(130, Cmptab::kUhxSheetAllowanceRear) = 0.25f;
+  st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxSheetAllowanceFront) = 0.125f;
+  st.cmptab(Component::kUhxShellSideSheetCell, Cmptab::kUhxSheetAllowanceFront) = 0.0625f;
+  st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxSheetAllowanceRear) = 0.25f;
   uhxSetupDimensions(f);
   EXPECT_FLOAT_EQ(cw(W::kTubeSideAllowance), 0.125f);
   EXPECT_FLOAT_EQ(cw(W::kShellSideAllowance), 0.0625f);
@@ -60,7 +62,7 @@ TEST_F(UhxGeometryTest, AllowancesAndFixedFactors) {
   EXPECT_FLOAT_EQ(cw(W::kOneWord123), 1.0f);
 
   f.side = 2;
-  st.cmptab(129, Cmptab::kUhxSheetAllowanceEntered) = 0.2f;
+  st.cmptab(Component::kUhxShellSideSheetCell, Cmptab::kUhxSheetAllowanceEntered) = 0.2f;
   st.jobctl(Jobctl::kUhxThicknessLimitFactor) = 8.0f;
   st.jobctl(Jobctl::kUhxSpsFactor) = 2.5f;
   uhxSetupDimensions(f);
@@ -89,10 +91,10 @@ TEST_F(UhxGeometryTest, ShellBand) {
     test::MaterialFake innerFake;
     innerFake[1.0f].group = c.group;
     EngineState& s = inner.state();
-    s.cmptab(11, Cmptab::kUhxBandOuterThickness) = c.outer;
-    s.cmptab(1, Cmptab::kUhxShellAllowanceForBand) = 0.125f;
-    s.cmprec(UhxCmprec::kShellAllowance) = 0.125f;
-    s.cmprec(UhxCmprec::kBandThickness) = c.entered;
+    s.cmptab(Component::kFrontTubesheet, Cmptab::kUhxBandOuterThickness) = c.outer;
+    s.cmptab(Component::kShell, Cmptab::kUhxShellAllowanceForBand) = 0.125f;
+    s.cmprec(FixedTubesheetBlock::kShellAllowance) = 0.125f;
+    s.cmprec(FixedTubesheetBlock::kBandThickness) = c.entered;
     s.inpval(Inpval::kUhxSizingOption) = c.option;
     s.inpval(Inpval::kUhxBandAllowance) = c.allowanceItem;
     UhxFrame g = f;
@@ -101,7 +103,7 @@ TEST_F(UhxGeometryTest, ShellBand) {
     EXPECT_FLOAT_EQ(s.calcwork(W::kBandThicknessNet), c.band);
     EXPECT_EQ(g.geo.thicknessOption, c.reported);
     // A band takes the shell material when none is given.
-    EXPECT_FLOAT_EQ(s.cmptab(124, Cmptab::kUhxBandMaterial), c.band > 0.0f ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(s.cmptab(Component::kShellSide, Cmptab::kUhxBandMaterial), c.band > 0.0f ? 1.0f : 0.0f);
   }
 }
 
@@ -131,9 +133,9 @@ TEST_F(UhxGeometryTest, FlangeLoads) {
 }
 
 TEST_F(UhxGeometryTest, MetalTemperatureAndTubesheetDiameter) {
-  st.cmptab(130, Cmptab::kTubesheetMetalTemperature) = 196.9f;
-  st.cmprec(UhxCmprec::kFrontTubesheetDiameter) = 31.5f;
-  st.cmprec(UhxCmprec::kRearTubesheetDiameter) = 32.0f;
+  st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature) = 196.9f;
+  st.cmprec(FixedTubesheetBlock::kFrontTubesheetDiameter) = 31.5f;
+  st.cmprec(FixedTubesheetBlock::kRearTubesheetDiameter) = 32.0f;
   // Before any case: both temperatures 0, so the mean is 0 and the CMPTAB value stands.
   uhxThicknessAttempt(f);
   EXPECT_FLOAT_EQ(cw(W::kTubesheetMetalTemperature), 196.9f);
@@ -185,8 +187,8 @@ TEST_F(UhxGeometryTest, ShellAndChannelOfTheSide) {
   // Configuration d with a shell gasket: Gs from component 35.
   cw(W::kBandThickness) = 0.875f;
   f.a.configuration = 4.0f;
-  st.cmptab(21, Cmptab::kUhxGasketPresent) = 1.0f;
-  st.cmptab(35, Cmptab::kUhxShellGasketDiameter) = 31.25f;
+  st.cmptab(Component::kUhxFrontGasketCell, Cmptab::kUhxGasketPresent) = 1.0f;
+  st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter) = 31.25f;
   uhxPassGeometry(f);
   EXPECT_FLOAT_EQ(cw(W::kShellThickness), 0.875f);
   EXPECT_FLOAT_EQ(cw(W::kShellAwayThickness), 0.75f);
@@ -211,7 +213,7 @@ TEST_F(UhxGeometryTest, LaneWidthAndArea) {
     f.a.tubePasses = c.passes;
     f.a.temaClass = c.temaClass;
     f.geo.laneCandidate = c.candidate;
-    st.cmptab(38, Cmptab::kUhxLaneWidth) = c.entered;
+    st.cmptab(Component::kTubes, Cmptab::kUhxLaneWidth) = c.entered;
     uhxQuantities().lane.patternCode = c.pattern;
     uhxThicknessStart(f);
     EXPECT_FLOAT_EQ(cw(W::kLaneWidth), c.width) << c.passes << " " << c.temaClass << " " << c.entered;

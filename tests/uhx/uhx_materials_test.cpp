@@ -10,6 +10,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -172,17 +173,17 @@ TEST_F(UhxMaterials, WeldNoteGroupElevenBandAndPartAllowable) {
   cw(W::kBandMaterial) = kBand;
   // The part of CMPTAB component 15: min(15,000 / 20,000, 1) = 0.75 into component 9.
   fake[kPart].designStress = 15000.0f;
-  st.cmptab(15, Cmptab::kMaterial) = kPart;
+  st.cmptab(Component::kUhxFrontResultCell, Cmptab::kMaterial) = kPart;
   ASSERT_TRUE(run());
   EXPECT_FLOAT_EQ(cw(W::kShellAllowable), 18000.0f);
   EXPECT_FLOAT_EQ(cw(W::kShellMaterialAllowable), 20000.0f);
   EXPECT_FLOAT_EQ(cw(W::kBandAllowable), 18000.0f);
-  EXPECT_FLOAT_EQ(st.cmptab(15, Cmptab::kUhxPartAllowable), 20000.0f);
-  EXPECT_FLOAT_EQ(st.cmptab(15, Cmptab::kUhxPartAllowableTemperature), 250.0f);
-  EXPECT_FLOAT_EQ(st.cmptab(9, Cmptab::kUhxAllowableRatio), 0.75f);
+  EXPECT_FLOAT_EQ(st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPartAllowable), 20000.0f);
+  EXPECT_FLOAT_EQ(st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPartAllowableTemperature), 250.0f);
+  EXPECT_FLOAT_EQ(st.cmptab(Component::kUhxFrontRatioCell, Cmptab::kUhxAllowableRatio), 0.75f);
   fake[kPart].designStress = 25000.0f;  // capped at 1
   ASSERT_TRUE(run());
-  EXPECT_FLOAT_EQ(st.cmptab(9, Cmptab::kUhxAllowableRatio), 1.0f);
+  EXPECT_FLOAT_EQ(st.cmptab(Component::kUhxFrontRatioCell, Cmptab::kUhxAllowableRatio), 1.0f);
 }
 
 TEST_F(UhxMaterials, MissingAllowablesEndTheLookups) {
@@ -200,13 +201,13 @@ TEST_F(UhxMaterials, MissingAllowablesEndTheLookups) {
   // One tube allowable is enough: only St,T from its entered value.
   st.inpval(Inpval::kUhxTubeAllowableAtT) = 12000.0f;
   fake[kSheet].designStress = 0.0f;
-  st.cmptab(15, Cmptab::kUhxPartAllowable) = kUntouched;
+  st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPartAllowable) = kUntouched;
   EXPECT_FALSE(run());
   ASSERT_EQ(test::raisedCount(msg::kMaterialNotFound.number), 2);
   const RaisedMessage second = test::raisedOf(msg::kMaterialNotFound.number).back();
   EXPECT_EQ(second.component, 11);
   EXPECT_EQ(second.first, kSheet);
-  EXPECT_EQ(st.cmptab(15, Cmptab::kUhxPartAllowable), kUntouched);
+  EXPECT_EQ(st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPartAllowable), kUntouched);
 }
 
 TEST_F(UhxMaterials, NoteLimitWarning) {
@@ -235,7 +236,7 @@ TEST_F(UhxMaterials, YieldRatioOfTheTubeJoints) {
     ScopedEngineState inner;
     test::MaterialFake innerFake;
     innerFake.materials = fake.materials;
-    engine().cmptab(38, Cmptab::kTemaTubeJointKind) = c.joint;
+    engine().cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = c.joint;
     engine().jobctl(Jobctl::kComponentNumber) = 11.0f;
     ASSERT_TRUE(uhxMaterialValues(f));
     EXPECT_FLOAT_EQ(tubjnt().YieldRatio, 0.5f);

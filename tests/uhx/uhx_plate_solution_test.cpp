@@ -8,6 +8,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/tubesheet_stresses.hpp"
@@ -129,8 +130,8 @@ TEST_F(UhxPlateSolutionTest, JointTermsOfPsPrime) {
 // The three-part shell element takes its equivalent Poisson's ratio into P's (an entered ratio
 // wins): with nu s = 0.25, P's = [1.605694 - 3.546073 x 0.05] x 150 = 214.259 psi.
 TEST_F(UhxPlateSolutionTest, ShellElementPoissonInPsPrime) {
-  st.cmptab(125, Cmptab::kUhxShellElementSelector) = 1.0f;
-  st.cmptab(1, Cmptab::kPartType) = 60.0f;
+  st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+  st.cmptab(Component::kShell, Cmptab::kPartType) = 60.0f;
   st.uhxelem(36) = 0.25f;
   UhxCaseState cs = test::workedCase(2);
   uhxEffectivePressure(f, cs);
@@ -144,9 +145,9 @@ TEST_F(UhxPlateSolutionTest, ShellElementPoissonInPsPrime) {
 // Pe = [1 - (rho s^2 + Dj^2/Do^2)/2] Ps - Pt = [1 - (1.147959 + 1.653061)/2] x 150 - Pt
 //    = -60.08 psi in case 2 and -360.08 psi in case 3.
 TEST_F(UhxPlateSolutionTest, ExpansionJointSpecialPe) {
-  st.cmptab(117, Cmptab::kPartType) = 91.0f;
-  st.cmptab(117, Cmptab::kMaterial) = 5.0f;
-  st.cmptab(119, Cmptab::kUhxSpecialJointRule) = 2.0f;
+  st.cmptab(Component::kExpansionJoint, Cmptab::kPartType) = 91.0f;
+  st.cmptab(Component::kExpansionJoint, Cmptab::kMaterial) = 5.0f;
+  st.cmptab(Component::kUhxSpecialJointCell, Cmptab::kUhxSpecialJointRule) = 2.0f;
   cw(W::kJointDiameter) = 36.0f;
   cw(W::kJointRatio) = 0.06499f;
   UhxQuantities& qty = uhxQuantities();
@@ -188,9 +189,9 @@ TEST_F(UhxPlateSolutionTest, ExpansionJointSpecialPe) {
 // bracket = 240.855 + 32.3094 = 273.164; Pe = 0.207610 x (273.164 + 24.180) = 61.731 psi.
 // Q2 = (-633.668 - 474.231)/5.35099 = -207.045 psi.
 TEST_F(UhxPlateSolutionTest, RadialExpansionOptionTwo) {
-  st.cmptab(117, Cmptab::kPartType) = 91.0f;
-  st.cmptab(117, Cmptab::kMaterial) = 5.0f;
-  st.cmptab(119, Cmptab::kUhxSpecialJointRule) = 2.0f;
+  st.cmptab(Component::kExpansionJoint, Cmptab::kPartType) = 91.0f;
+  st.cmptab(Component::kExpansionJoint, Cmptab::kMaterial) = 5.0f;
+  st.cmptab(Component::kUhxSpecialJointCell, Cmptab::kUhxSpecialJointRule) = 2.0f;
   cw(W::kPressureStarShell) = 100.0f;
   cw(W::kJointDiameter) = 36.0f;
   f.radialOption = 2;
@@ -248,7 +249,7 @@ TEST_F(UhxPlateSolutionTest, RadialSearchAtTheRim) {
     st.inpval(Inpval::kUhxRadialPoints) = points;
     UhxCaseState cs = test::workedCase(1);
     runTrial(cs);
-    EXPECT_EQ(st.cmptab(130, Cmptab::kUhxRadialPointsEcho), points == 0.0f ? 50.0f : 1.0f);
+    EXPECT_EQ(st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxRadialPointsEcho), points == 0.0f ? 50.0f : 1.0f);
     EXPECT_TRUE(near(cw(W::kFm), 0.0999199 / 2.0, 2e-4));
     EXPECT_TRUE(near(cw(W::kFmSigned), -0.0999199 / 2.0, 2e-4));
     EXPECT_TRUE(near(cw(W::kFmRadius), 5.76305));
@@ -364,7 +365,7 @@ TEST_F(UhxPlateSolutionTest, AllowableAndShearVariants) {
   EXPECT_TRUE(near(cw(W::kShearStress), 23.3333 * 400.05, 2e-4));
   EXPECT_TRUE(near(qv(Q::kShearWithFQ, cs), cw(W::kFQ) * 23.3333 * 400.05, 2e-4));
 
-  st.cmptab(38, Cmptab::kUhxShearDiameter) = 27.0f;
+  st.cmptab(Component::kTubes, Cmptab::kUhxShearDiameter) = 27.0f;
   st.inpval(Inpval::kUhxShearDiameterRule) = 2.0f;
   uhxEffectivePressure(f, cs);
   EXPECT_EQ(uhxCaseSearch().shearDiameter, 27.0f);
@@ -419,7 +420,7 @@ TEST_F(UhxPlateSolutionTest, GrooveDepth) {
     EXPECT_FLOAT_EQ(qv(Q::kGrooveDepth, cs), c.hgUsed);
   }
   f.a.tubePasses = 2;
-  st.cmptab(15, Cmptab::kUhxCladdingThickness) = 0.0f;
+  st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxCladdingThickness) = 0.0f;
   cw(W::kTubeSideAllowance) = 0.0625f;
   UhxCaseState cs = test::workedCase(1);
   runTrial(cs);

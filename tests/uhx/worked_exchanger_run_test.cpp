@@ -15,8 +15,10 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjsum.hpp"
+#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -58,11 +60,11 @@ void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::s
   s.jobctl(Jobctl::kDesignPressureShellSide) = 150.0f;
   s.jobctl(Jobctl::kDesignPressureTubeSide) = 300.0f;
   s.inpval(Inpval::kUnitSystem) = 1.0f;
-  s.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-  s.cmptab(124, Cmptab::kSideMetalTemperature) = 150.0f;
-  s.cmptab(125, Cmptab::kSideMetalTemperature) = 200.0f;
-  s.cmprec(UhxCmprec::kFrontTubesheetDiameter) = 31.5f;
-  s.cmprec(UhxCmprec::kExpansionDepthRatio) = 0.8f;
+  s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+  s.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature) = 150.0f;
+  s.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature) = 200.0f;
+  s.cmprec(FixedTubesheetBlock::kFrontTubesheetDiameter) = 31.5f;
+  s.cmprec(FixedTubesheetBlock::kExpansionDepthRatio) = 0.8f;
 
   s.kept<UhxProbe>().hook = hook;
   Real u = 0.0f, channelT = 0.75f, temaClass = 1.0f, last = 0.0f;
@@ -97,7 +99,7 @@ TEST(UhxWorkedExchangerRun, WorkedExchangerCaseSeven) {
   EXPECT_TRUE(nearRel(seventh[W::kQ1], -0.0850129));
   EXPECT_TRUE(nearRel(seventh[W::kCoefficientU], 9.99363));
   EXPECT_TRUE(nearRel(seventh[W::kOmegaStarS], -4.22445, 2e-4));
-  EXPECT_TRUE(nearRel(s.cmptab(125, Cmptab::kUhxLargestGamma), 0.045825));
+  EXPECT_TRUE(nearRel(s.cmptab(Component::kTubeSide, Cmptab::kUhxLargestGamma), 0.045825));
   // The stored record holds no undefined value.
   for (std::size_t k = 1; k <= Uhx::kRecordWords; ++k) EXPECT_TRUE(std::isfinite(seventh[k])) << k;
 }
@@ -258,8 +260,8 @@ TEST(UhxWorkedExchangerRun, ExternalJointRunsWithoutComponent) {
     for (const std::string& line : test::crLfLines(test::readFile(path), "the named-results file"))
       lines += line.find("; 896;117;") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1) << entered;
-    EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueCorroded), entered ? 2.0e6f : 0.0f);
-    EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueAsBuilt), entered ? 1.5e6f : 0.0f);
+    EXPECT_EQ(s.cmptab(Component::kUhxJointValuesCell, Cmptab::kUhxJointValueCorroded), entered ? 2.0e6f : 0.0f);
+    EXPECT_EQ(s.cmptab(Component::kUhxJointValuesCell, Cmptab::kUhxJointValueAsBuilt), entered ? 1.5e6f : 0.0f);
     EXPECT_EQ(exjcom().scalarResult, 0.0);
   }
 }
@@ -303,8 +305,8 @@ TEST(UhxWorkedExchangerRun, ExternalJointRunsWithComponent) {
     EXPECT_EQ(component.pushes[2][inputOf[i] - 1].value, q107) << inputOf[i];
     EXPECT_EQ(component.pushes[3][inputOf[i] - 1].value, q107) << inputOf[i];
   }
-  EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueCorroded), 2.5e6f);
-  EXPECT_EQ(s.cmptab(118, Cmptab::kUhxJointValueAsBuilt), static_cast<Real>(1.8e6 + 0.3));
+  EXPECT_EQ(s.cmptab(Component::kUhxJointValuesCell, Cmptab::kUhxJointValueCorroded), 2.5e6f);
+  EXPECT_EQ(s.cmptab(Component::kUhxJointValuesCell, Cmptab::kUhxJointValueAsBuilt), static_cast<Real>(1.8e6 + 0.3));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/vocabulary.hpp"
 #include "material_fake.hpp"
@@ -227,7 +228,7 @@ TEST(UhxCaseTables, StressTableChannelPartAndLimits) {
 
 TEST(UhxCaseTables, MembraneTableCompressiveRows) {
   Tables f;
-  f.st.cmptab(101, 16) = 0.5f;
+  f.st.cmptab(Component::kUhxShellFactorCell, Cmptab::kUhxShellAllowableFactor) = 0.5f;
   f.q(Q::kAwayMembrane, 1) = 2000.0f;
   f.q(Q::kAwayMembrane, 2) = 0.0f;
   f.q(Q::kAwayMembrane, 3) = -5000.0f;
@@ -293,9 +294,9 @@ TEST(UhxCaseTables, ExpansionJointTableFormAndDashes) {
   };
   for (const Case& c : cases) {
     Tables f;
-    f.st.cmptab(1, 1) = c.shellType;
+    f.st.cmptab(Component::kShell, Cmptab::kPartType) = c.shellType;
     f.item(Inpval::kUhxDisplacementJointType) = c.jointType;
-    f.st.cmptab(117, 14) = c.count;
+    f.st.cmptab(Component::kExpansionJoint, Cmptab::kUhxJointConvolutions) = c.count;
     f.st.calcwork(W::kJointSpringRate) = c.kj;
     f.st.calcwork(W::kBandThickness) = c.band;
     f.q(Q::kJointDisplacement, 8) = 0.125f;
@@ -405,7 +406,7 @@ TEST(UhxCaseTables, CaseTablesByOption) {
 
 TEST(UhxCaseTables, ConditionTwoTableKeepsTheGoverningCondition) {
   Tables f;
-  f.st.cmptab(119, 16) = 2.0f;
+  f.st.cmptab(Component::kUhxSpecialJointCell, Cmptab::kUhxSpecialJointRule) = 2.0f;
   uhxQuantities().specialPe.at(uhxElement(1, 3, 1, 2)) = 400.1f;
   uhxQuantities().at(Q::kBendingStress, 1, 1, 1, 2) = 777.0f;
   uhxQuantities().at(Q::kBendingStress, 1, 1, 1, 1) = 111.0f;
@@ -421,8 +422,8 @@ TEST(UhxCaseTables, ConditionTwoTableKeepsTheGoverningCondition) {
 
 TEST(UhxCaseTables, ThreePartElementTable) {
   Tables f;
-  f.st.cmptab(125, 4) = 1.0f;
-  f.st.cmptab(1, 1) = 60.0f;
+  f.st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+  f.st.cmptab(Component::kShell, Cmptab::kPartType) = 60.0f;
   uhxQuantities().elementStress.at(uhxElement(1, 2, 1, 1) + 3) = 2468.0f;
   f.report();
   const auto t = f.fields("K_MB0158");
@@ -472,9 +473,9 @@ TEST(UhxCaseTables, BlockFilesTakeEveryValue) {
     st.inpval(Inpval::kUhxDeflectionTable) = 2.0f;
     st.inpval(Inpval::kUhxPlainShear) = plainShear;
     st.inpval(Inpval::kUhxDisplacementJointType) = 4.0f;
-    st.cmptab(119, 16) = 2.0f;
-    st.cmptab(125, 4) = 1.0f;
-    st.cmptab(1, 1) = plainShear == 1.0f ? 60.0f : 0.0f;  // the element page, or the joint table
+    st.cmptab(Component::kUhxSpecialJointCell, Cmptab::kUhxSpecialJointRule) = 2.0f;
+    st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+    st.cmptab(Component::kShell, Cmptab::kPartType) = plainShear == 1.0f ? 60.0f : 0.0f;  // the element page, or the joint table
     uhxQuantities().at(Q::kShellFactor, 1, 2, 1, 1) = 0.9f;
     st.rtfsw = 0;
     K_UHXRPT("DO ", 11, 1);

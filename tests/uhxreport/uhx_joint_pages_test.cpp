@@ -16,6 +16,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
@@ -207,7 +208,7 @@ TEST(UhxJointLoads, EveryJointTypeAgainstTheLargestDesignLoad) {
 void workedJoint(EngineState& st) {
   st.jobctl(Jobctl::kFactorUnitSystem) = 1.0f;
   st.jobctl(Jobctl::kLengthFactor) = 1.0f;
-  st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
+  st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
   st.inpval(Inpval::kTubeExpansionOverride) = 9.0f;
   st.inpval(Inpval::kTubesheetExpansionOverride) = 6.5f;
   st.inpval(Inpval::kTubeModulusEntered) = 28.0f;
@@ -221,7 +222,7 @@ void workedJoint(EngineState& st) {
 TEST(UhxJointData, WorkedJointOnTheTwoPages) {
   Pages f;
   workedJoint(f.st);
-  f.st.cmptab(38, Cmptab::kTemaTubeJointKind) = 1.0f;
+  f.st.cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = 1.0f;
   uhxTmet()(UhxTmet::caseWord(UhxTmet::CaseArray::Average, 1)) = 175.0f;
   f.report();
   EXPECT_FALSE(f.has("K_MB0121"));
@@ -260,7 +261,7 @@ TEST(UhxJointData, LimitAndNoteFields) {
     j.YieldMin = 30000.0f;
     j.PressureLimit = 17400.0f;
     j.TemperatureFactor = c.fT;
-    f.st.cmptab(38, Cmptab::kTemaTubeJointKind) = c.kind;
+    f.st.cmptab(Component::kTubes, Cmptab::kTemaTubeJointKind) = c.kind;
     f.report();
     const auto b = f.fields("K_MB0157");
     ASSERT_EQ(b.size(), 4u) << c.kind;
@@ -359,12 +360,12 @@ TEST(UhxTubesheetTemperature, WorkedEstimateOnItsTwoPages) {
     Pages f;
     // h = 1.5 in, d = 0.62 in, p = 0.9375 in, k = 30, thickness 0.125 ft, hs = 100, ht = 200,
     // Ts = 150, Tt = 200.
-    f.st.cmptab(124, Cmptab::kUnitSystem) = 1.0f;
-    f.st.cmptab(38, Cmptab::kOutsideDiameter) = 0.75f;
-    f.st.cmptab(38, Cmptab::kThickness) = 0.065f;
-    f.st.cmptab(38, Cmptab::kTubePitch) = 0.9375f;
-    f.st.cmptab(38, Cmptab::kTubePatternCode) = c.pattern;
-    f.st.cmptab(11, Cmptab::kMaterial) = 7.0f;
+    f.st.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
+    f.st.cmptab(Component::kTubes, Cmptab::kOutsideDiameter) = 0.75f;
+    f.st.cmptab(Component::kTubes, Cmptab::kThickness) = 0.065f;
+    f.st.cmptab(Component::kTubes, Cmptab::kTubePitch) = 0.9375f;
+    f.st.cmptab(Component::kTubes, Cmptab::kTubePatternCode) = c.pattern;
+    f.st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial) = 7.0f;
     f.materials[7].values[static_cast<I64>(PropertyCode::kConductivity)] = 30.0f;
     f.item(Inpval::kShellFilmCoefficient) = 100.0f;
     f.item(Inpval::kTubeFilmCoefficient) = 200.0f;
@@ -419,8 +420,8 @@ TEST(UhxTubesheetTemperature, PatternCodeThatIsNotANumberTakesTheSquareForms) {
 // The pages of values that nothing computes are left out, and the print record stays as it was.
 TEST(UhxJointPages, NoPageOfUnfilledValues) {
   Pages f;
-  f.st.cmptab(39, Cmptab::kPartType) = 5.0f;
-  f.st.cmptab(37, 16) = 1.0f;
+  f.st.cmptab(Component::kUhxTubeSupportsCell, Cmptab::kPartType) = 5.0f;
+  f.st.cmptab(Component::kUhxSpanAdditionsCell, 16) = 1.0f;
   f.st.calcwork(W::kTubesheetModulus) = 28.3e6f;
   f.report();
   EXPECT_FALSE(f.has("K_MB0054"));

@@ -14,6 +14,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
@@ -417,16 +418,16 @@ TEST(UhxOperatingPages, BlockFilesTakeEveryValue) {
     DSKIO(kWrite, kFromCalcwork, kRecordSubRecords, 15, status);
     st.inpval(Inpval::kUnitSystem) = 2.0f;  // the print scale 10
     RLUNIT(2);
-    st.cmptab(128, Cmptab::kUhxBracketingMode) = mode;
+    st.cmptab(Component::kUhxBracketingCell, Cmptab::kUhxBracketingMode) = mode;
     for (I64 c : {128, 129}) {
       st.cmptab(c, Cmptab::kUhxGammaUpperLimit) = 12.3456f;
       st.cmptab(c, Cmptab::kUhxGammaLowerLimit) = -12.3456f;
     }
-    st.cmptab(129, Cmptab::kUhxLowerDesignPressure) = 1013.25f;
-    st.cmptab(41, Cmptab::kSidePressureA) = 20684.27f;  // the summary prints them unscaled
-    st.cmptab(130, Cmptab::kUhxLowerDesignPressure) = 1013.25f;
-    st.cmptab(42, Cmptab::kSidePressureA) = 20684.27f;
-    st.cmptab(124, Cmptab::kUhxTubeDesignTemperature) = -101.5f;
+    st.cmptab(Component::kUhxShellSideSheetCell, Cmptab::kUhxLowerDesignPressure) = 1013.25f;
+    st.cmptab(Component::kUhxShellPressureCell, Cmptab::kSidePressureA) = 20684.27f;  // the summary prints them unscaled
+    st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxLowerDesignPressure) = 1013.25f;
+    st.cmptab(Component::kUhxTubePressureCell, Cmptab::kSidePressureA) = 20684.27f;
+    st.cmptab(Component::kShellSide, Cmptab::kUhxTubeDesignTemperature) = -101.5f;
     for (std::size_t n = 5; n <= 13; ++n) {
       tubjnt().UhxCaseTable.at(L::kShellPressure + n - 1) = -101.325f;  // -1013.25 printed
       tubjnt().UhxCaseTable.at(L::kTubePressure + n - 1) = 2068.427f;   // 20684.27 printed

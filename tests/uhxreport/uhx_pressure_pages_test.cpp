@@ -15,6 +15,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "material_fake.hpp"
 #include "report_fixture.hpp"
@@ -88,8 +89,8 @@ TEST(UhxPressurePages, OrderAndTheElementRigidityPage) {
   }
 
   Pages element;
-  element.st.cmptab(125, 4) = 1.0f;
-  element.st.cmptab(1, Cmptab::kPartType) = 60.0f;
+  element.st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+  element.st.cmptab(Component::kShell, Cmptab::kPartType) = 60.0f;
   for (std::size_t row = 26; row <= 29; ++row) uhxElementPasses().at(row, 1) = static_cast<Real>(row);
   element.report();
   const auto with = element.ids();
@@ -103,7 +104,7 @@ TEST(UhxPressurePages, OrderAndTheElementRigidityPage) {
 TEST(UhxPressurePages, PointCountOfTheRadialSearch) {
   for (const auto& [stored, printed] : std::vector<std::pair<Real, std::string>>{{0.0f, "50"}, {30.0f, "30"}}) {
     Pages f;
-    f.st.cmptab(130, Cmptab::kUhxRadialPointsEcho) = stored;
+    f.st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kUhxRadialPointsEcho) = stored;
     f.report();
     EXPECT_EQ(f.fields("K_MA0030").at(2), printed);
   }
@@ -154,7 +155,7 @@ TEST(UhxPressurePages, LayoutDiameterNoteAndShearDiameter) {
   for (Real rule : {0.0f, 2.0f}) {
     Pages f;
     f.w(W::kOuterTubeLimit) = 38.0f;
-    f.st.cmptab(38, 11) = 36.5f;  // DL
+    f.st.cmptab(Component::kTubes, Cmptab::kUhxShearDiameter) = 36.5f;  // DL
     f.st.inpval(Inpval::kUhxShearDiameterRule) = rule;
     f.report();
     EXPECT_EQ(f.fields("K_MA0032").at(2), rule == 2.0f ? "DL note" : " ");
@@ -214,7 +215,7 @@ TEST(UhxTubePages, JointLoads) {
     tubjnt().CaseLoadUntested(10, 3) = 1421.0f;
     tubjnt().CaseLoadTested(10, 3) = 1705.0f;
     tubjnt().CaseLoadUntested(9, 3) = 1.0f;  // column 9 (type 2) must not be read
-    f.st.cmptab(24, 19) = 0.0f;
+    f.st.cmptab(Component::kUhxPassSelectorCell, 19) = 0.0f;
     uhxQuantities().governingCase = 3.0f;
     f.report();
     const auto v = f.fields("K_MA0144");
@@ -341,7 +342,7 @@ TEST(UhxTubePages, ChannelBlockByConfigurationAndForm) {
     f.w(W::kConfigurationEcho) = c.echo;
     f.w(W::kChannelStress) = -20322.0f;
     f.w(W::kChannelLimit) = 60000.0f;
-    f.st.cmptab(2, Cmptab::kPartType) = c.channelType;
+    f.st.cmptab(Component::kChannel, Cmptab::kPartType) = c.channelType;
     f.st.inpval(Inpval::kUhxRadialExpansionOption) = c.radial;
     uhxQuantities().governingCase = 6.0f;
     f.report();

@@ -13,6 +13,7 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/vocabulary.hpp"
@@ -730,16 +731,16 @@ TEST(UhxReportTables, BlockFilesTakeEveryValue) {
     st.inpval(Inpval::kUhxReportVariant) = variant;
     st.inpval(Inpval::kUhxRadialExpansionOption) = 2.0f;
     st.inpval(Inpval::kShellRadiographyOption) = 1.0f;
-    st.cmptab(15, 2) = 1176.0f;
-    st.cmptab(15, 4) = 0.125f;
-    st.cmptab(125, 4) = 1.0f;
-    st.cmptab(1, Cmptab::kPartType) = 60.0f;
-    st.cmptab(49, 18) = 40.0f;
+    st.cmptab(Component::kUhxFrontResultCell, Cmptab::kMaterial) = 1176.0f;
+    st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxCladdingThickness) = 0.125f;
+    st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 1.0f;
+    st.cmptab(Component::kShell, Cmptab::kPartType) = 60.0f;
+    st.cmptab(Component::kUhxFrontDiameterCell, 18) = 40.0f;
     st.rtfsw = 0;
     uhxQuantities().governingCase = 6.0f;
     K_UHXRPT("DO ", 11, 1);
-    st.cmptab(125, 4) = 0.0f;
-    st.cmptab(2, Cmptab::kPartType) = 25.0f;  // the conical channel pages
+    st.cmptab(Component::kTubeSide, Cmptab::kUhxShellElementSelector) = 0.0f;
+    st.cmptab(Component::kChannel, Cmptab::kPartType) = 25.0f;  // the conical channel pages
     K_UHXRPT("DO ", 11, 1);
     for (const std::string& l : st.traceLog) {
       EXPECT_EQ(l.find("field markers"), std::string::npos) << l;
