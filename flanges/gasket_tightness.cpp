@@ -104,8 +104,8 @@ void K_FL416() {
   r.n0 = r.n0in;
   r.b = r.n0 > 0.5f * r.Cul ? std::sqrt(r.n0 * 0.5f * r.Cul) : r.n0;
   r.G = od - r.b;
-  r.Ag = r.G * units::kPiGasketTightnessReal * r.b;
-  r.AgN = r.G * units::kPiGasketTightnessReal * r.n0;
+  r.Ag = r.G * units::kPiFloorReal * r.b;
+  r.AgN = r.G * units::kPiFloorReal * r.n0;
   r.Ai = kQuarterPi * r.G * r.G;
 
   // 5. Gasket constants and the tightness range.

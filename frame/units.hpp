@@ -58,19 +58,23 @@ inline constexpr Real kTwoPiFourDigitsReal = 6.2832f;   // the operating gasket 
 inline constexpr Real kTwoPiThreeDigitsReal = 6.283f;   // the least gasket width, the cover's dish
                                                         // angle, the thick joint's spring rate
 inline constexpr Real kPiTruncatedReal = 3.1415f;       // the bolt circle of a flange size retry
+inline constexpr Real kPiThreeDecimalsReal = 3.142f;   // the U-bend length pi R of the tube span
 inline constexpr Real kPiFiveDecimalsReal = 3.14159f;   // WRC 107 shear and torsion stresses, as the
-                                                        // bulletin's worked forms print it
+                                                        // bulletin's worked forms print it; the tube
+                                                        // areas of the tubesheet metal temperature
 inline constexpr Real kPiSixDigitsReal = 3.141593f;     // the body joint design and the floating-head
                                                         // gasket area and bolt spacing; the drawing
                                                         // interpreter's arc angles (one float step above
                                                         // the float nearest to pi)
-inline constexpr Real kPiGasketTightnessReal = 3.1415925f;  // the gasket tightness routine's 3.1415925
+inline constexpr Real kPiFloorReal = 3.1415925f;  // the gasket tightness routine's 3.1415925
                                                             // (one float step below the nearest)
 inline constexpr double kPiSevenDecimals = 3.1415927;   // the second saddle routine's angles and
                                                         // coefficients, the backing ring's rim shear
-                                                        // and gasket area
+                                                        // and gasket area, the UHX shell and channel
+                                                        // stresses
 inline constexpr double kPiFourteenDecimals = 3.14159265358979;  // the kettle thickness loop's degree to
-                                                                 // radian factor (a double just below pi)
+                                                                 // radian factor, the conical channel's
+                                                                 // half-angle (a double just below pi)
 inline constexpr double kPiRealWidened = static_cast<double>(kPiReal);  // the float pi of the real words,
                                                                         // as the Zick saddle calculation and
                                                                         // the kettle junctions compute it
@@ -92,22 +96,10 @@ inline constexpr Real kMegapascalsPerPsiRoundedReal = 0.006895f;
 inline constexpr Real kInchesPerMillimetreReal = 0.03937008f;
 inline constexpr Real kKilogramsPerPoundReal = 0.4535924f;
 inline constexpr Real kPoundsPerKilogramReal = 2.2046225f;
-// UHX (fixed tubesheets by UHX-13, the three-part shell element, the tube span): the forms of pi
-// its routines compute with. The float forms 3.1415927f and 3.14159265f written there are
-// kPiReal itself; the others are rounded differently and keep their own bits.
+// The float forms 3.1415927f and 3.14159265f that some routines write are kPiReal itself.
 static_assert(3.1415927f == kPiReal && 3.14159265f == kPiReal);
-inline constexpr double kPiEightDigits = 3.1415927;           // pi to 8 digits, in double: the shell and channel
-                                                              // stresses and their cone angle
-inline constexpr double kPiFifteenDigits = 3.14159265358979;  // pi to 15 digits, in double: the conical channel's
-                                                              // half-angle in radians
-inline constexpr Real kPiFloorReal = 3.1415925f;              // the float just below pi: the three-part shell
-                                                              // element's axial stiffnesses
-inline constexpr Real kPiSixDigitsReal = 3.14159f;            // pi to 6 digits: the tube areas of the tubesheet
-                                                              // metal temperature
-inline constexpr Real kPiFourDigitsReal = 3.142f;             // pi to 4 digits: the U-bend length pi R of the
-                                                              // tube span
-static_assert(kPiFloorReal != kPiReal && kPiSixDigitsReal != kPiReal && kPiEightDigits != kPi &&
-              kPiFifteenDigits != kPi);
+static_assert(kPiFloorReal != kPiReal && kPiFiveDecimalsReal != kPiReal && kPiSevenDecimals != kPi &&
+              kPiFourteenDecimals != kPi);
 // Degrees per radian as a real word (the float 57.29578f).
 inline constexpr Real kDegreesPerRadianReal = static_cast<Real>(180.0 / kPi);
 static_assert(kDegreesPerRadianReal == 57.29578f);

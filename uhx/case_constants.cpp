@@ -20,7 +20,7 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/exjdia.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -39,7 +39,7 @@ namespace {
 namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 
-constexpr double kDegree = units::kPiFifteenDigits / 180.0;
+constexpr double kDegree = units::kPiFourteenDecimals / 180.0;
 constexpr Real kNoJoint = 1.0e20f;          // Kj of a shell without expansion joint
 constexpr Real kGammaFloor = 0.000001f;     // a gamma of exactly 0 keeps later quotients finite
 constexpr Real kBandDecayFactor = 1.8f;     // band length 1.8 sqrt(Ds ts,1)

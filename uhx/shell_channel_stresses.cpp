@@ -29,7 +29,7 @@ namespace W = UhxCaseRecord;
 namespace Q = UhxQty;
 namespace E = UhxElem;
 
-constexpr double kDegree = units::kPiEightDigits / 180.0;
+constexpr double kDegree = units::kPiSevenDecimals / 180.0;
 constexpr Real kDefaultType96Percentage = 33.333336f;
 constexpr Real kFullPercentage = 100.0f;
 constexpr double kFactFirst = 1.4;    // fact = 1.4 - 0.4 |sigma b| / Sy
@@ -199,14 +199,14 @@ void Case::jointTerms(double sm) {
   at(Q::kShellForceDisplacement) = finiteOr0(tm.over(sm * cw(W::kShellArea), nd * kj));
 
   const double t1 = cw(W::kBandThickness);
-  const double pressureTerm = tm.over(units::kPiEightDigits / 8.0 * (dj * dj - ds * ds) * ps, kj);
+  const double pressureTerm = tm.over(units::kPiSevenDecimals / 8.0 * (dj * dj - ds * ds) * ps, kj);
   const I64 j = f.jointTypeDisplacement;
   if (t1 >= 0.0) {
     const bool withBand = t1 > 0.0;
     const double t = withBand ? t1 : cw(W::kShellThickness);
     const double k = withBand ? cw(W::kBandShellStiffness) : cw(W::kShellStiffness);
-    double value = tm.over(sm * units::kPiEightDigits * t * (ds + t), J * k) + pressureTerm;
-    if (j < 3 || j == 8 || j == 9) value += (withBand ? delta1 : delta0) - tm.over(units::kPiEightDigits * ds * ds * cw(W::kShellPoisson) * ps, 2.0 * k);
+    double value = tm.over(sm * units::kPiSevenDecimals * t * (ds + t), J * k) + pressureTerm;
+    if (j < 3 || j == 8 || j == 9) value += (withBand ? delta1 : delta0) - tm.over(units::kPiSevenDecimals * ds * ds * cw(W::kShellPoisson) * ps, 2.0 * k);
     at(Q::kJointDisplacement) = finiteOr0(value / nd);
   }
   // A negative band thickness keeps the value stored before.

@@ -230,7 +230,7 @@ void endSpans(const SpanInputs& in, SpanLayout& y, Real position) {
       if (y.s2 == 0.0f) y.s2 = y.l2 - c2;
     }
   } else if (in.rearEnd == kNoRearTubesheet) {
-    Real bend = units::kPiFourDigitsReal * cm(kTubes, Cmptab::kTubeBendRadius);
+    Real bend = units::kPiThreeDecimalsReal * cm(kTubes, Cmptab::kTubeBendRadius);
     const Real bendSupports = cm(kSupports, Cmptab::kBendSupportCount);  // nb
     if (in.rearSupportAtP) {
       const Real q = position - supportThickness / 2.0f;

@@ -80,11 +80,11 @@ void UHXTEMP(Real h, Real& tface, Real& tmean, Real tt, Real ts, Real& n) {
   const Real pattern = st.cmptab(kTubes, Cmptab::kTubePatternCode);
   Real ap = 0.0f, am = 0.0f;
   if (pattern > 2.0f) {
-    ap = units::kPiSixDigitsReal * di * h;
-    am = p * p - (units::kPiSixDigitsReal / 4.0f) * di * di;
+    ap = units::kPiFiveDecimalsReal * di * h;
+    am = p * p - (units::kPiFiveDecimalsReal / 4.0f) * di * di;
   } else {
-    ap = units::kPiSixDigitsReal * di * h / 2.0f;
-    am = 0.433f * p * p - (units::kPiSixDigitsReal / 8.0f) * di * di;
+    ap = units::kPiFiveDecimalsReal * di * h / 2.0f;
+    am = 0.433f * p * p - (units::kPiFiveDecimalsReal / 8.0f) * di * di;
   }
   const Real g = hc != 0.0f ? k / hc : 0.0f;
 

@@ -7,7 +7,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/tsoper_view.hpp"

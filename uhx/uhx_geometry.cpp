@@ -8,7 +8,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -105,8 +105,8 @@ void uhxSetupDimensions(UhxFrame& f) {
 
   // The component record's class, allowances and band.
   f.a.temaClass = st.cmprec(FixedTubesheetBlock::kTemaClass);
-  cw(W::kChannelAllowance) = st.cmprec(FixedTubesheetBlock::kChannelAllowance);
-  cw(W::kShellAllowance) = st.cmprec(FixedTubesheetBlock::kShellAllowance);
+  cw(W::kChannelAllowance) = st.cmprec(FixedTubesheetBlock::kChannelCorrosionAllowance);
+  cw(W::kShellAllowance) = st.cmprec(FixedTubesheetBlock::kShellCorrosionAllowance);
   cw(W::kEnteredExpansionRatio) = st.cmprec(FixedTubesheetBlock::kExpansionDepthRatio);
   cw(W::kBandMaterial) = st.cmprec(FixedTubesheetBlock::kBandMaterial);
   g.enteredBandThickness = st.cmprec(FixedTubesheetBlock::kBandThickness);
@@ -163,7 +163,7 @@ void uhxThicknessAttempt(UhxFrame& f) {
   cw(W::kTubesheetFaceTemperature) = face != 0.0f ? face : st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature);
 
   cw(W::kTubesheetDiameter) =
-      st.cmprec(f.side == 1 ? FixedTubesheetBlock::kFrontTubesheetDiameter : FixedTubesheetBlock::kRearTubesheetDiameter);
+      st.cmprec(f.side == 1 ? FixedTubesheetBlock::kFrontExtensionDiameter : FixedTubesheetBlock::kRearExtensionDiameter);
 }
 
 void uhxPassGeometry(UhxFrame& f) {

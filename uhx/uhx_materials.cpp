@@ -13,7 +13,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
@@ -311,7 +311,7 @@ bool uhxMaterialValues(UhxFrame& f) {
       propWord(PropertyCode::kHeader, f.a.tubesheetMaterial, T, 0.0f, 0.0f, material_file::kGroup);
   Real sAtT = Lookups::table(PropertyCode::kAllowableStress, f.a.tubesheetMaterial, T);
   if (sheetGroup == kGroup11) sAtT *= kGroup11SheetFactor;
-  const Real enteredSheet = st.cmprec(FixedTubesheetBlock::kEnteredTubesheetAllowable);
+  const Real enteredSheet = st.cmprec(FixedTubesheetBlock::kTubesheetAllowable);
   if (enteredSheet > 0.0f) sAtT = enteredSheet;
   cw(W::kAllowableAtDesign) = sAtT;
   mv.sets[0].tubesheetAllowable = sAtT;

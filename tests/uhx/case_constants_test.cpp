@@ -7,7 +7,7 @@
 
 #include "frame/layout/components.hpp"
 #include "frame/layout/exjdia.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "report/message_catalogue.hpp"
 #include "uhx_case_fixture.hpp"
 

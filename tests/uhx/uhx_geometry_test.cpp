@@ -10,7 +10,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -93,7 +93,7 @@ TEST_F(UhxGeometryTest, ShellBand) {
     EngineState& s = inner.state();
     s.cmptab(Component::kFrontTubesheet, Cmptab::kUhxBandOuterThickness) = c.outer;
     s.cmptab(Component::kShell, Cmptab::kUhxShellAllowanceForBand) = 0.125f;
-    s.cmprec(FixedTubesheetBlock::kShellAllowance) = 0.125f;
+    s.cmprec(FixedTubesheetBlock::kShellCorrosionAllowance) = 0.125f;
     s.cmprec(FixedTubesheetBlock::kBandThickness) = c.entered;
     s.inpval(Inpval::kUhxSizingOption) = c.option;
     s.inpval(Inpval::kUhxBandAllowance) = c.allowanceItem;
@@ -134,8 +134,8 @@ TEST_F(UhxGeometryTest, FlangeLoads) {
 
 TEST_F(UhxGeometryTest, MetalTemperatureAndTubesheetDiameter) {
   st.cmptab(Component::kUhxTubeSideSheetCell, Cmptab::kTubesheetMetalTemperature) = 196.9f;
-  st.cmprec(FixedTubesheetBlock::kFrontTubesheetDiameter) = 31.5f;
-  st.cmprec(FixedTubesheetBlock::kRearTubesheetDiameter) = 32.0f;
+  st.cmprec(FixedTubesheetBlock::kFrontExtensionDiameter) = 31.5f;
+  st.cmprec(FixedTubesheetBlock::kRearExtensionDiameter) = 32.0f;
   // Before any case: both temperatures 0, so the mean is 0 and the CMPTAB value stands.
   uhxThicknessAttempt(f);
   EXPECT_FLOAT_EQ(cw(W::kTubesheetMetalTemperature), 196.9f);

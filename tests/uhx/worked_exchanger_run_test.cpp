@@ -18,7 +18,7 @@
 #include "frame/layout/components.hpp"
 #include "frame/layout/exjcom.hpp"
 #include "frame/layout/exjsum.hpp"
-#include "frame/layout/fixed_tubesheet_block_uhx.hpp"
+#include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "material_fake.hpp"
@@ -63,7 +63,7 @@ void runWorkedExchanger(test::ReportFixture& fx, const std::function<void(std::s
   s.cmptab(Component::kShellSide, Cmptab::kUnitSystem) = 1.0f;
   s.cmptab(Component::kShellSide, Cmptab::kSideMetalTemperature) = 150.0f;
   s.cmptab(Component::kTubeSide, Cmptab::kSideMetalTemperature) = 200.0f;
-  s.cmprec(FixedTubesheetBlock::kFrontTubesheetDiameter) = 31.5f;
+  s.cmprec(FixedTubesheetBlock::kFrontExtensionDiameter) = 31.5f;
   s.cmprec(FixedTubesheetBlock::kExpansionDepthRatio) = 0.8f;
 
   s.kept<UhxProbe>().hook = hook;
