@@ -43,4 +43,22 @@ inline double inches(double x) { return x * static_cast<double>(lengthFactor());
 inline Real psi(Real x) { return x * pressureFactor(); }
 inline double psi(double x) { return x * static_cast<double>(pressureFactor()); }
 
+// --- Shells and external pressure ---
+// The rounded factors these routines print with or compute in; each keeps its value (and its
+// double type), so that every result keeps its bits.
+// Degrees in one radian, to seven figures (the head, cone and junction formulas).
+inline constexpr double kDegreesPerRadianRounded = 57.29578;
+// pi to six figures, as the external-pressure design of cones takes it.
+inline constexpr double kPiSixFigures = 3.14159;
+// pi to eight figures, as the cone junction's line load takes it.
+inline constexpr double kPiEightFigures = 3.1415927;
+// psi per N/mm2 and per kgf/mm2: the rounded inverses of the stress factors above, which the
+// external-pressure charts and rings read their stresses in.
+inline constexpr double kPsiPerMegapascalRounded = 145.03775;
+inline constexpr double kPsiPerKgfPerSquareMillimetreRounded = 1422.3335;
+// bar per psi and kgf/cm2 per psi: the pressures of the external-pressure record in SI and
+// metric jobs.
+inline constexpr double kBarPerPsi = 0.06894757;
+inline constexpr double kKgfPerSquareCentimetrePerPsi = 0.070307;
+
 }  // namespace durno::units
