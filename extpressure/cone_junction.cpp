@@ -443,7 +443,8 @@ void Junction::writeRecord() {
   res(conjres::kRingHeight.at(large)) = static_cast<Real>(h);
   res(conjres::kRingWidth.at(large)) = static_cast<Real>(b);
   res(conjres::kRingDiameter.at(large)) = static_cast<Real>(Dr);
-  for (std::size_t i = 0; i < conjrec::kResultCopyWords; ++i) r(conjrec::kResultCopyFirst + i) = res(conjres::kCopiedFirst + i);
+  for (std::size_t i = 0; i < conjrec::kResultCopyWords; ++i)
+    r(conjrec::kResultCopyFirst + i) = res(conjres::kCopiedFirst + i);
 
   *areaOut = finite(A, "the area needed");
   *ringMaterialOut = static_cast<Real>(ringMat);

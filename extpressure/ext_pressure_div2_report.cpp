@@ -105,7 +105,8 @@ Values readValues(I64 component) {
   const bool head = component >= Component::kFrontHead && component <= Component::kShellCover;
   if (head && !(v.E > 0.0f)) v.E = ep(rw::kFirstAllowable);
   if (head && !(v.Sy > 0.0f)) v.Sy = ep(rw::kSecondAllowable);
-  if (component == Component::kRearHead && st.cmptab.get(Component::kRearHead, Cmptab::kPartType) == static_cast<Real>(kDishedCoverZtyp)) {
+  if (component == Component::kRearHead &&
+      st.cmptab.get(Component::kRearHead, Cmptab::kPartType) == static_cast<Real>(kDishedCoverZtyp)) {
     v.R = ep(rw::kCrownRadius);
     v.fhe = ep(rw::kAlwaysZero);
     v.ratio = ep(rw::kConeEffectiveThickness);

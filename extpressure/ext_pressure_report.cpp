@@ -587,8 +587,8 @@ void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringVal
 
   // Step 11: the stiffening rings of shells 1 and 127.
   const char status = st.rptblock.status.at(1);
-  if ((component == Component::kShell || component == Component::kLargeShell) && ring(extpress::ring::kRingCount) > 0.0f && status != '3' &&
-      status != '7') {
+  const bool ringShell = component == Component::kShell || component == Component::kLargeShell;
+  if (ringShell && ring(extpress::ring::kRingCount) > 0.0f && status != '3' && status != '7') {
     ++partCounter;
     K_RNGREP(mode, partCounter, ringValue);
     --partCounter;

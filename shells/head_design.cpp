@@ -304,9 +304,11 @@ void HeadDesign::start() {
     pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   } else if (n >= 71 && n <= 79) {
     const Real owner = st_.cmptab.get(n, Cmptab::kParentPart);
-    if (owner == 1.0f || owner == 4.0f || owner == 127.0f)
+    auto is = [owner](Component::Number part) { return owner == static_cast<Real>(part); };
+    if (is(Component::kShell) || is(Component::kRearShell) || is(Component::kLargeShell))
       pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
-    else if (owner == 2.0f || owner == 3.0f) pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
+    else if (is(Component::kChannel) || is(Component::kRearChannel))
+      pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   }
   w_.Pext = pext;
 

@@ -116,7 +116,7 @@ inline constexpr Number kTubeSideCodes = 130;        // the tube side's entry; a
 inline constexpr Number kShellSideAllowances = 131;  // 131 + i: the further allowance
 inline constexpr Number kShellSideSecondEfficiency = 185;  // 185 + i: the entered E2
 // Offsets of a component's own further rows.
-inline constexpr Number kNozzleSecondRowOffset = 10; // c + 10: a nozzle's further cells (neck, external-pressure lengths)
+inline constexpr Number kNozzleSecondRowOffset = 10; // c + 10: a nozzle's further cells (neck, external lengths)
 inline constexpr Number kCladRatioOffset = 23;       // c + 23: the clad ratio used
 inline constexpr Number kRadiographyDesignationOffset = 39;  // c + 39, components 1-7: the radiography designation
 inline constexpr Number kNozzleOptionOffset = 30;    // c + 30: a nozzle's option cells
