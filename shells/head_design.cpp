@@ -302,7 +302,7 @@ void HeadDesign::start() {
     pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
   } else if (n == Component::kFrontHead || n == Component::kRearHead) {
     pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
-  } else if (n >= 71 && n <= 79) {
+  } else if (n >= Component::kFirstAttachedHead && n <= Component::kLastAttachedHead) {
     const Real owner = st_.cmptab.get(n, Cmptab::kParentPart);
     auto is = [owner](Component::Number part) { return owner == static_cast<Real>(part); };
     if (is(Component::kShell) || is(Component::kRearShell) || is(Component::kLargeShell))
@@ -1145,7 +1145,8 @@ void HeadDesign::closing() {
     MSGREG(msg::kBelowRequired, 0, 0, 0, required, t, 0.0f, 0.0f);
   }
   st_.cmptab(n, Cmptab::kExternalThickness) = w_.tExt;
-  if (n >= 71 && n <= 79 && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
+  const bool attachedHead = n >= Component::kFirstAttachedHead && n <= Component::kLastAttachedHead;
+  if (attachedHead && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
     st_.cmptab(n, Cmptab::kPartCrownRadius) = checkL_ - w_.c;
     st_.cmptab(n, Cmptab::kPartKnuckleRadius) = checkR_ - w_.c;
   }

@@ -119,7 +119,10 @@ constexpr double kOdMatch = 0.01;           // in: an outside diameter within th
 constexpr double kNominalMmTolerance = 1.5; // mm: a nominal size within this is the size
 constexpr double kPipeProductSizeLimit = 4.75; // in: a size limit beyond this makes a pipe product
 
-bool isNozzleComponent(I64 n) { return (n >= 91 && n <= 100) || (n >= 161 && n <= 170); }
+bool isNozzleComponent(I64 n) {
+  return (n >= Component::kFirstPipeWallPart && n <= Component::kLastPipeWallPart) ||
+         (n >= Component::kFirstSecondPipeWallPart && n <= Component::kLastSecondPipeWallPart);
+}
 
 // The temperature, thickness and diameter the pipe-product helpers hand to PROP; only the
 // header words and the description of its answer are used.

@@ -84,6 +84,12 @@ inline constexpr Number kLastNozzleNeck = 70;
 inline constexpr Number kLastNozzleRow = 80;         // rows 61-80: nozzle necks and their cells
 inline constexpr Number kFirstSecondNozzleNeck = 151;
 inline constexpr Number kLastSecondNozzleNeck = 160;
+inline constexpr Number kFirstAttachedHead = 71;     // parts 71-79: heads of the part named in their column 11
+inline constexpr Number kLastAttachedHead = 79;
+inline constexpr Number kFirstPipeWallPart = 91;     // parts 91-100 and 161-170: the parts a pipe-wall setting
+inline constexpr Number kLastPipeWallPart = 100;     // (cells 28-30) applies to
+inline constexpr Number kFirstSecondPipeWallPart = 161;
+inline constexpr Number kLastSecondPipeWallPart = 170;
 // Cells of CMPTAB that the shell cylinder, the external-pressure design and the cone junction
 // read and write (a side's entry is the first plus i: 0 the shell side, 1 the tube side).
 inline constexpr Number kShellDiv2Cell = 3;          // component 1's Division 2 switch and Fha
