@@ -14,8 +14,10 @@
 #include "frame/free_reader.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
@@ -33,8 +35,6 @@ constexpr I64 kChartUnitCell = 15;            // UNITNO cell of the chart file (
 constexpr I64 kChartPathKind = 1;             // the engine's own data folder
 constexpr const char* kChartOpenCode = "DUDFORZZ";  // unformatted, direct access, existing file
 constexpr I64 kLogLog = 4;
-constexpr double kPsiPerNmm2 = 145.03775;     // psi in one N/mm2
-constexpr double kPsiPerKgmm2 = 1422.3335;    // psi in one kgf/mm2
 constexpr int kBisectionSteps = 200;          // reverse lookup: far past float resolution
 
 // K_KVOC texts of the chart-miss question (section.line: 3.20, 2.20, 4.20, 1.30).
@@ -100,8 +100,8 @@ I64 unitSystem() { return wholePart(engine().jobctl(Jobctl::kUnitSystem)); }
 
 double psiPerJobStress() {
   switch (unitSystem()) {
-    case 2: return kPsiPerNmm2;
-    case 3: return kPsiPerKgmm2;
+    case 2: return units::kPsiPerMegapascalRounded;
+    case 3: return units::kPsiPerKgfPerSquareMillimetreRounded;
     default: return 1.0;
   }
 }
@@ -337,7 +337,7 @@ void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA
   if (material > 0) {
     Real t0 = 0.0f;
     PROP(PropertyCode::kHeader, static_cast<Real>(material), t0, 0.0f, 0.0f);
-    code = wholePart(st.matprop.value(18));
+    code = wholePart(st.matprop.value(Matprop::kChartCode));
   }
   if (chartCodeOverride > 0.0f) code = wholePart(chartCodeOverride);
   const I64 chartNo = code / 100;
@@ -358,7 +358,7 @@ void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA
       if (temperature <= 300.0f) {
         Real t0 = 0.0f;
         PROP(PropertyCode::kYieldStrength, static_cast<Real>(material), t0, 0.0f, 0.0f);
-        const Real sy = static_cast<Real>(st.matprop.value(1) * psiPerJobStress());
+        const Real sy = static_cast<Real>(st.matprop.value(Matprop::kValue) * psiPerJobStress());
         if (sy >= 30000.0f && sy <= 60000.0f) {
           s = sy;
           yieldStrength = sy;
@@ -406,7 +406,7 @@ void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA
         if (!reverse) factorB = 0.0f;
         Real t = unitSystem() > 1 ? TEMPCVT(temperature, 1.0f) : temperature;
         PROP(PropertyCode::kModulus, static_cast<Real>(material), t, 0.0f, 0.0f);
-        modulus = static_cast<Real>(st.matprop.value(1) * 1.0e6 * psiPerJobStress());
+        modulus = static_cast<Real>(st.matprop.value(Matprop::kValue) * 1.0e6 * psiPerJobStress());
         MSGREG(msg::kChartElasticFallback, 0, 0, 0, static_cast<Real>(code), 0.0f, 0.0f, 0.0f);
         if (reverse) {
           resultCode = 3;  // no curve: the caller takes A = 2B/E

@@ -16,8 +16,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
@@ -32,18 +34,7 @@ namespace durno {
 
 namespace {
 
-// The components of the three-part shell and its junctions.
-constexpr I64 kLargeJunction = 183;
-constexpr I64 kSmallJunction = 184;
-constexpr I64 kCone = 126;
-constexpr I64 kLargeCylinder = 127;
-constexpr I64 kShell = 1;
-constexpr I64 kShellSide = 124;         // the shell side's job-level entries
-constexpr I64 kTubeSide = 125;          // the tube side's job-level entries (and the layout code)
-constexpr I64 kShellEfficiencyCell = 101;  // component 1 + 100: the shell's joint efficiency used
-constexpr I64 kShortLimitCell = 26;     // the small-end limit 1.4 sqrt(R tn)
-constexpr I64 kLargeLengthCell = 7;     // three times the large-end length of the external check
-constexpr I64 kBonnet = 3;              // a material here lets the small end carry two rings
+namespace cn = Component;
 
 constexpr Real kUhxShellElement = 60.0f;   // ZTYP of component 1: the three-part shell element
 constexpr Real kUhxLayout = 1.0f;          // ZTKS of element 125 with that element
@@ -55,8 +46,6 @@ constexpr Real kPipeClassLimit = 51.0f;    // product classes below are pipe
 constexpr int kMaxIterations = 200;        // sizing iterations with their returns to the height step
 constexpr int kMaxHeightSteps = 1000;
 
-constexpr double kPi = 3.1415927;
-constexpr double kDegreesPerRadian = 57.29578;
 constexpr double kLargeEndFactorM = 2.0;
 constexpr double kSmallEndFactorM = 1.4;
 constexpr double kSmallEndAreaFactor = 0.78;
@@ -89,7 +78,7 @@ class Junction {
  public:
   Junction(EngineState& s, Real kind, bool largeEnd, Real pressure, Real temperature, Real alpha, I64 component)
       : st(s), kind_(kind), large(largeEnd), P(pressure), T(temperature), alphaDeg(alpha), c(component),
-        cyl(largeEnd ? kLargeCylinder : kShell) {}
+        cyl(largeEnd ? cn::kLargeShell : cn::kShell) {}
 
   // Arguments 6-15 of the call.
   Real* ringType = nullptr;
@@ -145,6 +134,29 @@ class Junction {
   void noSizing();              // step 18
   void writeRecord();           // step 19
   void external();              // Appendix 1-8, to the end of the call
+
+  // The end's values under external pressure (Appendix 1-8 steps 1-4) and the call's constants.
+  struct ExternalEnd {
+    double tanA = 0, cosA = 0, sinA = 0, cosComplement = 0, toPsi = 1;
+    I64 units = 1;
+    bool fixed = false;  // an entered ring or no ring sizing
+    double Tch = 0, xe = 0, deltaE = 0, DL = 0, Ds = 0, RL = 0, Rs = 0, D = 0, tse = 0, tce = 0, te = 0, tre = 0;
+    double f1 = 0, f2 = 0, QL = 0, Qs = 0, ke = 1, LL = 0, Ls = 0, Lend = 0, rootRtse = 0;
+    bool endShort = false;
+  };
+  // The values of the last sizing iteration, stored after the loop.
+  struct ExternalSection {
+    double arm = 0, B = 0, factorA = 0, Is = 0, Isp = 0, wc = 0, ws = 0, rc = 0, ybar = 0, dc = 0, I1 = 0, I2 = 0,
+           Ic = 0, Ip = 0, Ex = 0, Lc = 0;
+  };
+  bool externalEnd(ExternalEnd& g, ExternalSection& s);  // steps 1-4; false without end diameters
+  double externalAreaShort(const ExternalEnd& g, double stripRoot, double coneRoot);  // 5.2-5.5
+  void ringFactors(const ExternalEnd& g, ExternalSection& s, double AT);             // 5.7-5.8
+  void sectionInertia(const ExternalEnd& g, ExternalSection& s, double AT, double stripRoot, double coneRoot);
+  void ringBar(const ExternalEnd& g, double Ax, double Isp, double Ip);              // 5.15
+  // 5.-6.: true when the ring falls short of the internal-pressure area and the height step runs again.
+  bool sizeExternalRing(const ExternalEnd& g, ExternalSection& s, int& iterations);
+  void storeExternalResults(const ExternalSection& s);  // 7.-8.
   void finish();                // step 21
 };
 
@@ -168,11 +180,11 @@ bool Junction::start() {
   if (ringOption == kNoRingOption) enteredArea = b = h = 0.0;
 
   // 2. Joint efficiencies.
-  const Real e1 = large ? cmp(kLargeCylinder, Cmptab::kLargeShellEfficiencyUsed)
-                        : cmp(kShellEfficiencyCell, Cmptab::kEfficiencyUsed);
-  E1 = e1 > 0.0f ? e1 : efficiencyOf(cmp(kShellSide, Cmptab::kSideRadiographyCode));
+  const Real e1 = large ? cmp(cn::kLargeShell, Cmptab::kLargeShellEfficiencyUsed)
+                        : cmp(cn::kShell + cn::kEfficiencyRowOffset, Cmptab::kEfficiencyUsed);
+  E1 = e1 > 0.0f ? e1 : efficiencyOf(cmp(cn::kShellSide, Cmptab::kSideRadiographyCode));
   const Real e2 = st.inpval(Inpval::kConeJointEfficiency);
-  E2 = e2 > 0.0f ? e2 : efficiencyOf(cmp(kTubeSide, Cmptab::kSideRadiographyCode));
+  E2 = e2 > 0.0f ? e2 : efficiencyOf(cmp(cn::kTubeSide, Cmptab::kSideRadiographyCode));
   if (E1 == 0.0) E1 = 1.0;
 
   // 3. The cylinder and the cone.
@@ -239,8 +251,9 @@ bool Junction::start() {
   // 7. The line load of the end's axial force and bending moment.
   const double F = large ? st.inpval(Inpval::kLargeEndAxialForce) : st.inpval(Inpval::kSmallEndAxialForce);
   const double M = large ? st.inpval(Inpval::kLargeEndBendingMoment) : st.inpval(Inpval::kSmallEndBendingMoment);
-  f = std::max(F / (2.0 * kPi * R) + M / (kPi * R * R), F / (2.0 * kPi * R) - M / (kPi * R * R));
-  if (cmp(kTubeSide, Cmptab::kLayoutCode) == kUhxLayout && cmp(kShell, Cmptab::kPartType) == kUhxShellElement) {
+  f = std::max(F / (2.0 * units::kPiSevenDecimals * R) + M / (units::kPiSevenDecimals * R * R),
+               F / (2.0 * units::kPiSevenDecimals * R) - M / (units::kPiSevenDecimals * R * R));
+  if (cmp(cn::kTubeSide, Cmptab::kLayoutCode) == kUhxLayout && cmp(cn::kShell, Cmptab::kPartType) == kUhxShellElement) {
     st.uhxelem(uhxelem::kJunctionLineLoad.at(large)) = static_cast<Real>(f);
     f = static_cast<double>(st.uhxelem(uhxelem::kCaseLineLoad.at(large))) +
         st.uhxelem(uhxelem::kJunctionLineLoad.at(large));
@@ -256,7 +269,7 @@ bool Junction::start() {
   const double limit = m * rootRtn;
   res(conjres::kShortLength.at(large)) = static_cast<Real>(limit);
   if (!large)
-    cmp(kShortLimitCell, Cmptab::kJunctionSmallEndLimit) =
+    cmp(cn::kSmallEndLimitCell, Cmptab::kJunctionSmallEndLimit) =
         ROUNDUP(static_cast<Real>(limit), 1.0f, st.jobctl(Jobctl::kThicknessIncrement));
   const Real length = cmp(cyl, Cmptab::kJunctionCylinderLength);
   if (length > 0.0f && length < limit) {
@@ -270,23 +283,23 @@ bool Junction::start() {
   }
 
   // 9. Radians.
-  alphaR = alphaDeg / kDegreesPerRadian;
-  deltaR = delta / kDegreesPerRadian;
+  alphaR = alphaDeg / units::kDegreesPerRadianRounded;
+  deltaR = delta / units::kDegreesPerRadianRounded;
 
   // 10. Materials: the ring's (the junction's own, else the one that goes with the cylinder's).
-  if (c == kLargeJunction && !(cmp(kLargeJunction, Cmptab::kMaterial) > 0.0f))
-    cmp(kLargeJunction, Cmptab::kMaterial) = cmp(kSmallJunction, Cmptab::kMaterial);
+  if (c == cn::kLargeEndJunction && !(cmp(cn::kLargeEndJunction, Cmptab::kMaterial) > 0.0f))
+    cmp(cn::kLargeEndJunction, Cmptab::kMaterial) = cmp(cn::kSmallEndJunction, Cmptab::kMaterial);
   ringMat = cmp(c, Cmptab::kMaterial);
   if (!(ringMat > 0.0)) {
     Real t0 = 0.0f;
     PROP(PropertyCode::kHeader, static_cast<Real>(cylMat), t0, 0.0f, 0.0f);
-    ringMat = st.matprop.value(7);
+    ringMat = st.matprop.value(Matprop::kCompanionMaterial);
     if (ringMat == 0.0 || kind_ == 0.0f) ringMat = cylMat;
   }
   auto valueAtT = [&](PropertyCode code, double material) {
     Real temp = static_cast<Real>(T);
     PROP(code, static_cast<Real>(material), temp, 0.0f, 0.0f);
-    return static_cast<double>(st.matprop.value(1));
+    return static_cast<double>(st.matprop.value(Matprop::kValue));
   };
   Sr = valueAtT(PropertyCode::kAllowableStress, ringMat);
   Er = valueAtT(PropertyCode::kModulus, ringMat) * kMillion;
@@ -295,8 +308,8 @@ bool Junction::start() {
   {
     Real temp = static_cast<Real>(T);
     PROP(PropertyCode::kHeader, static_cast<Real>(cylMat), temp, 0.0f, 0.0f);
-    cylClass = st.matprop.value(4);
-    cylGroup = st.matprop.value(5);
+    cylClass = st.matprop.value(Matprop::kProductClass);
+    cylGroup = st.matprop.value(Matprop::kMaterialGroup);
   }
 
   // 11. The stiffness ratio k.
@@ -430,7 +443,8 @@ void Junction::writeRecord() {
   res(conjres::kRingHeight.at(large)) = static_cast<Real>(h);
   res(conjres::kRingWidth.at(large)) = static_cast<Real>(b);
   res(conjres::kRingDiameter.at(large)) = static_cast<Real>(Dr);
-  for (std::size_t i = 0; i < conjrec::kResultCopyWords; ++i) r(conjrec::kResultCopyFirst + i) = res(1 + i);
+  for (std::size_t i = 0; i < conjrec::kResultCopyWords; ++i)
+    r(conjrec::kResultCopyFirst + i) = res(conjres::kCopiedFirst + i);
 
   *areaOut = finite(A, "the area needed");
   *ringMaterialOut = static_cast<Real>(ringMat);
@@ -440,300 +454,328 @@ void Junction::writeRecord() {
 }
 
 void Junction::external() {
-  const double tanA = std::tan(alphaR), cosA = std::cos(alphaR), sinA = std::sin(alphaR);
-  const double cosComplement = std::cos((90.0 - alphaDeg) / kDegreesPerRadian);
-  const I64 units = wholePart(st.jobctl(Jobctl::kUnitSystem));
-  const double toPsi = units == 2 ? 1.0 / units::kMegapascalsPerPsi
-                       : units == 3 ? 1.0 / units::kKgfPerSquareMillimetrePerPsi
-                                    : 1.0;
-  const bool fixed = enteredArea > 0.0 || ringOption == kNoRingOption;
+  ExternalEnd g;
+  g.tanA = std::tan(alphaR);
+  g.cosA = std::cos(alphaR);
+  g.sinA = std::sin(alphaR);
+  g.cosComplement = std::cos((90.0 - alphaDeg) / units::kDegreesPerRadianRounded);
+  g.units = wholePart(st.jobctl(Jobctl::kUnitSystem));
+  g.toPsi = g.units == 2   ? 1.0 / units::kMegapascalsPerPsi
+            : g.units == 3 ? 1.0 / units::kKgfPerSquareMillimetrePerPsi
+                           : 1.0;
+  g.fixed = enteredArea > 0.0 || ringOption == kNoRingOption;
   int iterations = 0;
 
   // The values of the last iteration, stored after the loop.
-  double arm = 0, B = 0, factorA = 0, Is = 0, Isp = 0, wc = 0, ws = 0, rc = 0, ybar = 0, dc = 0, I1 = 0, I2 = 0,
-         Ic = 0, Ip = 0, Ex = 0, Lc = 0;
-
+  ExternalSection s;
   for (;;) {
-    // 1. Chart inputs.
-    const double Tch = cmp(kShellSide, Cmptab::kSideExternalTemperature);
-    const double xe = Pe / (Ss * E1);
-    const double deltaE = deltaOf(TableExternalDelta(), static_cast<Real>(xe));
-    res(conjres::kExternalPressure) = static_cast<Real>(Pe);
-    res(conjres::kCylinderStress) = static_cast<Real>(Ss);
-    res(conjres::kJointEfficiency) = static_cast<Real>(E1);
-    res(conjres::kExternalRatio) = static_cast<Real>(xe);
-    res(conjres::kExternalDelta) = static_cast<Real>(deltaE);
-
-    // 2. Geometry and thicknesses.
-    const double DL = cmp(kLargeCylinder, Cmptab::kOutsideDiameter);
-    const double Ds = cmp(kShell, Cmptab::kOutsideDiameter);
-    if (!(DL > 0.0 && Ds > 0.0)) {
-      MSGREG(msg::kJunctionNoEndDiameter, 0, 0, 0, static_cast<Real>(DL), static_cast<Real>(Ds), 0.0f, 0.0f);
-      return;
-    }
-    const double RL = DL / 2.0, Rs = Ds / 2.0;
-    const double D = large ? DL : Ds;
-    const double L = cmp(kCone, Cmptab::kConeAxialLength);
-    Lc = std::sqrt(L * L + (RL - Rs) * (RL - Rs));
-    const double tse = t - ca;
-    const double tce = coneThickness - ca;
-    const double te = cylWord(Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal) - as;
-    const double tre = large ? static_cast<double>(coneWord(Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal))
-                             : static_cast<double>(cmp(kCone, Cmptab::kConeSmallEndThickness));
-    const double f1 = res(conjres::kLineLoad.large), f2 = res(conjres::kLineLoad.small);
-    const double QL = Pe * RL / 2.0 + f1, Qs = Pe * Rs / 2.0 + f2;
-    double ke = 1.0;
-    if (deltaE < alphaDeg) {
-      if (Sr * Er > 0.0) {
-        ke = std::max(Ss * Es / (Sr * Er), 1.0);
-      } else {
-        traceLine("K_CONJUN: the ring material " + std::to_string(wholePart(ringMat)) +
-                  " has no allowable stress or modulus above 0; k is taken as 1 under external pressure");
-      }
-    }
-    Ex = std::min({Ec, Es, Er});
-    if (!(Ex > 0.0)) Ex = Er;
-    if (!(Ex > 0.0)) Ex = Es;
-    const double LL = cmp(kLargeLengthCell, Cmptab::kJunctionLargeLengthBase) / 3.0 +
-                      cmp(kSmallJunction, Cmptab::kRingUnsupportedLength);
-    const double Ls = cmp(kShell, Cmptab::kComponentLength);
-    cmp(c, Cmptab::kJunctionCorrosion) = static_cast<Real>(ca);
-    st.uhxelem(uhxelem::kConeAxialLength) = static_cast<Real>(L);
-    if (b > 0.0 && h > 0.0) res(conjres::kRingArea) = static_cast<Real>(b * h);
-    res(conjres::kEndDiameter.large) = static_cast<Real>(DL);
-    res(conjres::kEndDiameter.small) = static_cast<Real>(Ds);
-    res(conjres::kEndRadius.large) = static_cast<Real>(RL);
-    res(conjres::kEndRadius.small) = static_cast<Real>(Rs);
-    res(conjres::kEndQ.large) = static_cast<Real>(QL);
-    res(conjres::kEndQ.small) = static_cast<Real>(Qs);
-
-    // 3.-4. The end's thicknesses and length; a cylinder shorter than 2 sqrt(R tse).
-    res(conjres::kShellWithAllowance.at(large)) = static_cast<Real>(tse + ca);
-    res(conjres::kConeWithAllowance.at(large)) = static_cast<Real>(tce + ca);
-    res(conjres::kExternalNet.at(large)) = static_cast<Real>(te);
-    res(conjres::kExternalConeRequired.at(large)) = static_cast<Real>(tre);
-    const double Lend = large ? LL : Ls;
-    res(conjres::kCylinderLength.at(large)) = static_cast<Real>(Lend);
-    const double limit = 2.0 * rootOf((large ? RL : Rs) * tse, "R tse");
-    bool endShort = false;
-    if (large) {
-      res(conjres::kLargeExternalRatio) = static_cast<Real>(xe);
-      res(conjres::kLargeExternalDelta) = static_cast<Real>(deltaE);
-      res(conjres::kShortLength.large) = static_cast<Real>(limit);
-      if (LL < limit) {
-        res(conjres::kShortLimit.large) = -1.0f;
-        res(conjres::kLargeExternalRatio) = 0.0f;
-        res(conjres::kLargeExternalDelta) = 0.0f;
-      }
-      endShort = res(conjres::kShortLimit.large) == -1.0f;
-    } else {
-      res(conjres::kShortLimit.small) = static_cast<Real>(limit);
-      if (Ls < limit) {
-        res(conjres::kShortLimit.small) = -1.0f;
-        res(conjres::kSmallShortFirst) = 0.0f;
-        res(conjres::kSmallShortSecond) = 0.0f;
-      }
-      endShort = res(conjres::kShortLimit.small) == -1.0f;
-    }
-
-    // 5.-6. The sizing iterations.
-    bool goBack = false;
-    const double rootRtse = rootOf(R * tse, "R tse");
-    for (;;) {
-      ++iterations;
-      const double ringArea = res(conjres::kRingArea);
-      // 5.1 The area of the section.
-      const double AT = Lend * tse / 2.0 + Lc * tce / 2.0 + ringArea;
-      res(conjres::kTotalArea.at(large)) = finite(AT, "AT");
-      // 5.2-5.5 The external-pressure area required and available.
-      double Arx = 0.0, Aex = 0.0;
-      const double stripRoot = rootOf(D * tse, "D tse");
-      const double coneRoot = rootOf(D * tce, "D tce");
-      if (large) {
-        if (endShort) {
-          if (QL > 0.0) Arx = ke * QL * DL * tanA / (2.0 * Sc * E2);
-          Aex = kStripFactor * coneRoot * tce / cosA;
-        } else {
-          if (QL > 0.0)
-            Arx = ke * QL * RL * tanA / (Ss * E1) * (1.0 - 0.25 * (Pe * RL - QL) / QL * deltaE / alphaDeg);
-          Aex = kStripFactor * stripRoot * (tce / cosA + tse);
-        }
-      } else {
-        if (endShort) {
-          Arx = ke * Qs * Ds * tanA / (2.0 * Sc * E2);
-          Aex = kStripFactor * coneRoot * (tce - tre) / cosA;
-        } else {
-          Arx = ke * Qs * Rs * tanA / (Ss * E1);
-          Aex = kStripFactor * stripRoot * ((tse - te) + (tce - tre) / cosA);
-        }
-      }
-      res(conjres::kExternalRequired.at(large)) = finite(Arx, "the external-pressure area required");
-      res(conjres::kExternalAvailable.at(large)) = finite(Aex, "the external-pressure area available");
-      const double Ax = Arx - Aex;
-      // 5.6 The ring of the iteration.
-      res(conjres::kIterationArea.at(large)) =
-          static_cast<Real>(large && b > 0.0 && h > 0.0 ? b * h : ringArea);
-      res(conjres::kIterationWidth.at(large)) = static_cast<Real>(b);
-      res(conjres::kIterationHeight.at(large)) = static_cast<Real>(h);
-      res(conjres::kIterationRoot.at(large)) = static_cast<Real>(rootRtse);
-      res(conjres::kIterationQuarterRoot.at(large)) = static_cast<Real>(0.25 * rootRtse);
-      // 5.7 The line load on the ring and factor B.
-      if (large) arm = LL / 2.0 - RL * tanA / 2.0 + (RL * RL - Rs * Rs) / (3.0 * RL * tanA);
-      else arm = Rs * tanA / 2.0 + Ls / 2.0 + (RL * RL - Rs * Rs) / (6.0 * Rs * tanA);
-      const double F = Pe * arm + (large ? f1 : f2) * tanA;
-      res(conjres::kEndLoad.at(large)) = finite(F, "the ring line load");
-      B = 0.0;
-      if (AT > 0.0) B = 0.75 * F * D / AT;
-      else traceLine("K_CONJUN: the junction's section area is not above 0; factor B is taken as 0");
-      // 5.8 Factor A for B from the ring material's chart (asked in psi and deg F).
-      I64 code = 3;
-      factorA = 0.0;
-      if (B != 0.0) {
-        Real sy = 0.0f, a = 0.0f, bChart = static_cast<Real>(B * toPsi), e = 0.0f;
-        std::array<Real, 3> id{};
-        const Real tF = units > 1 ? TEMPCVT(static_cast<Real>(Tch), 2.0f) : static_cast<Real>(Tch);
-        K_EXPCHR(wholePart(ringMat), tF, sy, a, bChart, e, id, 0.0f, code);
-        B = bChart / toPsi;
-        factorA = a;
-      }
-      if (code == 2) MSGREG(msg::kChartUnusable.number, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-      if (code == 4) MSGREG(msg::kJunctionChartCode4, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-      if (code == 3) {
-        if (Ex > 0.0) {
-          factorA = 2.0 * B / Ex;
-        } else {
-          traceLine("K_CONJUN: no modulus above 0 for the junction; factor A is taken as 0");
-          factorA = 0.0;
-        }
-      }
-      if (!std::isfinite(factorA) || factorA < 0.0) {
-        traceLine("K_CONJUN: the chart gave no finite factor A above 0 for the junction; 0 is taken");
-        factorA = 0.0;
-      }
-      if (!std::isfinite(B)) B = 0.0;
-      // 5.9 The moments of inertia required.
-      Is = factorA * D * D * AT / kRingInertiaDivisor;
-      Isp = factorA * D * D * AT / kCombinedInertiaDivisor;
-      // 5.10 The section of ring, shell strip and cone strip.
-      wc = kStripFactor * coneRoot;
-      ws = kStripFactor * stripRoot;
-      rc = wc * cosComplement;
-      const double bh = b * h;
-      const double sectionArea = ws * tse + wc * tce + bh;
-      ybar = 0.0;
-      if (sectionArea > 0.0) ybar = (ws * tse * tse / 2.0 + wc * tce * rc / 2.0 - bh * h / 2.0) / sectionArea;
-      else traceLine("K_CONJUN: the junction section has no area above 0; its neutral axis is taken at 0");
-      dc = rc / 2.0 - ybar;
-      const double dr = h / 2.0 + ybar;
-      I1 = wc * wc * wc * tce / 12.0;
-      I2 = tce * tce * tce * wc / 12.0;
-      Ic = I1 * sinA * sinA + I2 * cosA * cosA;
-      Ip = ws * tse * tse * tse / 12.0 + ws * tse * (ybar - tse / 2.0) * (ybar - tse / 2.0) + Ic + wc * tce * dc * dc +
-           b * h * h * h / 12.0 + bh * dr * dr;
-
-      // 5.11-5.12 The checks.
-      bool grow = false, fix1 = false, fix2 = false;
-      bool shortInternal = false, shortExternal = false, shortInertia = false;
-      if (A > 0.0) {
-        if (!fixed && ringArea < A) grow = shortInternal = true;
-        if (fixed && enteredArea < A) (large ? fix1 : fix2) = true;
-      }
-      if (Ax > 0.0) {
-        if (!fixed && ringArea < Ax) grow = shortExternal = true;
-        if (fixed && enteredArea < Ax) fix2 = true;
-      }
-      if (inertiaCode == kCheckInertia && Ip < Isp) {
-        if (!fixed) grow = shortInertia = true;
-        else fix1 = true;
-      }
-      if (fix1) MSGREG(msg::kJunctionRingShortInternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-      if (fix2) MSGREG(msg::kJunctionRingShortExternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-      // 5.13 Every need met.
-      if (!grow && !fix1 && (!fix2 || ringOption == kNoRingOption)) break;
-      // The bound of the sizing loop: the ring reached stands, with the shortfall's message.
-      if (!fixed && iterations >= kMaxIterations) {
-        traceLine("K_CONJUN: the junction ring still falls short after " + std::to_string(kMaxIterations) +
-                  " sizing iterations; the ring reached stands");
-        const bool internalIsFix1 = large;
-        if (shortInertia || (shortInternal && internalIsFix1))
-          MSGREG(msg::kJunctionRingShortInternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        if (shortExternal || (shortInternal && !internalIsFix1))
-          MSGREG(msg::kJunctionRingShortExternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        break;
-      }
-      // 5.14 The values without a ring.
-      if (ringArea == 0.0 && inertiaCode == kCheckInertia) {
-        res(conjres::kUnreinforcedArea.at(large)) = finite(AT, "AT");
-        res(conjres::kUnreinforcedModulus.at(large)) = finite(Ex, "Ex");
-        res(conjres::kUnreinforcedB.at(large)) = finite(B, "B");
-        res(conjres::kUnreinforcedA.at(large)) = finite(factorA, "A");
-        res(conjres::kUnreinforcedCombined.at(large)) = finite(Isp, "I's");
-        res(conjres::kUnreinforcedAvailable.at(large)) = finite(Ip, "I'");
-      }
-      // 5.15 RINGBAR sizes the ring, or takes the entered one.
-      Real ringD = 0.0f, barArea = 0.0f, root = 0.0f, quarter = 0.0f;
-      Real bw = static_cast<Real>(b), bhgt = static_cast<Real>(h);
-      RINGBAR(c, static_cast<Real>(ringMat), static_cast<Real>(R), static_cast<Real>(ts),
-              static_cast<Real>(enteredHeight), static_cast<Real>(enteredWidth), finite(Ax, "the external need"), ringD,
-              *cylinderDiameterOut, static_cast<Real>(Do), barArea, static_cast<Real>(tse), root, quarter, bw, bhgt,
-              static_cast<Real>(A), finite(Ip, "I'"), finite(Isp, "I's"));
-      b = bw;
-      h = bhgt;
-      As = barArea;
-      Dr = ringD;
-      res(conjres::kRingArea) = barArea;
-      res(conjres::kIterationRoot.at(large)) = root;
-      res(conjres::kIterationQuarterRoot.at(large)) = quarter;
-      *ringDiameterOut = ringD;
-      res(conjres::kRingDiameter.at(large)) = ringD;
-      if (!large && cmp(kTubeSide, Cmptab::kLayoutCode) == kUhxLayout &&
-          st.inpval(Inpval::kConfigurationItem) == kConfigurationTwoRings &&
-          cmp(kSmallJunction, Cmptab::kRingCount) == 1.0f && cmp(kBonnet, Cmptab::kMaterial) > 0.0f)
-        cmp(kSmallJunction, Cmptab::kRingCount) = 2.0f;
-      // 5.16 A fixed ring is taken once.
-      if (fix1 || fix2) break;
-      // 5.17 A ring sized in this iteration.
-      if (b > 0.0 && h > 0.0) {
-        const Real caller = st.jobctl(Jobctl::kComponentNumber);
-        st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(c);
-        MSGREG(msg::kShellHasRings, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        st.jobctl(Jobctl::kComponentNumber) = caller;
-      }
-      // 5.18 Short of the internal-pressure area: back to the height adjustment.
-      if (A > 0.0 && res(conjres::kRingArea) < A) {
-        goBack = true;
-        break;
-      }
-    }
-    if (!goBack) break;
+    if (!externalEnd(g, s)) return;
+    // 5.-6. The sizing iterations; a ring short of the internal-pressure area goes back to the
+    // height adjustment.
+    if (!sizeExternalRing(g, s, iterations)) break;
     heightAndRing();
     writeRecord();
   }
+  storeExternalResults(s);
+}
 
+bool Junction::externalEnd(ExternalEnd& g, ExternalSection& s) {
+  // 1. Chart inputs.
+  g.Tch = cmp(cn::kShellSide, Cmptab::kSideExternalTemperature);
+  g.xe = Pe / (Ss * E1);
+  g.deltaE = deltaOf(TableExternalDelta(), static_cast<Real>(g.xe));
+  res(conjres::kExternalPressure) = static_cast<Real>(Pe);
+  res(conjres::kCylinderStress) = static_cast<Real>(Ss);
+  res(conjres::kJointEfficiency) = static_cast<Real>(E1);
+  res(conjres::kExternalRatio) = static_cast<Real>(g.xe);
+  res(conjres::kExternalDelta) = static_cast<Real>(g.deltaE);
+
+  // 2. Geometry and thicknesses.
+  g.DL = cmp(cn::kLargeShell, Cmptab::kOutsideDiameter);
+  g.Ds = cmp(cn::kShell, Cmptab::kOutsideDiameter);
+  if (!(g.DL > 0.0 && g.Ds > 0.0)) {
+    MSGREG(msg::kJunctionNoEndDiameter, 0, 0, 0, static_cast<Real>(g.DL), static_cast<Real>(g.Ds), 0.0f, 0.0f);
+    return false;
+  }
+  g.RL = g.DL / 2.0;
+  g.Rs = g.Ds / 2.0;
+  g.D = large ? g.DL : g.Ds;
+  const double L = cmp(cn::kCone, Cmptab::kConeAxialLength);
+  s.Lc = std::sqrt(L * L + (g.RL - g.Rs) * (g.RL - g.Rs));
+  g.tse = t - ca;
+  g.tce = coneThickness - ca;
+  g.te = cylWord(Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal) - as;
+  g.tre = large ? static_cast<double>(coneWord(Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal))
+                : static_cast<double>(cmp(cn::kCone, Cmptab::kConeSmallEndThickness));
+  g.f1 = res(conjres::kLineLoad.large);
+  g.f2 = res(conjres::kLineLoad.small);
+  g.QL = Pe * g.RL / 2.0 + g.f1;
+  g.Qs = Pe * g.Rs / 2.0 + g.f2;
+  g.ke = 1.0;
+  if (g.deltaE < alphaDeg) {
+    if (Sr * Er > 0.0) {
+      g.ke = std::max(Ss * Es / (Sr * Er), 1.0);
+    } else {
+      traceLine("K_CONJUN: the ring material " + std::to_string(wholePart(ringMat)) +
+                " has no allowable stress or modulus above 0; k is taken as 1 under external pressure");
+    }
+  }
+  s.Ex = std::min({Ec, Es, Er});
+  if (!(s.Ex > 0.0)) s.Ex = Er;
+  if (!(s.Ex > 0.0)) s.Ex = Es;
+  g.LL = cmp(cn::kLargeEndLengthCell, Cmptab::kJunctionLargeLengthBase) / 3.0 +
+         cmp(cn::kSmallEndJunction, Cmptab::kRingUnsupportedLength);
+  g.Ls = cmp(cn::kShell, Cmptab::kComponentLength);
+  cmp(c, Cmptab::kJunctionCorrosion) = static_cast<Real>(ca);
+  st.uhxelem(uhxelem::kConeAxialLength) = static_cast<Real>(L);
+  if (b > 0.0 && h > 0.0) res(conjres::kRingArea) = static_cast<Real>(b * h);
+  res(conjres::kEndDiameter.large) = static_cast<Real>(g.DL);
+  res(conjres::kEndDiameter.small) = static_cast<Real>(g.Ds);
+  res(conjres::kEndRadius.large) = static_cast<Real>(g.RL);
+  res(conjres::kEndRadius.small) = static_cast<Real>(g.Rs);
+  res(conjres::kEndQ.large) = static_cast<Real>(g.QL);
+  res(conjres::kEndQ.small) = static_cast<Real>(g.Qs);
+
+  // 3.-4. The end's thicknesses and length; a cylinder shorter than 2 sqrt(R tse).
+  res(conjres::kShellWithAllowance.at(large)) = static_cast<Real>(g.tse + ca);
+  res(conjres::kConeWithAllowance.at(large)) = static_cast<Real>(g.tce + ca);
+  res(conjres::kExternalNet.at(large)) = static_cast<Real>(g.te);
+  res(conjres::kExternalConeRequired.at(large)) = static_cast<Real>(g.tre);
+  g.Lend = large ? g.LL : g.Ls;
+  res(conjres::kCylinderLength.at(large)) = static_cast<Real>(g.Lend);
+  const double limit = 2.0 * rootOf((large ? g.RL : g.Rs) * g.tse, "R tse");
+  if (large) {
+    res(conjres::kLargeExternalRatio) = static_cast<Real>(g.xe);
+    res(conjres::kLargeExternalDelta) = static_cast<Real>(g.deltaE);
+    res(conjres::kShortLength.large) = static_cast<Real>(limit);
+    if (g.LL < limit) {
+      res(conjres::kShortLimit.large) = -1.0f;
+      res(conjres::kLargeExternalRatio) = 0.0f;
+      res(conjres::kLargeExternalDelta) = 0.0f;
+    }
+    g.endShort = res(conjres::kShortLimit.large) == -1.0f;
+  } else {
+    res(conjres::kShortLimit.small) = static_cast<Real>(limit);
+    if (g.Ls < limit) {
+      res(conjres::kShortLimit.small) = -1.0f;
+      res(conjres::kSmallShortFirst) = 0.0f;
+      res(conjres::kSmallShortSecond) = 0.0f;
+    }
+    g.endShort = res(conjres::kShortLimit.small) == -1.0f;
+  }
+  g.rootRtse = rootOf(R * g.tse, "R tse");
+  return true;
+}
+
+double Junction::externalAreaShort(const ExternalEnd& g, double stripRoot, double coneRoot) {
+  // 5.2-5.5 The external-pressure area required and available; returns the area still needed.
+  double Arx = 0.0, Aex = 0.0;
+  if (large) {
+    if (g.endShort) {
+      if (g.QL > 0.0) Arx = g.ke * g.QL * g.DL * g.tanA / (2.0 * Sc * E2);
+      Aex = kStripFactor * coneRoot * g.tce / g.cosA;
+    } else {
+      if (g.QL > 0.0)
+        Arx = g.ke * g.QL * g.RL * g.tanA / (Ss * E1) *
+              (1.0 - 0.25 * (Pe * g.RL - g.QL) / g.QL * g.deltaE / alphaDeg);
+      Aex = kStripFactor * stripRoot * (g.tce / g.cosA + g.tse);
+    }
+  } else {
+    if (g.endShort) {
+      Arx = g.ke * g.Qs * g.Ds * g.tanA / (2.0 * Sc * E2);
+      Aex = kStripFactor * coneRoot * (g.tce - g.tre) / g.cosA;
+    } else {
+      Arx = g.ke * g.Qs * g.Rs * g.tanA / (Ss * E1);
+      Aex = kStripFactor * stripRoot * ((g.tse - g.te) + (g.tce - g.tre) / g.cosA);
+    }
+  }
+  res(conjres::kExternalRequired.at(large)) = finite(Arx, "the external-pressure area required");
+  res(conjres::kExternalAvailable.at(large)) = finite(Aex, "the external-pressure area available");
+  return Arx - Aex;
+}
+
+void Junction::ringFactors(const ExternalEnd& g, ExternalSection& s, double AT) {
+  // 5.7 The line load on the ring and factor B.
+  if (large) s.arm = g.LL / 2.0 - g.RL * g.tanA / 2.0 + (g.RL * g.RL - g.Rs * g.Rs) / (3.0 * g.RL * g.tanA);
+  else s.arm = g.Rs * g.tanA / 2.0 + g.Ls / 2.0 + (g.RL * g.RL - g.Rs * g.Rs) / (6.0 * g.Rs * g.tanA);
+  const double F = Pe * s.arm + (large ? g.f1 : g.f2) * g.tanA;
+  res(conjres::kEndLoad.at(large)) = finite(F, "the ring line load");
+  s.B = 0.0;
+  if (AT > 0.0) s.B = 0.75 * F * g.D / AT;
+  else traceLine("K_CONJUN: the junction's section area is not above 0; factor B is taken as 0");
+  // 5.8 Factor A for B from the ring material's chart (asked in psi and deg F).
+  I64 code = 3;
+  s.factorA = 0.0;
+  if (s.B != 0.0) {
+    Real sy = 0.0f, a = 0.0f, bChart = static_cast<Real>(s.B * g.toPsi), e = 0.0f;
+    std::array<Real, 3> id{};
+    const Real tF = g.units > 1 ? TEMPCVT(static_cast<Real>(g.Tch), 2.0f) : static_cast<Real>(g.Tch);
+    K_EXPCHR(wholePart(ringMat), tF, sy, a, bChart, e, id, 0.0f, code);
+    s.B = bChart / g.toPsi;
+    s.factorA = a;
+  }
+  if (code == 2) MSGREG(msg::kChartUnusable.number, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (code == 4) MSGREG(msg::kJunctionChartCode4, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (code == 3) {
+    if (s.Ex > 0.0) {
+      s.factorA = 2.0 * s.B / s.Ex;
+    } else {
+      traceLine("K_CONJUN: no modulus above 0 for the junction; factor A is taken as 0");
+      s.factorA = 0.0;
+    }
+  }
+  if (!std::isfinite(s.factorA) || s.factorA < 0.0) {
+    traceLine("K_CONJUN: the chart gave no finite factor A above 0 for the junction; 0 is taken");
+    s.factorA = 0.0;
+  }
+  if (!std::isfinite(s.B)) s.B = 0.0;
+}
+
+void Junction::sectionInertia(const ExternalEnd& g, ExternalSection& s, double AT, double stripRoot,
+                              double coneRoot) {
+  // 5.9 The moments of inertia required.
+  s.Is = s.factorA * g.D * g.D * AT / kRingInertiaDivisor;
+  s.Isp = s.factorA * g.D * g.D * AT / kCombinedInertiaDivisor;
+  // 5.10 The section of ring, shell strip and cone strip.
+  s.wc = kStripFactor * coneRoot;
+  s.ws = kStripFactor * stripRoot;
+  s.rc = s.wc * g.cosComplement;
+  const double bh = b * h;
+  const double sectionArea = s.ws * g.tse + s.wc * g.tce + bh;
+  s.ybar = 0.0;
+  if (sectionArea > 0.0) s.ybar = (s.ws * g.tse * g.tse / 2.0 + s.wc * g.tce * s.rc / 2.0 - bh * h / 2.0) / sectionArea;
+  else traceLine("K_CONJUN: the junction section has no area above 0; its neutral axis is taken at 0");
+  s.dc = s.rc / 2.0 - s.ybar;
+  const double dr = h / 2.0 + s.ybar;
+  s.I1 = s.wc * s.wc * s.wc * g.tce / 12.0;
+  s.I2 = g.tce * g.tce * g.tce * s.wc / 12.0;
+  s.Ic = s.I1 * g.sinA * g.sinA + s.I2 * g.cosA * g.cosA;
+  s.Ip = s.ws * g.tse * g.tse * g.tse / 12.0 + s.ws * g.tse * (s.ybar - g.tse / 2.0) * (s.ybar - g.tse / 2.0) + s.Ic +
+         s.wc * g.tce * s.dc * s.dc + b * h * h * h / 12.0 + bh * dr * dr;
+}
+
+void Junction::ringBar(const ExternalEnd& g, double Ax, double Isp, double Ip) {
+  // 5.15 RINGBAR sizes the ring, or takes the entered one.
+  Real ringD = 0.0f, barArea = 0.0f, root = 0.0f, quarter = 0.0f;
+  Real bw = static_cast<Real>(b), bhgt = static_cast<Real>(h);
+  RINGBAR(c, static_cast<Real>(ringMat), static_cast<Real>(R), static_cast<Real>(ts),
+          static_cast<Real>(enteredHeight), static_cast<Real>(enteredWidth), finite(Ax, "the external need"), ringD,
+          *cylinderDiameterOut, static_cast<Real>(Do), barArea, static_cast<Real>(g.tse), root, quarter, bw, bhgt,
+          static_cast<Real>(A), finite(Ip, "I'"), finite(Isp, "I's"));
+  b = bw;
+  h = bhgt;
+  As = barArea;
+  Dr = ringD;
+  res(conjres::kRingArea) = barArea;
+  res(conjres::kIterationRoot.at(large)) = root;
+  res(conjres::kIterationQuarterRoot.at(large)) = quarter;
+  *ringDiameterOut = ringD;
+  res(conjres::kRingDiameter.at(large)) = ringD;
+  if (!large && cmp(cn::kTubeSide, Cmptab::kLayoutCode) == kUhxLayout &&
+      st.inpval(Inpval::kConfigurationItem) == kConfigurationTwoRings &&
+      cmp(cn::kSmallEndJunction, Cmptab::kRingCount) == 1.0f && cmp(cn::kBonnet, Cmptab::kMaterial) > 0.0f)
+    cmp(cn::kSmallEndJunction, Cmptab::kRingCount) = 2.0f;
+}
+
+bool Junction::sizeExternalRing(const ExternalEnd& g, ExternalSection& s, int& iterations) {
+  const bool fixed = g.fixed;
+  for (;;) {
+    ++iterations;
+    const double ringArea = res(conjres::kRingArea);
+    // 5.1 The area of the section.
+    const double AT = g.Lend * g.tse / 2.0 + s.Lc * g.tce / 2.0 + ringArea;
+    res(conjres::kTotalArea.at(large)) = finite(AT, "AT");
+    const double stripRoot = rootOf(g.D * g.tse, "D tse");
+    const double coneRoot = rootOf(g.D * g.tce, "D tce");
+    const double Ax = externalAreaShort(g, stripRoot, coneRoot);
+    // 5.6 The ring of the iteration.
+    res(conjres::kIterationArea.at(large)) = static_cast<Real>(large && b > 0.0 && h > 0.0 ? b * h : ringArea);
+    res(conjres::kIterationWidth.at(large)) = static_cast<Real>(b);
+    res(conjres::kIterationHeight.at(large)) = static_cast<Real>(h);
+    res(conjres::kIterationRoot.at(large)) = static_cast<Real>(g.rootRtse);
+    res(conjres::kIterationQuarterRoot.at(large)) = static_cast<Real>(0.25 * g.rootRtse);
+    ringFactors(g, s, AT);
+    sectionInertia(g, s, AT, stripRoot, coneRoot);
+
+    // 5.11-5.12 The checks.
+    bool grow = false, fix1 = false, fix2 = false;
+    bool shortInternal = false, shortExternal = false, shortInertia = false;
+    if (A > 0.0) {
+      if (!fixed && ringArea < A) grow = shortInternal = true;
+      if (fixed && enteredArea < A) (large ? fix1 : fix2) = true;
+    }
+    if (Ax > 0.0) {
+      if (!fixed && ringArea < Ax) grow = shortExternal = true;
+      if (fixed && enteredArea < Ax) fix2 = true;
+    }
+    if (inertiaCode == kCheckInertia && s.Ip < s.Isp) {
+      if (!fixed) grow = shortInertia = true;
+      else fix1 = true;
+    }
+    if (fix1) MSGREG(msg::kJunctionRingShortInternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (fix2) MSGREG(msg::kJunctionRingShortExternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    // 5.13 Every need met.
+    if (!grow && !fix1 && (!fix2 || ringOption == kNoRingOption)) return false;
+    // The bound of the sizing loop: the ring reached stands, with the shortfall's message.
+    if (!fixed && iterations >= kMaxIterations) {
+      traceLine("K_CONJUN: the junction ring still falls short after " + std::to_string(kMaxIterations) +
+                " sizing iterations; the ring reached stands");
+      const bool internalIsFix1 = large;
+      if (shortInertia || (shortInternal && internalIsFix1))
+        MSGREG(msg::kJunctionRingShortInternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      if (shortExternal || (shortInternal && !internalIsFix1))
+        MSGREG(msg::kJunctionRingShortExternal, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      return false;
+    }
+    // 5.14 The values without a ring.
+    if (ringArea == 0.0 && inertiaCode == kCheckInertia) {
+      res(conjres::kUnreinforcedArea.at(large)) = finite(AT, "AT");
+      res(conjres::kUnreinforcedModulus.at(large)) = finite(s.Ex, "Ex");
+      res(conjres::kUnreinforcedB.at(large)) = finite(s.B, "B");
+      res(conjres::kUnreinforcedA.at(large)) = finite(s.factorA, "A");
+      res(conjres::kUnreinforcedCombined.at(large)) = finite(s.Isp, "I's");
+      res(conjres::kUnreinforcedAvailable.at(large)) = finite(s.Ip, "I'");
+    }
+    ringBar(g, Ax, s.Isp, s.Ip);
+    // 5.16 A fixed ring is taken once.
+    if (fix1 || fix2) return false;
+    // 5.17 A ring sized in this iteration.
+    if (b > 0.0 && h > 0.0) {
+      const Real caller = st.jobctl(Jobctl::kComponentNumber);
+      st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(c);
+      MSGREG(msg::kShellHasRings, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+      st.jobctl(Jobctl::kComponentNumber) = caller;
+    }
+    // 5.18 Short of the internal-pressure area: back to the height adjustment.
+    if (A > 0.0 && res(conjres::kRingArea) < A) return true;
+  }
+}
+
+void Junction::storeExternalResults(const ExternalSection& s) {
   // 7. The values of the last iteration.
-  if (inertiaCode == 0) inertiaCode = Ip >= Isp ? kCheckInertia : kSkipInertia;
+  if (inertiaCode == 0) inertiaCode = s.Ip >= s.Isp ? kCheckInertia : kSkipInertia;
   if (!(b > 0.0 && h > 0.0)) Dr = 0.0;
-  res(conjres::kArm.at(large)) = finite(arm, "M");
-  res(conjres::kFactorB.at(large)) = finite(B, "B");
-  res(conjres::kFactorA.at(large)) = finite(factorA, "A");
-  res(conjres::kRingInertiaRequired.at(large)) = finite(Is, "Is");
-  res(conjres::kCombinedInertiaRequired.at(large)) = finite(Isp, "I's");
-  res(conjres::kConeStrip.at(large)) = finite(wc, "wc");
-  res(conjres::kShellStrip.at(large)) = finite(ws, "ws");
-  res(conjres::kConeStripRadial.at(large)) = finite(rc, "rc");
-  res(conjres::kNeutralAxis.at(large)) = finite(ybar, "the neutral axis");
-  res(conjres::kConeArm.at(large)) = finite(dc, "dc");
-  res(conjres::kConeI1.at(large)) = finite(I1, "I1");
-  res(conjres::kConeI2.at(large)) = finite(I2, "I2");
-  res(conjres::kConeInertia.at(large)) = finite(Ic, "Ic");
-  res(conjres::kAvailableInertia.at(large)) = finite(Ip, "I'");
-  res(conjres::kModulus.at(large)) = finite(Ex, "Ex");
+  res(conjres::kArm.at(large)) = finite(s.arm, "M");
+  res(conjres::kFactorB.at(large)) = finite(s.B, "B");
+  res(conjres::kFactorA.at(large)) = finite(s.factorA, "A");
+  res(conjres::kRingInertiaRequired.at(large)) = finite(s.Is, "Is");
+  res(conjres::kCombinedInertiaRequired.at(large)) = finite(s.Isp, "I's");
+  res(conjres::kConeStrip.at(large)) = finite(s.wc, "wc");
+  res(conjres::kShellStrip.at(large)) = finite(s.ws, "ws");
+  res(conjres::kConeStripRadial.at(large)) = finite(s.rc, "rc");
+  res(conjres::kNeutralAxis.at(large)) = finite(s.ybar, "the neutral axis");
+  res(conjres::kConeArm.at(large)) = finite(s.dc, "dc");
+  res(conjres::kConeI1.at(large)) = finite(s.I1, "I1");
+  res(conjres::kConeI2.at(large)) = finite(s.I2, "I2");
+  res(conjres::kConeInertia.at(large)) = finite(s.Ic, "Ic");
+  res(conjres::kAvailableInertia.at(large)) = finite(s.Ip, "I'");
+  res(conjres::kModulus.at(large)) = finite(s.Ex, "Ex");
   res(conjres::kRingHeight.at(large)) = static_cast<Real>(h);
   res(conjres::kRingWidth.at(large)) = static_cast<Real>(b);
   res(conjres::kRingDiameter.at(large)) = static_cast<Real>(Dr);
 
   // 8. Both ends.
-  res(conjres::kSlantLength) = finite(Lc, "Lc");
+  res(conjres::kSlantLength) = finite(s.Lc, "Lc");
   *areaOut = finite(A, "the area needed");
   *ringMaterialOut = static_cast<Real>(ringMat);
   *ringDiameterOut = static_cast<Real>(Dr);
@@ -745,7 +787,7 @@ void Junction::external() {
 void Junction::finish() {
   if (inertiaCode == 0) inertiaCode = kCheckInertia;
   if (st.inpval(Inpval::kConfigurationItem) == kConfigurationTwoRings)
-    cmp(kLargeJunction, Cmptab::kJunctionInertiaCheck) = static_cast<Real>(inertiaCode);
+    cmp(cn::kLargeEndJunction, Cmptab::kJunctionInertiaCheck) = static_cast<Real>(inertiaCode);
 }
 
 void Junction::run() {

@@ -33,6 +33,7 @@ inline constexpr EndWord kReinforcementLength{18, 17}; // m sqrt(R tn)
 inline constexpr std::size_t kExternalPressure = 59;   // |JOBCTL external pressure|
 inline constexpr std::size_t kTemperature = 60;
 inline constexpr std::size_t kRingArea = 62;           // the ring area As (external: of the last iteration)
+inline constexpr std::size_t kCopiedFirst = 1;         // words 1-16: copied into the junction record
 inline constexpr EndWord kRingHeight{84, 82};
 inline constexpr EndWord kRingWidth{85, 83};
 inline constexpr EndWord kRingDiameter{86, 87};        // Dr, 0 when the call sets no ring

@@ -44,6 +44,11 @@ inline I64 wholeOr(Real x, I64 none) {
 
 constexpr I64 kNoCode = -1000000;
 
+// K_KVOS lines the blocks print: section 1 line 75, the word of component 38 designed for the
+// pressure difference; section 3 entry component word 12 + 19, the joint word.
+constexpr int kPressureDifferenceLine = 75;
+constexpr int kJointWordOffset = 19;
+
 // Texts of K_KVOS.
 inline const VocabularyEntry& kvos() { return kVocabularyTable[kKvosEntry]; }
 inline std::string_view kvosText(int section, int line) {

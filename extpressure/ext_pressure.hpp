@@ -24,14 +24,22 @@ inline constexpr std::size_t kHeadInputModulus = 21;   // word of a head's part 
 // Words of the ExtPressRecord (counted from 1) that the design writes beyond its arguments
 // (words 1-17 are the arguments as the call used them).
 namespace word {
+inline constexpr std::size_t kUnitSystem = 1;
+inline constexpr std::size_t kPartType = 2;
 inline constexpr std::size_t kThickness = 3;              // the thickness (Division 2: raised to the rounded result)
+inline constexpr std::size_t kOutsideDiameter = 4;
+inline constexpr std::size_t kSmallEndDiameter = 5;
+inline constexpr std::size_t kLargeEndDiameter = 6;
 inline constexpr std::size_t kLengthUsed = 7;             // the design length as the design used it
 inline constexpr std::size_t kExternalPressure = 8;
 inline constexpr std::size_t kDesignTemperature = 9;
 inline constexpr std::size_t kMaterial = 10;               // 0 when no chart result or a cone angle above 60
 inline constexpr std::size_t kInsideAllowance = 11;
 inline constexpr std::size_t kOutsideAllowance = 12;
+inline constexpr std::size_t kConeAngle = 13;
 inline constexpr std::size_t kEllipseRatio = 14;           // D/2h of an ellipsoidal head
+inline constexpr std::size_t kDesignCode = 16;
+inline constexpr std::size_t kLimitCodeIn = 17;             // the thickness-limit code of the call
 inline constexpr std::size_t kCallerAllowance = 18;        // in: a further allowance of the caller
 inline constexpr std::size_t kTotalLength = 20;            // in: total length of the shell to stiffen
 inline constexpr std::size_t kNetThickness = 21;           // pass 1

@@ -16,11 +16,14 @@
 #include "frame/host_interface.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
@@ -32,9 +35,8 @@ namespace durno {
 namespace {
 
 namespace rw = extpress::word;
+namespace cn = Component;
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kPi = 3.14159;
 constexpr int kPassTwoSteps = 100000;   // thickness steps of one pass 2: far past any radius
 constexpr int kUnboundedSteps = 1000;   // thickness steps when the part has no radius to stop at
 constexpr int kPassThreeSteps = 100000; // length steps of pass 3
@@ -43,6 +45,7 @@ constexpr int kCycles = 3;              // calculation cycles: the first and the
 constexpr I64 kNfc3Material = 5733;
 constexpr Real kNoLimitThickness = 9999.0f;
 constexpr Real kSmallMaterialLimit = 1.25f;  // in: thickness limit of material numbers up to 100
+constexpr I64 kConeCellOffset = 3;          // the small-end cells of a cone other than 126: its number + 3
 
 enum PartType { kCylinder = 1, kEllipsoidal, kTorispherical, kFlat, kDishedCover, kCone, kHemisphere, kConeTwo };
 
@@ -89,7 +92,7 @@ struct Design {
   explicit Design(std::span<Real> r) : st(engine()), rec(r) {}
 
   Real& w(std::size_t k) { return rec[k - 1]; }
-  double len(double inches) const { return si ? inches * kMmPerInch : inches; }
+  double len(double inches) const { return si ? inches * units::kMillimetresPerInch : inches; }
   double stress(double psi) const { return psi * stressFactor; }
   double pressure(double psi) const { return psi * pressureFactor; }
   double allowances() const { return c1 + c2 + tu + a18 + a64 + tc; }
@@ -115,7 +118,7 @@ struct Design {
     if (sArg > 0) return sArg;
     Real t = static_cast<Real>(si ? TEMPCVT(static_cast<Real>(tempF), 1.0f) : tempF);
     PROP(PropertyCode::kAllowableStress, static_cast<Real>(material), t, 0.0f, 0.0f);
-    double s = st.matprop.value(1) * toPsi;
+    double s = st.matprop.value(Matprop::kValue) * toPsi;
     if (noteFlag == 1.0f) s /= 0.85;
     return s;
   }
@@ -123,7 +126,7 @@ struct Design {
     if (syArg > 0) return syArg;
     Real t = static_cast<Real>(si ? TEMPCVT(static_cast<Real>(tempF), 1.0f) : tempF);
     PROP(PropertyCode::kYieldStrength, static_cast<Real>(material), t, 0.0f, 0.0f);
-    return st.matprop.value(1) * toPsi;
+    return st.matprop.value(Matprop::kValue) * toPsi;
   }
 
   // The thick-wall rule of UG-28(c)(2) for Do/t (or DL/te) below 10.
@@ -131,14 +134,14 @@ struct Design {
     if (ratio < 4.0) a = 1.1 / (ratio * ratio);
     a = std::min(a, 0.1);
     sUsed = allowableStress();
-    if (component == 38 && st.inpval(Inpval::kExternalTubeStress) > 0.0f)
+    if (component == cn::kTubes && st.inpval(Inpval::kExternalTubeStress) > 0.0f)
       sUsed = st.inpval(Inpval::kExternalTubeStress) * toPsi;
     double b01 = 0, e01 = 0;
     chart(0.1, b01, e01);
     syc = 2.0 * b01;
-    if (component == 38 && st.inpval(Inpval::kTubeYieldOverride) > 0.0f)
+    if (component == cn::kTubes && st.inpval(Inpval::kTubeYieldOverride) > 0.0f)
       syc = st.inpval(Inpval::kTubeYieldOverride) * toPsi;
-    if (component == 38) st.cmptab(38, Cmptab::kTubeYieldStrength) = static_cast<Real>(stress(syc));
+    if (component == cn::kTubes) st.cmptab(cn::kTubes, Cmptab::kTubeYieldStrength) = static_cast<Real>(stress(syc));
     syUsed = yieldStrength();
     chart(a, b, e);
     pa1 = (2.167 / ratio - 0.0833) * b;
@@ -169,9 +172,9 @@ struct Design {
       return;
     }
     chart(ev.a, ev.b, ev.e);
-    if (component == 38 && st.inpval(Inpval::kExternalTubeFactorB) > 0.0f)
+    if (component == cn::kTubes && st.inpval(Inpval::kExternalTubeFactorB) > 0.0f)
       ev.b = st.inpval(Inpval::kExternalTubeFactorB) * toPsi;
-    if ((component == 1 || component == 127) && st.inpval(Inpval::kExternalShellFactorB) > 0.0f)
+    if ((component == cn::kShell || component == cn::kLargeShell) && st.inpval(Inpval::kExternalShellFactorB) > 0.0f)
       ev.b = st.inpval(Inpval::kExternalShellFactorB) * toPsi;
     warnNoFactorB(ev.b);
     ev.pa = thinPa(ev.dot, ev.a, ev.b, ev.e);
@@ -179,7 +182,7 @@ struct Design {
   }
 
   void warnNoFactorB(double b) {
-    if ((component == 1 || component == 127 || component == 38) && b == 0 && lastCode == 2)
+    if ((component == cn::kShell || component == cn::kLargeShell || component == cn::kTubes) && b == 0 && lastCode == 2)
       MSGREG(msg::kChartUnusable.number, kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
 
@@ -196,11 +199,11 @@ struct Design {
     if (partType == kTorispherical && sArg <= 0) {
       Real hdr = 0.0f;
       PROP(PropertyCode::kHeader, static_cast<Real>(material), hdr, 0.0f, 0.0f);
-      if (st.matprop.value(21) > 70001.0f * stressFactor) {
+      if (st.matprop.value(Matprop::kRoomTensile) > 70001.0f * stressFactor) {
         const I64 code = wholePart(st.jobctl(Jobctl::kDesignCode));
         Real room = code == 2 || code == 3 ? 20.0f : (si ? 21.1f : 70.0f);
         PROP(PropertyCode::kAllowableStress, static_cast<Real>(material), room, 0.0f, 0.0f);
-        const double sRoom = st.matprop.value(1) * toPsi;
+        const double sRoom = st.matprop.value(Matprop::kValue) * toPsi;
         if (sRoom > 0) sUsed = 20000.0 * sUsed / sRoom;
       }
     }
@@ -239,7 +242,8 @@ struct Design {
       stop = true;
       return false;
     }
-    const double rad = alpha * kPi / 180.0, ca = std::cos(rad), ta = std::tan(rad), sa = std::sin(rad);
+    const double rad = alpha * units::kPiFiveDecimals / 180.0;
+    const double ca = std::cos(rad), ta = std::tan(rad), sa = std::sin(rad);
     ev.te = t * ca;
     double dl = coneDL, ds = coneDs;
     ev.le = (L / 2.0) * (1.0 + ds / dl);
@@ -275,8 +279,8 @@ struct Design {
   // receives the step's values; without, only dl, ds and le change.
   void knuckleAndFlare(double t, double L, double ca, double sa, double& dl, double& ds, double& le, bool store) {
     const Real item = st.inpval(Inpval::kConeEndOption);
-    const double r1in = st.inpval(Inpval::kConeKnuckleRadius) / (si ? kMmPerInch : 1.0);
-    const double r2in = st.inpval(Inpval::kConeFlareRadius) / (si ? kMmPerInch : 1.0);
+    const double r1in = st.inpval(Inpval::kConeKnuckleRadius) / (si ? units::kMillimetresPerInch : 1.0);
+    const double r2in = st.inpval(Inpval::kConeFlareRadius) / (si ? units::kMillimetresPerInch : 1.0);
     if (!(item > 0.0f || r1in > 0 || r2in > 0)) return;
     int kase = 0;  // 1 knuckle, 2 flare, 3 both
     const I64 chosen = wholePart(item);
@@ -322,9 +326,9 @@ struct Design {
     }
     if (pass == 2 && !coneCellDone && pext < pse) {
       coneCellDone = true;
-      const I64 element = component == 126 ? 126 : component + 3;
-      const I64 colT = component == 126 ? Cmptab::kConeSmallEndThickness : Cmptab::kConeSmallEndThicknessOther;
-      const I64 colP = component == 126 ? Cmptab::kConeSmallEndAllowable : Cmptab::kConeSmallEndAllowableOther;
+      const I64 element = component == cn::kCone ? cn::kCone : component + kConeCellOffset;
+      const I64 colT = component == cn::kCone ? Cmptab::kConeSmallEndThickness : Cmptab::kConeSmallEndThicknessOther;
+      const I64 colP = component == cn::kCone ? Cmptab::kConeSmallEndAllowable : Cmptab::kConeSmallEndAllowableOther;
       st.cmptab(element, colT) = static_cast<Real>(len(t + allowances()));
       st.cmptab(element, colP) = static_cast<Real>(stress(pse));
     }
@@ -340,7 +344,8 @@ struct Design {
       stop = true;
       return;
     }
-    const double rad = alpha * kPi / 180.0, ca = std::cos(rad), sa = std::sin(rad), ta = std::tan(rad);
+    const double rad = alpha * units::kPiFiveDecimals / 180.0;
+    const double ca = std::cos(rad), sa = std::sin(rad), ta = std::tan(rad);
     ev.te2 = t * ca;
     double le = (L / 2.0) * (1.0 + ds / dl);
     if (pass == 1) knuckleAndFlare(t, L, ca, sa, dl, ds, le, false);
@@ -467,14 +472,14 @@ struct Design {
 
 void EPHEADE(I64 component, Real& modulus, Real& /*unused*/, Real stressFactor) {
   EngineState& st = engine();
-  if (component >= 5 && component <= 7) {
-    const Real e = st.headinp[static_cast<std::size_t>(component - 5)](extpress::kHeadInputModulus);
+  if (component >= cn::kFrontHead && component <= cn::kShellCover) {
+    const Real e = st.headinp[static_cast<std::size_t>(component - cn::kFrontHead)](extpress::kHeadInputModulus);
     if (stressFactor > 0.0f) modulus = e / stressFactor;
-  } else if (component == 38) {
+  } else if (component == cn::kTubes) {
     // The tubes' entered modulus (item 1494) is in millions of the stress unit, entered in
     // thousandths of that in SI and metric jobs, as the tubesheet calculations read it.
     const Real entered = st.inpval(Inpval::kTubeModulusEntered);
-    const Real entryFactor = st.cmptab(124, Cmptab::kUnitSystem) > 1.0f ? 1000.0f : 1.0f;
+    const Real entryFactor = st.cmptab(cn::kShellSide, Cmptab::kUnitSystem) > 1.0f ? 1000.0f : 1.0f;
     if (entered > 0.0f && stressFactor > 0.0f) modulus = entered / entryFactor * 1.0e6f / stressFactor;
   }
 }
@@ -483,51 +488,76 @@ void EPHEADE(I64 component, Real& modulus, Real& /*unused*/, Real stressFactor) 
 
 ConeReport& coneReport() { return engine().kept<ConeReport>(); }
 
-void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiameter, Real smallEndDiameter,
-             Real largeEndDiameter, Real& designLength, Real externalPressure, Real& designTemperature,
-             Real& material, Real& insideCorrosion, Real outsideCorrosion, Real thicknessLimitCode, Real coneAngle,
-             Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
-             Real chartCode, Real skipFlag, I64 component, std::span<Real> record) {
-  RoutineTag tag("K_EPCAL");
-  if (record.size() < extpress::kRecordWords) {
-    traceLine("K_EPCAL: the result record is shorter than 70 words; nothing is designed");
-    return;
-  }
-  Design d(record);
-  EngineState& st = d.st;
-  const Real enteredMaterial = material;
-  const Real enteredTemperature = designTemperature;
-  bool nfc3 = false;
-  // Every exit gives the caller its material number and design temperature back.
-  struct Restore {
-    Real& material;
-    Real& temperature;
-    Real m, t;
-    bool& active;
-    ~Restore() {
-      if (active) {
-        material = m;
-        temperature = t;
-      }
-    }
-  } restore{material, designTemperature, enteredMaterial, enteredTemperature, nfc3};
+namespace {
 
+// The arguments of a K_EPCAL call, as the call gives them.
+struct EpcalArguments {
+  Real unitSystem, partType, thickness, outsideDiameter, smallEndDiameter, largeEndDiameter;
+  Real& designLength;
+  Real externalPressure;
+  Real& designTemperature;
+  Real& material;
+  Real& insideCorrosion;
+  Real outsideCorrosion, thicknessLimitCode, coneAngle;
+  Real& ellipseRatio;
+  Real crownRadius, knuckleRadius, allowableStress, yieldStrength, chartCode, skipFlag;
+  I64 component;
+  std::span<Real> record;
+};
+
+// One call of K_EPCAL: its arguments, the design's state and the phases of the design.
+class ExternalPressureCall : private EpcalArguments {
+ public:
+  explicit ExternalPressureCall(const EpcalArguments& arguments)
+      : EpcalArguments(arguments), d(arguments.record), st(d.st) {}
+
+  // The whole design; nfc3 is set when the NFC-3 chart replaces the material's.
+  void run(bool& nfc3);
+
+ private:
+  Design d;
+  EngineState& st;
+
+  // Across the cycles.
+  bool ringMoved = false;
+  I64 rings = 0;
+  double lastNet = 0;
+  // Values of a cycle.
+  double lf = 1.0;    // the length unit of the call per inch
+  double tNet = 0;
+
+  void setUnits();                      // 1
+  bool checkChartTemperature(bool& nfc3);  // 3.-9.; false when the temperature is beyond the chart
+  void readTestOption();                // 10
+  bool prepareCycle(int cycle);         // 11.-16.; false when the run stops
+  void cladDeduction();                 // 12
+  void materialStep(int cycle);         // 16
+  bool passOne(bool skip);              // false when the call stops
+  bool passTwo(bool skip);
+  bool passThree();
+  bool ringSpacingMoves();              // whether the cycle runs again on a new ring spacing
+  void writeArguments();
+  void designDivisionTwo();
+};
+
+void ExternalPressureCall::setUnits() {
   // 1. Progress, word 59, unit factors.
   HostProgress(1, " K_EPCAL - External pressure - component: " + intField(wholePart(st.jobctl(Jobctl::kComponentNumber)), 5));
   d.w(rw::kLimitCodeOut) = 0.0f;
   d.units = wholePart(st.jobctl(Jobctl::kUnitSystem));
   d.si = d.units == 2 || d.units == 3;
-  if (d.units == 2) d.pressureFactor = 0.06894757, d.stressFactor = 0.006894757, d.toPsi = 145.03775;
-  if (d.units == 3) d.pressureFactor = 0.070307, d.stressFactor = 0.00070307, d.toPsi = 1422.3335;
+  if (d.units == 2)
+    d.pressureFactor = units::kBarPerPsi, d.stressFactor = units::kMegapascalsPerPsi,
+    d.toPsi = units::kPsiPerMegapascalRounded;
+  if (d.units == 3)
+    d.pressureFactor = units::kKgfPerSquareCentimetrePerPsi, d.stressFactor = units::kKgfPerSquareMillimetrePerPsi,
+    d.toPsi = units::kPsiPerKgfPerSquareMillimetreRounded;
   d.partType = static_cast<int>(wholePart(partType));
   d.component = component;
   d.limitCode = wholePart(thicknessLimitCode);
+}
 
-  // 2. The entered modulus.
-  Real entE = 0.0f, unused = 0.0f;
-  EPHEADE(component, entE, unused, static_cast<Real>(d.stressFactor));
-  d.entE = entE;
-
+bool ExternalPressureCall::checkChartTemperature(bool& nfc3) {
   // 3.-9. The chart and its temperature limit.
   Real t0 = 0.0f;
   PROP(PropertyCode::kChartText, material, t0, 0.0f, 0.0f);
@@ -562,12 +592,16 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
   if (d.si && !g6 && limit > 0) limit = TEMPCVT(static_cast<Real>(limit), 1.0f);
   if (limit > 0 && designTemperature > limit) {
     MSGREG(msg::kChartTemperatureLimit, 0, 0, 0, designTemperature, static_cast<Real>(limit), 0.0f, 0.0f);
-    return;
+    return false;
   }
   if (nfc3) {
     designTemperature = d.si ? TEMPCVT(600.0f, 1.0f) : 600.0f;
     MSGREG(msg::kNfc3Chart, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   }
+  return true;
+}
+
+void ExternalPressureCall::readTestOption() {
   // 10. The test option.
   d.testOption = wholePart(st.inpval(Inpval::kYieldBasedAllowable)) == 2;
   if (d.testOption) {
@@ -576,256 +610,337 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
   }
   d.material = wholePart(material);
   d.chartOverride = chartCode;
-  // A flat head (PartType 4) and an unknown part type are not designed here.
-  if (d.partType == kFlat || d.partType < 1 || d.partType > 8) return;
+}
 
-  bool ringMoved = false;
-  I64 rings = 0;
-  double lastNet = 0;
-  for (int cycle = 0; cycle < kCycles; ++cycle) {
-    // 11. Fresh values of the cycle.
-    Real nl = 0.0f, dbl = 0.0f;
-    std::array<char, 3> nt{};
-    MATNOTE(material, nt, nl, 0.0f, designTemperature, dbl, d.noteFlag);
-    d.sUsed = d.syUsed = d.syc = d.lastS2 = 0;
-    d.tc = 0;
-    d.pse = 0;
-    d.coneStepDone = false;
-    // 12. Cladding.
-    const Real clad = st.cmptab(component, Cmptab::kCladMaterial);
-    if (((component >= 1 && component <= 7) || component == 127) && clad > 0.0f) {
-      Real tt = designTemperature;
-      PROP(PropertyCode::kAllowableStress, clad, tt, 0.0f, 0.0f);
-      const double sc = st.matprop.value(1);
-      tt = designTemperature;
-      PROP(PropertyCode::kAllowableStress, st.cmptab(component, Cmptab::kMaterial), tt, 0.0f, 0.0f);
-      const double sb = st.matprop.value(1);
-      const double tclad = st.cmptab(component, Cmptab::kCladThickness) / (d.si ? kMmPerInch : 1.0);
-      // Only tc Sc/Sb of the cladding carries load (UCL-23(c)); without a base stress to compare
-      // with, the cladding is given no strength at all.
-      d.tc = st.cmptab(8, Cmptab::kCladCredit) != 2.0f ? tclad * (1.0 - std::min(sb > 0 ? sc / sb : 0.0, 1.0)) : tclad;
-      d.w(rw::kCladDeduction) = static_cast<Real>(d.len(d.tc));
-    }
-    // 13.
-    if (wholePart(st.jobctl(Jobctl::kRunPhase)) != 2 && designLength > 0.0f) d.w(rw::kLongestLength) = 0.0f;
-    // 14. Working units.
-    const double lf = d.si ? kMmPerInch : 1.0;
-    d.tNom = thickness / lf;
-    d.Do = outsideDiameter / lf;
-    d.Ds = smallEndDiameter / lf;
-    d.DL = largeEndDiameter / lf;
-    d.L7 = designLength / lf;
-    d.tempF = d.si ? TEMPCVT(designTemperature, 2.0f) : designTemperature;
-    d.c1 = insideCorrosion / lf;
-    d.c2 = outsideCorrosion / lf;
-    d.crown = crownRadius / lf;
-    d.knuckle = knuckleRadius / lf;
-    d.sArg = allowableStress * d.toPsi;
-    d.syArg = yieldStrength * d.toPsi;
-    d.pext = std::fabs(externalPressure / static_cast<Real>(d.stressFactor));
-    d.a18 = d.w(rw::kCallerAllowance) / lf;
-    d.a64 = d.w(rw::kFurtherAllowance) / lf;
-    d.alpha = coneAngle == 0.0f && d.partType == kCone ? 30.0 : coneAngle;
-    if (d.partType == kEllipsoidal && !(ellipseRatio > 0.0f)) ellipseRatio = 2.0f;
-    d.d2h = ellipseRatio;
-    d.coneDL = d.DL;
-    d.coneDs = d.Ds;
-    // 15.
-    d.lmax = 0;
-    if (d.partType == kCylinder) d.lmax = std::max(51.0 * d.Do, 3.0 * d.L7);
-    if (d.partType == kCone || d.partType == kConeTwo) {
-      d.lmax = std::max(51.0 * d.DL, 3.0 * d.L7);
-      if (wholePart(st.jobctl(Jobctl::kStopFlag)) == 1) return;
-    }
-    // 16. Material step.
-    d.ts = d.si ? 0.01 : 0.005;
-    d.tu = 0;
-    if (d.material > 100) {
-      Real th = 0.0f;
-      PROP(PropertyCode::kHeader, material, th, 0.0f, 0.0f);
-      const Real productClass = st.matprop.value(4), group = st.matprop.value(5), tlimWord = st.matprop.value(24);
-      if (component >= 61 && component <= 70) {
-        const I64 part = wholePart(st.cmptab(component, Cmptab::kParentPart));
-        Real partGroup = 0.0f;
-        if (part > 0) {
-          Real th2 = 0.0f;
-          PROP(PropertyCode::kHeader, st.cmptab(part, Cmptab::kMaterial), th2, 0.0f, 0.0f);
-          partGroup = st.matprop.value(5);
-        }
-        if (group > 2.0f && partGroup < 2.0f &&
-            !(st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(component)) > 0.0f)) {
-          insideCorrosion = 0.0f;
-          d.c1 = 0;
-        }
-      }
-      if (productClass == 1.0f || productClass == 25.0f || productClass == 102.0f) {
-        d.tu = 0.125 * d.tNom;
-        d.a64 = 0;
-      }
-      d.w(rw::kFurtherAllowance) = static_cast<Real>(d.len(d.tu + d.a64));
-      if (d.Do < 5.0) d.ts = 0.001;
-      d.tlim = tlimWord > 0.0f ? tlimWord / lf : kNoLimitThickness;
-      // Raised once per call: the ring-spacing rerun meets the same entered thickness again.
-      if (d.tlim < d.tNom && cycle == 0) d.limitCode = d.limitCode < 2 ? 2 : (d.limitCode == 2 ? 3 : d.limitCode);
-    } else {
-      d.tlim = kSmallMaterialLimit;
-    }
-    const int passesOf = d.partType == kCylinder || d.partType == kCone || d.partType == kConeTwo ? 3 : 2;
+void ExternalPressureCall::cladDeduction() {
+  // 12. Cladding.
+  const Real clad = st.cmptab(component, Cmptab::kCladMaterial);
+  if (!(((component >= cn::kShell && component <= cn::kShellCover) || component == cn::kLargeShell) && clad > 0.0f))
+    return;
+  Real tt = designTemperature;
+  PROP(PropertyCode::kAllowableStress, clad, tt, 0.0f, 0.0f);
+  const double sc = st.matprop.value(Matprop::kValue);
+  tt = designTemperature;
+  PROP(PropertyCode::kAllowableStress, st.cmptab(component, Cmptab::kMaterial), tt, 0.0f, 0.0f);
+  const double sb = st.matprop.value(Matprop::kValue);
+  const double tclad = st.cmptab(component, Cmptab::kCladThickness) / (d.si ? units::kMillimetresPerInch : 1.0);
+  // Only tc Sc/Sb of the cladding carries load (UCL-23(c)); without a base stress to compare
+  // with, the cladding is given no strength at all.
+  d.tc = st.cmptab(cn::kJobOptionsCell, Cmptab::kCladCredit) != 2.0f
+             ? tclad * (1.0 - std::min(sb > 0 ? sc / sb : 0.0, 1.0))
+             : tclad;
+  d.w(rw::kCladDeduction) = static_cast<Real>(d.len(d.tc));
+}
 
-    const double tNet = d.tNom - d.allowances();
-    Eval ev;
-    // Pass 1.
-    d.pass = 1;
-    const bool skip = skipFlag > 0.0f && component == 6 && !(st.cmptab(6, Cmptab::kThickness) > 0.0f);
-    lastNet = tNet;
-    if (!skip) {
-      double L = d.w(rw::kLongestLength) > 0.0f ? d.w(rw::kLongestLength) / lf : d.L7;
-      if (tNet <= 0) {
-        // The allowances take the whole thickness: the entered thickness fails.
-        d.w(rw::kNetThickness) = static_cast<Real>(d.len(tNet));
-        d.w(rw::kFailFlag) = 1.0f;
-        d.w(rw::kPassFlag) = 2.0f;
-        d.w(rw::kFailFlagToo) = 1.0f;
-        d.w(rw::kPressureUsed) = static_cast<Real>(d.pressure(d.pext));
+void ExternalPressureCall::materialStep(int cycle) {
+  // 16. Material step.
+  d.ts = d.si ? 0.01 : 0.005;
+  d.tu = 0;
+  if (d.material > 100) {
+    Real th = 0.0f;
+    PROP(PropertyCode::kHeader, material, th, 0.0f, 0.0f);
+    const Real productClass = st.matprop.value(Matprop::kProductClass);
+    const Real group = st.matprop.value(Matprop::kMaterialGroup);
+    const Real tlimWord = st.matprop.value(Matprop::kLimitThickness);
+    if (component >= cn::kFirstNozzleNeck && component <= cn::kLastNozzleNeck) {
+      const I64 part = wholePart(st.cmptab(component, Cmptab::kParentPart));
+      Real partGroup = 0.0f;
+      if (part > 0) {
+        Real th2 = 0.0f;
+        PROP(PropertyCode::kHeader, st.cmptab(part, Cmptab::kMaterial), th2, 0.0f, 0.0f);
+        partGroup = st.matprop.value(Matprop::kMaterialGroup);
+      }
+      if (group > 2.0f && partGroup < 2.0f &&
+          !(st.inpval(Inpval::kNozzleCladFirst + static_cast<std::size_t>(component)) > 0.0f)) {
+        insideCorrosion = 0.0f;
+        d.c1 = 0;
+      }
+    }
+    if (productClass == 1.0f || productClass == 25.0f || productClass == 102.0f) {
+      d.tu = 0.125 * d.tNom;
+      d.a64 = 0;
+    }
+    d.w(rw::kFurtherAllowance) = static_cast<Real>(d.len(d.tu + d.a64));
+    if (d.Do < 5.0) d.ts = 0.001;
+    d.tlim = tlimWord > 0.0f ? tlimWord / lf : kNoLimitThickness;
+    // Raised once per call: the ring-spacing rerun meets the same entered thickness again.
+    if (d.tlim < d.tNom && cycle == 0) d.limitCode = d.limitCode < 2 ? 2 : (d.limitCode == 2 ? 3 : d.limitCode);
+  } else {
+    d.tlim = kSmallMaterialLimit;
+  }
+}
+
+bool ExternalPressureCall::prepareCycle(int cycle) {
+  // 11. Fresh values of the cycle.
+  Real nl = 0.0f, dbl = 0.0f;
+  std::array<char, 3> nt{};
+  MATNOTE(material, nt, nl, 0.0f, designTemperature, dbl, d.noteFlag);
+  d.sUsed = d.syUsed = d.syc = d.lastS2 = 0;
+  d.tc = 0;
+  d.pse = 0;
+  d.coneStepDone = false;
+  cladDeduction();
+  // 13.
+  if (wholePart(st.jobctl(Jobctl::kRunPhase)) != 2 && designLength > 0.0f) d.w(rw::kLongestLength) = 0.0f;
+  // 14. Working units.
+  lf = d.si ? units::kMillimetresPerInch : 1.0;
+  d.tNom = thickness / lf;
+  d.Do = outsideDiameter / lf;
+  d.Ds = smallEndDiameter / lf;
+  d.DL = largeEndDiameter / lf;
+  d.L7 = designLength / lf;
+  d.tempF = d.si ? TEMPCVT(designTemperature, 2.0f) : designTemperature;
+  d.c1 = insideCorrosion / lf;
+  d.c2 = outsideCorrosion / lf;
+  d.crown = crownRadius / lf;
+  d.knuckle = knuckleRadius / lf;
+  d.sArg = allowableStress * d.toPsi;
+  d.syArg = yieldStrength * d.toPsi;
+  d.pext = std::fabs(externalPressure / static_cast<Real>(d.stressFactor));
+  d.a18 = d.w(rw::kCallerAllowance) / lf;
+  d.a64 = d.w(rw::kFurtherAllowance) / lf;
+  d.alpha = coneAngle == 0.0f && d.partType == kCone ? 30.0 : coneAngle;
+  if (d.partType == kEllipsoidal && !(ellipseRatio > 0.0f)) ellipseRatio = 2.0f;
+  d.d2h = ellipseRatio;
+  d.coneDL = d.DL;
+  d.coneDs = d.Ds;
+  // 15.
+  d.lmax = 0;
+  if (d.partType == kCylinder) d.lmax = std::max(51.0 * d.Do, 3.0 * d.L7);
+  if (d.partType == kCone || d.partType == kConeTwo) {
+    d.lmax = std::max(51.0 * d.DL, 3.0 * d.L7);
+    if (wholePart(st.jobctl(Jobctl::kStopFlag)) == 1) return false;
+  }
+  materialStep(cycle);
+  return true;
+}
+
+bool ExternalPressureCall::passOne(bool skip) {
+  // Pass 1: the entered thickness.
+  d.pass = 1;
+  lastNet = tNet;
+  if (skip) return true;
+  double L = d.w(rw::kLongestLength) > 0.0f ? d.w(rw::kLongestLength) / lf : d.L7;
+  if (tNet <= 0) {
+    // The allowances take the whole thickness: the entered thickness fails.
+    d.w(rw::kNetThickness) = static_cast<Real>(d.len(tNet));
+    d.w(rw::kFailFlag) = 1.0f;
+    d.w(rw::kPassFlag) = 2.0f;
+    d.w(rw::kFailFlagToo) = 1.0f;
+    d.w(rw::kPressureUsed) = static_cast<Real>(d.pressure(d.pext));
+    return true;
+  }
+  Eval ev;
+  if (!d.evaluate(tNet, L, ev)) return false;
+  d.writePassOne(tNet, L, ev);
+  return true;
+}
+
+bool ExternalPressureCall::passTwo(bool skip) {
+  // Pass 2: the least thickness.
+  d.pass = 2;
+  for (int repeat = 0; repeat < kLimitRepeats; ++repeat) {
+    double t = d.ts, tFirst = d.ts;
+    bool first = true;
+    Eval e2;
+    for (int step = 0;; ++step) {
+      if (!d.evaluate(t, d.L7, e2)) return false;
+      if (d.passes(e2)) break;
+      if (first) {
+        const double total = ROUNDUP(static_cast<Real>(t + d.allowances()), 1.0f, static_cast<Real>(d.ts));
+        tFirst = total - d.allowances();
+        t = tFirst;
+        first = false;
       } else {
-        if (!d.evaluate(tNet, L, ev)) return;
-        d.writePassOne(tNet, L, ev);
+        t = tFirst + step * d.ts;  // counted, so that the steps gather no rounding
+      }
+      const bool radiusReached = e2.radius > 0 && t + d.c1 + d.c2 >= e2.radius * (1.0 - 1e-6);  // float steps
+      const bool unbounded = !(e2.radius > 0) && step + 1 >= kUnboundedSteps;
+      if (radiusReached || unbounded || step + 1 >= kPassTwoSteps) {
+        MSGREG(msg::kThicknessSearchReachedRadius, 0, 0, 0, static_cast<Real>(d.len(t)), 0.0f, 0.0f, 0.0f);
+        break;
       }
     }
-    // Pass 2.
-    d.pass = 2;
-    double tDesign = d.ts;
-    for (int repeat = 0; repeat < kLimitRepeats; ++repeat) {
-      double t = d.ts, tFirst = d.ts;
-      bool first = true;
-      Eval e2;
-      for (int step = 0;; ++step) {
-        if (!d.evaluate(t, d.L7, e2)) return;
-        if (d.passes(e2)) break;
-        if (first) {
-          const double total = ROUNDUP(static_cast<Real>(t + d.allowances()), 1.0f, static_cast<Real>(d.ts));
-          tFirst = total - d.allowances();
-          t = tFirst;
-          first = false;
-        } else {
-          t = tFirst + step * d.ts;  // counted, so that the steps gather no rounding
-        }
-        const bool radiusReached = e2.radius > 0 && t + d.c1 + d.c2 >= e2.radius * (1.0 - 1e-6);  // float steps
-        const bool unbounded = !(e2.radius > 0) && step + 1 >= kUnboundedSteps;
-        if (radiusReached || unbounded || step + 1 >= kPassTwoSteps) {
-          MSGREG(msg::kThicknessSearchReachedRadius, 0, 0, 0, static_cast<Real>(d.len(t)), 0.0f, 0.0f, 0.0f);
-          break;
-        }
-      }
-      tDesign = t;
-      if (skip) lastNet = t;  // without pass 1 the hand-off takes the last net thickness
-      const double total = t + d.allowances();
-      d.w(rw::kDesignedTotal) = static_cast<Real>(d.len(total));
-      d.w(rw::kDeductionSum) = static_cast<Real>(d.len(d.tu + d.a18 + d.a64 + d.tc));
-      d.w(rw::kDesignedNet) = static_cast<Real>(d.len(t));
-      if (total > d.tlim && d.limitCode < 3) {
-        d.limitCode = d.limitCode < 2 ? 2 : 3;
-        continue;
-      }
+    if (skip) lastNet = t;  // without pass 1 the hand-off takes the last net thickness
+    const double total = t + d.allowances();
+    d.w(rw::kDesignedTotal) = static_cast<Real>(d.len(total));
+    d.w(rw::kDeductionSum) = static_cast<Real>(d.len(d.tu + d.a18 + d.a64 + d.tc));
+    d.w(rw::kDesignedNet) = static_cast<Real>(d.len(t));
+    if (total > d.tlim && d.limitCode < 3) {
+      d.limitCode = d.limitCode < 2 ? 2 : 3;
+      continue;
+    }
+    break;
+  }
+  return true;
+}
+
+bool ExternalPressureCall::passThree() {
+  // Pass 3: the longest unstiffened length.
+  d.pass = 3;
+  double L = 10.0;
+  bool failed = false;
+  Eval e3;
+  for (int step = 0;; ++step) {
+    if (step == kPassThreeSteps) {
+      traceLine("K_EPCAL: the search for the longest unstiffened length stopped at its step bound");
       break;
     }
-    (void)tDesign;
-    // Pass 3.
-    if (passesOf == 3 && tNet > 0) {
-      d.pass = 3;
-      double L = 10.0;
-      bool failed = false;
-      Eval e3;
-      for (int step = 0;; ++step) {
-        if (step == kPassThreeSteps) {
-          traceLine("K_EPCAL: the search for the longest unstiffened length stopped at its step bound");
-          break;
-        }
-        if (d.partType == kCone) d.coneDs = d.DL - 2.0 * L * std::tan(d.alpha * kPi / 180.0);
-        if (d.partType == kConeTwo) d.coneDs = d.DL - L * std::tan(d.alpha * kPi / 180.0);
-        if ((d.partType == kCone || d.partType == kConeTwo) && !(d.coneDs > 0)) break;
-        if (!d.evaluate(tNet, L, e3)) return;
-        const bool ok = d.passes(e3);
-        if (!failed && L < d.lmax) {
-          if (ok) {
-            L += 10.0;
-            continue;
-          }
-          failed = true;
-        } else if (ok) {
-          break;
-        }
-        L -= 0.5;
-        if (!(L > 0)) break;
+    if (d.partType == kCone) d.coneDs = d.DL - 2.0 * L * std::tan(d.alpha * units::kPiFiveDecimals / 180.0);
+    if (d.partType == kConeTwo) d.coneDs = d.DL - L * std::tan(d.alpha * units::kPiFiveDecimals / 180.0);
+    if ((d.partType == kCone || d.partType == kConeTwo) && !(d.coneDs > 0)) break;
+    if (!d.evaluate(tNet, L, e3)) return false;
+    const bool ok = d.passes(e3);
+    if (!failed && L < d.lmax) {
+      if (ok) {
+        L += 10.0;
+        continue;
       }
-      d.w(rw::kLongestLength) = static_cast<Real>(d.si ? std::floor(L * kMmPerInch) : L);
+      failed = true;
+    } else if (ok) {
+      break;
     }
-    // The ring spacing of a stiffened shell.
-    if (component != 1 && component != 127) break;
-    const std::size_t skipItem = component == 1 ? Inpval::kShellRingOption : Inpval::kLargeShellRingOption;
-    if (wholePart(st.inpval(skipItem)) == 2) break;
-    const Real entered = st.cmptab(component == 1 ? 184 : 183, Cmptab::kEnteredRingCount);
-    const double lp = d.w(rw::kLongestLength), total = d.w(rw::kTotalLength);
-    I64 n = 0;
-    if (entered > 0.0f) {
-      n = wholePart(entered);
-      if (st.cmptab(1, Cmptab::kRingSpacingSet) > 0.0f) break;
-    } else if (lp > 0) {
-      n = wholePart(total / lp);
-      if (n == 0 && total / lp > 0.9 && total / lp < 1.1) n = 1;
-    }
-    if (n < 1 || ringMoved) break;
-    rings = n;
-    Real spacing = static_cast<Real>(total / static_cast<double>(n));
-    if (spacing > lp) {
-      spacing = static_cast<Real>(total / static_cast<double>(n + 1));
-      ringMoved = true;
-    }
-    if (spacing == designLength) break;
-    designLength = spacing;
+    L -= 0.5;
+    if (!(L > 0)) break;
   }
-  if (d.stop) return;
-  if (rings > 0 && !(d.w(rw::kRingCount) > 0.0f)) d.w(rw::kRingCount) = static_cast<Real>(rings);
+  d.w(rw::kLongestLength) = static_cast<Real>(d.si ? std::floor(L * units::kMillimetresPerInch) : L);
+  return true;
+}
 
-  // The record.
-  d.w(1) = unitSystem;
-  d.w(2) = partType;
-  d.w(3) = thickness;
-  d.w(4) = outsideDiameter;
-  d.w(5) = smallEndDiameter;
-  d.w(6) = largeEndDiameter;
-  d.w(7) = designLength;
-  d.w(8) = externalPressure;
-  d.w(9) = designTemperature;
-  d.w(10) = material;
-  d.w(11) = insideCorrosion;
-  d.w(12) = outsideCorrosion;
-  d.w(13) = static_cast<Real>(d.alpha);
-  d.w(14) = ellipseRatio;
-  d.w(16) = st.jobctl(Jobctl::kDesignCode);
-  d.w(17) = thicknessLimitCode;
+bool ExternalPressureCall::ringSpacingMoves() {
+  // The ring spacing of a stiffened shell.
+  if (component != cn::kShell && component != cn::kLargeShell) return false;
+  const std::size_t skipItem = component == cn::kShell ? Inpval::kShellRingOption : Inpval::kLargeShellRingOption;
+  if (wholePart(st.inpval(skipItem)) == 2) return false;
+  const Real entered =
+      st.cmptab(component == cn::kShell ? cn::kShellRings : cn::kLargeShellRings, Cmptab::kEnteredRingCount);
+  const double lp = d.w(rw::kLongestLength), total = d.w(rw::kTotalLength);
+  I64 n = 0;
+  if (entered > 0.0f) {
+    n = wholePart(entered);
+    if (st.cmptab(cn::kShell, Cmptab::kRingSpacingSet) > 0.0f) return false;
+  } else if (lp > 0) {
+    n = wholePart(total / lp);
+    if (n == 0 && total / lp > 0.9 && total / lp < 1.1) n = 1;
+  }
+  if (n < 1 || ringMoved) return false;
+  rings = n;
+  Real spacing = static_cast<Real>(total / static_cast<double>(n));
+  if (spacing > lp) {
+    spacing = static_cast<Real>(total / static_cast<double>(n + 1));
+    ringMoved = true;
+  }
+  if (spacing == designLength) return false;
+  designLength = spacing;
+  return true;
+}
+
+void ExternalPressureCall::writeArguments() {
+  // The record: the arguments as the call used them, and the values of the design.
+  d.w(rw::kUnitSystem) = unitSystem;
+  d.w(rw::kPartType) = partType;
+  d.w(rw::kThickness) = thickness;
+  d.w(rw::kOutsideDiameter) = outsideDiameter;
+  d.w(rw::kSmallEndDiameter) = smallEndDiameter;
+  d.w(rw::kLargeEndDiameter) = largeEndDiameter;
+  d.w(rw::kLengthUsed) = designLength;
+  d.w(rw::kExternalPressure) = externalPressure;
+  d.w(rw::kDesignTemperature) = designTemperature;
+  d.w(rw::kMaterial) = material;
+  d.w(rw::kInsideAllowance) = insideCorrosion;
+  d.w(rw::kOutsideAllowance) = outsideCorrosion;
+  d.w(rw::kConeAngle) = static_cast<Real>(d.alpha);
+  d.w(rw::kEllipseRatio) = ellipseRatio;
+  d.w(rw::kDesignCode) = st.jobctl(Jobctl::kDesignCode);
+  d.w(rw::kLimitCodeIn) = thicknessLimitCode;
   d.w(rw::kStressUsed) = static_cast<Real>(d.stress(d.sUsed));
   d.w(rw::kYieldUsed) = static_cast<Real>(d.stress(d.syUsed));
   d.w(rw::kUndertolerance) = static_cast<Real>(d.len(d.tu));
   d.w(rw::kLastStressLimit) = static_cast<Real>(d.stress(d.lastS2));
   d.w(rw::kLimitCodeOut) = static_cast<Real>(d.limitCode);
-  if (component == 1 && d.w(rw::kRingCount) > 0.0f) {
-    d.w(7) = static_cast<Real>(d.len(d.passOneLength));
+  if (component == cn::kShell && d.w(rw::kRingCount) > 0.0f) {
+    d.w(rw::kLengthUsed) = static_cast<Real>(d.len(d.passOneLength));
     d.w(rw::kAllowable) = static_cast<Real>(d.stress(d.passOnePa));
   }
+}
+
+void ExternalPressureCall::designDivisionTwo() {
   // The Division 2 design by its paragraph 4.4.
-  if (wholePart(st.inpval(Inpval::kDivisionRules)) == 2 ||
-      (component == 1 && !(st.cmptab(3, Cmptab::kDivisionOneShell) > 0.0f) &&
-       st.cmptab(8, Cmptab::kCodeEditionYear) >= 2011.0f)) {
-    Real radius = st.calcwork(Calcwork::kDiv2HandoffRadius);
-    const I64 ztyp = wholePart(st.cmptab(component, Cmptab::kPartType));
-    if (ztyp == 7) radius = st.calcwork(Calcwork::kDiv2HandoffDiameter) / 2.0f;
-    if (ztyp == 5) radius = crownRadius + thickness;
-    Real div2Do = static_cast<Real>(d.Do);
-    Real div2T = static_cast<Real>(lastNet);
-    Real div2L = static_cast<Real>(d.L7);
-    K_EPDIV2(div2Do, div2T, div2L, radius, record, component);
+  if (!(wholePart(st.inpval(Inpval::kDivisionRules)) == 2 ||
+        (component == cn::kShell && !(st.cmptab(cn::kShellDiv2Cell, Cmptab::kDivisionOneShell) > 0.0f) &&
+         st.cmptab(cn::kJobOptionsCell, Cmptab::kCodeEditionYear) >= 2011.0f)))
+    return;
+  Real radius = st.calcwork(Calcwork::kDiv2HandoffRadius);
+  const I64 ztyp = wholePart(st.cmptab(component, Cmptab::kPartType));
+  if (ztyp == 7) radius = st.calcwork(Calcwork::kDiv2HandoffDiameter) / 2.0f;
+  if (ztyp == 5) radius = crownRadius + thickness;
+  Real div2Do = static_cast<Real>(d.Do);
+  Real div2T = static_cast<Real>(lastNet);
+  Real div2L = static_cast<Real>(d.L7);
+  K_EPDIV2(div2Do, div2T, div2L, radius, record, component);
+}
+
+void ExternalPressureCall::run(bool& nfc3) {
+  setUnits();
+  // 2. The entered modulus.
+  Real entE = 0.0f, unused = 0.0f;
+  EPHEADE(component, entE, unused, static_cast<Real>(d.stressFactor));
+  d.entE = entE;
+  if (!checkChartTemperature(nfc3)) return;
+  readTestOption();
+  // A flat head (PartType 4) and an unknown part type are not designed here.
+  if (d.partType == kFlat || d.partType < 1 || d.partType > 8) return;
+
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    if (!prepareCycle(cycle)) return;
+    const int passesOf = d.partType == kCylinder || d.partType == kCone || d.partType == kConeTwo ? 3 : 2;
+    tNet = d.tNom - d.allowances();
+    const bool skip = skipFlag > 0.0f && component == cn::kRearHead &&
+                      !(st.cmptab(cn::kRearHead, Cmptab::kThickness) > 0.0f);
+    if (!passOne(skip)) return;
+    if (!passTwo(skip)) return;
+    if (passesOf == 3 && tNet > 0 && !passThree()) return;
+    if (!ringSpacingMoves()) break;
   }
+  if (d.stop) return;
+  if (rings > 0 && !(d.w(rw::kRingCount) > 0.0f)) d.w(rw::kRingCount) = static_cast<Real>(rings);
+  writeArguments();
+  designDivisionTwo();
+}
+
+}  // namespace
+
+void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiameter, Real smallEndDiameter,
+             Real largeEndDiameter, Real& designLength, Real externalPressure, Real& designTemperature,
+             Real& material, Real& insideCorrosion, Real outsideCorrosion, Real thicknessLimitCode, Real coneAngle,
+             Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
+             Real chartCode, Real skipFlag, I64 component, std::span<Real> record) {
+  RoutineTag tag("K_EPCAL");
+  if (record.size() < extpress::kRecordWords) {
+    traceLine("K_EPCAL: the result record is shorter than 70 words; nothing is designed");
+    return;
+  }
+  ExternalPressureCall call({unitSystem, partType, thickness, outsideDiameter, smallEndDiameter, largeEndDiameter,
+                             designLength, externalPressure, designTemperature, material, insideCorrosion,
+                             outsideCorrosion, thicknessLimitCode, coneAngle, ellipseRatio, crownRadius, knuckleRadius,
+                             allowableStress, yieldStrength, chartCode, skipFlag, component, record});
+  const Real enteredMaterial = material;
+  const Real enteredTemperature = designTemperature;
+  bool nfc3 = false;
+  // Every exit gives the caller its material number and design temperature back.
+  struct Restore {
+    Real& material;
+    Real& temperature;
+    Real m, t;
+    bool& active;
+    ~Restore() {
+      if (active) {
+        material = m;
+        temperature = t;
+      }
+    }
+  } restore{material, designTemperature, enteredMaterial, enteredTemperature, nfc3};
+  call.run(nfc3);
 }
 
 }  // namespace durno

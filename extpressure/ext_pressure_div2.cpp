@@ -16,10 +16,13 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "shells/component_record.hpp"
@@ -32,16 +35,14 @@ namespace {
 namespace rw = extpress::word;
 namespace dv = Calcwork::Div2;
 
-constexpr double kDegrees = 57.29578;
 // The search takes at most this many thickness steps in one run of it; a design that needs
 // more is far outside any real part (10,000 steps of 1/32 in is over 300 in of wall).
 constexpr int kMaxTrials = 10000;
-constexpr I64 kCone = 126;
 constexpr I64 kEllipsoidalZtyp = 2;
 
-double sind(double a) { return std::sin(a / kDegrees); }
-double cosd(double a) { return std::cos(a / kDegrees); }
-double tand(double a) { return std::tan(a / kDegrees); }
+double sind(double a) { return std::sin(a / units::kDegreesPerRadianRounded); }
+double cosd(double a) { return std::cos(a / units::kDegreesPerRadianRounded); }
+double tand(double a) { return std::tan(a / units::kDegreesPerRadianRounded); }
 
 struct Div2Design {
   std::span<Real> rec;
@@ -110,10 +111,10 @@ struct Div2Design {
     st.calcwork(dv::kSlendernessLimit) = static_cast<Real>(limit);
     st.calcwork(dv::kCh) = static_cast<Real>(ch);
     storeCommon(fhe, ratio, fic, fs, fha);
-    if (component == 1) {
-      st.cmptab(26, Cmptab::kDiv2DesignFactor) = static_cast<Real>(fs);
-      st.cmptab(3, Cmptab::kDiv2ShellFha) = static_cast<Real>(fha);
-    } else if (component >= 2 && component <= 4) {
+    if (component == Component::kShell) {
+      st.cmptab(Component::kShellDiv2FactorCell, Cmptab::kDiv2DesignFactor) = static_cast<Real>(fs);
+      st.cmptab(Component::kShellDiv2Cell, Cmptab::kDiv2ShellFha) = static_cast<Real>(fha);
+    } else if (component >= Component::kChannel && component <= Component::kRearShell) {
       st.cmptab(component + 26, Cmptab::kDiv2CylinderFha) = static_cast<Real>(fha);
     }
   }
@@ -155,14 +156,16 @@ struct Div2Design {
 // records hold no Division 2 values.
 const Words<58>* inputRecord(I64 component) {
   EngineState& st = engine();
-  if (component >= 5 && component <= 7) return &st.headinp[static_cast<std::size_t>(component - 5)];
-  if (component == kCone) return &st.coneinp;
+  if (component >= Component::kFrontHead && component <= Component::kShellCover)
+    return &st.headinp[static_cast<std::size_t>(component - Component::kFrontHead)];
+  if (component == Component::kCone) return &st.coneinp;
   return nullptr;
 }
 
 bool inRecordTable(I64 component) {
-  return (component >= 1 && component <= 7) || component == 38 || (component >= 61 && component <= 70) ||
-         component == kCone || component == 127;
+  return (component >= Component::kShell && component <= Component::kShellCover) || component == Component::kTubes ||
+         (component >= Component::kFirstNozzleNeck && component <= Component::kLastNozzleNeck) ||
+         component == Component::kCone || component == Component::kLargeShell;
 }
 
 }  // namespace
@@ -170,14 +173,14 @@ bool inRecordTable(I64 component) {
 bool CONEGEO(Real& outsideDiameter, Real& length, Real& netThickness, Real& equivalentLength, Real& largeEnd,
              Real& smallEnd) {
   EngineState& st = engine();
-  const double dl = st.cmptab(kCone, Cmptab::kOutsideDiameter);
-  const double ds = st.cmptab(kCone, Cmptab::kConeSmallEndOutside);
-  const double dh = st.cmptab(kCone, Cmptab::kConeLargeEndInside);
-  const double dd = st.cmptab(kCone, Cmptab::kConeSmallEndInside);
-  const double tc = st.cmptab(kCone, Cmptab::kThickness);
-  double alpha = st.cmptab(kCone, Cmptab::kConeHalfApexAngle);
-  const double c = st.cmptab(kCone, Cmptab::kConeCorrosionAllowance);
-  double lc = st.cmptab(kCone, Cmptab::kConeAxialLength);
+  const double dl = st.cmptab(Component::kCone, Cmptab::kOutsideDiameter);
+  const double ds = st.cmptab(Component::kCone, Cmptab::kConeSmallEndOutside);
+  const double dh = st.cmptab(Component::kCone, Cmptab::kConeLargeEndInside);
+  const double dd = st.cmptab(Component::kCone, Cmptab::kConeSmallEndInside);
+  const double tc = st.cmptab(Component::kCone, Cmptab::kThickness);
+  double alpha = st.cmptab(Component::kCone, Cmptab::kConeHalfApexAngle);
+  const double c = st.cmptab(Component::kCone, Cmptab::kConeCorrosionAllowance);
+  double lc = st.cmptab(Component::kCone, Cmptab::kConeAxialLength);
   const double r1 = st.inpval(Inpval::kConeKnuckleRadius) + c;
   const double r2 = st.inpval(Inpval::kConeFlareRadius) + c;
   const double sel = st.inpval(Inpval::kConeEndOption);
@@ -206,7 +209,7 @@ bool CONEGEO(Real& outsideDiameter, Real& length, Real& netThickness, Real& equi
     const double u = (rl - r1) - (rs + r2);
     const double base = std::atan(std::fabs(u) / leq);
     const double arc = std::asin(std::clamp((r1 + r2) * std::cos(base) / leq, -1.0, 1.0));
-    alpha = (u >= 0.0 ? base + arc : base - arc) * kDegrees;
+    alpha = (u >= 0.0 ? base + arc : base - arc) * units::kDegreesPerRadianRounded;
   }
   const Real entered = st.inpval(Inpval::kConeEquivalentLengthEntered);
   if (entered > 0.0f) leq = entered;
@@ -233,13 +236,13 @@ void K_EPDIV2(Real& outsideDiameter, Real& netThickness, Real& designLength, Rea
   // Step 1: units and the thickness step.
   const Real units = st.jobctl(Jobctl::kUnitSystem);
   const bool us = units < 2.0f;
-  const double lengthFactor = us ? 1.0 : 25.4;
+  const double lengthFactor = us ? 1.0 : units::kMillimetresPerInch;
   double pressureFactor = 1.0;
   if (units == 2.0f) pressureFactor = 0.1;
   if (units == 3.0f) pressureFactor = 0.01;
   double step = st.jobctl(Jobctl::kFineIncrement);
   if (!(step > 0.0)) step = us ? 0.03125 : 1.0;
-  if (component == 38) step = us ? 0.01 : 0.1;
+  if (component == Component::kTubes) step = us ? 0.01 : 0.1;
   outsideDiameter = static_cast<Real>(outsideDiameter * lengthFactor);
   netThickness = static_cast<Real>(netThickness * lengthFactor);
   designLength = static_cast<Real>(designLength * lengthFactor);
@@ -250,7 +253,7 @@ void K_EPDIV2(Real& outsideDiameter, Real& netThickness, Real& designLength, Rea
   d.rec = record;
   d.component = component;
   d.division2 = st.inpval(Inpval::kDivisionRules) == 2.0f;
-  d.head = component >= 5 && component <= 7;
+  d.head = component >= Component::kFrontHead && component <= Component::kShellCover;
   d.pressureFactor = pressureFactor;
   if (const Words<58>* input = inputRecord(component)) {
     d.Sy = (*input)(headinp::kYieldStrength);
@@ -260,12 +263,12 @@ void K_EPDIV2(Real& outsideDiameter, Real& netThickness, Real& designLength, Rea
   if (!(d.Sy > 0.0)) {
     Real temperature = d.w(rw::kDesignTemperature);
     PROP(PropertyCode::kYieldStrength, material, temperature, 0.0f, 0.0f);
-    d.Sy = st.matprop.value(1);
+    d.Sy = st.matprop.value(Matprop::kValue);
   }
   if (!(d.E > 0.0)) {
     Real temperature = d.w(rw::kDesignTemperature);
     PROP(PropertyCode::kModulus, material, temperature, 0.0f, 0.0f);
-    d.E = st.matprop.value(1) * 1.0e6;
+    d.E = st.matprop.value(Matprop::kValue) * 1.0e6;
   }
   if (!(d.Sy > 0.0) || !(d.E > 0.0) || !std::isfinite(d.Sy) || !std::isfinite(d.E)) {
     traceLine("K_EPDIV2: component " + std::to_string(component) +
@@ -276,7 +279,7 @@ void K_EPDIV2(Real& outsideDiameter, Real& netThickness, Real& designLength, Rea
   // The geometry: the cone's equivalent cylinder, a head's radius.
   d.Do = outsideDiameter;
   d.L = designLength;
-  if (component == kCone) {
+  if (component == Component::kCone) {
     Real doEq = 0.0f, lEq = 0.0f, tnet = 0.0f, leq = 0.0f, dl = 0.0f, ds = 0.0f;
     if (!CONEGEO(doEq, lEq, tnet, leq, dl, ds)) return;
     outsideDiameter = doEq;

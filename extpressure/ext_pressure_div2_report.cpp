@@ -14,6 +14,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "report/report_blocks.hpp"
 #include "shells/component_record.hpp"
@@ -22,6 +23,8 @@ namespace durno {
 
 namespace {
 
+using epreport::kJointWordOffset;
+using epreport::kPressureDifferenceLine;
 using epreport::Line;
 namespace rw = extpress::word;
 namespace dv = Calcwork::Div2;
@@ -72,8 +75,6 @@ constexpr EqText kSphPa{"2*Fha*(t/Ro)", "EQUATION00086"};
 
 constexpr int kEditionLineBase = 116;  // K_KVOS section 1: 116 + the edition code of item 2002
 constexpr int kWarningLine = 47;       // Pa below P
-constexpr int kComponent38Line = 75;   // component 38 designed for the pressure difference
-constexpr int kJointWordOffset = 19;   // section 3 entry = component word 12 + 19
 constexpr I64 kDishedCoverZtyp = 5;
 
 // The texts selected for one part.
@@ -101,10 +102,11 @@ Values readValues(I64 component) {
   v.P = std::fabs(ep(rw::kExternalPressure));
   v.E = pr(dv::kModulus);
   v.Sy = pr(dv::kYield);
-  const bool head = component >= 5 && component <= 7;
+  const bool head = component >= Component::kFrontHead && component <= Component::kShellCover;
   if (head && !(v.E > 0.0f)) v.E = ep(rw::kFirstAllowable);
   if (head && !(v.Sy > 0.0f)) v.Sy = ep(rw::kSecondAllowable);
-  if (component == 6 && st.cmptab.get(6, Cmptab::kPartType) == static_cast<Real>(kDishedCoverZtyp)) {
+  if (component == Component::kRearHead &&
+      st.cmptab.get(Component::kRearHead, Cmptab::kPartType) == static_cast<Real>(kDishedCoverZtyp)) {
     v.R = ep(rw::kCrownRadius);
     v.fhe = ep(rw::kAlwaysZero);
     v.ratio = ep(rw::kConeEffectiveThickness);
@@ -214,8 +216,8 @@ void dataBlock(std::string_view mode, I64 component, const Values& v, bool head)
   } else {
     line.blank();
   }
-  if (component == 38 && st.inpval(Inpval::kPressureDifferenceOption) == 2.0f) {
-    line.text("W00L23", kvosPart(1, kComponent38Line, 23));
+  if (component == Component::kTubes && st.inpval(Inpval::kPressureDifferenceOption) == 2.0f) {
+    line.text("W00L23", kvosPart(1, kPressureDifferenceLine, 23));
   } else {
     line.blank();
   }
@@ -231,7 +233,7 @@ void dataBlock(std::string_view mode, I64 component, const Values& v, bool head)
     line.number("E00A4100", v.R, Line::kLengthLabel);
     line.number("E00A8200", pr(rec::head::kFormingAllowance), Line::kLengthLabel);
   } else {
-    line.number("E00A4100", ep(4), Line::kLengthLabel);
+    line.number("E00A4100", ep(rw::kOutsideDiameter), Line::kLengthLabel);
     line.number("E00A4100", ep(rw::kLengthUsed), Line::kLengthLabel);
   }
   line.number("E00A4200", ep(rw::kThickness), Line::kLengthLabel);
@@ -247,7 +249,7 @@ void dataBlock(std::string_view mode, I64 component, const Values& v, bool head)
 void coneBlock(std::string_view mode) {
   Line line;
   line.number("E00A4200", pr(dv::kConeNetThickness), Line::kLengthLabel);
-  line.number("E00L3300", engine().cmptab.get(126, Cmptab::kConeHalfApexAngle));
+  line.number("E00L3300", engine().cmptab.get(Component::kCone, Cmptab::kConeHalfApexAngle));
   line.number("E00A4200", pr(dv::kConeLargeDiameter), Line::kLengthLabel);
   line.number("E00A4200", pr(dv::kConeSmallDiameter), Line::kLengthLabel);
   line.number("E00A4200", pr(dv::kConeLeq), Line::kLengthLabel);
@@ -319,12 +321,13 @@ void K_EPRP2(I64 component, std::string_view mode) {
   const Real type = pr(rec::kPartType);
   const I64 partType = std::isfinite(type) && std::fabs(type) < 1000.0f ? static_cast<I64>(type) : -1;
   const Selection s = select(v, partType);
-  if ((component >= 1 && component < 5) || component == 38 || component == 126 || component == 127) {
-    if (component == 126) coneBlock(mode);
+  if ((component >= Component::kShell && component <= Component::kRearShell) || component == Component::kTubes ||
+      component == Component::kCone || component == Component::kLargeShell) {
+    if (component == Component::kCone) coneBlock(mode);
     dataBlock(mode, component, v, false);
     slendernessBlock(mode, v, s);
     cylinderStresses(mode, v, s);
-  } else if (component >= 5 && component <= 7) {
+  } else if (component >= Component::kFrontHead && component <= Component::kShellCover) {
     dataBlock(mode, component, v, true);
     headStresses(mode, v, s);
   }

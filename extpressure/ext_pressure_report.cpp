@@ -16,8 +16,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
@@ -36,9 +38,8 @@ namespace rw = extpress::word;
 
 // Section 1 lines the blocks print.
 constexpr int kMarkerLine = 47;        // the part does not carry the design external pressure
-constexpr int kComponent38Line = 75;   // the component-38 (pressure difference) word
+constexpr I64 kLastCladCandidate = 200;  // component numbers above name no clad part
 constexpr int kTestOptionLine = 109;   // the word before the factor f of the test option
-constexpr int kJointWordOffset = 19;   // section 3 entry = component word 12 + 19
 
 // The fixed formula texts with their equation ids and widths.
 struct Formula {
@@ -160,8 +161,8 @@ void marker(Line& line, bool below) {
 
 // The first field of the cylinder and dished-head blocks.
 void firstField(Line& line, const Prepared& p) {
-  if (p.component == 38 && engine().inpval(Inpval::kDifferentialPressureOption) == 2.0f) {
-    line.text("W00L23", firstFour(kvosText(1, kComponent38Line)));
+  if (p.component == Component::kTubes && engine().inpval(Inpval::kDifferentialPressureOption) == 2.0f) {
+    line.text("W00L23", firstFour(kvosText(1, kPressureDifferenceLine)));
   } else {
     line.blank();
   }
@@ -180,6 +181,32 @@ void cladDescription(Line& line, const Prepared& p) {
   line.text("W00L60", description());
 }
 
+// The chart fields of a block: the modulus, the factor-A formula (where the block shows it),
+// factor A, its chart and factor B.
+void chartFactors(Line& line, const Prepared& p, bool showAFormula) {
+  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
+  if (showAFormula) line.text("W00L13", p.aFormula.view());
+  line.number("E00L6600", ep(rw::kFactorA));
+  line.text("W00L13", p.chartName.view());
+  line.number("E00L0200", ep(rw::kFactorB));
+}
+
+// The Pa formula, the allowable and P.
+void allowableAgainstP(Line& line, const Prepared& p, Real allowable) {
+  line.text("W00L24", p.paFormula.view());
+  line.number("E00A2400", allowable, Line::kStressLabel);
+  line.number("E00A2400", p.p, Line::kStressLabel);
+}
+
+// The closing fields of a block: the chart fields, the allowable against P with the marker
+// word when it falls below, and the net thickness designed.
+void closingFields(Line& line, const Prepared& p, bool showAFormula, Real allowable, bool below) {
+  chartFactors(line, p, showAFormula);
+  allowableAgainstP(line, p, allowable);
+  marker(line, below);
+  line.length(ep(rw::kDesignedNet));
+}
+
 // The tail of the cylinder blocks: rows 15-27 of the plain block.
 void cylinderTail(Line& line, const Prepared& p) {
   line.number("E00L8200", ep(rw::kLOverDo));
@@ -189,16 +216,7 @@ void cylinderTail(Line& line, const Prepared& p) {
   } else {
     line.dash();
   }
-  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
-  line.text("W00L13", p.aFormula.view());
-  line.number("E00L6600", ep(rw::kFactorA));
-  line.text("W00L13", p.chartName.view());
-  line.number("E00L0200", ep(rw::kFactorB));
-  line.text("W00L24", p.paFormula.view());
-  line.number("E00A2400", ep(rw::kAllowable), Line::kStressLabel);
-  line.number("E00A2400", p.p, Line::kStressLabel);
-  marker(line, ep(rw::kAllowable) < p.p);
-  line.length(ep(rw::kDesignedNet));
+  closingFields(line, p, true, ep(rw::kAllowable), ep(rw::kAllowable) < p.p);
 }
 
 void cylinderPlain(const Prepared& p) {
@@ -206,15 +224,15 @@ void cylinderPlain(const Prepared& p) {
   firstField(line, p);
   line.text("W00L60", description());
   pressureAndTemperature(line, p);
-  line.length(ep(11), "E00A4200");               // inside corrosion allowance
-  line.length(ep(12), "E00A4200");               // outside corrosion allowance
-  if (p.component == 38) {
+  line.length(ep(rw::kInsideAllowance), "E00A4200");               // inside corrosion allowance
+  line.length(ep(rw::kOutsideAllowance), "E00A4200");               // outside corrosion allowance
+  if (p.component == Component::kTubes) {
     line.dash();
   } else {
     line.text("W00L08", jointWord());
   }
   line.length(ep(rw::kFurtherAllowance), "E00A4200");
-  line.length(ep(4), "E00A4100");                // Do
+  line.length(ep(rw::kOutsideDiameter), "E00A4100");                // Do
   line.length(ep(rw::kLengthUsed), "E00A4100");
   if (p.testMode == 2) {
     line.text("W00L26", firstFour(kvosText(1, kTestOptionLine)));
@@ -224,7 +242,7 @@ void cylinderPlain(const Prepared& p) {
     line.blank();
   }
   line.length(ep(rw::kLongestLength), "E00A8100");
-  line.length(ep(3), "E00A4200");                // entered thickness
+  line.length(ep(rw::kThickness), "E00A4200");                // entered thickness
   line.length(ep(rw::kNetThickness), "E00A4200");
   cylinderTail(line, p);
 }
@@ -235,14 +253,14 @@ void cylinderClad(const Prepared& p) {
   line.text("W00L60", description());
   cladDescription(line, p);
   pressureAndTemperature(line, p);
-  line.length(ep(11));
-  line.length(ep(12));
+  line.length(ep(rw::kInsideAllowance));
+  line.length(ep(rw::kOutsideAllowance));
   line.text("W00L08", jointWord());
   line.length(pr(rec::kPipeUnderTolerance));
-  line.length(ep(4));
+  line.length(ep(rw::kOutsideDiameter));
   line.length(ep(rw::kLengthUsed));
   line.length(p.cladDeduction);
-  line.length(ep(3));
+  line.length(ep(rw::kThickness));
   line.length(ep(rw::kNetThickness));
   cylinderTail(line, p);
 }
@@ -250,8 +268,8 @@ void cylinderClad(const Prepared& p) {
 // Rows 3-8 of the ellipsoidal and dished-head blocks (P to component word 49).
 void headConditions(Line& line, const Prepared& p, std::string_view code) {
   pressureAndTemperature(line, p);
-  line.length(ep(11), code);
-  line.length(ep(12), code);
+  line.length(ep(rw::kInsideAllowance), code);
+  line.length(ep(rw::kOutsideAllowance), code);
   line.text("W00L08", jointWord());
   line.length(pr(rec::head::kFormingAllowance), code);
 }
@@ -272,23 +290,16 @@ void ellipsoidal(const Prepared& p, bool clad) {
   headConditions(line, p, code);
   if (clad) line.length(p.cladDeduction, code);
   line.length(pr(rec::kToleranceOrExtraAllowance), code);
-  line.length(ep(4), code);
+  line.length(ep(rw::kOutsideDiameter), code);
   line.length(ep(rw::kCrownRadius), code);
-  line.length(ep(3), code);
+  line.length(ep(rw::kThickness), code);
   line.length(ep(rw::kNetThickness), code);
   line.number("E00L8800", ep(rw::kK1));
   line.number("E00L8800", ep(rw::kRoOverT));
   line.number("E00L2200", ep(rw::kRating));
   line.number("E00A2200", ep(rw::kFirstAllowable), Line::kStressLabel);
-  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
-  line.number("E00L6600", ep(rw::kFactorA));
-  line.text("W00L13", p.chartName.view());
-  line.number("E00L0200", ep(rw::kFactorB));
-  line.text("W00L24", p.paFormula.view());
-  line.number("E00A2400", ep(rw::kSecondAllowable), Line::kStressLabel);
-  line.number("E00A2400", p.p, Line::kStressLabel);
-  marker(line, clad ? ep(rw::kSecondAllowable) < p.p : ellipsoidalBelow(p));
-  line.length(ep(rw::kDesignedNet));
+  closingFields(line, p, false, ep(rw::kSecondAllowable),
+                clad ? ep(rw::kSecondAllowable) < p.p : ellipsoidalBelow(p));
 }
 
 void torispherical(const Prepared& p, bool clad) {
@@ -297,28 +308,23 @@ void torispherical(const Prepared& p, bool clad) {
   line.text("W00L60", description());
   if (clad) cladDescription(line, p);
   pressureAndTemperature(line, p);
-  line.length(ep(11));
-  line.length(ep(12));
+  line.length(ep(rw::kInsideAllowance));
+  line.length(ep(rw::kOutsideAllowance));
   line.text("W00L08", jointWord());
   line.length(pr(rec::head::kFormingAllowance));
-  line.length(ep(4));
+  line.length(ep(rw::kOutsideDiameter));
   line.length(pr(rec::kToleranceOrExtraAllowance));
   line.length(ep(rw::kKnuckleRadius));
   line.length(ep(rw::kCrownRadius));
   if (clad) line.length(p.cladDeduction);
-  line.length(ep(3));
+  line.length(ep(rw::kThickness));
   line.length(ep(rw::kNetThickness));
   line.number("E00L8800", ep(rw::kK1));
   line.number("E00L8800", ep(rw::kRoOverT));
   line.number("E00A2200", ep(rw::kFirstAllowable), Line::kStressLabel);
-  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
-  line.number("E00L6600", ep(rw::kFactorA));
-  line.text("W00L13", p.chartName.view());
-  line.number("E00L0200", ep(rw::kFactorB));
+  chartFactors(line, p, false);
   if (clad) line.length(ep(rw::kDesignedNet));
-  line.text("W00L24", p.paFormula.view());
-  line.number("E00A2400", ep(rw::kSecondAllowable), Line::kStressLabel);
-  line.number("E00A2400", p.p, Line::kStressLabel);
+  allowableAgainstP(line, p, ep(rw::kSecondAllowable));
   marker(line, ep(rw::kSecondAllowable) < p.p);
   if (!clad) line.length(ep(rw::kDesignedNet));
 }
@@ -331,18 +337,13 @@ void dished(const Prepared& p, bool clad) {
   headConditions(line, p, "E00A4100");
   if (clad) line.length(p.cladDeduction);
   line.length(pr(rec::kToleranceOrExtraAllowance));
-  line.length(ep(4));
+  line.length(ep(rw::kOutsideDiameter));
   line.length(ep(rw::kCrownRadius));
-  line.length(ep(3));
+  line.length(ep(rw::kThickness));
   line.length(ep(rw::kNetThickness));
   line.number("E00L8800", ep(rw::kRoOverT));
-  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
-  line.number("E00L6600", ep(rw::kFactorA));
-  line.text("W00L13", p.chartName.view());
-  line.number("E00L0200", ep(rw::kFactorB));
-  line.text("W00L24", p.paFormula.view());
-  line.number("E00A2400", ep(rw::kAllowable), Line::kStressLabel);
-  line.number("E00A2400", p.p, Line::kStressLabel);
+  chartFactors(line, p, false);
+  allowableAgainstP(line, p, ep(rw::kAllowable));
   if (!clad) marker(line, ep(rw::kAllowable) < p.p);
   line.length(ep(rw::kDesignedNet));
 }
@@ -357,21 +358,21 @@ void cone(const Prepared& p) {
   Line line;
   line.text("W00L60", description());
   pressureAndTemperature(line, p);
-  line.length(ep(11));
-  line.length(ep(12));
+  line.length(ep(rw::kInsideAllowance));
+  line.length(ep(rw::kOutsideAllowance));
   line.text("W00L08", jointWord());
   line.length(pr(rec::kToleranceOrExtraAllowance));
   if (c(kDl) > 0.0f) {
     line.length(c(kDl) * lf);
   } else {
-    line.length(ep(4) > 0.0f ? ep(4) : ep(6));
+    line.length(ep(rw::kOutsideDiameter) > 0.0f ? ep(rw::kOutsideDiameter) : ep(rw::kLargeEndDiameter));
   }
-  line.length(c(kDs) > 0.0f ? c(kDs) * lf : ep(5));
+  line.length(c(kDs) > 0.0f ? c(kDs) * lf : ep(rw::kSmallEndDiameter));
   line.lengthOrDash(c(kDlBefore) * lf, c(kDlBefore));
   line.lengthOrDash(c(kDsBefore) * lf, c(kDsBefore));
   line.length(ep(rw::kLengthUsed));
   line.number("E00A0400", ep(rw::kStressUsed), Line::kStressLabel);
-  line.length(ep(3));
+  line.length(ep(rw::kThickness));
   line.length(ep(rw::kNetThickness));
   line.length(ep(rw::kConeEffectiveThickness));
   line.lengthOrDash(c(kLc) * lf, c(kLc));
@@ -382,16 +383,7 @@ void cone(const Prepared& p) {
   line.lengthOrDash(c(kFlare) * lf, c(kFlare));
   // DL/te is a ratio: it takes no unit label (the field count stays).
   line.number("E00L8800", ep(rw::kConeDlOverTe));
-  line.number("E00A0000", ep(rw::kModulus), Line::kStressLabel);
-  line.text("W00L13", p.aFormula.view());
-  line.number("E00L6600", ep(rw::kFactorA));
-  line.text("W00L13", p.chartName.view());
-  line.number("E00L0200", ep(rw::kFactorB));
-  line.text("W00L24", p.paFormula.view());
-  line.number("E00A2400", ep(rw::kAllowable), Line::kStressLabel);
-  line.number("E00A2400", p.p, Line::kStressLabel);
-  marker(line, ep(rw::kAllowable) < p.p);
-  line.length(ep(rw::kDesignedNet));
+  closingFields(line, p, true, ep(rw::kAllowable), ep(rw::kAllowable) < p.p);
 }
 
 // The flat head or cover: its values come from the component record; the pressure and
@@ -423,7 +415,9 @@ void flat(const Prepared& p) {
 }
 
 bool cladVariant(I64 component) {
-  if (component < 1 || component > 200 || component == 38 || (component >= 61 && component <= 70)) return false;
+  if (component < Component::kShell || component > kLastCladCandidate || component == Component::kTubes ||
+      (component >= Component::kFirstNozzleNeck && component <= Component::kLastNozzleNeck))
+    return false;
   return engine().cmptab.get(component, Cmptab::kCladMaterial) > 0.0f;
 }
 
@@ -479,7 +473,7 @@ void setChartName(Prepared& p, const Text<80>& saved) {
   EngineState& st = engine();
   const I64 chart = wholeOr(ep(rw::kChartNumber), 0);
   I64 curve = wholeOr(ep(rw::kCurveNumber), 0);
-  if (curve <= 0) curve = wholeOr(st.matprop.value(18), 0);
+  if (curve <= 0) curve = wholeOr(st.matprop.value(Matprop::kChartCode), 0);
   p.chartName.assign(chartNameFromTable(chart, curve));
   if (p.chartName.at(1) == ' ') {
     st.matprop.description.blank();
@@ -593,8 +587,8 @@ void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringVal
 
   // Step 11: the stiffening rings of shells 1 and 127.
   const char status = st.rptblock.status.at(1);
-  if ((component == 1 || component == 127) && ring(extpress::ring::kRingCount) > 0.0f && status != '3' &&
-      status != '7') {
+  const bool ringShell = component == Component::kShell || component == Component::kLargeShell;
+  if (ringShell && ring(extpress::ring::kRingCount) > 0.0f && status != '3' && status != '7') {
     ++partCounter;
     K_RNGREP(mode, partCounter, ringValue);
     --partCounter;

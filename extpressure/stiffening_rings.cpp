@@ -12,10 +12,12 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "report/message_catalogue.hpp"
 #include "shells/component_record.hpp"
@@ -29,19 +31,17 @@ namespace rg = extpress::ring;
 
 constexpr int kMaxWidenings = 1000;  // bar increments: far past any real ring
 constexpr I64 kCalculationPhase = 2;
-constexpr double kPsiPerNmm2 = 145.03775;
-constexpr double kPsiPerKgmm2 = 1422.3335;
 
-double psiPerJobStress(I64 units) {
-  if (units == 2) return kPsiPerNmm2;
-  if (units == 3) return kPsiPerKgmm2;
+double psiPerJobStress(I64 unitSystem) {
+  if (unitSystem == 2) return units::kPsiPerMegapascalRounded;
+  if (unitSystem == 3) return units::kPsiPerKgfPerSquareMillimetreRounded;
   return 1.0;
 }
 
 struct Rings {
   EngineState& st;
-  I64 shell = 1;       // the shell whose rings these are (1 or 127)
-  I64 ringComp = 184;  // the ring component
+  I64 shell = Component::kShell;          // the shell whose rings these are (1 or 127)
+  I64 ringComp = Component::kShellRings;  // the ring component
   bool writesTable = true;
   I64 units = 1;
   double toPsi = 1.0;
@@ -168,9 +168,9 @@ struct Rings {
 void K_STFRNG(I64 component) {
   EngineState& st = engine();
   Rings d(st);
-  d.writesTable = component == 1 || component == 127;
-  d.shell = component == 127 ? 127 : 1;
-  d.ringComp = component == 127 ? 183 : 184;
+  d.writesTable = component == Component::kShell || component == Component::kLargeShell;
+  d.shell = component == Component::kLargeShell ? Component::kLargeShell : Component::kShell;
+  d.ringComp = component == Component::kLargeShell ? Component::kLargeShellRings : Component::kShellRings;
   d.units = wholePart(st.jobctl(Jobctl::kUnitSystem));
   d.toPsi = psiPerJobStress(d.units);
 
@@ -232,12 +232,14 @@ void K_STFRNG(I64 component) {
   const Real shellOd = st.cmptab(d.shell, Cmptab::kOutsideDiameter);
   Real diameter = shellOd;
   if (!(diameter > 0.0f)) {
-    diameter = d.shell == 1 ? st.calcwork(rec::kOutsideDiameter)
-                            : st.cmptab(127, Cmptab::kLargeShellInsideDiameter) + 2.0f * st.cmptab(127, Cmptab::kThickness);
+    diameter = d.shell == Component::kShell
+                   ? st.calcwork(rec::kOutsideDiameter)
+                   : st.cmptab(Component::kLargeShell, Cmptab::kLargeShellInsideDiameter) +
+                         2.0f * st.cmptab(Component::kLargeShell, Cmptab::kThickness);
   }
   const Real barH = d.r(rg::kBarHeight);
   st.cmptab(d.ringComp, Cmptab::kRingOutsideDiameter) = diameter + 2.0f * barH;
-  st.cmptab(d.ringComp, Cmptab::kRingShellDiameter) = d.shell == 1 ? shellOd : diameter;
+  st.cmptab(d.ringComp, Cmptab::kRingShellDiameter) = d.shell == Component::kShell ? shellOd : diameter;
   st.cmptab(d.ringComp, Cmptab::kRingBarWidth) = d.r(rg::kBarWidth);
   st.cmptab(d.ringComp, Cmptab::kRingCount) = d.r(rg::kRingCount);
   st.cmptab(d.ringComp, Cmptab::kRingBarHeight) = barH;

@@ -103,5 +103,21 @@ static_assert(kPiFloorReal != kPiReal && kPiFiveDecimalsReal != kPiReal && kPiSe
 // Degrees per radian as a real word (the float 57.29578f).
 inline constexpr Real kDegreesPerRadianReal = static_cast<Real>(180.0 / kPi);
 static_assert(kDegreesPerRadianReal == 57.29578f);
+// --- Shells and external pressure ---
+// The rounded factors these routines print with or compute in; each keeps its value (and its
+// double type), so that every result keeps its bits.
+// Degrees in one radian, to seven figures (the head, cone and junction formulas).
+inline constexpr double kDegreesPerRadianRounded = 57.29578;
+// pi to five decimals in double, as the external-pressure design of cones takes it (the cone
+// junction's line load takes kPiSevenDecimals).
+inline constexpr double kPiFiveDecimals = 3.14159;
+// psi per N/mm2 and per kgf/mm2: the rounded inverses of the stress factors above, which the
+// external-pressure charts and rings read their stresses in.
+inline constexpr double kPsiPerMegapascalRounded = 145.03775;
+inline constexpr double kPsiPerKgfPerSquareMillimetreRounded = 1422.3335;
+// bar per psi and kgf/cm2 per psi: the pressures of the external-pressure record in SI and
+// metric jobs.
+inline constexpr double kBarPerPsi = 0.06894757;
+inline constexpr double kKgfPerSquareCentimetrePerPsi = 0.070307;
 
 }  // namespace durno::units

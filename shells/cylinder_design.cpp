@@ -11,8 +11,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
 #include "materials/fallback_materials.hpp"
@@ -36,6 +38,7 @@ namespace {
 
 using shells::wholePart;
 namespace pc = shells::product_class;
+namespace cn = Component;
 
 // Constants of the code rules, in inches (multiplied by the length factor).
 constexpr double kUg16General = 0.0625;      // UG-16(b)
@@ -70,10 +73,10 @@ bool within(I64 v, I64 lo, I64 hi) { return v >= lo && v <= hi; }
 
 // An entry of CMPTAB at element component + offset; 0 without a component.
 Real own(I64 component, I64 offset, I64 column) {
-  return component >= 1 ? engine().cmptab.get(component + offset, column) : 0.0f;
+  return component > cn::kNoComponent ? engine().cmptab.get(component + offset, column) : 0.0f;
 }
 void setOwn(I64 component, I64 offset, I64 column, double value) {
-  if (component >= 1) engine().cmptab(component + offset, column) = static_cast<Real>(value);
+  if (component > cn::kNoComponent) engine().cmptab(component + offset, column) = static_cast<Real>(value);
 }
 
 // Whether a schedule wall of the pipe size, among those the material kind may use, is at least
@@ -268,7 +271,7 @@ void CylinderDesign::run() {
 void CylinderDesign::start() {
   if (componentArg_ > 0) st_.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(componentArg_);
   n_ = componentArg_ > 0 ? componentArg_ : 0;
-  nozzle_ = within(n_, 61, 70);
+  nozzle_ = within(n_, cn::kFirstNozzleNeck, cn::kLastNozzleNeck);
   if (nozzle_) {
     parent_ = wholePart(st_.cmptab.get(n_, Cmptab::kParentPart));
     if (parent_ == 1 || parent_ == 4 || parent_ == 127) parentGroup_ = 1;
@@ -289,7 +292,7 @@ void CylinderDesign::start() {
   }
   E2_ = rec_(rec::kSecondJointEfficiency) > 0 ? rec_(rec::kSecondJointEfficiency) : 1.0;
   neckGiven_ = neckValue_ > 0;
-  layoutFive_ = st_.cmptab.get(125, Cmptab::kLayoutCode) == 5.0f;
+  layoutFive_ = st_.cmptab.get(cn::kTubeSide, Cmptab::kLayoutCode) == 5.0f;
   current_ = shells::currentComponent();
 }
 
@@ -366,7 +369,7 @@ void CylinderDesign::nozzleCorrosionArgument() {
     if (group_ > 2 && code <= 1) {
       cArg_ = 0.0f;
     } else if (group_ < 2 && code > 2 && parentGroup_ > 0) {
-      const Real side = st_.cmptab.get(123 + parentGroup_, Cmptab::kNozzleCorrosionAllowance);
+      const Real side = st_.cmptab.get(cn::kShellSide - 1 + parentGroup_, Cmptab::kNozzleCorrosionAllowance);
       if (side > 0) cArg_ = side;
     }
   }
@@ -396,7 +399,7 @@ void CylinderDesign::pipeOutsideDiameter() {
     if (nozzle_) {
       const Real id = own(n_, 0, Cmptab::kNozzleInsideDiameter);
       if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
-    } else if (within(n_, 1, 4)) {
+    } else if (within(n_, cn::kShell, cn::kRearShell)) {
       const Real id = own(n_, 0, Cmptab::kInsideDiameter);
       if (id > 0 && wall > 0) odArg_ = id + 2 * wall;
     }
@@ -447,7 +450,7 @@ bool CylinderDesign::allowableStresses() {
     if (dc_ == 2) {
       for (std::size_t k = 0; k < dc2Words_.size(); ++k) dc2Words_[k] = st_.matprop.value(k + 2);
     }
-    if ((within(n_, 1, 4) || nozzle_) && class_ == pc::kTube) w27_ = S_ / kJointFactor;
+    if ((within(n_, cn::kShell, cn::kRearShell) || nozzle_) && class_ == pc::kTube) w27_ = S_ / kJointFactor;
     if (S_ == 0) return false;
     std::array<char, 3> note{' ', ' ', ' '};
     Real limit = 0.0f, doubled = 0.0f, noteFlag = 0.0f;
@@ -465,14 +468,15 @@ bool CylinderDesign::allowableStresses() {
 // the UCL-23(c) credit; cladding kind 2 counts the clad thickness in the corrosion allowance's
 // place, with or without a clad material.
 void CylinderDesign::claddingInputs() {
-  cladComponent_ = within(n_, 1, 4) || n_ == 127;
+  cladComponent_ = within(n_, cn::kShell, cn::kRearShell) || n_ == cn::kLargeShell;
   tc_ = 0;
   cladKind_ = 0;
   Sclad_ = 0;
   if (cladComponent_) {
-    cladKind_ = wholePart((n_ == 1 || n_ == 127) ? st_.cmptab.get(10, Cmptab::kShellSideCladCredit)
-                                                 : st_.cmptab.get(10, Cmptab::kTubeSideCladCredit));
-    if (st_.cmptab.get(9, Cmptab::kCladSpecification) != 0) {
+    const bool shellSide = n_ == cn::kShell || n_ == cn::kLargeShell;
+    cladKind_ = wholePart(shellSide ? st_.cmptab.get(cn::kSideCladCreditCell, Cmptab::kShellSideCladCredit)
+                                    : st_.cmptab.get(cn::kSideCladCreditCell, Cmptab::kTubeSideCladCredit));
+    if (st_.cmptab.get(cn::kCladSpecificationCell, Cmptab::kCladSpecification) != 0) {
       const Real cladMaterial = own(n_, 0, Cmptab::kCladMaterial);
       if (cladMaterial > 0) {
         Sclad_ = shells::allowableStressAt(cladMaterial, T_);
@@ -596,7 +600,7 @@ void CylinderDesign::jointEfficiency() {
 // Division 2 forms work on the inside radius: the entered wall gives the inside diameter from
 // the outside one (component 38 on its net wall, without the outside diameter).
 void CylinderDesign::ruleAdjustments() {
-  x_ = (class_ == pc::kPlateOrGraphite || n_ == 38) ? extra_ : 0.0;
+  x_ = (class_ == pc::kPlateOrGraphite || n_ == cn::kTubes) ? extra_ : 0.0;
   if (dc_ == 2) {
     if (rec_(rec::kJointEfficiency) > 0) {
       E_ = rec_(rec::kJointEfficiency);
@@ -608,13 +612,13 @@ void CylinderDesign::ruleAdjustments() {
     }
   }
   if (shells::divisionTwoRules()) {
-    if ((n_ < 5 || nozzle_) && odArg_ > 0 && enteredT_ > 0) {
+    if ((n_ < cn::kFrontHead || nozzle_) && odArg_ > 0 && enteredT_ > 0) {
       idArg_ = odArg_ - 2 * enteredT_;
       corrId_ = idArg_ + 2 * c_;
       R_ = corrId_ / 2;
       basis_ = 2;
-    } else if (n_ == 38) {
-      const double net = enteredT_ - c_ - st_.cmptab.get(43, Cmptab::kTubeExtraThickness);
+    } else if (n_ == cn::kTubes) {
+      const double net = enteredT_ - c_ - st_.cmptab.get(cn::kTubeAllowanceCell, Cmptab::kTubeExtraThickness);
       idArg_ = static_cast<Real>(odArg_ - 2 * net);
       corrId_ = idArg_;
       odArg_ = 0.0f;
@@ -639,8 +643,10 @@ void CylinderDesign::requiredThickness() {
   tReqCold_ = CYLTHK(P_, ro, r, static_cast<Real>(Samb_), static_cast<Real>(E_), ra, rx);
 
   double pe = 0;
-  if (n_ == 1 || n_ == 4 || n_ == 127) pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
-  if (within(n_, 2, 3) || (within(n_, 5, 7) && own(n_, 43, Cmptab::kMadeFromPipe) == 1.0f))
+  if (n_ == cn::kShell || n_ == cn::kRearShell || n_ == cn::kLargeShell)
+    pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
+  if (within(n_, cn::kChannel, cn::kRearChannel) ||
+      (within(n_, cn::kFrontHead, cn::kShellCover) && own(n_, cn::kMadeFromPipeOffset, Cmptab::kMadeFromPipe) == 1.0f))
     pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   if (pe > 0) {
     setOwn(n_, 0, Cmptab::kExternalThickness,
@@ -667,7 +673,7 @@ void CylinderDesign::requiredThickness() {
   cladRatio_ = 0;
   if (cladComponent_ && own(n_, 0, Cmptab::kCladThickness) > 0) {
     cladRatio_ = cladKind_ == 2 ? 1.0 : std::min(Sclad_ / S_, 1.0);
-    setOwn(n_, 23, Cmptab::kCladRatio, cladRatio_);
+    setOwn(n_, cn::kCladRatioOffset, Cmptab::kCladRatio, cladRatio_);
     tReq_ += tc_ * (1 - cladRatio_);
     cladCorrected_ = true;
   } else {
@@ -709,7 +715,7 @@ void CylinderDesign::temaMinimum(I64 pipeFlag, I64 nominal) {
   Real tm = 0.0f;
   TEMAMIN(tema_, pipeFlag, nominal, group_, tm);
   temaMin_ = tm * L_;
-  if (n_ != 117) setOwn(n_, 0, Cmptab::kTemaMinimumThickness, temaMin_);
+  if (n_ != cn::kJointShell) setOwn(n_, 0, Cmptab::kTemaMinimumThickness, temaMin_);
   gov_ = (tema_ == 4.0f || minimumT_ > temaMin_) ? minimumT_ : temaMin_;
 }
 
@@ -739,8 +745,8 @@ void CylinderDesign::plateThickness() {
   if (!neckGiven_) {
     const double dia = odArg_ > 0 ? odArg_ - 2 * t_ : static_cast<double>(idArg_);
     double add = 0.5;
-    if (n_ == 1 && st_.jobctl(Jobctl::kMetricTemaSizeOption) == 2.0f &&
-        st_.cmptab.get(124, Cmptab::kUnitSystem) != 1.0f && inMetricTemaRange(dia))
+    if (n_ == cn::kShell && st_.jobctl(Jobctl::kMetricTemaSizeOption) == 2.0f &&
+        st_.cmptab.get(cn::kShellSide, Cmptab::kUnitSystem) != 1.0f && inMetricTemaRange(dia))
       add = 1.0;
     I64 nominal = wholePart(dia / L_ + add);
     for (int pass = 1; pass <= kTemaSizePasses; ++pass) {
@@ -810,7 +816,7 @@ void CylinderDesign::secondEfficiency() {
   w29_ = w27_ > 0 ? CYLTHK(P_, ro, r, static_cast<Real>(S_ / kJointFactor), e2, 0.0f, extra_) : 0.0;
   if (cladCorrected_ && cladKind_ != 2) {
     w10_ += tc_ * (1 - cladRatio_);
-    setOwn(n_, 23, Cmptab::kCladRatio, cladRatio_);
+    setOwn(n_, cn::kCladRatioOffset, Cmptab::kCladRatio, cladRatio_);
   }
   ut_ = pipe_ ? kMillUnderTolerance * (enteredT_ > 0 ? static_cast<double>(enteredT_) : t_) : 0.0;
 }
@@ -939,7 +945,8 @@ void CylinderDesign::nozzleNeck() {
   const double ug16Base =
       (service == 1.0f ? kUg16SteamBoiler : service == 2.0f ? kUg16AirSteamWater : kUg16General) * L_;
   double parentExternal = parent >= 1 ? st_.cmptab.get(parent, Cmptab::kExternalThickness) : 0.0f;
-  if (nozzle_ && own(n_, 10, Cmptab::kMaterial) > 0) parentExternal = own(n_, 10, Cmptab::kExternalThickness);
+  if (nozzle_ && own(n_, cn::kNozzleSecondRowOffset, Cmptab::kMaterial) > 0)
+    parentExternal = own(n_, cn::kNozzleSecondRowOffset, Cmptab::kExternalThickness);
 
   for (int pass = 1;; ++pass) {
     fillNeckWords(stdWall, ug16Base, parentExternal);
@@ -980,8 +987,8 @@ void CylinderDesign::traceMaterialBound() {
 // exceed stands; a plate without one is rounded to its plate increment. Component 3 of types
 // 41-49 hands its thickness on in CMPTAB.
 void CylinderDesign::settleThickness() {
-  if (n_ == 3 && within(wholePart(st_.cmptab.get(3, Cmptab::kPartType)), 41, 49))
-    st_.cmptab(27, Cmptab::kComponent3Thickness) = static_cast<Real>(t_);
+  if (n_ == cn::kBonnet && within(wholePart(st_.cmptab.get(cn::kBonnet, Cmptab::kPartType)), 41, 49))
+    st_.cmptab(cn::kBonnetMinimumCell, Cmptab::kComponent3Thickness) = static_cast<Real>(t_);
   if (t_ - kThicknessTolerance <= enteredT_) t_ = enteredT_;
   if (enteredT_ <= 0 && !pipe_) t_ = ROUG(static_cast<Real>(t_), 1.0f, material_);
 }
@@ -996,7 +1003,7 @@ bool CylinderDesign::replaceForSizeLimits() {
       for (PropertyCode code : {PropertyCode::kSizeReplacement, PropertyCode::kUpperSizeReplacement}) {
         Real temperature = T_;
         PROP(code, material_, temperature, static_cast<Real>(t_), diameter);
-        const Real replacement = st_.matprop.value(1);
+        const Real replacement = st_.matprop.value(Matprop::kValue);
         if (replacement > 0 && replacement != material_) {
           ++materialChanges_;
           material_ = replacement;
@@ -1040,7 +1047,7 @@ void CylinderDesign::checkEnteredThickness() {
       const double tolerance = st_.jobctl(Jobctl::kUnitSystem) == 1.0f ? kNeckToleranceUs : kNeckToleranceMetric;
       if (neckGiven_ && enteredT_ < t_ - tolerance) {
         MSGREG(msg::kNeckBelowDesigned, 0, 0, 0, enteredT_, static_cast<Real>(t_), 0.0f, 0.0f);
-        setOwn(n_, 10, Cmptab::kDesignedNeckThickness, t_);
+        setOwn(n_, cn::kNozzleSecondRowOffset, Cmptab::kDesignedNeckThickness, t_);
       }
       if (config_ != 7.0f) {
         if (!pipe_ && enteredT_ + tc_ < gov_ - kThicknessTolerance) {
@@ -1065,7 +1072,7 @@ bool CylinderDesign::rateAndRecord() {
     finalDiameters();
     record();
     nozzleWall();
-    if (nozzle_ || n_ == 38) return false;
+    if (nozzle_ || n_ == cn::kTubes) return false;
     const Ug16 ug16 = ug16Minimum();
     if (ug16 == Ug16::RaisedPipe) return true;
     if (ug16 == Ug16::Met) return false;
@@ -1088,11 +1095,12 @@ void CylinderDesign::ratings() {
     const Real enteredOd = st_.inpval(Inpval::kNozzleRatingDiameterFirst + k);
     if (enteredOd > 0 && enteredOd < odm) odm = enteredOd;
   }
-  const double xBase = n_ == 38 ? static_cast<double>(st_.cmptab.get(43, Cmptab::kTubeExtraThickness)) : x_;
+  const double xBase =
+      n_ == cn::kTubes ? static_cast<double>(st_.cmptab.get(cn::kTubeAllowanceCell, Cmptab::kTubeExtraThickness)) : x_;
   // A pipe loses 12.5 % of the wall that is rated (a nozzle's own rating wall where one is
   // entered for it), not of the wall designed.
   const double utRated = pipe_ ? kMillUnderTolerance * tr : ut_;
-  const double xr = (class_ == pc::kPlateOrGraphite || n_ == 38 || pipe_) ? std::max(xBase, utRated) : 0.0;
+  const double xr = (class_ == pc::kPlateOrGraphite || n_ == cn::kTubes || pipe_) ? std::max(xBase, utRated) : 0.0;
   // The ratings stand on the wall the required thickness counts on: the hot one less the
   // allowance that thickness carries (the clad thickness where it takes the corrosion
   // allowance's place), both less the uncredited part tc (1 - Sc/S) of a credited cladding
@@ -1116,7 +1124,7 @@ void CylinderDesign::ratings() {
     // The longitudinal stress on the circumferential seams limits the pressure too
     // (UG-27(c)(2)): with a weak circumferential seam it is the lower rating.
     const double eLong = longitudinalEfficiency();
-    if (n_ != 38 && eLong > 0 && !shells::divisionTwoRules()) {
+    if (n_ != cn::kTubes && eLong > 0 && !shells::divisionTwoRules()) {
       const double sLongHot = Slong_ > 0 ? Slong_ : S_;
       const double sLongCold = Slong_ > 0 && S_ > 0 ? Samb_ * Slong_ / S_ : Samb_;
       const Real roHot = static_cast<Real>(odm / 2), rHot = static_cast<Real>(idm / 2);
@@ -1201,14 +1209,15 @@ void CylinderDesign::record() {
     tLong_ = CYLTHL(P_, static_cast<Real>(corrId_ / 2), static_cast<Real>(sLong), static_cast<Real>(Elong_),
                     static_cast<Real>(c_), static_cast<Real>(x_ + ut_));
   }
-  put(rec::kRequiredLongitudinal, n_ == 38 ? 0.0 : tLong_);
-  put(rec::kJointEfficiencyLongitudinal, n_ == 38 ? 0.0 : Elong_);
-  put(rec::kAllowableStressLongitudinal, n_ == 38 ? 0.0 : sLong);
+  put(rec::kRequiredLongitudinal, n_ == cn::kTubes ? 0.0 : tLong_);
+  put(rec::kJointEfficiencyLongitudinal, n_ == cn::kTubes ? 0.0 : Elong_);
+  put(rec::kAllowableStressLongitudinal, n_ == cn::kTubes ? 0.0 : sLong);
   put(rec::kAllowableStressAmbient, Samb_);
   put(rec::kToleranceOrExtraAllowance, pipe_ ? ut_ : static_cast<double>(extra_));
   put(rec::kDimensionBasis, basis_);
   setOwn(n_, 0, Cmptab::kRequiredThickness, tReq_);
-  if (within(n_, 5, 7) && own(n_, 43, Cmptab::kMadeFromPipe) == 1.0f) setOwn(n_, 43, Cmptab::kPipeHeadEfficiency, E_);
+  if (within(n_, cn::kFrontHead, cn::kShellCover) && own(n_, cn::kMadeFromPipeOffset, Cmptab::kMadeFromPipe) == 1.0f)
+    setOwn(n_, cn::kMadeFromPipeOffset, Cmptab::kPipeHeadEfficiency, E_);
 }
 
 // A nozzle that has no thickness yet takes its UG-45 thickness rounded up to the thickness
@@ -1230,8 +1239,8 @@ void CylinderDesign::nozzleWall() {
 // again), and past the bound of raises the record's thickness alone.
 CylinderDesign::Ug16 CylinderDesign::ug16Minimum() {
   int side = 0;
-  if (n_ == 1 || n_ == 4 || n_ == 127) side = 1;
-  if (within(n_, 2, 3)) side = 2;
+  if (n_ == cn::kShell || n_ == cn::kRearShell || n_ == cn::kLargeShell) side = 1;
+  if (within(n_, cn::kChannel, cn::kRearChannel)) side = 2;
   if (layoutFive_) side = 1;
   const Real service = side == 1   ? st_.inpval(Inpval::kServiceCodeShellSide)
                        : side == 2 ? st_.inpval(Inpval::kServiceCodeTubeSide)
@@ -1292,8 +1301,10 @@ CylinderDesign::Restart CylinderDesign::divisionTwo() {
   const double rm = od / 2 - t4 / 2;
   if (rm > 0) {
     const double elongation = 50 * t4 / rm;
-    if (within(n_, 1, 4)) setOwn(n_, 107, Cmptab::kFormingStrain, elongation);
-    if (nozzle_ && class_ == pc::kPlateOrGraphite) setOwn(n_, 10, Cmptab::kNozzleFormingStrain, elongation);
+    if (within(n_, cn::kShell, cn::kRearShell))
+      setOwn(n_, cn::kFormingStrainOffset, Cmptab::kFormingStrain, elongation);
+    if (nozzle_ && class_ == pc::kPlateOrGraphite)
+      setOwn(n_, cn::kNozzleSecondRowOffset, Cmptab::kNozzleFormingStrain, elongation);
   }
   return Restart::None;
 }

@@ -10,8 +10,10 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "materials/design_data.hpp"
@@ -85,7 +87,7 @@ constexpr Real kConeAngleDiv2 = 60.0f;
 constexpr double kRuleStressPsi = 20000.0;   // App 1-4(b): 20,000 psi at room temperature
 constexpr double kRuleTensilePsi = 70001.0;  // torispherical heads above 70,000 psi tensile
 
-bool isHead(I64 n) { return n >= 5 && n <= 7; }
+bool isHead(I64 n) { return n >= Component::kFrontHead && n <= Component::kShellCover; }
 bool isCone(Real type) { return type == part_type::kCone || type == part_type::kConeByLength; }
 
 std::string num(double v) { return shells::fixedField(v, 12, 4); }
@@ -93,7 +95,7 @@ std::string num(double v) { return shells::fixedField(v, 12, 4); }
 Real propAnswer(PropertyCode code, Real material, Real temperature, Real thickness, Real diameter) {
   Real t = temperature;  // PROP may rewrite its temperature argument
   PROP(code, material, t, thickness, diameter);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 // UG-33.1: K1 and r/D of ellipsoidal heads by D/2h (1.0 to 3.0 in steps of 0.2).
@@ -296,15 +298,17 @@ void HeadDesign::start() {
 
   // External design pressure of the part's side, as a magnitude.
   Real pext = 0.0f;
-  if (n == 7 || n == 126) {
+  if (n == Component::kShellCover || n == Component::kCone) {
     pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
-  } else if (n == 5 || n == 6) {
+  } else if (n == Component::kFrontHead || n == Component::kRearHead) {
     pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
-  } else if (n >= 71 && n <= 79) {
+  } else if (n >= Component::kFirstAttachedHead && n <= Component::kLastAttachedHead) {
     const Real owner = st_.cmptab.get(n, Cmptab::kParentPart);
-    if (owner == 1.0f || owner == 4.0f || owner == 127.0f)
+    auto is = [owner](Component::Number part) { return owner == static_cast<Real>(part); };
+    if (is(Component::kShell) || is(Component::kRearShell) || is(Component::kLargeShell))
       pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureShellSide));
-    else if (owner == 2.0f || owner == 3.0f) pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
+    else if (is(Component::kChannel) || is(Component::kRearChannel))
+      pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   }
   w_.Pext = pext;
 
@@ -418,7 +422,7 @@ bool HeadDesign::material() {
   const shells::MaterialHeader header = shells::readMaterialHeader(w_.material, w_.T);
   w_.productClass = header.productClass;
   w_.group = header.group;
-  w_.tensile = st_.matprop.value(21);  // specified tensile strength, from the same header
+  w_.tensile = st_.matprop.value(Matprop::kRoomTensile);  // specified tensile strength, from the same header
   w_.fullRadThickness = header.fullRadiographyThickness;
   const I64 cls = w_.productClass;
   w_.pipe = shells::isPipeClass(cls);
@@ -428,7 +432,7 @@ bool HeadDesign::material() {
   } else {
     w_.undertoleranceFactor = 1.0f;
   }
-  if (n >= 61 && n <= 70 && w_.group > 2) corrosion_ = 0.0f;
+  if (n >= Component::kFirstNozzleNeck && n <= Component::kLastNozzleNeck && w_.group > 2) corrosion_ = 0.0f;
   // A graphite part brings its further allowance in record word 43.
   w_.graphite = cls == shells::product_class::kPlateOrGraphite ? rec_(rec::kToleranceOrExtraAllowance) : 0.0f;
   if (w_.type == part_type::kFlat && cls < 50) {
@@ -518,16 +522,18 @@ bool HeadDesign::stresses() {
   const Real defaultAmbient = shells::defaultAmbientTemperature(shells::wholePart(w_.designCode));
   ambientT_ = ambientTemperature_;
   const Real layout = layoutCode();
-  if (ambientT_ == 0 || (n == 6 && (layout == 3.0f || layout == 4.0f))) ambientT_ = defaultAmbient;
+  if (ambientT_ == 0 || (n == Component::kRearHead && (layout == 3.0f || layout == 4.0f))) ambientT_ = defaultAmbient;
   w_.Sa = shells::allowableStressAt(w_.material, ambientT_);
   if (w_.material > 0) askNote();
   if (w_.noteFlag == 1.0f) w_.Sa = static_cast<Real>(w_.Sa / 0.85);
 
   // Cladding of the heads 5-7 and the cone 126.
-  if (n == 5 || n == 6) w_.creditCode = st_.cmptab.get(10, Cmptab::kTubeSideCladCredit);
-  else if (n == 7 || n == 126) w_.creditCode = st_.cmptab.get(10, Cmptab::kShellSideCladCredit);
-  const bool cladPart = isHead(n) || n == 126;
-  if (cladPart && st_.cmptab.get(9, Cmptab::kCladSpecification) != 0) {
+  if (n == Component::kFrontHead || n == Component::kRearHead)
+    w_.creditCode = st_.cmptab.get(Component::kSideCladCreditCell, Cmptab::kTubeSideCladCredit);
+  else if (n == Component::kShellCover || n == Component::kCone)
+    w_.creditCode = st_.cmptab.get(Component::kSideCladCreditCell, Cmptab::kShellSideCladCredit);
+  const bool cladPart = isHead(n) || n == Component::kCone;
+  if (cladPart && st_.cmptab.get(Component::kCladSpecificationCell, Cmptab::kCladSpecification) != 0) {
     const Real cladMaterial = st_.cmptab.get(n, Cmptab::kCladMaterial);
     if (cladMaterial > 0) {
       w_.cladStress = shells::allowableStressAt(cladMaterial, w_.T);
@@ -686,15 +692,16 @@ void HeadDesign::coneSmallEnd() {
   const I64 n = w_.component;
   ComponentTable& tab = st_.cmptab;
   const Real c = w_.c;
-  if (tab.get(1, Cmptab::kPartType) == 60.0f) {
+  if (tab.get(Component::kShell, Cmptab::kPartType) == 60.0f) {
     // A kettle shell: its outside diameter gives the small end.
-    tab(120, Cmptab::kKettleConeAllowance) = c;
-    if (tab.get(1, Cmptab::kThickness) > 0)
-      w_.coneSmallId = tab.get(1, Cmptab::kOutsideDiameter) - 2.0f * tab.get(1, Cmptab::kThickness) + 2.0f * c;
-    else w_.coneSmallOd = tab.get(1, Cmptab::kOutsideDiameter);
+    tab(Component::kKettleConeCell, Cmptab::kKettleConeAllowance) = c;
+    if (tab.get(Component::kShell, Cmptab::kThickness) > 0)
+      w_.coneSmallId = tab.get(Component::kShell, Cmptab::kOutsideDiameter) -
+                       2.0f * tab.get(Component::kShell, Cmptab::kThickness) + 2.0f * c;
+    else w_.coneSmallOd = tab.get(Component::kShell, Cmptab::kOutsideDiameter);
   }
-  if (n == 5 || n == 6) {
-    const Real mark = n == 5 ? 1.0f : 9.0f;
+  if (n == Component::kFrontHead || n == Component::kRearHead) {
+    const Real mark = n == Component::kFrontHead ? 1.0f : 9.0f;
     for (I64 p = 61; p <= 70; ++p) {
       if (tab.get(p, Cmptab::kNozzleLocation) != mark || tab.get(p, Cmptab::kNozzleOrientation) != 360.0f) continue;
       Real id = 0.0f;
@@ -706,7 +713,7 @@ void HeadDesign::coneSmallEnd() {
       w_.coneSmallOd = tab.get(p, Cmptab::kOutsideDiameter) > 0 ? tab.get(p, Cmptab::kOutsideDiameter)
                                                                 : id + 2.0f * tab.get(p, Cmptab::kThickness);
     }
-    const std::size_t head = n == 5 ? 0 : Inpval::kHeadItemStride;  // the cone of head 5 or head 6
+    const std::size_t head = n == Component::kFrontHead ? 0 : Inpval::kHeadItemStride;  // the cone of head 5 or head 6
     const Real enteredOd = st_.inpval(Inpval::kConeSmallEndOdHead5 + head);
     const Real enteredId = st_.inpval(Inpval::kConeSmallEndIdHead5 + head);
     if (enteredOd > 0 || enteredId > 0) {
@@ -1036,7 +1043,7 @@ void HeadDesign::record() {
   st_.calcwork(Calcwork::Head::kCheckThickness) = w_.tr - w_.c - w_.further - w_.U - w_.graphite;
 
   // The cladding's share of the other types.
-  const bool cladPart = isHead(n) || n == 126;
+  const bool cladPart = isHead(n) || n == Component::kCone;
   if (cladPart && w_.cladThickness > 0 && !tori) {
     const Real add = w_.cladThickness * (1.0f - cladRatio());
     rec_(rec::head::kSphereThickness) += add;
@@ -1089,7 +1096,7 @@ void HeadDesign::checks() {
         rec_(rec::kRequiredWithAllowances) = rec_(rec::head::kKnuckleThickness);
       if (k2 > 0 && k2 > rec_(rec::kThickness)) rec_(rec::kThickness) = k2;
     }
-    if (n == 6 && layoutCode() == 3.0f) {
+    if (n == Component::kRearHead && layoutCode() == 3.0f) {
       st_.conejn(conejn::kHeadCopies) = cw(Calcwork::Head::kCheckThickness);
       st_.conejn(conejn::kHeadCopies + 1) = cw(Calcwork::Head::kCheckCrownRadius);
       st_.conejn(conejn::kHeadCopies + 2) = cw(Calcwork::Head::kThicknessRatio);
@@ -1100,8 +1107,8 @@ void HeadDesign::checks() {
   Real base = inch(0.0625);
   Real service = 0.0f;
   if (layoutCode() == 5.0f) service = st_.inpval(Inpval::kServiceCodeShellSide);
-  else if (n == 5 || n == 6) service = st_.inpval(Inpval::kServiceCodeTubeSide);
-  else if (n == 7 || n == 126) service = st_.inpval(Inpval::kServiceCodeShellSide);
+  else if (n == Component::kFrontHead || n == Component::kRearHead) service = st_.inpval(Inpval::kServiceCodeTubeSide);
+  else if (n == Component::kShellCover || n == Component::kCone) service = st_.inpval(Inpval::kServiceCodeShellSide);
   Real extra = 0.0f;
   if (service == 1.0f) {
     base = inch(0.25);
@@ -1123,7 +1130,7 @@ void HeadDesign::checks() {
     MSGREG(msg::kBelowUg16, 0, 0, 0, tmin, w_.enteredThickness, 0.0f, 0.0f);
   }
   if (checkL_ > 0) cw(Calcwork::Head::kThicknessRatio) = cw(Calcwork::Head::kNetThickness) / checkL_;
-  if (n == 6 && layoutCode() == 3.0f) {
+  if (n == Component::kRearHead && layoutCode() == 3.0f) {
     const std::size_t words[5] = {Calcwork::Head::kCheckThickness, Calcwork::Head::kCheckCrownRadius,
                                   Calcwork::Head::kThicknessRatio, Calcwork::Head::kNetThickness,
                                   Calcwork::Head::kUg16Minimum};
@@ -1138,7 +1145,8 @@ void HeadDesign::closing() {
     MSGREG(msg::kBelowRequired, 0, 0, 0, required, t, 0.0f, 0.0f);
   }
   st_.cmptab(n, Cmptab::kExternalThickness) = w_.tExt;
-  if (n >= 71 && n <= 79 && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
+  const bool attachedHead = n >= Component::kFirstAttachedHead && n <= Component::kLastAttachedHead;
+  if (attachedHead && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
     st_.cmptab(n, Cmptab::kPartCrownRadius) = checkL_ - w_.c;
     st_.cmptab(n, Cmptab::kPartKnuckleRadius) = checkR_ - w_.c;
   }
@@ -1166,7 +1174,8 @@ void HeadDesign::divisionTwoCheck() {
   }
   TORIDV2(n, w_.type, w_.corrodedId, checkL_, checkR_, tD, w_.E, fixed);
   if (fixed == 0) {
-    const bool checked = n == 5 || n == 6 || n == 7 || n == 126;
+    const bool checked = n == Component::kFrontHead || n == Component::kRearHead || n == Component::kShellCover ||
+                         n == Component::kCone;
     if (checked && cw(Calcwork::Head::kDiv2Pa) >= w_.P) {
       // The thickness the check found, never below the TEMA minimum nor the UG-16 minimum
       // of the part's service (1/4 in + c for an unfired steam boiler holds under either
@@ -1202,7 +1211,7 @@ void HeadDesign::divisionTwoCheck() {
 
 void HeadDesign::last() {
   const I64 n = w_.component;
-  if (n == 126) st_.cmptab(126, Cmptab::kConeCorrosionAllowance) = w_.c;
+  if (n == Component::kCone) st_.cmptab(Component::kCone, Cmptab::kConeCorrosionAllowance) = w_.c;
   const Real type = w_.type;
   if (isHead(n) && (type == 2.0f || type == 3.0f || type == 5.0f || type == 7.0f || type == 8.0f)) {
     // Forming strain of a doubly curved head, 75 t / Rf with Rf = R + t/2 the mean radius the

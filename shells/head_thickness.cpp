@@ -7,9 +7,11 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "shells/pressure_formulas.hpp"
 #include "shells/shell_support.hpp"
 
@@ -17,10 +19,9 @@ namespace durno {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29578;
 constexpr Real kFlatHeadZLimit = 2.5f;  // UG-34: Z of a non-circular head is at most 2.5
 
-bool isHeadComponent(I64 n) { return n >= 5 && n <= 7; }
+bool isHeadComponent(I64 n) { return n >= Component::kFrontHead && n <= Component::kShellCover; }
 
 // The entered forming allowances of heads 5-7 share their item numbers with inputs of other
 // jobs: the saddle angle (item 273) of a saddle job, the rear-head kind (item 323) of a
@@ -107,7 +108,7 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
     double z = 1.0, h = 1.0;
     I64 n = 0;
     const Real comp = engine().jobctl(Jobctl::kComponentNumber);
-    if (comp >= 5.0f && comp <= 7.0f) {
+    if (comp >= static_cast<Real>(Component::kFrontHead) && comp <= static_cast<Real>(Component::kShellCover)) {
       n = shells::wholePart(comp);
       const ComponentTable& tab = engine().cmptab;
       if (tab.get(n, Cmptab::kFlatHeadFactor) > 0) {
@@ -134,7 +135,7 @@ void K_SEMITK(Real P, Real& Do, Real D, Real S, Real E, Real c, Real shape, Real
     out(t, thick(P));
     out(t2, thick(P2));
   } else if (type == part_type::kCone) {
-    const double cosA = std::cos(shape / kDegreesPerRadian);
+    const double cosA = std::cos(shape / units::kDegreesPerRadianRounded);
     if (!div2) {
       // Appendix 1-4(e) outside, UG-32(g) inside.
       auto thick = [&](double p) {

@@ -17,6 +17,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
@@ -31,6 +32,8 @@
 #include "shells/shell_design.hpp"
 
 namespace durno {
+
+namespace cn = Component;
 
 namespace ipreport {
 
@@ -131,7 +134,7 @@ std::string_view kvosEntry(const KvosList& list, I64 k) {
   return kvosFrom(list.first + (k - 1) * list.length);
 }
 
-bool isNozzle(I64 n) { return n >= 61 && n <= 70; }
+bool isNozzle(I64 n) { return n >= cn::kFirstNozzleNeck && n <= cn::kLastNozzleNeck; }
 
 void composeNumber(std::string_view mode, const Field& f, FieldValue v) {
   auto& vl = engine().rptblock.valueLine;
@@ -416,7 +419,7 @@ void cylinderSection(Call& call) {
     call[T::kParagraph] = "UG-27(c)(1)";
   }
   const bool cladMaterial = ct.get(n, Cmptab::kCladMaterial) > 0.0f;
-  if (n != 38 && !(pr(Calcwork::Neck::kNeckValue) > 0.0f) && cladMaterial) {
+  if (n != cn::kTubes && !(pr(Calcwork::Neck::kNeckValue) > 0.0f) && cladMaterial) {
     formulaSlot = outside ? 8 : 7;
     if (call.cladCreditCode == 2) formulaSlot = outside ? 6 : 5;
   }
@@ -425,11 +428,11 @@ void cylinderSection(Call& call) {
   call[R::kDiameter] = 2.0f * call[R::kHalfDiameter];
 
   I64 radiographyItem = integerPart(pr(rec::kRadiographyCode) + 19.0f);
-  if (n == 38 && st.jobctl(Jobctl::kDesignCode) != 2.0f) radiographyItem = 19;
+  if (n == cn::kTubes && st.jobctl(Jobctl::kDesignCode) != 2.0f) radiographyItem = 19;
   call[T::kJointItem] = kvosItem24(radiographyItem);
 
   const bool neckValues = pr(Calcwork::Neck::kNeckValue) > 0.0f;
-  if (cladMaterial && n != 38 && !isNozzle(n) && (!neckValues || st.jobctl(Jobctl::kRunPhase) == 2.0f)) {
+  if (cladMaterial && n != cn::kTubes && !isNozzle(n) && (!neckValues || st.jobctl(Jobctl::kRunPhase) == 2.0f)) {
     prepareCladBlock(call);
     writeFields(call, kCylinderCladBlock);
     setBlockId("K_AC0101");
@@ -437,9 +440,9 @@ void cylinderSection(Call& call) {
   }
 
   // Plain line.
-  call[C::kA] = st.inpval(Inpval::kDifferentialPressureOption) == 2.0f && n == 38 ? textChoice("W00L23", kvosLine(75))
-                                                                                  : textChoice("W00L01", " ");
-  if (n == 38 && ct.get(38, Cmptab::kPartType) >= 2.0f) {
+  const bool pressureDifference = st.inpval(Inpval::kDifferentialPressureOption) == 2.0f && n == cn::kTubes;
+  call[C::kA] = pressureDifference ? textChoice("W00L23", kvosLine(75)) : textChoice("W00L01", " ");
+  if (n == cn::kTubes && ct.get(cn::kTubes, Cmptab::kPartType) >= 2.0f) {
     IpReportKept& k = kept();
     ++k.markCounter;
     call[C::kB] = textChoice("W00L23", kvosLine(91 + k.markCounter));
@@ -451,7 +454,7 @@ void cylinderSection(Call& call) {
   if (call.div2) pr(Calcwork::Neck::kNeckValue) = 0.0f;  // Division 2 reports no nozzle-neck blocks
   const bool neck = pr(Calcwork::Neck::kNeckValue) > 0.0f;
   if (!neck) {
-    call[C::kC] = n == 38 ? textChoice("W00L01", "-")
+    call[C::kC] = n == cn::kTubes ? textChoice("W00L01", "-")
                           : numberChoice("E00A8200", pr(Calcwork::Neck::kUg16Minimum), kLength);
     writeFields(call, kCylinderLongitudinal);
   }
@@ -498,10 +501,11 @@ void cylinderSection(Call& call) {
       !std::isnan(required) && !std::isnan(longitudinal) && thickness < std::max(required, longitudinal);
   call[C::kD] = firstMark(belowGreater || thickness < ug16Minimum, "W00L70");
   call[C::kE] = secondMark(thickness < temaMinimum, call.markSuppression, "W00L70");
-  call[C::kA] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00L2200", pr(rec::kSecondJointEfficiency), {});
-  call[C::kB] = n == 38 ? textChoice("W00L01", "-") : numberChoice("E00A8200", call[R::kRequiredThicknessE2], kLength);
+  const bool tubes = n == cn::kTubes;
+  call[C::kA] = tubes ? textChoice("W00L01", "-") : numberChoice("E00L2200", pr(rec::kSecondJointEfficiency), {});
+  call[C::kB] = tubes ? textChoice("W00L01", "-") : numberChoice("E00A8200", call[R::kRequiredThicknessE2], kLength);
   writeFields(call, kCylinderEnding);
-  setBlockId(n >= 5 && n <= 7 ? "K_AC0159" : "K_AC0001");
+  setBlockId(n >= cn::kFrontHead && n <= cn::kShellCover ? "K_AC0159" : "K_AC0001");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -589,16 +593,18 @@ void closingSection(Call& call) {
   handOver(call, st.rptblock.blockId.view());
 
   // 2. Component 38.
-  if (st.inpval(Inpval::kRearEndType) == 7.0f && ct.get(123, Cmptab::kTemaClassCode) <= 3.0f && n == 38) {
-    const Real extra = ct.get(43, Cmptab::kPipeShellExtraAllowance);
+  if (st.inpval(Inpval::kRearEndType) == 7.0f && ct.get(cn::kJobCodes, Cmptab::kTemaClassCode) <= 3.0f &&
+      n == cn::kTubes) {
+    const Real extra = ct.get(cn::kTubeAllowanceCell, Cmptab::kPipeShellExtraAllowance);
     const Real values[7] = {
-        ct.get(38, Cmptab::kPipeShellWall),
-        std::max(ct.get(38, Cmptab::kPipeShellFirstRequired), ct.get(38, Cmptab::kPipeShellSecondRequired)) - extra,
-        ct.get(38, Cmptab::kOutsideDiameter),
+        ct.get(cn::kTubes, Cmptab::kPipeShellWall),
+        std::max(ct.get(cn::kTubes, Cmptab::kPipeShellFirstRequired),
+                 ct.get(cn::kTubes, Cmptab::kPipeShellSecondRequired)) - extra,
+        ct.get(cn::kTubes, Cmptab::kOutsideDiameter),
         extra,
-        ct.get(38, Cmptab::kPipeShellFirstRequired) - extra,
-        ct.get(38, Cmptab::kPipeShellSecondRequired) - extra,
-        ct.get(38, Cmptab::kPipeShellMinimumWall)};
+        ct.get(cn::kTubes, Cmptab::kPipeShellFirstRequired) - extra,
+        ct.get(cn::kTubes, Cmptab::kPipeShellSecondRequired) - extra,
+        ct.get(cn::kTubes, Cmptab::kPipeShellMinimumWall)};
     for (std::size_t i = 0; i < 7; ++i) call.reals[static_cast<std::size_t>(R::kComponent38First) + i] = values[i];
     startEmptyLine(call);
     writeFields(call, kComponent38Block);
@@ -674,8 +680,8 @@ bool knuckleCheckReported() {
   const EngineState& st = engine();
   const Real thicknessRatio = st.prtrec(Calcwork::Head::kThicknessRatio);
   const Real partKind = st.prtrec(rec::kPartType);
-  return st.cmptab.get(123, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f && thicknessRatio < 0.002f &&
-         (partKind == 2.0f || partKind == 3.0f);
+  return st.cmptab.get(cn::kJobCodes, Cmptab::kRuleSetOption) <= 1.0f && thicknessRatio > 0.0f &&
+         thicknessRatio < 0.002f && (partKind == 2.0f || partKind == 3.0f);
 }
 }  // namespace ipreport
 
@@ -716,11 +722,11 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   // which is above 0 (every run starts with the table clear); otherwise the part's own record
   // words stand.
   if (st.jobctl(Jobctl::kRunPhase) == 2.0f) {
-    if (ct.get(128, Cmptab::kUg16MinimumCylinder) > 0.0f) {
-      pr(Calcwork::Neck::kUg16Minimum) = ct.get(128, Cmptab::kUg16MinimumCylinder);
+    if (ct.get(cn::kUg16MinimumCell, Cmptab::kUg16MinimumCylinder) > 0.0f) {
+      pr(Calcwork::Neck::kUg16Minimum) = ct.get(cn::kUg16MinimumCell, Cmptab::kUg16MinimumCylinder);
     }
-    if (ct.get(128, Cmptab::kUg16MinimumHead) > 0.0f) {
-      pr(Calcwork::Head::kUg16Minimum) = ct.get(128, Cmptab::kUg16MinimumHead);
+    if (ct.get(cn::kUg16MinimumCell, Cmptab::kUg16MinimumHead) > 0.0f) {
+      pr(Calcwork::Head::kUg16Minimum) = ct.get(cn::kUg16MinimumCell, Cmptab::kUg16MinimumHead);
     }
   }
 
@@ -733,30 +739,31 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   if (tubeItem > 0.0f) tubeDesignation = integerPart(tubeItem);
 
   // 4. Parent part.
-  const I64 parent = n >= 61 && n <= 70 ? integerPart(ct.get(n, Cmptab::kParentPart)) : n;
+  const I64 parent = isNozzle(n) ? integerPart(ct.get(n, Cmptab::kParentPart)) : n;
 
   // 5. Side designation and side pressures.
   I64 sideDesignation = 0;
   const bool shellSide = parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127;
   const bool tubeSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
-  if (shellSide || (tubeSide && ct.get(125, Cmptab::kLayoutCode) == 5.0f)) {
+  if (shellSide || (tubeSide && ct.get(cn::kTubeSide, Cmptab::kLayoutCode) == 5.0f)) {
     sideDesignation = shellDesignation;
-    call[R::kSidePressureA] = ct.get(41, Cmptab::kSidePressureA);
-    call[R::kSidePressureB] = ct.get(41, Cmptab::kSidePressureB);
+    call[R::kSidePressureA] = ct.get(cn::kShellSidePressureCell, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(cn::kShellSidePressureCell, Cmptab::kSidePressureB);
   } else if (tubeSide) {
     sideDesignation = tubeDesignation;
-    call[R::kSidePressureA] = ct.get(42, Cmptab::kSidePressureA);
-    call[R::kSidePressureB] = ct.get(42, Cmptab::kSidePressureB);
+    call[R::kSidePressureA] = ct.get(cn::kTubeSidePressureCell, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(cn::kTubeSidePressureCell, Cmptab::kSidePressureB);
   }
-  if (n == 38) {
-    call[R::kSidePressureA] = ct.get(42, Cmptab::kSidePressureA);
-    call[R::kSidePressureB] = ct.get(42, Cmptab::kSidePressureB);
+  if (n == cn::kTubes) {
+    call[R::kSidePressureA] = ct.get(cn::kTubeSidePressureCell, Cmptab::kSidePressureA);
+    call[R::kSidePressureB] = ct.get(cn::kTubeSidePressureCell, Cmptab::kSidePressureB);
   }
 
   // 6. The designation the weld-efficiency routine wrote for the component; designations 1
   // and 2 make the radiography item name the designation.
-  if (sideDesignation > 0 && n <= 7 && ct.get(39 + n, Cmptab::kRadiographyDesignation) > 0.0f)
-    sideDesignation = integerPart(ct.get(39 + n, Cmptab::kRadiographyDesignation));
+  const I64 designationRow = cn::kRadiographyDesignationOffset + n;
+  if (sideDesignation > 0 && n <= cn::kShellCover && ct.get(designationRow, Cmptab::kRadiographyDesignation) > 0.0f)
+    sideDesignation = integerPart(ct.get(designationRow, Cmptab::kRadiographyDesignation));
   if (sideDesignation == 1) {
     pr(rec::kRadiographyCode) = -8.0f;
   } else if (sideDesignation == 2) {
@@ -771,7 +778,7 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
 
   // 8. The floating-head cover of layout 3: check values the record lacks are taken from the
   // copies the head design keeps for component 6.
-  if (n == 6 && ct.get(125, Cmptab::kLayoutCode) == 3.0f) {
+  if (n == cn::kRearHead && ct.get(cn::kTubeSide, Cmptab::kLayoutCode) == 3.0f) {
     constexpr std::size_t kWords[5] = {Calcwork::Head::kCheckThickness, Calcwork::Head::kCheckCrownRadius,
                                        Calcwork::Head::kThicknessRatio, Calcwork::Head::kNetThickness,
                                        Calcwork::Head::kUg16Minimum};
@@ -788,22 +795,23 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   }
 
   // 9. Mark suppression.
-  call.markSuppression = ct.get(123, Cmptab::kTemaClassCode) == 9.0f;
+  call.markSuppression = ct.get(cn::kJobCodes, Cmptab::kTemaClassCode) == 9.0f;
 
   // 10. Appendix 1-4(f) coefficient texts.
   call[T::kC1] = call[T::kC2] = call[T::kC] = " ";
 
   // 11. Clad plate specification.
   std::string_view spec;
-  if (cladSpecification(ct.get(9, Cmptab::kCladSpecification), spec)) k.cladSpecText.assign(spec);
+  if (cladSpecification(ct.get(cn::kCladSpecificationCell, Cmptab::kCladSpecification), spec))
+    k.cladSpecText.assign(spec);
   call[T::kCladSpec] = k.cladSpecText.view();
 
   // 12. Clad credit code.
-  Real creditCell = ct.get(8, Cmptab::kCladCredit);
-  if (n == 1 || n == 7 || n == 127) {
-    creditCell = ct.get(10, Cmptab::kShellSideCladCredit);
-  } else if (n >= 2 && n <= 6) {
-    creditCell = ct.get(10, Cmptab::kTubeSideCladCredit);
+  Real creditCell = ct.get(cn::kJobOptionsCell, Cmptab::kCladCredit);
+  if (n == cn::kShell || n == cn::kShellCover || n == cn::kLargeShell) {
+    creditCell = ct.get(cn::kSideCladCreditCell, Cmptab::kShellSideCladCredit);
+  } else if (n >= cn::kChannel && n <= cn::kRearHead) {
+    creditCell = ct.get(cn::kSideCladCreditCell, Cmptab::kTubeSideCladCredit);
   }
   call.cladCreditCode = integerPart(creditCell);
   call[T::kCladCreditItem] = kvosItem4(call.cladCreditCode == 2 ? 13 : 14);
@@ -821,7 +829,7 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
 
   // 16. Clad thickness counted in the net required thickness.
   Real headClad = 0.0f;
-  if (n >= 5 && n <= 7 && ct.get(n, Cmptab::kPartType) == 3.0f && call.cladCreditCode == 2)
+  if (n >= cn::kFrontHead && n <= cn::kShellCover && ct.get(n, Cmptab::kPartType) == 3.0f && call.cladCreditCode == 2)
     headClad = ct.get(n, Cmptab::kCladThickness);
 
   // 17. Required thickness net of allowances.

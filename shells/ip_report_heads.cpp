@@ -11,6 +11,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
@@ -602,7 +603,7 @@ void flatHeadSection(Call& call) {
   } else {
     call[C::kA] = textChoice("W00L08", kvosItem24(20));
     const Real factor = ct.get(n + 3, Cmptab::kFlatHeadMultiplier);
-    if ((n == 5 || n == 6) && factor > 0.0f) {
+    if ((n == Component::kFrontHead || n == Component::kRearHead) && factor > 0.0f) {
       call[C::kB] = textChoice("W00L30", k.ug39Text.view());
       call[C::kC] = numberChoice("E00L4400", factor, {});
     } else {
@@ -615,7 +616,7 @@ void flatHeadSection(Call& call) {
 
   // Sketch block of the attachment.
   const auto& in = st.inpval;
-  if (n >= 5 && n <= 7) {
+  if (n >= Component::kFrontHead && n <= Component::kShellCover) {
     const std::size_t head = Inpval::kHeadItemStride * static_cast<std::size_t>(n - 5);
     k.headItemA = in(Inpval::kFlatHeadSketchChoiceHead5 + head);
     k.headItemB = in(Inpval::kFrontHeadKind + head);
@@ -623,7 +624,7 @@ void flatHeadSection(Call& call) {
   if (k.headItemA != 2.0f || k.headItemB < 3.0f) return;
 
   handOver(call, st.rptblock.blockId.view());
-  if (n >= 5 && n <= 7) {
+  if (n >= Component::kFrontHead && n <= Component::kShellCover) {
     const Real code = in(Inpval::kFlatHeadSketchCodeHead5 + static_cast<std::size_t>(n - 5));
     static constexpr std::string_view kByCode[] = {"c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)"};
     for (std::size_t i = 0; i < std::size(kByCode); ++i) {

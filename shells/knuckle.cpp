@@ -6,7 +6,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
@@ -45,7 +47,7 @@ KnuckleFactors knuckleFactors(double rOverD) {
 Real propValue(PropertyCode code, Real material, Real T) {
   Real temperature = T;  // PROP may rewrite its temperature argument
   PROP(code, material, temperature, 0.0f, 0.0f);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 std::string num(double v) { return shells::fixedField(v, 12, 4); }
@@ -147,7 +149,8 @@ void KNUCKLE(Real t0, Real L, Real r, Real D, Real material, Real T, Real P, Rea
 }
 
 void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real E, I64 fixed) {
-  if (component != 5 && component != 6 && component != 7 && component != 126) return;
+  if (component != Component::kFrontHead && component != Component::kRearHead &&
+      component != Component::kShellCover && component != Component::kCone) return;
   EngineState& st = engine();
   Words<600>& cw = st.calcwork;
   const double step = st.jobctl(Jobctl::kUnitSystem) < 2 ? 0.0625 : 1.0;
@@ -156,7 +159,8 @@ void TORIDV2(I64 component, Real /*type*/, Real D, Real L, Real r, Real& t, Real
   if (!isFixed) tt += step;
 
   const Words<58>& input =
-      component == 126 ? st.coneinp : st.headinp[static_cast<std::size_t>(component - 5)];
+      component == Component::kCone ? st.coneinp
+                               : st.headinp[static_cast<std::size_t>(component - Component::kFrontHead)];
   const double S = input(headinp::kAllowableStress);
   const double Sy = input(headinp::kYieldStrength);
   const double Ey = input(headinp::kModulus);

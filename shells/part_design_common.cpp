@@ -6,6 +6,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
@@ -29,10 +30,10 @@ MaterialHeader readMaterialHeader(Real material, Real temperature) {
   PROP(PropertyCode::kHeader, material, t, 0.0f, 0.0f);
   const Words<30>& w = engine().matprop.value;
   MaterialHeader h;
-  h.productClass = wholePart(w(4));
-  h.group = wholePart(w(5));
-  h.alternative = w(7);
-  h.fullRadiographyThickness = w(24) > 0 ? w(24) : kNoRadiographyLimit;
+  h.productClass = wholePart(w(Matprop::kProductClass));
+  h.group = wholePart(w(Matprop::kMaterialGroup));
+  h.alternative = w(Matprop::kCompanionMaterial);
+  h.fullRadiographyThickness = w(Matprop::kLimitThickness) > 0 ? w(Matprop::kLimitThickness) : kNoRadiographyLimit;
   return h;
 }
 
@@ -44,13 +45,13 @@ bool isPipeClass(I64 productClass) {
 Real allowableStressAt(Real material, Real temperature) {
   Real t = temperature;
   PROP(PropertyCode::kAllowableStress, material, t, 0.0f, 0.0f);
-  return engine().matprop.value(1);
+  return engine().matprop.value(Matprop::kValue);
 }
 
 bool aboveStressTable(Real material, Real temperature) {
-  engine().matprop.value(30) = 0.0f;  // only an answer of this call counts
+  engine().matprop.value(Matprop::kTopTemperature) = 0.0f;  // only an answer of this call counts
   if (allowableStressAt(material, temperature) > 0) return false;
-  const Real top = engine().matprop.value(30);
+  const Real top = engine().matprop.value(Matprop::kTopTemperature);
   return top > 0 && temperature > top;
 }
 

@@ -6,7 +6,9 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
@@ -117,7 +119,10 @@ constexpr double kOdMatch = 0.01;           // in: an outside diameter within th
 constexpr double kNominalMmTolerance = 1.5; // mm: a nominal size within this is the size
 constexpr double kPipeProductSizeLimit = 4.75; // in: a size limit beyond this makes a pipe product
 
-bool isNozzleComponent(I64 n) { return (n >= 91 && n <= 100) || (n >= 161 && n <= 170); }
+bool isNozzleComponent(I64 n) {
+  return (n >= Component::kFirstPipeWallPart && n <= Component::kLastPipeWallPart) ||
+         (n >= Component::kFirstSecondPipeWallPart && n <= Component::kLastSecondPipeWallPart);
+}
 
 // The temperature, thickness and diameter the pipe-product helpers hand to PROP; only the
 // header words and the description of its answer are used.
@@ -183,7 +188,7 @@ void PIPSIZE(Real OD, I64 ORDER, Real& ODOUT, I64& INDEX) {
   }
   INDEX = firstLarger;
   ODOUT = OD;
-  const Real productClass = engine().matprop.value(4);
+  const Real productClass = engine().matprop.value(Matprop::kProductClass);
   if (productClass == 1.0f || productClass == 25.0f) MSGREG(msg::kPipeSizeNotFound, 0, 0, 0, OD, 0.0f, 0.0f, 0.0f);
 }
 
@@ -241,10 +246,11 @@ void K_PIPSC(I64 INDX, I64 ISY, I64 ISCH, Real THK, Real& ATK) {
   if (result >= kNoWall) {
     if (isNozzleComponent(component)) {
       const ComponentTable& tab = st.cmptab;
-      const Real own = tab.get(30, Cmptab::kPipeWallSetting);
+      const Real own = tab.get(Component::kPipeWallSettingOwn, Cmptab::kPipeWallSetting);
       setting = own > 0 ? shells::wholePart(own)
                         : shells::wholePart(
-                              std::max(tab.get(28, Cmptab::kPipeWallSetting), tab.get(29, Cmptab::kPipeWallSetting)));
+                              std::max(tab.get(Component::kPipeWallSettingFirst, Cmptab::kPipeWallSetting),
+                                       tab.get(Component::kPipeWallSettingSecond, Cmptab::kPipeWallSetting)));
       if (setting == 2) MSGREG(msg::kNozzleNoSchedule, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     } else {
       MSGREG(msg::kNoScheduleFits, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -293,7 +299,7 @@ void UG45STD(Real UNITS, Real SIZE, I64 BYOD, Real& WALL) {
 
 Real MATCLS(Real material) {
   askProp(PropertyCode::kHeader, material);
-  return engine().matprop.value(4);
+  return engine().matprop.value(Matprop::kProductClass);
 }
 
 Text<80> MATDSC(Real material) {

@@ -7,6 +7,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
+#include "frame/units.hpp"
 #include "shells/shell_support.hpp"
 
 namespace durno {
@@ -14,7 +15,6 @@ namespace durno {
 namespace {
 
 // Degrees per radian as the rating formulas of cones convert the half-apex angle.
-constexpr double kDegreesPerRadian = 57.29578;
 
 void traceMawpcoValues(const std::array<Real, 13>& a) {
   std::string line1 = " ";
@@ -111,7 +111,7 @@ void MAWPCO(Real HEADX, Real STRX, Real EQQ, Real ATKCX, Real VALK, Real ZOD, Re
   } else if (HEADX == part_type::kDishedCover) {
     put(6.0 * s * t / (5.0 * XRDZ));  // Appendix 1-6: needs no diameter, no E
   } else if (HEADX == part_type::kCone) {
-    const double ca = std::cos(HVAU / kDegreesPerRadian);  // Appendix 1-4(e), UG-32(g)
+    const double ca = std::cos(HVAU / units::kDegreesPerRadianRounded);  // Appendix 1-4(e), UG-32(g)
     if (outside) put(2.0 * s * e * t * ca / (od - 0.8 * t * ca));
     if (inside) put(2.0 * s * e * t * ca / (id + 1.2 * t * ca));
   } else if (HEADX == part_type::kHemispherical) {

@@ -6,6 +6,7 @@
 
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "materials/design_data.hpp"
@@ -25,7 +26,7 @@ constexpr I64 kStepLimit = 192;
 // grade would otherwise walk the thickness down for ever).
 constexpr int kPassLimit = 2 * kStepLimit + 8;
 
-bool isHead(I64 n) { return n >= 5 && n <= 7; }
+bool isHead(I64 n) { return n >= Component::kFrontHead && n <= Component::kShellCover; }
 
 // Appendix 1-4(d) allowable pressure of the trial thickness (the head-thickness service in its
 // rating mode): net thickness t - c - argument 24, efficiency Et and factor Mt.
