@@ -323,16 +323,16 @@ JointPlate plateCoefficients(const JointElements& el, Real K1, Real K2, const st
   const std::array<Real, 6> influence{c1, c2, c3, c4, c5, c6};
   for (std::size_t m = 0; m < influence.size(); ++m) put(TJ::kPlateInfluence + m, influence[m]);
   put(TJ::kPlateDeterminant, Delta);
-  put(TJ::kSpringCoefficients, k1);
-  put(TJ::kSpringCoefficients + 1, k2);
-  put(TJ::kSpringTerms, h1);
-  put(TJ::kSpringTerms + 1, h2);
-  put(TJ::kSpringTerms + 2, h3);
+  put(TJ::kSpringK1, k1);
+  put(TJ::kSpringK2, k2);
+  put(TJ::kSpringH1, h1);
+  put(TJ::kSpringH2, h2);
+  put(TJ::kSpringH3, h3);
   put(TJ::kPlateMu, mu);
-  put(TJ::kPlateLogTerms, m0);
-  put(TJ::kPlateLogTerms + 1, m1);
-  put(TJ::kPlateLogTerms + 2, m2);
-  put(TJ::kPlateLogTerms + 3, m3);
+  put(TJ::kPlateM0, m0);
+  put(TJ::kPlateM1, m1);
+  put(TJ::kPlateM2, m2);
+  put(TJ::kPlateM3, m3);
   return {C1, C2, rho, lambda, lam2, c1, c2, c3, c4, c5, c6, Delta, k1, k2, h1, h2, h3, mu, lnMu, mu2, m0, m1, m2, m3};
 }
 

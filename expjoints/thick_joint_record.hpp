@@ -127,11 +127,26 @@ inline constexpr std::size_t kOuterEdgeCompliance = 346;     // C2
 inline constexpr std::size_t kPlateRho = 347;
 inline constexpr std::size_t kPlateLambda = 348;
 inline constexpr std::size_t kPlateInfluence = 349;          // c1-c6 at 349-354
+inline constexpr std::size_t kPlateC1 = 349;
+inline constexpr std::size_t kPlateC2 = 350;
+inline constexpr std::size_t kPlateC3 = 351;
+inline constexpr std::size_t kPlateC4 = 352;
+inline constexpr std::size_t kPlateC5 = 353;
+inline constexpr std::size_t kPlateC6 = 354;
 inline constexpr std::size_t kPlateDeterminant = 355;        // Delta
 inline constexpr std::size_t kSpringCoefficients = 356;      // k1, k2 at 356-357
 inline constexpr std::size_t kSpringTerms = 358;             // h1-h3 at 358-360
-inline constexpr std::size_t kPlateMu = 361;
 inline constexpr std::size_t kPlateLogTerms = 362;           // m0-m3 at 362-365
+inline constexpr std::size_t kSpringK1 = 356;                // the spring coefficients k1, k2
+inline constexpr std::size_t kSpringK2 = 357;
+inline constexpr std::size_t kSpringH1 = 358;                // the spring terms h1-h3
+inline constexpr std::size_t kSpringH2 = 359;
+inline constexpr std::size_t kSpringH3 = 360;
+inline constexpr std::size_t kPlateMu = 361;
+inline constexpr std::size_t kPlateM0 = 362;                 // the plate's log terms m0-m3
+inline constexpr std::size_t kPlateM1 = 363;
+inline constexpr std::size_t kPlateM2 = 364;
+inline constexpr std::size_t kPlateM3 = 365;
 inline constexpr std::size_t kJointSpringRate = 366;         // Kj = Kf / (2 n)
 
 inline constexpr std::size_t kJointThickness = 417;          // t

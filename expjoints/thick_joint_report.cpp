@@ -147,10 +147,7 @@ class Report {
     title(l);
     l.code(kLengthUnit);
     l.code(kFlexibilityUnit);
-    const auto pi = [](std::size_t k) { return word(TJ::kPlateInfluence + k - 1) * kMillion; };
-    const auto sc = [](std::size_t k) { return word(TJ::kSpringCoefficients + k - 1); };
-    const auto st = [](std::size_t k) { return word(TJ::kSpringTerms + k - 1); };
-    const auto lg = [](std::size_t k) { return word(TJ::kPlateLogTerms + k); };
+    const auto pi = [](std::size_t w) { return word(w) * kMillion; };  // an influence coefficient, x 10^6
     const auto e1 = [](std::size_t first) { return word(perElement(first, 1)); };
     const auto e2 = [](std::size_t first) { return word(perElement(first, 2)); };
     const std::array<std::pair<Real, std::string_view>, 80> fields{{
@@ -207,33 +204,33 @@ class Report {
         {e2(TJ::kCylBetaLength), k88},
         {e1(TJ::kCylSinhPlusSin), k88},
         {word(TJ::kInnerEdgeCompliance) * kMillion, k88},
-        {pi(4), k22},
-        {st(2), k10},
+        {pi(TJ::kPlateC4), k22},
+        {word(TJ::kSpringH2), k10},
         {e1(TJ::kCylRatioB), k88},
         {e2(TJ::kCylSinhPlusSin), k22},
         {word(TJ::kOuterEdgeCompliance) * kMillion, k88},
-        {pi(5), k22},
-        {st(3), k10},
+        {pi(TJ::kPlateC5), k22},
+        {word(TJ::kSpringH3), k10},
         {e2(TJ::kCylRatioB), k88},
         {e1(TJ::kCylRatioA), k88},
         {word(TJ::kPlateRho), k88},
-        {pi(6), k22},
+        {pi(TJ::kPlateC6), k22},
         {word(TJ::kPlateMu), k88},
         {e1(TJ::kCylRatioC), k88},
         {e2(TJ::kCylRatioA), k88},
         {word(TJ::kPlateLambda), k88},
         {word(TJ::kPlateDeterminant) * kMillion, k66},
-        {lg(0), k88},
+        {word(TJ::kPlateM0), k88},
         {e2(TJ::kCylRatioC), k88},
-        {pi(1), k22},
-        {sc(1), k88},
-        {lg(1), k88},
-        {pi(2), k22},
-        {sc(2), k88},
-        {lg(2), k88},
-        {pi(3), k22},
-        {st(1), k80},
-        {lg(3), k88},
+        {pi(TJ::kPlateC1), k22},
+        {word(TJ::kSpringK1), k88},
+        {word(TJ::kPlateM1), k88},
+        {pi(TJ::kPlateC2), k22},
+        {word(TJ::kSpringK2), k88},
+        {word(TJ::kPlateM2), k88},
+        {pi(TJ::kPlateC3), k22},
+        {word(TJ::kSpringH1), k80},
+        {word(TJ::kPlateM3), k88},
     }};
     for (const auto& [x, code] : fields) l.number(x, code);
     l.hand(mode_, "K_MA0022");

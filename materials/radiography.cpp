@@ -37,7 +37,7 @@ void mainShell(Real& flag) {
   const I64 layout = wholePart(st.cmptab.get(Component::kTubeSide, Cmptab::kLayoutCode));
   if (layout == 1) {
     if (st.jobctl(Jobctl::kMainShellRadiographyOption) == 3.0f) return;
-    for (I64 c : {115, 116, 117}) {
+    for (I64 c = Component::kFirstJointCylinder; c <= Component::kLastJointCylinder; ++c) {
       const Real t = partTypeValue(c);
       if (t > 0.0f && t < 100.0f) return;
     }
@@ -46,27 +46,32 @@ void mainShell(Real& flag) {
     return;
   }
   if (layout == 5) {
-    const bool clear = (!hasMaterial(2) && partType(19) == 41) || oneOf(partType(19), {42, 54}) ||
-                       (!hasMaterial(3) && partType(20) == 41) || oneOf(partType(20), {42, 54}) ||
-                       (!hasMaterial(19) && !hasMaterial(21)) || (!hasMaterial(20) && !hasMaterial(22)) ||
-                       excluding(21) || excluding(22);
+    const bool clear = (!hasMaterial(Component::kChannel) && partType(Component::kChannelFarEndPart) == 41) ||
+                       oneOf(partType(Component::kChannelFarEndPart), {42, 54}) ||
+                       (!hasMaterial(Component::kRearChannel) && partType(Component::kRearChannelFarEndPart) == 41) ||
+                       oneOf(partType(Component::kRearChannelFarEndPart), {42, 54}) ||
+                       (!hasMaterial(Component::kChannelFarEndPart) && !hasMaterial(Component::kShellFrontFlange)) ||
+                       (!hasMaterial(Component::kRearChannelFarEndPart) && !hasMaterial(Component::kShellRearFlange)) ||
+                       excluding(Component::kShellFrontFlange) || excluding(Component::kShellRearFlange);
     if (!clear) shellTest(flag);
     return;
   }
-  if (hasMaterial(21) && excluding(21)) return;
-  if (!hasMaterial(22)) {
+  if (hasMaterial(Component::kShellFrontFlange) && excluding(Component::kShellFrontFlange)) return;
+  if (!hasMaterial(Component::kShellRearFlange)) {
     if (partType(Component::kShellCover) != 4) return;
     flag = 1.0f;
   }
-  if (excluding(22) || hasMaterial(127) || hasMaterial(115)) return;
+  if (excluding(Component::kShellRearFlange) || hasMaterial(Component::kLargeShell) || hasMaterial(Component::kFirstJointCylinder)) return;
   shellTest(flag);
 }
 
 // The radiography flag of component c.
 Real componentFlag(I64 c) {
   EngineState& st = engine();
-  if (st.cmptab.get(Component::kJobCodes, Cmptab::kRuleSetOption) > 1.0f || oneOf(c, {4, 115, 116, 117, 126, 127}) ||
-      (c >= 151 && c <= 160))
+  const bool jointCylinder = c >= Component::kFirstJointCylinder && c <= Component::kLastJointCylinder;
+  const bool secondNozzleNeck = c >= Component::kFirstSecondNozzleNeck && c <= Component::kLastSecondNozzleNeck;
+  if (st.cmptab.get(Component::kJobCodes, Cmptab::kRuleSetOption) > 1.0f ||
+      oneOf(c, {Component::kRearShell, Component::kCone, Component::kLargeShell}) || jointCylinder || secondNozzleNeck)
     return 0.0f;
   Real flag = 0.0f;
   if (c >= Component::kFrontHead && c <= Component::kShellCover) {

@@ -16,6 +16,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
@@ -209,7 +210,7 @@ void materialPass(ReinforcementCall& a) {
   if (!(s.Sp > 0.0f)) {
     temperature = a.designTemperature;
     PROP(PropertyCode::kAllowableStress, a.padMaterial, temperature, 0.0f, 0.0f);
-    s.Sp = headerWord(1);
+    s.Sp = headerWord(Matprop::kValue);
   }
   s.weldRetries = 0;
   s.padRetries = 0;

@@ -250,6 +250,13 @@ inline constexpr Number kKettleAllowanceCellB = 132;  // the further allowance o
 
 // Shells, heads, materials and the report.
 
+// radiography: the parts at the far ends of the two tube-side cylinders (channel + 17 and rear
+// channel + 17) and the shell's flanges at its two ends (part types 41, 42 and 54 are flanged
+// closures, which take the shell out of the radiography rule).
+inline constexpr Number kChannelFarEndPart = 19;
+inline constexpr Number kRearChannelFarEndPart = 20;
+inline constexpr Number kShellFrontFlange = 21;
+inline constexpr Number kShellRearFlange = 22;
 // setup
 inline constexpr Number kMaterialLibraryCell = 8;   // element 8: holds the host's material-library switch
 inline constexpr Number kCladSpecificationCell = 9;  // element 9: the job's clad plate specification

@@ -79,8 +79,8 @@ BENCHMARK(temaFixedMaterialFiles)->Unit(benchmark::kMicrosecond);
 void temaJointRedesignFake(benchmark::State& state) {
   test::TemaExchanger x;
   x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
-  x.r2(33) = 95.0f;
-  x.r2(29) = 5.0f;
+  x.block(Ftb::kJointCode) = 95.0f;
+  x.block(Ftb::kJointType) = 5.0f;
   std::int64_t calls = 0;
   x.st().kept<TemaSeams>().thickJoint = [&calls](TemaThickJointCall& c) {
     ++calls;
@@ -89,7 +89,7 @@ void temaJointRedesignFake(benchmark::State& state) {
   };
   std::int64_t runs = 0;
   for (auto _ : state) {
-    x.r2(43) = 0.0f;  // the redesign fixes the configuration it ends with
+    x.block(Ftb::kJointConfiguration) = 0.0f;  // the redesign fixes the configuration it ends with
     K_TSFIX();
     ++runs;
     x.fake.calls.clear();

@@ -191,7 +191,7 @@ TEST(BareWordScan, CodeOnlyBlanksCommentsAndLiteralsAndKeepsLines) {
 
 // The whole engine. Enabled once the records' words and the component numbers are named;
 // run with --gtest_also_run_disabled_tests it prints how many are left.
-TEST(BareWordScan, DISABLED_EngineCodeNamesEveryRecordWordAndComponent) {
+TEST(BareWordScan, EngineCodeNamesEveryRecordWordAndComponent) {
   const std::vector<std::string> findings = wordscan::scanTree(test::sourceDir());
   std::cout << findings.size() << " bare record words or component numbers in the engine\n";
   EXPECT_TRUE(findings.empty()) << "name these words and components in frame/layout/:\n" << listed(findings);
