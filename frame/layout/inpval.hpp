@@ -182,7 +182,8 @@ inline constexpr std::size_t kHubSlope = 169;
 inline constexpr std::size_t kHubRiseTubeSide = 93;
 inline constexpr std::size_t kHubRise = 95;
 // Kind of the second part of a paired-part joint (input type 3); the rear head kind stands in
-// when it is not given. The setup turns it into the joint's pressure-case code.
+// when it is not given. The setup turns it into the joint's pressure-case code. (Item 90 of a
+// saddle job is kSaddleRingSpacing.)
 inline constexpr std::size_t kSecondPartKind = 90;
 inline constexpr std::size_t kMinimumBoltRootArea = 174;  // minimum total bolt root area
 inline constexpr std::size_t kMinimumBoltLoad = 175;      // minimum bolt load (operating)
@@ -379,7 +380,8 @@ inline constexpr std::size_t kSaddleRearShapeValue = 289;
 inline constexpr std::size_t kSaddleShellJointEfficiency = 290;
 inline constexpr std::size_t kSaddle1Load = 39;      // Q1 (0: half the total load)
 inline constexpr std::size_t kSaddle2Load = 40;      // Q2
-inline constexpr std::size_t kSaddleRingSpacing = 90;  // positive: the ring spacing is kept
+inline constexpr std::size_t kSaddleRingSpacing = 90;  // saddle jobs: positive keeps the ring spacing
+                                                       // (item 90 of input type 3 is kSecondPartKind)
 // Source of the additional saddle load: 1 component 122, 3 and 4 the loads of component 129,
 // 2 none (the fixed-tubesheet setup carries it unread).
 inline constexpr std::size_t kAdditionalSaddleLoad = 97;
