@@ -381,7 +381,9 @@ class KettleLoopDesign {
     cw(L::kWordNetRequired) = tr - cw(rec::head::kFormingAllowance) - cw(L::kWordAllowance43) - cw(rec::kCorrosionAllowance);
     if (option_ == kPrefersSecondRule) {
       const bool shellCodes = typeFive_ || c == Cp::kShell || c == Cp::kRearShell ||
-                              c == kClosingHead || between(c, 115, 117) || c == kCone || c == kKettleShell;
+                              c == kClosingHead ||
+                              between(c, Cp::kFirstJointCylinder, Cp::kLastJointCylinder) || c == kCone ||
+                              c == kKettleShell;
       cw(L::kWordRequiredJoint) =
           shellCodes ? cm(Cp::kShellSide, Cm::kSideRadiographyCode) : cm(Cp::kTubeSide, Cm::kSideRadiographyCode);
     }

@@ -16,6 +16,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/vocabulary.hpp"
+#include "frame/layout/components.hpp"
 #include "localloads/wrc_coefficients.hpp"
 #include "localloads/wrc_curves.hpp"
 #include "localloads/wrc_notes.hpp"
@@ -36,8 +37,7 @@ constexpr Real kGammaLow = 5.0f;
 constexpr Real kGammaHigh = 300.0f;
 constexpr I64 kLogValue = 2;
 constexpr I64 kLinear = 1;
-constexpr I64 kCurveFitRow = 130;
-constexpr I64 kFitComponentBase = 60;
+constexpr I64 kFitComponentBase = Component::kFirstNozzle - 1;  // nozzle n is attachment n - 60
 constexpr Real kJobPreparing = 1.0f;
 
 // One coefficient by its position (from 1): id, figure, beta slot (from 1).
@@ -239,7 +239,7 @@ void WRCCYL(Real kind, Real gamma, Real beta, I64& status, std::array<Real, 12>&
       table.columns[static_cast<std::size_t>(m - 1)] = values;
       if (status == 1) table.flags[static_cast<std::size_t>(m - 1)] = 1;
     }
-    const bool fitSwitch = st.cmptab.get(kCurveFitRow, Cmptab::kWrcCurveFitSwitch) == 1.0f;
+    const bool fitSwitch = st.cmptab.get(Component::kWrcCurveFitCell, Cmptab::kWrcCurveFitSwitch) == 1.0f;
     if (status == 1 || fitSwitch)
       for (std::size_t pos = 1; pos <= 18; ++pos) computed[pos - 1] = values[familyIndex(kCoefficient[pos - 1].figure)];
   }

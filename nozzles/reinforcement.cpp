@@ -35,7 +35,12 @@ constexpr Real kCellSelects = 1.0f;     // a CMPTAB mark that selects the Divisi
 constexpr Real kPadFromShell = 2.5f;    // default pad thickness: 2.5 (t - c)
 constexpr Real kLayoutBothStatus = 5.0f;          // layout code that takes the larger status word
 constexpr Real kCladThicknessCredit = 2.0f;       // credit code that takes shell word 22
-constexpr std::array<I64, 11> kParents{1, 2, 3, 4, 5, 6, 7, 115, 116, 117, 127};
+constexpr std::array<I64, 11> kParents{Component::kShell,           Component::kChannel,
+                                       Component::kRearChannel,     Component::kRearShell,
+                                       Component::kFrontHead,       Component::kRearHead,
+                                       Component::kShellCover,      Component::kFirstJointCylinder,
+                                       Component::kSecondJointCylinder, Component::kJointShell,
+                                       Component::kLargeShell};
 
 constexpr std::string_view kProgressText = " K_REINF - Calculating nozzle reinforcement - component: ";
 constexpr std::size_t kProgressLength = 80;

@@ -274,8 +274,8 @@ void CylinderDesign::start() {
   nozzle_ = within(n_, cn::kFirstNozzleNeck, cn::kLastNozzleNeck);
   if (nozzle_) {
     parent_ = wholePart(st_.cmptab.get(n_, Cmptab::kParentPart));
-    if (parent_ == 1 || parent_ == 4 || parent_ == 127) parentGroup_ = 1;
-    if (within(parent_, 2, 3) || within(parent_, 5, 6)) parentGroup_ = 2;
+    if (parent_ == cn::kShell || parent_ == cn::kRearShell || parent_ == cn::kLargeShell) parentGroup_ = 1;
+    if (cn::isTubeSidePart(parent_)) parentGroup_ = 2;
   }
   L_ = shells::lengthFactor("K_BCYLX");
   shells::sendProgressLine(2, " K_BCYLX - Cylinder calculations - component: " +
@@ -936,8 +936,8 @@ void CylinderDesign::nozzleNeck() {
 
   const I64 parent = nozzle_ ? parent_ : 0;
   int side = 0;
-  if (parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127) side = 1;
-  if (within(parent, 2, 3) || within(parent, 5, 6)) side = 2;
+  if (cn::isShellSidePart(parent)) side = 1;
+  if (cn::isTubeSidePart(parent)) side = 2;
   if (layoutFive_) side = 1;
   const Real service = side == 1   ? st_.inpval(Inpval::kServiceCodeShellSide)
                        : side == 2 ? st_.inpval(Inpval::kServiceCodeTubeSide)

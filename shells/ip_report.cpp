@@ -743,8 +743,8 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
 
   // 5. Side designation and side pressures.
   I64 sideDesignation = 0;
-  const bool shellSide = parent == 1 || parent == 4 || parent == 7 || parent == 126 || parent == 127;
-  const bool tubeSide = parent == 2 || parent == 3 || parent == 5 || parent == 6;
+  const bool shellSide = cn::isShellSidePart(parent);
+  const bool tubeSide = cn::isTubeSidePart(parent);
   if (shellSide || (tubeSide && ct.get(cn::kTubeSide, Cmptab::kLayoutCode) == 5.0f)) {
     sideDesignation = shellDesignation;
     call[R::kSidePressureA] = ct.get(cn::kShellSidePressureCell, Cmptab::kSidePressureA);

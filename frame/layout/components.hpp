@@ -48,6 +48,15 @@ inline constexpr Number kTubeSide = 125;         // tube-side service data
 inline constexpr Number kCone = 126;             // the cone (three-part shell)
 inline constexpr Number kLargeShell = 127;       // the large shell (kettle, three-part shell)
 
+// The sides a part serves: the shell side the shell, the rear shell, the shell cover, the cone
+// and the large shell; the tube side the two channels and the two heads.
+constexpr bool isShellSidePart(Number c) {
+  return c == kShell || c == kRearShell || c == kShellCover || c == kCone || c == kLargeShell;
+}
+constexpr bool isTubeSidePart(Number c) {
+  return c == kChannel || c == kRearChannel || c == kFrontHead || c == kRearHead;
+}
+
 // --- Expansion joints ---
 inline constexpr Number kExpansionJoint = 117;   // the bellows or thick joint
 inline constexpr Number kBellowsResults = 118;   // the bellows record slot; first of the four result rows 118-121
@@ -210,6 +219,7 @@ inline constexpr Number kFlatCoverSourceB = 20;      // diameter of a flat-code 
 inline constexpr Number kFlatCoverDiameter = 33;     // the part whose OD less its length is that diameter
 
 // Local loads, saddles, kettle, external pressure.
+inline constexpr Number kWrcCurveFitCell = 130;   // WRC 107: the cell of the curve-fit switch
 inline constexpr Number kShellStressFactorEntry = 101;  // the second saddle routine: the shell stress factor
 inline constexpr Number kSaddle1 = 47;            // the saddles of a horizontal vessel: saddle 1 (its results,
 inline constexpr Number kSaddle2 = 48;            // messages and the cells of the saddle design), saddle 2, and
@@ -278,6 +288,7 @@ inline constexpr Number kBonnet = 3;                 // component 3 as a bonnet:
                                                      // minimum-thickness bonnet types
 inline constexpr Number kCoverSlotOffset = 3;        // components 2-4 of the cover type are saved again at 5-7
 inline constexpr Number kFirstJointCylinder = 115;   // components 115-117: the expansion joint's cylinders
+inline constexpr Number kSecondJointCylinder = 116;
 inline constexpr Number kJointRadiographyCell = 116; // the joint shell's radiography code
 inline constexpr Number kJointShell = 117;           // the expansion joint's shell cylinder (K_CYLNDR)
 inline constexpr Number kLastJointCylinder = 117;
