@@ -118,8 +118,8 @@ TEST(TemaTubesheetRunTest, TheEnteredThicknessIsThePlateAsBuilt) {
     ASSERT_FALSE(r.aborted);
     required = engine().prtrec(R::kFrontLargest);
     ASSERT_GT(required, 20.0);
-    EXPECT_TRUE(test::reportHas(r, "Entered tubesheet thickness ...         40         40         40         40"));
-    EXPECT_TRUE(test::reportHas(r, "Entered less allowances (net) .         34         34         34         34"));
+    EXPECT_TRUE(test::reportHas(r, "Entered tubesheet thickness ...         40         40          -          -"));
+    EXPECT_TRUE(test::reportHas(r, "Entered less allowances (net) .         34         34          -          -"));
   }
   for (const auto& [plate, fails] : {std::pair{std::ceil(required) + 4.0, true}, std::pair{std::ceil(required) + 7.0, false}}) {
     test::TempDir dir;
