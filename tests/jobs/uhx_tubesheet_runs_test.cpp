@@ -307,6 +307,25 @@ TEST(UhxTubesheetRunTest, ConfigurationAWithTheChannel) {
   EXPECT_EQ(text.find("......0 psi"), std::string::npos) << text;
 }
 
+// The channel's inside diameter, when the job gives one, is Dc of the analysis: 31 in new, and
+// 31 + 2 x 0.0625 = 31.125 in corroded (the channel's default carbon-steel allowance); the shell
+// keeps its 30 in. Left out, Dc is the shell's 30 in.
+TEST(UhxTubesheetRunTest, ChannelInsideDiameterFromTheJob) {
+  const std::string anchor = "'','ChannelMaterial','','1',360,1109";
+  for (const double entered : {0.0, 31.0}) {
+    const std::string job =
+        entered > 0.0 ? test::sampleJobWith(sample(), {{anchor, anchor + "\n'','ChannelInsideDiameter','','1',4031,31"}})
+                      : sample();
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, job);
+    EXPECT_TRUE(r.consoleLines.empty());
+    const double dc = entered > 0.0 ? entered : 30.0;
+    EXPECT_NEAR(uhxCases().record(2, 1, 1, 1)[W::kChannelDiameter - 1], dc, 1e-5);
+    EXPECT_NEAR(uhxCases().record(1, 1, 1, 1)[W::kChannelDiameter - 1], dc + 0.125, 1e-5);
+    EXPECT_NEAR(uhxCases().record(2, 1, 1, 1)[W::kShellDiameter - 1], 30.0, 1e-5);
+  }
+}
+
 // The entered tubesheet design temperature is T of the analysis and of its summary's design row;
 // left out, T is the larger side design temperature, 200 F.
 TEST(UhxTubesheetRunTest, EnteredTubesheetDesignTemperature) {
