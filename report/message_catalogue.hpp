@@ -390,6 +390,10 @@ inline constexpr Message kTubesheetAllowancesTakeThickness{1600, kError, "the al
 inline constexpr Message kAuthoredChartCurve{1601, kWarning, "factor B was read from an external-pressure chart curve authored from a stress-strain model, not from the published chart (values: the chart code 100 x chart + curve, the curve-selection temperature in deg F)"};
 inline constexpr Message kStubEndNoAllowable{1602, kError, "the lap-joint stub end has no material with an allowable stress at the design temperature (values: the stub-end shear stress, the stub-end material number); its shear stress is not checked"};
 inline constexpr Message kStubEndShearAbove{1603, kWarning, "the shear stress of the lap-joint stub end is above its allowable, 0.8 S of its material (values: the shear stress, the allowable)"};
+// The UHX-13 analysis refused on missing channel or gasket input.
+inline constexpr Message kUhxChannelNotGiven{1620, kError, "a tubesheet integral with the channel (UHX-13 configuration a) without the channel's material, whose allowable stress and modulus every loading case reads (values: the item's value, the limit 0; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
+inline constexpr Message kUhxGasketValueNotGiven{1621, kError, "a tubesheet gasketed on a side (UHX-13 configuration b, c or d) without a value its formulas need: the channel gasket diameter Gc (b, c, d), the bolt circle C (b), the shell gasket diameter Gs (d) or a bolt load W (b, d) (values: the item's value, the limit 0; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
+inline constexpr Message kUhxChannelNoProperty{1622, kError, "the channel of a tubesheet integral with the channel (UHX-13 configuration a) has no allowable stress or no modulus at the channel design temperature from its material or the job (values: the allowable, the modulus); the tubesheet is not analysed and prints no page"};
 }  // namespace msg
 
 }  // namespace durno

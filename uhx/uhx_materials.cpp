@@ -367,6 +367,15 @@ bool uhxMaterialValues(UhxFrame& f) {
   l.note(Mat::Channel, 0.0f, f.a.channelTemperature, mv.channelNoteLimit);
   l.runAll(kOtherAllowables);
   mv.sets[0].channelAllowable = cw(W::kChannelAllowable);
+  // A tubesheet integral with its channel carries the channel's edge rigidity and stress: without
+  // an allowable stress or a modulus of the channel the analysis would run on zeros.
+  // Both property sets count: the operating set has no entered values to fall back on.
+  for (const UhxPropertySet& p : mv.sets) {
+    if (f.a.configuration != 1.0f || (p.channelAllowable > 0.0f && p.channelModulus > 0.0f)) continue;
+    component() = own;
+    MSGREG(msg::kUhxChannelNoProperty, 0, 0, 0, p.channelAllowable, p.channelModulus, 0.0f, 0.0f);
+    return false;
+  }
 
   // Expansion coefficients: the channel's under its own component number unless entered.
   const std::size_t channelItem = f.side == 1 ? Inpval::kUhxChannelExpansion : Inpval::kUhxChannelExpansionRear;

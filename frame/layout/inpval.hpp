@@ -438,6 +438,9 @@ inline constexpr std::size_t kTubesheetGrooveDepth = 427;    // pass-partition g
 inline constexpr std::size_t kConeJointEfficiency = 427;
 inline constexpr std::size_t kTubesheetBoltCircle = 419;     // bolt circle diameter C of the flanged tubesheet
 inline constexpr std::size_t kChannelGasketDiameter = 422;   // gasket diameter G of the channel flange
+inline constexpr std::size_t kShellGasketDiameter = 4030;    // Gs, gasket diameter on the shell side
+                                                             // (a tubesheet gasketed on both sides)
+inline constexpr std::size_t kChannelInsideDiameter = 4031;  // Dc (0: the shell inside diameter)
 inline constexpr std::size_t kTubesheetOperatingBoltLoad = 175;  // the same item as the minimum bolt load
 inline constexpr std::size_t kTubesheetSeatingBoltLoad = 45;
 inline constexpr std::size_t kTubesheetGasketMomentArm = 46;  // hG
@@ -906,8 +909,8 @@ inline constexpr std::size_t kUhxTubeExpansion = 1495;         // alpha t
 inline constexpr std::size_t kUhxExtensionOption = 1638;       // 1: no flanged-extension thickness
 inline constexpr std::size_t kUhxFaceTemperature = 138;        // T' (nonzero: entered)
 inline constexpr std::size_t kUhxBandAllowance = 141;          // corrosion allowance of the shell band
-inline constexpr std::size_t kUhxFlangeLoad = 96;              // positive: both flange loads (the item also
-                                                               // serves as the tube design temperature)
+inline constexpr std::size_t kUhxFlangeLoad = 4032;            // positive: both flange loads (operating and
+                                                               // gasket seating)
 inline constexpr std::size_t kUhxSeatingFlangeLoad = 244;      // positive: the gasket-seating flange load
 inline constexpr std::size_t kUhxFlangeLoadSource = 296;       // 1: the flange loads from the bolt load
 

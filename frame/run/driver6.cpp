@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "expjoints/expansion_joints.hpp"
@@ -13,11 +14,13 @@
 #include "frame/run/driver_support.hpp"
 #include "frame/run/drivers.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/host_interface.hpp"
 #include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/fixed_tubesheet_block.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/layout/job_items.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
@@ -53,6 +56,7 @@ struct Driver6Kept {
   I64 methodOption = 0;   // TubesheetMethodOption, integer part
   I64 bellowsType = 0;    // BellowsType (SETBLK), integer part
   Real jointValue = 0.0f; // expansion-joint spring rate: the entered corroded one, else the TEMA calculation's
+  bool uhxRefused = false;  // the UHX analysis lacked input its configuration needs: no analysis, no page
 };
 
 template <class F>
@@ -346,6 +350,62 @@ struct UhxValues {
   Real temaThickness = 0.0f;    // W10
 };
 
+// The job's name of an input item of the fixed-tubesheet input.
+const char* itemName(std::size_t number) {
+  for (const JobItems::JobItem& row : JobItems::kCatalogue) {
+    if (row.number == number && (row.types & JobItems::kType7) != 0) return row.name;
+  }
+  return "";
+}
+
+// Refuses the UHX analysis for an item its configuration needs and the job does not give: the
+// numbered error names the item, its value and the limit, and one console line says so.
+void refuseUhx(const Message& message, std::size_t number, const char* what) {
+  const Real value = engine().inpval(number);
+  MSGREGITEM(message, Component::kFrontTubesheet, static_cast<I64>(number), value, 0.0f);
+  char text[200];
+  std::snprintf(text, sizeof text, " Item %zu %s = %.7g: %s; no UHX analysis", number, itemName(number),
+                static_cast<double>(value), what);
+  HostConsoleLine(text);
+}
+
+// The values UHX-13 takes from the job for the configuration: a tubesheet integral with the
+// channel (a) needs the channel's material, whose allowable stress and modulus every loading
+// case reads (the operating cases have no entered values to fall back on); a tubesheet gasketed
+// with the channel (b, c) or with both (d) needs the gasket load reaction diameters of its
+// moment lever (Gc - C, Gc - G1 or Gc - Gs) and, when flanged (b, d), the bolt load. False, with
+// its error, at the first value the job lacks.
+bool uhxInputGiven(Real configuration) {
+  EngineState& st = engine();
+  const auto given = [&](std::size_t n) { return st.inpval(n) > 0.0f; };
+  const auto word = [&](std::size_t n) { return st.setblk(n) > 0.0f; };
+  const I64 config = wholePart(configuration);
+  if (config == 1) {
+    if (word(Setblk::kMainMaterial)) return true;
+    refuseUhx(msg::kUhxChannelNotGiven, Inpval::kChannelMaterial, "the channel material is needed");
+    return false;
+  }
+  if (config < 2 || config > 4) return true;
+  if (!word(Setblk::kChannelGasketDiameter)) {
+    refuseUhx(msg::kUhxGasketValueNotGiven, Inpval::kChannelGasketDiameter, "Gc is needed");
+    return false;
+  }
+  if (config == 2 && !word(Setblk::kBoltCircleDiameter)) {
+    refuseUhx(msg::kUhxGasketValueNotGiven, Inpval::kTubesheetBoltCircle, "the bolt circle is needed");
+    return false;
+  }
+  if (config == 4 && !given(Inpval::kShellGasketDiameter)) {
+    refuseUhx(msg::kUhxGasketValueNotGiven, Inpval::kShellGasketDiameter, "Gs is needed");
+    return false;
+  }
+  if ((config == 2 || config == 4) && !given(Inpval::kTubesheetOperatingBoltLoad) &&
+      !given(Inpval::kTubesheetSeatingBoltLoad) && !given(Inpval::kUhxFlangeLoad)) {
+    refuseUhx(msg::kUhxGasketValueNotGiven, Inpval::kTubesheetOperatingBoltLoad, "a bolt load is needed");
+    return false;
+  }
+  return true;
+}
+
 void calculationPass(Real pressureFactor) {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
@@ -424,6 +484,20 @@ void calculationPass(Real pressureFactor) {
   const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
   if (designCode > 1 || kept.methodOption == 2) return;
 
+  if (!uhxInputGiven(v.configuration)) {
+    kept.uhxRefused = true;
+    return;
+  }
+  // The shell gasket diameter of a tubesheet gasketed on both sides, where the analysis reads it.
+  if (v.configuration == 4.0f) {
+    st.cmptab(Component::kUhxFrontGasketCell, Cmptab::kUhxGasketPresent) = 1.0f;
+    st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter) = item(Inpval::kShellGasketDiameter);
+  }
+  // The tubesheet design temperature: the entered one, else the larger design temperature.
+  st.cmptab(Component::kTubes, Cmptab::kTubesheetDesignTemperatureCopy) = sb(Setblk::kTubesheetDesignTemperature);
+  const Real channelInside =
+      item(Inpval::kChannelInsideDiameter) > 0.0f ? item(Inpval::kChannelInsideDiameter) : sb(Setblk::kInsideDiameter);
+
   FlangedExtensionBlock& ext = flangedExtensionBlock();
   ext.gasketDiameter[0] = item(Inpval::kChannelGasketDiameter);
   ext.operatingBoltLoad[0] = item(Inpval::kTubesheetOperatingBoltLoad);
@@ -438,7 +512,7 @@ void calculationPass(Real pressureFactor) {
   Real channelThickness = sb(Setblk::kMainThickness) - sb(Setblk::kMainCorrosionAllowance);
   callOut("K_UHXTS", [&] {
     K_UHXTS(sb(Setblk::kInsideDiameter), sb(Setblk::kSecondThickness) - sb(Setblk::kSecondCorrosionAllowance),
-            sb(Setblk::kSecondMaterial), sb(Setblk::kInsideDiameter), channelThickness, sb(Setblk::kMainMaterial),
+            sb(Setblk::kSecondMaterial), channelInside, channelThickness, sb(Setblk::kMainMaterial),
             v.gasketDiameter, sb(Setblk::kTubeLayoutCode), sb(Setblk::kTubeOutsideDiameter),
             sb(Setblk::kTubeWallThickness), cr(Ftb::kTubeSidePressure), cr(Ftb::kShellSidePressure),
             sb(Setblk::kTubePitch), sb(Setblk::kTubeCount), sb(Setblk::kTubeMaterial), sb(Setblk::kTubesheetMaterial),
@@ -472,7 +546,7 @@ void reportPass(I64 titleSelector) {
     }
   }
   const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
-  if (designCode <= 1 && kept.methodOption != 2 && !frontStopped) {
+  if (designCode <= 1 && kept.methodOption != 2 && !frontStopped && !kept.uhxRefused) {
     componentBreak();
     callOut("K_UHXRPT", [&] { K_UHXRPT("DO ", Component::kFrontTubesheet, titleSelector); });
     componentBreak();

@@ -31,6 +31,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
 #include "message_checks.hpp"
+#include "report/message_catalogue.hpp"
 #include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -74,6 +75,17 @@ struct Driver6Fixture : test::DriverFixture {
     cw(Calcwork::kResultFirst) = marker;
     I64 status = 0;
     DSKIO(2, kFromCalcwork, 5, slot, status);
+  }
+
+  // The values the UHX analysis needs of its configuration, which it is refused without: the
+  // channel material (a), the channel gasket diameter, bolt circle and bolt load (b, the default
+  // of the end codes below 30) and the shell gasket diameter (d).
+  void uhxInputs() {
+    sb(Setblk::kMainMaterial) = 1109.0f;
+    sb(Setblk::kChannelGasketDiameter) = 32.5f;
+    sb(Setblk::kBoltCircleDiameter) = 35.0f;
+    item(Inpval::kTubesheetOperatingBoltLoad) = 1000.0f;
+    item(Inpval::kShellGasketDiameter) = 31.75f;
   }
 
   // The arguments of the last K_UHXTS call, 1-based.
@@ -291,6 +303,7 @@ TEST(Driver6Test, SidePressuresAndJobctlPressures) {
     f.sb(Setblk::kSecondDesignPressure) = c.secondPressure;
     f.item(Inpval::kMinimumPressureShellSide) = c.item11;
     f.item(Inpval::kMinimumPressureTubeSide) = c.item12;
+    f.uhxInputs();
     std::vector<Real> jc;  // as the UHX analysis finds them
     f.before["K_UHXTS"] = [&] {
       jc = {f.st().jobctl(Jobctl::kDesignPressureShellSide), f.st().jobctl(Jobctl::kDesignPressureTubeSide),
@@ -362,6 +375,7 @@ TEST(Driver6Test, TwoMemberExchangerMakesTwoCalls) {
   Driver6Fixture f;
   setPartDesignCallNotes(true);  // the two-member calculation notes its member selector
   f.item(Inpval::kTubesheetConstruction) = 4.0f;
+  f.uhxInputs();
   f.item(Inpval::kMember2TubesheetMaterial) = 1120.0f;  // the second member's tubesheet material
   f.sb(Setblk::kTubesheetMaterial) = 1110.0f;
   std::vector<std::vector<Real>> seen;  // words 28 and 84, CMPTAB (13, 2) and (11, 2)
@@ -498,6 +512,7 @@ TEST(Driver6Test, UhxAnalysisCall) {
         "4330", "0", "4850", "11", "0", "0", itemWord(Inpval::kTubeDesignTemperature), "0", "0"};
     std::string expected = "K_UHXTS(";
     for (std::size_t k = 0; k < arguments.size(); ++k) expected += (k > 0 ? "," : "") + arguments[k];
+    ASSERT_FALSE(f.calls().empty());
     EXPECT_EQ(f.calls().back(), expected + ")");
   }
   {
@@ -518,14 +533,16 @@ TEST(Driver6Test, UhxAnalysisCall) {
     f.sb(Setblk::kTubeMetalTemperature) = 10.0f;
     f.sb(Setblk::kJointOutsideDiameter) = 300.0f;
     f.sb(Setblk::kJointThickness) = 25.0f;
-    f.sb(Setblk::kFrontEndCode) = 32.0f;  // configuration a
+    f.sb(Setblk::kFrontEndCode) = 32.0f;  // configuration a, with its channel material
+    f.sb(Setblk::kMainMaterial) = 1109.0f;
     f.item(Inpval::kTubesheetOperatingBoltLoad) = 9000.0f;
     f.item(Inpval::kTubesheetSeatingBoltLoad) = 8000.0f;
     temaResults(f);
     f.calc();
     EXPECT_EQ(f.sb(Setblk::kMainThickness), 12.0f);  // written back
+    ASSERT_FALSE(f.calls().empty());
     EXPECT_EQ(f.calls().back(),
-              "K_UHXTS(600,9,0,600,9,0,3490,0,0,0,0,0,0,0,0,0,9000,0,1,0,0,0,0,0,1,0,0,0,0,0,0,"
+              "K_UHXTS(600,9,0,600,9,1109,3490,0,0,0,0,0,0,0,0,0,9000,0,1,0,0,0,0,0,1,0,0,0,0,0,0,"
               "587.3,0,0,3650,0,3930,3940,78.8889,3600,250,4330,0,4850,11,0,0,0,0,0)");
   }
 }
@@ -544,6 +561,7 @@ TEST(Driver6Test, TubesheetConfigurationForTheUhxAnalysis) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
+    f.uhxInputs();
     f.sb(Setblk::kFrontEndCode) = c.endCode;
     f.sb(Setblk::kBoltCircleDiameter) = 40.0f;
     f.item(Inpval::kUhxConfiguration) = c.item88;
@@ -559,6 +577,7 @@ TEST(Driver6Test, TubesheetConfigurationForTheUhxAnalysis) {
 
 TEST(Driver6Test, RecordsPreparedForTheUhxAnalysis) {
   Driver6Fixture f;
+  f.uhxInputs();
   f.item(Inpval::kChannelGasketDiameter) = 30.5f;  // G
   f.item(Inpval::kTubesheetOperatingBoltLoad) = 1000.0f;
   f.item(Inpval::kTubesheetSeatingBoltLoad) = 2000.0f;
@@ -603,6 +622,7 @@ TEST(Driver6Test, NoUhxAnalysisUnderDesignCode2OrMethodOption2) {
   const Case cases[] = {{1, 0, true}, {1, 1, true}, {0, 0, true}, {2, 0, false}, {3, 1, false}, {1, 2, false}};
   for (const Case& c : cases) {
     Driver6Fixture f;
+    f.uhxInputs();
     f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
     f.item(Inpval::kTubesheetMethodOption) = c.option;
     f.item(Inpval::kTubesheetGrooveDepth) = 7.0f;
@@ -643,6 +663,7 @@ TEST(Driver6Test, ReportOrder) {
   };
   for (const Case& c : cases) {
     Driver6Fixture f;
+    f.uhxInputs();
     f.item(Inpval::kTubesheetConstruction) = c.construction;
     f.item(Inpval::kTubesheetMethodOption) = c.option;
     f.st().jobctl(Jobctl::kDesignCode) = c.designCode;
@@ -658,6 +679,22 @@ TEST(Driver6Test, ReportOrder) {
     f.events.clear();
     f.report();
     EXPECT_EQ(f.events, c.report) << c.name;
+  }
+
+  // A tubesheet bolted to its channel without the channel gasket diameter: error 1621 naming
+  // item 422, no UHX analysis and no UHX report; the TEMA report stays.
+  {
+    Driver6Fixture f;
+    f.after["K_TSFIX"] = [&f] { f.saveSlot(11, 11.0f); };
+    f.calc();
+    EXPECT_EQ(f.events, (Log{"K_TSFIX()"}));
+    const RaisedMessage* m = test::firstRaised(msg::kUhxGasketValueNotGiven.number);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->kind, kError);
+    EXPECT_EQ(m->component, Component::kFrontTubesheet);
+    f.events.clear();
+    f.report();
+    EXPECT_EQ(f.events, (Log{tema11}));
   }
 
   // Bellows types 3, 4, 6 and 7 print the bellows and its checks; 5 and 8 are thick joints.

@@ -167,6 +167,10 @@ TEST(InputRelationRuns, BrokenRelationsAreRefused) {
       {"TSUHX1.QVT", {{Inpval::kTubeOutsideDiameter, "1.125"}, {Inpval::kTubePitch, "0.9375"}}, Inpval::kTubeOutsideDiameter},
       // a shell 30 in thick
       {"TSFIX1.QVT", {{Inpval::kShellThickness, "30"}}, Inpval::kShellThickness},
+      // a channel gasket of 36 in outside the 35 in bolt circle of the tubesheet
+      {"TSUHX2.QVT", {{Inpval::kChannelGasketDiameter, "36"}}, Inpval::kChannelGasketDiameter},
+      // a shell gasket of 35 in on the 35 in bolt circle
+      {"TSUHX2.QVT", {{Inpval::kShellGasketDiameter, "35"}}, Inpval::kShellGasketDiameter},
   };
   for (const Case& c : cases) {
     std::string job = test::readFile(test::sourceDir() + "examples/" + c.sample);

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "working_files.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "job_run.hpp"
 #include "test_support.hpp"
 #include "uhx/uhx_analysis.hpp"
@@ -99,11 +101,12 @@ TEST(UhxTubesheetRunTest, EnteredThicknessUsAndSi) {
 }
 
 // Sized, the tubesheet is the controlling thickness h (the largest the cases require) rounded up
-// to the thickness increment: in US units h = 0.9698 in -> 1.0 in on the 1/16 in step, and the
-// governing stress at 1.0 in is within its limit 1.5 x 2 x 20,000 = 60,000 psi. The SI run of
-// the same exchanger agrees: its h in mm is the US h x 25.4 = 24.63 mm to 1 % (24.48 mm: the SI
-// inputs are the US ones to four or five figures, and the SI run rounds on its own steps), its
-// thickness is its h rounded up to the 1 mm step, 25 mm, within 1 mm of the US 25.4 mm.
+// to the thickness increment: in US units, with the channel's edge moment on the tubesheet,
+// h = 1.0983 in -> 1.125 in on the 1/16 in step, and the governing stress at 1.125 in is within
+// its limit 1.5 x 2 x 20,000 = 60,000 psi. The SI run of the same exchanger agrees: its h in mm
+// is the US h x 25.4 = 27.90 mm to 1 % (27.65 mm: the SI inputs are the US ones to four or five
+// figures, and the SI run rounds on its own steps), its thickness is its h rounded up to the 1 mm step,
+// 28 mm, within 1 mm of the US 28.575 mm.
 TEST(UhxTubesheetRunTest, SizedUsAndSi) {
   double controlling[2] = {0, 0}, thickness[2] = {0, 0};
   for (const bool si : {false, true}) {
@@ -124,14 +127,14 @@ TEST(UhxTubesheetRunTest, SizedUsAndSi) {
     EXPECT_LT(thickness[si], controlling[si] + step) << si;
     EXPECT_NEAR(std::fmod(thickness[si] + 1e-4, step), 0.0, 2e-4) << thickness[si];
     if (!si) {
-      EXPECT_NEAR(thickness[0], 1.0, 1e-6);
-      EXPECT_NEAR(controlling[0], 0.9698, 1e-4);
+      EXPECT_NEAR(thickness[0], 1.125, 1e-6);
+      EXPECT_NEAR(controlling[0], 1.0983, 1e-4);
       EXPECT_LE(std::stod(m.at("TubSh_Sigma")), std::stod(m.at("TubSh_SigmaMax")));
       EXPECT_NEAR(std::stod(m.at("TubSh_SigmaMax")), 60000.0, 0.5);
     }
   }
   EXPECT_NEAR(controlling[1], controlling[0] * 25.4, controlling[0] * 25.4 * 1e-2) << controlling[1];
-  EXPECT_NEAR(thickness[1], 25.0, 1e-4);
+  EXPECT_NEAR(thickness[1], 28.0, 1e-4);
   EXPECT_LT(std::fabs(thickness[1] - thickness[0] * 25.4), 1.0);
 }
 
@@ -257,6 +260,173 @@ TEST(UhxTubesheetRunTest, ExternalJointOptionWithoutComponent) {
     EXPECT_EQ(others, plain.resultLines);
     EXPECT_EQ(test::withoutRunTime(r.report), test::withoutRunTime(plain.report));
   }
+}
+
+// Configuration a carries its channel: with the UHX moduli entered as 28e6 psi and every
+// Poisson ratio 0.3 (items 1289, 1294, 1298; 1291, 1296, 1300), the new condition (pass 2) of
+// the sample has h = 1.5 in, Dc = Ds = 30 in and tc = ts = 0.75 in, and UHX-13.5.4 gives
+//   beta c = [12 (1 - 0.09)]^(1/4) / sqrt((30 + 0.75) 0.75) = 1.817862 / 4.802343 = 0.378532 /in
+//   kc = beta c Ec tc^3 / (6 (1 - 0.09)) = 0.378532 x 28e6 x 0.421875 / 5.46 = 818,939 lbf
+//   lambda c = (6 Dc / h^3) kc (1 + h beta c + h^2 beta c^2 / 2)
+//            = (180 / 3.375) x 818,939 x (1 + 0.567798 + 0.161197) = 7.55169e7 psi,
+// the shell the same. With A = 31.5 in and Do = 30 - 0.5 = 29.5 in, K = A/Do = 1.067797 and
+// E ln K = 28e6 x 0.0655973 = 1.836724e6 psi, so UHX-13.5.5 gives
+//   F = (1 - nu*)/E* (lambda s + lambda c + E ln K) = (1 - nu*)/E* x 1.528705e8,  Phi = (1 + nu*) F
+// with E* and nu* of the chart for h/p = 1.6 and mu* of the case (the record's own values); a
+// channel left out (lambda c = 0) would give (1 - nu*)/E* x 7.735361e7, about half. Design case 1
+// of condition 1 holds these. The report prints the channel's allowable from its material
+// (SA-516 70: 20,000 psi at the channel's 200 F) on the data page and, for the governing
+// operating case, 3 Sc = 60,000 psi on the channel stress line.
+TEST(UhxTubesheetRunTest, ConfigurationAWithTheChannel) {
+  const std::string anchor = "'','ChannelMaterial','','1',360,1109";
+  const std::string moduli = anchor +
+                             "\n'','UhxShellModulus','','1',1289,28\n'','UhxShellPoisson','','1',1291,0.3"
+                             "\n'','UhxChannelModulus','','1',1294,28\n'','UhxChannelPoisson','','1',1296,0.3"
+                             "\n'','UhxTubesheetModulus','','1',1298,28\n'','UhxTubesheetPoisson','','1',1300,0.3";
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{anchor, moduli}}));
+  EXPECT_FALSE(r.aborted);
+  EXPECT_TRUE(r.consoleLines.empty());
+  const std::span<Real> c1 = uhxCases().record(2, 1, 1, 1);
+  const auto word = [&](std::size_t k) { return static_cast<double>(c1[k - 1]); };
+  EXPECT_NEAR(word(W::kChannelLambda), 7.55169e7, 7.55169e7 * 1e-5);
+  EXPECT_NEAR(word(W::kShellLambda), 7.55169e7, 7.55169e7 * 1e-5);
+  EXPECT_NEAR(word(W::kDiameterRatio), 1.067797, 1e-6);
+  const double eStar = word(W::kEffectiveModulus), nuStar = word(W::kEffectivePoisson);
+  ASSERT_GT(eStar, 0.0);
+  const double f = (1.0 - nuStar) / eStar * 1.528705e8;
+  EXPECT_NEAR(word(W::kCoefficientF), f, f * 5e-5);
+  EXPECT_NEAR(word(W::kPhi), (1.0 + nuStar) * f, (1.0 + nuStar) * f * 5e-5);
+  EXPECT_NE(r.report.find("Channel allowable Sc ......20000 psi"), std::string::npos);
+  const std::size_t step = r.report.find("STEP 11: CHANNEL STRESSES");
+  ASSERT_NE(step, std::string::npos);
+  const std::size_t line = r.report.find("Channel total stress", r.report.find("Allowable by", step));
+  ASSERT_NE(line, std::string::npos);
+  const std::string text = r.report.substr(line, r.report.find('\n', line) - line);
+  EXPECT_NE(text.find("Allowable ................60000 psi"), std::string::npos) << text;
+  EXPECT_EQ(text.find("......0 psi"), std::string::npos) << text;
+}
+
+// The channel's inside diameter, when the job gives one, is Dc of the analysis: 31 in new, and
+// 31 + 2 x 0.0625 = 31.125 in corroded (the channel's default carbon-steel allowance); the shell
+// keeps its 30 in. Left out, Dc is the shell's 30 in.
+TEST(UhxTubesheetRunTest, ChannelInsideDiameterFromTheJob) {
+  const std::string anchor = "'','ChannelMaterial','','1',360,1109";
+  for (const double entered : {0.0, 31.0}) {
+    const std::string job =
+        entered > 0.0 ? test::sampleJobWith(sample(), {{anchor, anchor + "\n'','ChannelInsideDiameter','','1',4031,31"}})
+                      : sample();
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, job);
+    EXPECT_TRUE(r.consoleLines.empty());
+    const double dc = entered > 0.0 ? entered : 30.0;
+    EXPECT_NEAR(uhxCases().record(2, 1, 1, 1)[W::kChannelDiameter - 1], dc, 1e-5);
+    EXPECT_NEAR(uhxCases().record(1, 1, 1, 1)[W::kChannelDiameter - 1], dc + 0.125, 1e-5);
+    EXPECT_NEAR(uhxCases().record(2, 1, 1, 1)[W::kShellDiameter - 1], 30.0, 1e-5);
+  }
+}
+
+// The entered tubesheet design temperature is T of the analysis and of its summary's design row;
+// left out, T is the larger side design temperature, 200 F.
+TEST(UhxTubesheetRunTest, EnteredTubesheetDesignTemperature) {
+  const std::string anchor = "'','TubeMetalTemperature','','1',376,200";
+  for (const double entered : {0.0, 250.0}) {
+    const std::string job = entered > 0.0 ? test::sampleJobWith(sample(), {{anchor, anchor +
+                                                "\n'','TubesheetDesignTemperature','','1',377,250"}})
+                                          : sample();
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, job);
+    const std::map<std::string, std::string> m = named(r);
+    ASSERT_EQ(m.count("TubSh_T"), 1u) << r.results;
+    const double t = entered > 0.0 ? entered : 200.0;
+    EXPECT_NEAR(std::stod(m.at("TubSh_T")), t, 1e-4);
+    EXPECT_NEAR(uhxCases().record(1, 1, 1, 1)[W::kTubesheetTemperature - 1], t, 1e-4);
+    EXPECT_EQ(engine().cmptab(Component::kTubes, Cmptab::kTubesheetDesignTemperatureCopy), static_cast<Real>(t));
+  }
+}
+
+bool hasError(const test::JobRunResult& r, int number, int item) {
+  const std::string start = "Message,Error;" + std::to_string(number) + ";";
+  for (const std::string& l : r.resultLines)
+    if (l.rfind(start, 0) == 0 && l.find(std::to_string(item)) != std::string::npos) return true;
+  return false;
+}
+
+std::string bolted() { return test::readFile(test::sourceDir() + "examples/TSUHX2.QVT"); }
+
+// A configuration that lacks a value its UHX-13 formulas need is refused with its numbered error
+// naming the item, one console line, no UHX analysis and no UHX page; the TEMA tubesheet
+// calculation of the job still prints. The same jobs with the value run the analysis.
+TEST(UhxTubesheetRunTest, MissingChannelOrGasketValuesRefuseTheAnalysis) {
+  using E = std::vector<std::pair<std::string, std::string>>;
+  const std::string config = "'','TubesheetEndSubtype','','1',423,3";
+  const auto as = [&](int c, const std::string& more) {
+    return config + "\n'','UhxConfiguration','','1',88," + std::to_string(c) + more;
+  };
+  const std::string gc = "'','ChannelGasketDiameter','','1',422,32.5\n";
+  const std::string bc = "'','TubesheetBoltCircle','','1',419,35\n";
+  const std::string w1 = "'','TubesheetOperatingBoltLoad','','1',175,313000\n";
+  const std::string w2 = "'','TubesheetSeatingBoltLoad','','1',45,400000\n";
+  const std::string gs = "\n'','ShellGasketDiameter','','1',4030,31.75";
+  struct Case {
+    const char* what;
+    std::string job;
+    int error;  // 0: the analysis runs
+    int item;
+  };
+  const std::vector<Case> cases = {
+      {"a without the channel material", test::sampleJobWith(sample(), E{{"'','ChannelMaterial','','1',360,1109\n", ""}}),
+       1620, 360},
+      {"b without Gc", test::sampleJobWith(bolted(), E{{gc, ""}}), 1621, 422},
+      {"b without the bolt circle", test::sampleJobWith(bolted(), E{{bc, ""}}), 1621, 419},
+      {"b without a bolt load", test::sampleJobWith(bolted(), E{{w1, ""}, {w2, ""}}), 1621, 175},
+      {"c without Gc", test::sampleJobWith(bolted(), E{{gc, ""}, {config, as(3, "")}}), 1621, 422},
+      {"d without Gs", test::sampleJobWith(bolted(), E{{config, as(4, "")}}), 1621, 4030},
+      {"d without a bolt load", test::sampleJobWith(bolted(), E{{w1, ""}, {w2, ""}, {config, as(4, gs)}}), 1621, 175},
+      {"b as given", bolted(), 0, 0},
+      {"c without a bolt circle or bolt load", test::sampleJobWith(bolted(), E{{bc, ""}, {w1, ""}, {w2, ""}, {config, as(3, "")}}),
+       0, 0},
+      {"d as given", test::sampleJobWith(bolted(), E{{config, as(4, gs)}}), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, c.job);
+    EXPECT_FALSE(r.aborted);
+    EXPECT_FALSE(hasNonFinite(r.results));
+    EXPECT_TRUE(test::reportHas(r, "TEMA"));
+    if (c.error == 0) {
+      EXPECT_TRUE(r.consoleLines.empty()) << r.consoleLines.front();
+      EXPECT_EQ(r.results.find("Message,Error"), std::string::npos) << r.results;
+      EXPECT_TRUE(test::reportHas(r, "UHX-13"));
+      continue;
+    }
+    EXPECT_TRUE(hasError(r, c.error, c.item)) << r.results;
+    ASSERT_EQ(r.consoleLines.size(), 1u);
+    EXPECT_NE(r.consoleLines[0].find("Item " + std::to_string(c.item) + " "), std::string::npos) << r.consoleLines[0];
+    EXPECT_NE(r.consoleLines[0].find("no UHX analysis"), std::string::npos) << r.consoleLines[0];
+    EXPECT_FALSE(test::reportHas(r, "UHX-13"));
+    EXPECT_EQ(r.results.find("TubSh_"), std::string::npos);
+  }
+}
+
+// Configuration d takes its shell gasket diameter from the job: as = Gs/2 = 15.875 in, with
+// Do = 30 - 0.5 = 29.5 in (ao = 14.75 in) rho s = as/ao = 15.875/14.75 = 1.076271, and the lever
+// gamma b = (Gc - Gs)/Do = (32.5 - 31.75)/29.5 = 0.0254237; the shell and channel carry no edge
+// rigidity (lambda s = lambda c = 0).
+TEST(UhxTubesheetRunTest, ConfigurationDTakesTheShellGasketDiameter) {
+  const std::string config = "'','TubesheetEndSubtype','','1',423,3";
+  const std::string job = test::sampleJobWith(
+      bolted(), {{config, config + "\n'','UhxConfiguration','','1',88,4\n'','ShellGasketDiameter','','1',4030,31.75"}});
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, job);
+  EXPECT_TRUE(r.consoleLines.empty());
+  const std::span<Real> c1 = uhxCases().record(1, 1, 1, 1);
+  EXPECT_NEAR(c1[W::kShellGasketDiameter - 1], 31.75, 1e-6);
+  EXPECT_NEAR(c1[W::kShellRadiusRatio - 1], 1.076271, 1e-5);
+  EXPECT_NEAR(c1[W::kGammaB - 1], 0.0254237, 1e-6);
+  EXPECT_EQ(c1[W::kShellLambda - 1], 0.0f);
+  EXPECT_EQ(c1[W::kChannelLambda - 1], 0.0f);
 }
 
 }  // namespace

@@ -210,6 +210,40 @@ TEST_F(UhxMaterials, MissingAllowablesEndTheLookups) {
   EXPECT_EQ(st.cmptab(Component::kUhxFrontResultCell, Cmptab::kUhxPartAllowable), kUntouched);
 }
 
+// A tubesheet integral with its channel (configuration a) needs the channel's allowable and
+// modulus in both property sets: without either the lookups end with error 1622 (values: the
+// allowable, the modulus of the set that lacks one). An entered design-set allowable leaves the
+// operating set, which has no entered values, without one. A gasketed channel (b) carries
+// neither, and its lookups go on.
+TEST_F(UhxMaterials, ChannelOfConfigurationANeedsItsValues) {
+  struct Case {
+    Real configuration, stress, modulus, enteredStress;
+    bool ok;
+    Real first, second;  // the values of error 1622
+  };
+  for (const Case& c : {Case{1, 0, 28, 0, false, 0, 28e6f}, Case{1, 20000, 0, 0, false, 20000, 0},
+                        Case{1, 0, 28, 20000, false, 0, 28e6f}, Case{2, 0, 0, 0, true, 0, 0},
+                        Case{1, 20000, 28, 0, true, 0, 0}}) {
+    fake[kChannel].designStress = c.stress;
+    fake[kChannel].modulus = c.modulus;
+    st.inpval(Inpval::kUhxChannelAllowable) = c.enteredStress;
+    f.a.configuration = c.configuration;
+    const int before = test::raisedCount(msg::kUhxChannelNoProperty.number);
+    EXPECT_EQ(run(), c.ok) << c.configuration << " " << c.stress << " " << c.modulus;
+    EXPECT_EQ(st.jobctl(Jobctl::kComponentNumber), 11.0f);
+    if (c.ok) {
+      EXPECT_EQ(test::raisedCount(msg::kUhxChannelNoProperty.number), before);
+      continue;
+    }
+    ASSERT_EQ(test::raisedCount(msg::kUhxChannelNoProperty.number), before + 1);
+    const RaisedMessage m = test::raisedOf(msg::kUhxChannelNoProperty.number).back();
+    EXPECT_EQ(m.kind, kError);
+    EXPECT_EQ(m.component, 11);
+    EXPECT_FLOAT_EQ(m.first, c.first);
+    EXPECT_FLOAT_EQ(m.second, c.second);
+  }
+}
+
 TEST_F(UhxMaterials, NoteLimitWarning) {
   // Note class 2, note T1: limit 250 F. Reached at T = 250 F, not at 249 F.
   fake[kSheet].noteClass = 2;
