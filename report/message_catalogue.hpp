@@ -390,6 +390,11 @@ inline constexpr Message kTubesheetAllowancesTakeThickness{1600, kError, "the al
 inline constexpr Message kAuthoredChartCurve{1601, kWarning, "factor B was read from an external-pressure chart curve authored from a stress-strain model, not from the published chart (values: the chart code 100 x chart + curve, the curve-selection temperature in deg F)"};
 inline constexpr Message kStubEndNoAllowable{1602, kError, "the lap-joint stub end has no material with an allowable stress at the design temperature (values: the stub-end shear stress, the stub-end material number); its shear stress is not checked"};
 inline constexpr Message kStubEndShearAbove{1603, kWarning, "the shear stress of the lap-joint stub end is above its allowable, 0.8 S of its material (values: the shear stress, the allowable)"};
+// The junction checks of a cone designed by a configuration (Appendix 1-5 and 1-8).
+inline constexpr Message kConeJunctionNoLargeCylinder{1650, kError, "the cylinder at the large end of a cone has no thickness, no inside diameter or no allowable stress at the design temperature, or S E not above 0.6 P (values: the thickness, the allowable stress); the cone's junctions are not checked"};
+inline constexpr Message kConeJunctionNoSmallCylinder{1651, kError, "the cylinder at the small end of a cone has no thickness, no inside diameter or no allowable stress at the design temperature, or S E not above 0.6 P (values: the thickness, the allowable stress); the cone's junctions are not checked"};
+inline constexpr Message kConeJunctionExternalNoLength{1652, kError, "the job has an external design pressure but no length of the cylinder at the large or the small end of the cone (values: the two lengths); the Appendix 1-8 check of the cone's junctions is not made"};
+inline constexpr Message kConeJunctionExternalNoExcess{1653, kNote, "under external pressure the cylinder at the small end and the cone have no external-pressure design of their own: their thickness beyond the internal-pressure need is not counted as reinforcement at the junction"};
 }  // namespace msg
 
 }  // namespace durno
