@@ -210,6 +210,11 @@ void checkEnteredConeJunctions(const ComponentRecord& cone, Real pressure, Real 
   const Real smallOd = st.inpval(Inpval::kConeSmallEndOdHead5);
   if (!(in.smallEndInsideDiameter > 0.0f) && smallOd > 0.0f && smallT > 0.0f)
     in.smallEndInsideDiameter = smallOd - 2.0f * smallT + 2.0f * cone(rec::kCorrosionAllowance);
+  if (in.smallEndInsideDiameter >= cone(rec::kCorrodedInsideDiameter)) {
+    MSGREG(msg::kConeJunctionEndsReversed, 0, 0, 0, in.smallEndInsideDiameter, cone(rec::kCorrodedInsideDiameter), 0.0f,
+           0.0f);
+    return;
+  }
   if (!coneEndCylinder(in.smallEndInsideDiameter, smallT, st.inpval(Inpval::kConeSmallEndCylinderMaterial), cone,
                        pressure, temperature, in.smallCylinder, stress)) {
     MSGREG(msg::kConeJunctionNoSmallCylinder, 0, 0, 0, smallT, stress, 0.0f, 0.0f);

@@ -77,7 +77,8 @@ void checkConeJunctions(const ConeJunctionInput& in, ConeJunctionOutcome& out);
 
 // The junctions of a cone whose cylinders the job enters as items (the large and the small
 // end: thickness, material, length): the cylinders built by coneEndCylinder, the ends checked
-// by checkConeJunctions. A missing cylinder refuses both ends (1650, 1651); an external design
+// by checkConeJunctions. A missing cylinder refuses both ends (1650, 1651), and so does a small
+// end not narrower than the large end (1654); an external design
 // pressure without both cylinder lengths refuses the Appendix 1-8 check (1652) and leaves the
 // Appendix 1-5 check. The cone's small-end values are those its head design just left.
 void checkEnteredConeJunctions(const ComponentRecord& cone, Real pressure, Real temperature,

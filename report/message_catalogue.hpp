@@ -395,6 +395,7 @@ inline constexpr Message kConeJunctionNoLargeCylinder{1650, kError, "the cylinde
 inline constexpr Message kConeJunctionNoSmallCylinder{1651, kError, "the cylinder at the small end of a cone has no thickness, no inside diameter or no allowable stress at the design temperature, or S E not above 0.6 P (values: the thickness, the allowable stress); the cone's junctions are not checked"};
 inline constexpr Message kConeJunctionExternalNoLength{1652, kError, "the job has an external design pressure but no length of the cylinder at the large or the small end of the cone (values: the two lengths); the Appendix 1-8 check of the cone's junctions is not made"};
 inline constexpr Message kConeJunctionExternalNoExcess{1653, kNote, "under external pressure the cylinder at the small end and the cone have no external-pressure design of their own: their thickness beyond the internal-pressure need is not counted as reinforcement at the junction"};
+inline constexpr Message kConeJunctionEndsReversed{1654, kError, "the small-end inside diameter of a cone is not below its large-end inside diameter (values: the small end's, the large end's, both corroded); the cone's junctions are not checked"};
 }  // namespace msg
 
 }  // namespace durno

@@ -83,6 +83,7 @@ TEST(ConeJunctionRunTest, ConeWithoutItsCylindersIsRefusedAndNoJunctionPage) {
   const std::vector<Case> cases = {
       {"no large-end cylinder", {{"',4080,0.625", "',4080,0"}}, ";1650;", false},
       {"no small-end cylinder", {{"',4083,0.3125", "',4083,0"}}, ";1651;", false},
+      {"small end wider than the large end", {{"',279,36", "',279,70"}}, ";1654;", false},
       // External pressure without the cylinder lengths: Appendix 1-5 stands, 1-8 is refused.
       {"no small-end length", {{"',4085,24", "',4085,0"}}, ";1652;", true},
   };
