@@ -1,5 +1,5 @@
 // The driver of configuration codes 1, 2 and 3: a bolted flanged joint of the exchanger body
-// with a cylinder (component 2) or a formed head (component 5) on its front side, a second
+// with a cylinder (component 2), a formed head or a cone (component 5) on its front side, a second
 // shell (component 1) behind it, and the flange design of the joint. Also the pieces every
 // driver shares: the part titles and the test probe.
 #include <algorithm>
