@@ -394,6 +394,15 @@ inline constexpr std::size_t kSaddleRingSpacing = 90;  // saddle jobs: positive 
 // 2 (yes): the saddles are welded to the shell, and the shell's compression over the saddle takes
 // Zick's k = 0.1; any other value (a loose saddle) k = 1.
 inline constexpr std::size_t kSaddleWeldedToShell = 4028;
+// The cylinders at a cone's large and small ends (the shell and the neck the cone joins), for
+// the cone's junction checks by Appendix 1-5 and 1-8: the nominal thickness, the material (0:
+// the cone's) and the length to the next line of support of each.
+inline constexpr std::size_t kConeLargeEndCylinderThickness = 4080;
+inline constexpr std::size_t kConeLargeEndCylinderMaterial = 4081;
+inline constexpr std::size_t kConeLargeEndCylinderLength = 4082;
+inline constexpr std::size_t kConeSmallEndCylinderThickness = 4083;
+inline constexpr std::size_t kConeSmallEndCylinderMaterial = 4084;
+inline constexpr std::size_t kConeSmallEndCylinderLength = 4085;
                                                        // (item 90 of input type 3 is kSecondPartKind)
 // Source of the additional saddle load: 1 component 122, 3 and 4 the loads of component 129,
 // 2 none (the fixed-tubesheet setup carries it unread).

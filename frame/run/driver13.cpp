@@ -1,5 +1,5 @@
 // The driver of configuration codes 1, 2 and 3: a bolted flanged joint of the exchanger body
-// with a cylinder (component 2) or a formed head (component 5) on its front side, a second
+// with a cylinder (component 2), a formed head or a cone (component 5) on its front side, a second
 // shell (component 1) behind it, and the flange design of the joint. Also the pieces every
 // driver shares: the part titles and the test probe.
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "extpressure/cone_junction_checks.hpp"
 #include "flangereport/flange_report.hpp"
 #include "flanges/flange_services.hpp"
 #include "frame/run/driver_support.hpp"
@@ -59,12 +60,20 @@ constexpr Real real(Component::Number c) { return static_cast<Real>(c); }
 
 constexpr Real kWeldFactor = 0.85f;            // held in the tabulated stresses of some materials
 
+// The front part kinds this configuration designs: a cylinder, the two formed heads and a cone.
+constexpr Real kCylinderKind = 1.0f;
+constexpr Real kEllipsoidalKind = 2.0f;
+constexpr Real kTorisphericalKind = 3.0f;
+constexpr Real kConeKind = 6.0f;
+bool isHeadKind(Real kind) { return kind == kEllipsoidalKind || kind == kTorisphericalKind || kind == kConeKind; }
+
 // What the calculation pass leaves for the report pass.
 struct Driver13Kept {
-  Real frontKind = 0.0f;   // the main part kind: 1 cylinder, 2 ellipsoidal head, 3 torispherical head
+  Real frontKind = 0.0f;   // the main part kind: 1 cylinder, 2 ellipsoidal head, 3 torispherical head, 6 cone
   bool frontDesigned = false;  // the kind selects a part this configuration designs
   I64 frontTitle = 0;      // title number of the front part
   FlangeSnapshots snapshots;
+  ConeJunctionOutcome coneJunctions;  // the junctions of a cone front part
 };
 
 struct ProbeState {
@@ -264,7 +273,7 @@ void calculationPass(I64 code) {
 
   kept.frontKind = sb(Setblk::kMainPartKind);
   const Real kind = kept.frontKind;
-  kept.frontDesigned = kind == 1.0f || kind == 2.0f || kind == 3.0f;
+  kept.frontDesigned = kind == kCylinderKind || isHeadKind(kind);
   if (!kept.frontDesigned) {
     // A front part of a kind this configuration does not design (a flat head, a cone, ...) is
     // neither designed nor reported: an error on the part (component 5 for a head kind, else
@@ -288,10 +297,20 @@ void calculationPass(I64 code) {
     designCylinder(kComponent1, flag, kShellRecord);
   }
   jc(Jobctl::kComponentNumber) = real(Component::kFrontHead);
-  if (sb(Setblk::kMainPartKind) == 2.0f || sb(Setblk::kMainPartKind) == 3.0f) {
+  kept.coneJunctions = ConeJunctionOutcome{};
+  if (isHeadKind(sb(Setblk::kMainPartKind))) {
     Real flag = 0.0f;
     FULLEFF(1, sb(Setblk::kMainMaterial), sb(Setblk::kFlange1Kind), flag);
     designHead(flag);
+    // A cone is checked at both its junctions, Appendix 1-5 and, under external pressure, 1-8.
+    if (sb(Setblk::kMainPartKind) == kConeKind) {
+      ComponentRecord cone;
+      loadRecord(cone, kFrontPartRecord);
+      driverProbe("checkEnteredConeJunctions", ProbePoint::kBefore);
+      checkEnteredConeJunctions(cone, sb(Setblk::kMainDesignPressure), sb(Setblk::kMainDesignTemperature),
+                                sb(Setblk::kJointExternalPressure), kept.coneJunctions);
+      driverProbe("checkEnteredConeJunctions", ProbePoint::kAfter);
+    }
   }
 
   // Gasket defaults.
@@ -393,6 +412,11 @@ void reportPass(I64 code) {
   const I64 count = (kept.frontDesigned ? 1 : 0) + (twoParts ? 1 : 0);
   I64 part = 0;
   if (kept.frontDesigned) printPart(kFrontPartRecord, ++part, count, kept.frontTitle);
+  if (kept.coneJunctions.checked) {
+    driverProbe("K_CJREP", ProbePoint::kBefore);
+    K_CJREP("DO ", kept.coneJunctions);
+    driverProbe("K_CJREP", ProbePoint::kAfter);
+  }
   if (twoParts) printPart(kShellRecord, ++part, count, kTitleComponent1);
 }
 

@@ -153,8 +153,9 @@ void SETDEF() {
     raise(msg::kTubeWallTooThick, 0.0f);
   }
 
-  // 11. Head ratios are 1 to 3.
-  const Real headRatio = sb(Setblk::kHeadShapeValue);
+  // 11. Head ratios are 1 to 3. The shape value of a cone is its half-apex angle, not a ratio.
+  const bool coneShape = sb(Setblk::kMainPartKind) == 6.0f || sb(Setblk::kMainPartKind) == 8.0f;
+  const Real headRatio = coneShape ? 0.0f : sb(Setblk::kHeadShapeValue);
   const Real rearHeadRatio = sb(Setblk::kSaddleRearShapeValue);
   if (headRatio > 3.0f || rearHeadRatio > 3.0f) raise(msg::kHeadRatioOutOfRange, headRatio);
   if (headRatio > 0.0f && headRatio < 1.0f) raise(msg::kHeadRatioOutOfRange, headRatio);

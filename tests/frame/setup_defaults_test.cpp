@@ -365,6 +365,8 @@ TEST(SetdefTest, MessagesEachUnderItsCondition) {
          s.setblk(Setblk::kSaddleRearShapeValue) = 0.5f;
        },
        {{249, 0}}},
+      {"249 not for a cone, whose shape value is its half-apex angle", 1,
+       [](EngineState& s) { s.setblk(Setblk::kMainPartKind) = 6; s.setblk(Setblk::kHeadShapeValue) = 30; }, {}},
       {"249 within 1 to 3", 1,
        [](EngineState& s) { s.setblk(Setblk::kHeadShapeValue) = 1; s.setblk(Setblk::kSaddleRearShapeValue) = 3; }, {}},
       {"251 kind 6 without base and ratio", 1,
