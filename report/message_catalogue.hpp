@@ -390,6 +390,10 @@ inline constexpr Message kTubesheetAllowancesTakeThickness{1600, kError, "the al
 inline constexpr Message kAuthoredChartCurve{1601, kWarning, "factor B was read from an external-pressure chart curve authored from a stress-strain model, not from the published chart (values: the chart code 100 x chart + curve, the curve-selection temperature in deg F)"};
 inline constexpr Message kStubEndNoAllowable{1602, kError, "the lap-joint stub end has no material with an allowable stress at the design temperature (values: the stub-end shear stress, the stub-end material number); its shear stress is not checked"};
 inline constexpr Message kStubEndShearAbove{1603, kWarning, "the shear stress of the lap-joint stub end is above its allowable, 0.8 S of its material (values: the shear stress, the allowable)"};
+// The nozzle under external pressure.
+inline constexpr Message kNozzleShellExternalLength{1640, kError, "an external pressure is given for the nozzle job but no UG-28 design length of its cylindrical shell (values: the external pressure, the length); the shell is not designed for external pressure and the opening gets no external-pressure area check"};
+inline constexpr Message kNozzleNeckExternalLength{1641, kError, "an external pressure is given for the nozzle job but no UG-28 design length of the neck (values: the external pressure, the length); the neck is not designed for external pressure"};
+inline constexpr Message kNozzleFlatPlateExternal{1642, kNote, "a flat plate carrying a nozzle takes its external pressure by UG-34, not UG-28: the plate gets no external-pressure design and the opening no external-pressure area check (values: the external pressure, 0)"};
 }  // namespace msg
 
 }  // namespace durno
