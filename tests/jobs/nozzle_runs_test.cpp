@@ -302,7 +302,10 @@ TEST(NozzleRunTest, ADivision2JobTakesParagraph45) {
   EXPECT_TRUE(inOrder(lines, {"ASME VIII Div. 2, edition code 2  NOZZLE, PARAGRAPH 4.5",
                               "Shell allowable S ......... 20000 psi     Nozzle allowable Sn ..... 17143 psi",
                               "Rxs ................. 24.5582 in", "Sallow ..... 25714 psi",
-                              "Pmax2 = S*(t/Rxs)      ..... 407.2 psi"}));
+                              "Pmax2 = S*(t/Rxs)      ..... 407.2 psi",
+                              // The shell's page reads no material word of its Division 2 record as
+                              // a thickness: 250 x 24.125 / (20,000 - 0.6 x 250) = 0.3038 in.
+                              "Req. t with E2, net 0.3038 in"}));
   EXPECT_EQ(linesWith(lines, "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37"), 0);
   EXPECT_EQ(linesWith(r.resultLines, "Message"), 0);
   expectFinite(r);
