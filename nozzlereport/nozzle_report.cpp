@@ -83,7 +83,7 @@ void advancePageCounter() {
 void computeFlags() {
   EngineState& st = engine();
   NozzleReportState& s = reportState();
-  s.div2MethodFlag = isFlagged(st.inpval(Inpval::kNozzleDiv2Method)) ||
+  s.div2MethodFlag = nozzle::division2MethodAsked() ||
                              reportCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2Selection) == kCellSelects
                          ? kFlag
                          : 0;

@@ -5,11 +5,13 @@
 // area A2 (K_NP0090 for a variable-thickness nozzle, K_NP0089), then the force, stress and
 // pressure pages. Every value stands before the formula text or equation label that names it.
 #include <cmath>
+#include <string>
 
 #include "frame/layout/inpval.hpp"
 #include "frame/vocabulary.hpp"
 #include "nozzlereport/nozzle_report.hpp"
 #include "nozzles/nozzle_results.hpp"
+#include "nozzles/reinforcement_steps.hpp"
 #include "report/block_line.hpp"
 #include "shells/component_record.hpp"
 #include "report/field_codes.hpp"
@@ -67,7 +69,9 @@ void dataPage(std::string_view mode) {
   s.nozzleStyleText.set(s.setOnCode > kSetOnAbove ? "Set-ON Nozzle" : "Set-IN Nozzle");
   BlockLine line;
   const EngineState& st = engine();
-  s.div2TitleIndex = div2TitleIndex(st.inpval(Inpval::kDivision2Edition), st.inpval(Inpval::kNozzleDiv2Method));
+  // A Division 2 job asks the method as the method item does, and takes its title.
+  const Real method = nozzle::division2MethodAsked() ? kMethodSelected : st.inpval(Inpval::kNozzleDiv2Method);
+  s.div2TitleIndex = div2TitleIndex(st.inpval(Inpval::kDivision2Edition), method);
   const I64 title = kTitleBase + s.div2TitleIndex;
   line.text("W00L33", title >= 1 && title <= kNoteLines ? kvosLine(kNotes, static_cast<int>(title)) : std::string_view{});
   line.text("W00L13", s.nozzleStyleText.view());
@@ -115,7 +119,12 @@ void limitAlongPage(std::string_view mode) {
   const bool noPad = !(te > 0.0f) && !(W > 0.0f) && !std::isnan(te) && !std::isnan(W);
   const bool pad = te > 0.0f && W > 0.0f;
   BlockLine line;
-  line.text("W00L14", s.fields.ft[21].view());
+  // The set-on addition prints with its label only for a nozzle that has one.
+  const std::string_view addition = s.fields.ft[21].trimmed();
+  if (addition.empty())
+    line.blank();
+  else
+    line.text("W00L60", std::string("Set-on addition ............ ") + std::string(addition));
   if (noPad)
     length(line, areaWord(area::kD2LimitAlong));
   else

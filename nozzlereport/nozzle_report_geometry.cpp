@@ -28,13 +28,36 @@ std::string materialDescription(Real material) {
   return std::string(engine().matprop.description.trimmed());
 }
 
+// Whether the shell carries an external pressure: the pressure word of the external-pressure
+// block of the print record.
+bool shellExternal() { return engine().prtrec(kExternalPressureWord) != 0.0f; }
+
+// A labelled value that prints only with an external pressure: the label and the value, or
+// two blanks, so that the row or its half stays empty without one.
+void externalValue(BlockLine& line, bool shown, std::string_view labelCode, std::string_view label,
+                   std::string_view code, Real x, std::string_view unit) {
+  if (!shown) {
+    line.blank();
+    line.blank();
+    return;
+  }
+  line.text(labelCode, label);
+  line.value(code, x, unit);
+}
+
 // The first fields of the sketch pages and of the carrying part's page: title, P, the
-// external-pressure word, T and the sketch text.
-void designLine(BlockLine& line, std::string_view title) {
+// external-pressure word, T and the sketch text. The carrying part's page labels the external
+// pressure itself and prints it only when there is one.
+void designLine(BlockLine& line, std::string_view title, bool labelled) {
   const NozzleReportState& s = reportState();
   line.start("W00L24", title);
   line.value("E00A0300", neckWord(rec::kDesignPressure), unitCode<quantity::kPressure>);
-  line.value("E00A0300", engine().prtrec(kExternalPressureWord), unitCode<quantity::kPressure>);
+  if (labelled) {
+    externalValue(line, shellExternal(), "W00L24", "External pressure .....", "E00A0300",
+                  engine().prtrec(kExternalPressureWord), unitCode<quantity::kPressure>);
+  } else {
+    line.value("E00A0300", engine().prtrec(kExternalPressureWord), unitCode<quantity::kPressure>);
+  }
   line.value("E00A1100", neckWord(rec::kDesignTemperature), unitCode<quantity::kTemperature>);
   line.text("W00L08", s.sketchText.trimmed());
 }
@@ -60,7 +83,7 @@ Real allowable(Real alternative, Real design) { return alternative > 0.0f ? alte
 void sketchPages(std::string_view title, std::string_view mode) {
   const NozzleReportState& s = reportState();
   BlockLine line(BlockLine::Deferred{});
-  designLine(line, title);
+  designLine(line, title, false);
   line.hand(mode, recordWord(rr::kFlatHeadRule) == 1.0f ? "K_IM0048" : "K_IM0047");
   // The sketch of the attachment. Code 6, "(a-1)(c)", has no sketch of its own, and a code
   // outside the table has none either: no sketch page rather than a stale or empty block id.
@@ -68,14 +91,14 @@ void sketchPages(std::string_view title, std::string_view mode) {
     traceLine("K_REINFR: no sketch page for attachment code " + std::to_string(s.attachmentCodeValue));
     return;
   }
-  designLine(line, title);
+  designLine(line, title, false);
   line.hand(mode, s.sketchBlock.trimmed());
 }
 
 void carryingPartPage(std::string_view title, std::string_view mode) {
   NozzleReportState& s = reportState();
   BlockLine line(BlockLine::Deferred{});
-  designLine(line, title);
+  designLine(line, title, true);
   radiusOf(shellWord(rec::kDimensionBasis), shellWord(rec::kOutsideDiameter), shellWord(rec::kCorrodedInsideDiameter),
            "EQUATION00298", "EQUATION00299");
   line.text("W00L56", materialDescription(shellWord(rec::kMaterial)));
@@ -89,7 +112,8 @@ void carryingPartPage(std::string_view title, std::string_view mode) {
   length(line, shellWord(rec::kThickness));
   length(line, recordWord(rr::kParallelLimit));
   length(line, recordWord(rr::kShellRequired));
-  length(line, recordWord(rr::kShellExternalRequired));
+  externalValue(line, shellExternal(), "W00L56", "Required thickness tr, external pressure ............",
+                "E00A8200", recordWord(rr::kShellExternalRequired), unitCode<quantity::kLength>);
   length(line, recordWord(rr::kShellAvailable));
   line.number("E00L8800", recordWord(rr::kE1));
   line.hand(mode, recordWord(rr::kFlatHeadRule) == 1.0f ? "K_AC0142" : "K_AC0012");
@@ -113,7 +137,9 @@ void nozzlePage(std::string_view title, std::string_view mode) {
   length(line, neckWord(rec::kThickness));
   length(line, recordWord(rr::kNormalLimit));
   length(line, recordWord(rr::kNozzleRequired));
-  length(line, neckWord(rec::kExternalNetThickness));
+  externalValue(line, shellExternal() || neckWord(rec::kExternalNetThickness) > 0.0f, "W00L24",
+                "trn, external ........", "E00A8200", neckWord(rec::kExternalNetThickness),
+                unitCode<quantity::kLength>);
   length(line, recordWord(rr::kNozzleAvailable));
   length(line, recordWord(rr::kInwardProjection));
   length(line, recordWord(rr::kInwardUsed));

@@ -31,6 +31,7 @@ constexpr I64 kLastShellSideLocation = 7;
 constexpr Real kThreePartShell = 1.0f;
 constexpr Real kKettleShellType = 60.0f;
 constexpr I64 kJunctionComponents[] = {Component::kConeLargeEndJunction, Component::kConeSmallEndJunction};
+constexpr Real kNozzleConfiguration = 8.0f;
 constexpr Real kSwitchOn = 2.0f;
 constexpr Real kSwitchOff = 1.0f;
 constexpr Real kBellowsTypes[] = {93.0f, 193.0f, 96.0f, 97.0f};
@@ -71,13 +72,24 @@ I64 orientationCode(Real angle) {
   }
 }
 
+// The entered thickness of cylinder n. In a nozzle job cylinder 1 is the shell carrying the
+// opening, whose entered thickness is the job's own thickness item when the cylinder item is
+// not given.
+Real enteredThickness(I64 n) {
+  const EngineState& st = engine();
+  const Real entered =
+      st.inpval(Inpval::kCylinder1EnteredThickness + static_cast<std::size_t>(n - 1) * Inpval::kCylinderThicknessStride);
+  if (n == 1 && !(entered > 0.0f) && st.jobctl(Jobctl::kConfigCode) == kNozzleConfiguration)
+    return st.inpval(Inpval::kThickness);
+  return entered;
+}
+
 void cylinderThicknesses() {
   EngineState& st = engine();
   if (!(st.inpval(Inpval::kTemaClass) <= kHighestTemaClass)) return;
   for (I64 n = 1; n <= kCylinders; ++n) {
     if (!(zt(n, Cmptab::kMaterial) > 0.0f)) continue;
-    const Real entered =
-        st.inpval(Inpval::kCylinder1EnteredThickness + static_cast<std::size_t>(n - 1) * Inpval::kCylinderThicknessStride);
+    const Real entered = enteredThickness(n);
     if (entered > 0.0f && entered + zt(n, Cmptab::kCladThickness) < zt(n, Cmptab::kTemaMinimumThickness))
       raiseFor(n, kBelowTemaMinimum[n - 1]);
   }

@@ -9,7 +9,8 @@ namespace durno {
 // before), writes the named integer lists "NozOrientationSS" and "NozOrientationTS" of the
 // nozzle orientation codes (0 deg 1, 90 deg 2, 180 deg 3, 270 deg 4, any other angle 0) and
 // runs the bellows acceptance checks of a bellows expansion joint. Needs CMPTAB, BOLTTORQ, the
-// saved bellows record and an open named-results file. No step of the run calls it.
+// saved bellows record and an open named-results file. The nozzle job's driver calls it after
+// its calculation.
 void K_NOZORI();
 
 }  // namespace durno

@@ -61,12 +61,14 @@ void requiredThicknesses(ReinforcementCall& a) {
   const ComponentRecord& nz = a.nozzle;
   const Real c = sh(rec::kCorrosionAllowance);
   const Real partType = sh(rec::kPartType);
-  const bool alternative = sh(shellword::kAlternativeStress) > 0.0f && sh(shellword::kAlternativeRequired) > 0.0f;
+  const bool alternative =
+      alternativeWord(sh, shellword::kAlternativeStress) > 0.0f && alternativeWord(sh, shellword::kAlternativeRequired) > 0.0f;
   s.tr = alternative ? sh(shellword::kAlternativeRequired) : sh(rec::kRequiredWithE2);
   if ((partType == kEllipsoidal && a.ellipsoidalFlag > 0.0f) || (partType == kTorispherical && a.torisphericalFlag > 0.0f)) {
     s.tr = sh(rec::kRequiredThickness) - c - sh(rec::kFurtherAllowance);
   }
-  const bool nozzleAlternative = nz(shellword::kAlternativeStress) > 0.0f && nz(shellword::kAlternativeRequired) > 0.0f;
+  const bool nozzleAlternative =
+      alternativeWord(nz, shellword::kAlternativeStress) > 0.0f && alternativeWord(nz, shellword::kAlternativeRequired) > 0.0f;
   s.trn = nozzleAlternative ? nz(shellword::kAlternativeRequired) : nz(rec::kRequiredWithE2);
 
   // External pressure. The shell record carries no further external deduction (and no

@@ -31,6 +31,7 @@ namespace durno::nozzle {
 namespace {
 
 constexpr Real kSelected = 2.0f;        // an input item's value that selects its option
+constexpr Real kDivision2Code = 2.0f;  // DesignCode of ASME VIII Division 2
 constexpr Real kCellSelects = 1.0f;     // a CMPTAB mark that selects the Division 2 method
 constexpr Real kPadFromShell = 2.5f;    // default pad thickness: 2.5 (t - c)
 constexpr Real kLayoutBothStatus = 5.0f;          // layout code that takes the larger status word
@@ -125,10 +126,15 @@ void entryStep(ReinforcementCall& a) {
   s.padDiameterEntered = a.padDiameter > 0.0f;
 }
 
+bool division2MethodAsked() {
+  const EngineState& st = engine();
+  return st.inpval(Inpval::kNozzleDiv2Method) == kSelected || st.jobctl(Jobctl::kDesignCode) == kDivision2Code;
+}
+
 void methodSelection(bool atPassEnd) {
   EngineState& st = engine();
   ReinforcementState& s = reinforcementState();
-  bool div2 = st.inpval(Inpval::kNozzleDiv2Method) == kSelected ||
+  bool div2 = division2MethodAsked() ||
               nozzleCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2Selection) == kCellSelects ||
               nozzleCell(Cmptab::kNozzleShiftMinus10, Cmptab::kNozzleDiv2SelectionAlt) == kCellSelects;
   if (atPassEnd) div2 = div2 || st.inpval(Inpval::kNozzleDiv2AtPassEnd) == kSelected;
@@ -263,8 +269,8 @@ void materialPass(ReinforcementCall& a) {
 
 void allowablesAndRatios(ReinforcementCall& a) {
   ReinforcementState& s = reinforcementState();
-  s.Sv = a.shell(shellword::kAlternativeStress) > 0.0f ? a.shell(shellword::kAlternativeStress) : a.shell(rec::kAllowableStress2);
-  s.Sn = a.nozzle(shellword::kAlternativeStress) > 0.0f ? a.nozzle(shellword::kAlternativeStress) : a.nozzle(rec::kAllowableStress2);
+  s.Sv = alternativeWord(a.shell, shellword::kAlternativeStress) > 0.0f ? a.shell(shellword::kAlternativeStress) : a.shell(rec::kAllowableStress2);
+  s.Sn = alternativeWord(a.nozzle, shellword::kAlternativeStress) > 0.0f ? a.nozzle(shellword::kAlternativeStress) : a.nozzle(rec::kAllowableStress2);
   s.snOverSv = s.Sv > 0.0f ? s.Sn / s.Sv : 0.0f;
   s.fr2 = std::min(s.snOverSv, 1.0f);
   const bool fullCredit = s.attachmentCode == 2 || s.attachmentCode == 3 || s.attachmentCode == kSketchKCode;
@@ -277,8 +283,8 @@ void allowablesAndRatios(ReinforcementCall& a) {
 
 bool openingUndefined(const ReinforcementCall& a, Real& value, std::string_view& name) {
   const ReinforcementState& s = reinforcementState();
-  const Real Sv = a.shell(shellword::kAlternativeStress) > 0.0f ? a.shell(shellword::kAlternativeStress) : a.shell(rec::kAllowableStress2);
-  const Real Sn = a.nozzle(shellword::kAlternativeStress) > 0.0f ? a.nozzle(shellword::kAlternativeStress) : a.nozzle(rec::kAllowableStress2);
+  const Real Sv = alternativeWord(a.shell, shellword::kAlternativeStress) > 0.0f ? a.shell(shellword::kAlternativeStress) : a.shell(rec::kAllowableStress2);
+  const Real Sn = alternativeWord(a.nozzle, shellword::kAlternativeStress) > 0.0f ? a.nozzle(shellword::kAlternativeStress) : a.nozzle(rec::kAllowableStress2);
   const Real c = a.shell(rec::kCorrosionAllowance), cn = a.nozzle(rec::kCorrosionAllowance);
   const Real partType = a.shell(rec::kPartType);
   const bool headDeduction = partType == 2.0f || partType == 3.0f || partType == 7.0f;

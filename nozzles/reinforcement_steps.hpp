@@ -28,6 +28,14 @@ inline constexpr std::size_t kExternalRequired = rec::kExternalThickness;    // 
 inline constexpr std::size_t kNozzleExternalRequired = rec::kExternalNetThickness;  // trn for external pressure
 }  // namespace shellword
 
+// The alternative allowable stress and required thickness of a record (words 27 and 29), 0 when
+// it has none. A record of a Division 2 design holds its material header in those words (the
+// currency code, the material group): no alternative values.
+inline Real alternativeWord(const ComponentRecord& r, std::size_t word) {
+  constexpr Real kDivision2Code = 2.0f;
+  return engine().jobctl(Jobctl::kDesignCode) == kDivision2Code ? 0.0f : r(word);
+}
+
 // The arguments of one K_REINF call, by reference, in the calculation's argument order.
 struct ReinforcementCall {
   const ComponentRecord& shell;
@@ -270,6 +278,10 @@ struct ReinforcementState {
 
 // The calculation's working state in the current run.
 ReinforcementState& reinforcementState();
+
+// Whether the job asks the Division 2 paragraph 4.5 method for the opening: the method item at
+// 2, or a Division 2 job (DesignCode 2), whose openings the UG-37 area method does not cover.
+bool division2MethodAsked();
 
 // Small services of the calculation steps: CALCWORK word k, a store that takes a value that
 // is no finite number as 0, the job's length factor (1 in US jobs) and the attachment sketch.

@@ -400,6 +400,10 @@ inline constexpr Message kConeJunctionNoSmallCylinder{1651, kError, "the cylinde
 inline constexpr Message kConeJunctionExternalNoLength{1652, kError, "the job has an external design pressure but no length of the cylinder at the large or the small end of the cone (values: the two lengths); the Appendix 1-8 check of the cone's junctions is not made"};
 inline constexpr Message kConeJunctionExternalNoExcess{1653, kNote, "under external pressure the cylinder at the small end and the cone have no external-pressure design of their own: their thickness beyond the internal-pressure need is not counted as reinforcement at the junction"};
 inline constexpr Message kConeJunctionEndsReversed{1654, kError, "the small-end inside diameter of a cone is not below its large-end inside diameter (values: the small end's, the large end's, both corroded); the cone's junctions are not checked"};
+// The nozzle under external pressure.
+inline constexpr Message kNozzleShellExternalLength{1640, kError, "an external pressure is given for the nozzle job but no UG-28 design length of its cylindrical shell (values: the external pressure, the length); the shell is not designed for external pressure and the opening gets no external-pressure area check"};
+inline constexpr Message kNozzleNeckExternalLength{1641, kError, "an external pressure is given for the nozzle job but no UG-28 design length of the neck (values: the external pressure, the length); the neck is not designed for external pressure"};
+inline constexpr Message kNozzleFlatPlateExternal{1642, kNote, "a flat plate carrying a nozzle takes its external pressure by UG-34, not UG-28: the plate gets no external-pressure design and the opening no external-pressure area check (values: the external pressure, 0)"};
 }  // namespace msg
 
 }  // namespace durno

@@ -825,8 +825,10 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   // 14. Page break.
   if (part % 2 != 0) WritePageBreak();
 
-  // 15. Required thickness with E2.
-  const bool stressOver085 = pr(rec::kStressOver085) > 0.0f && pr(rec::kRequiredWithStressOver085) > 0.0f;
+  // 15. Required thickness with E2. A record of a Division 2 design holds its material header
+  // in words 27 and 29 (currency code, material group), no thickness with S/0.85.
+  const bool stressOver085 = st.jobctl(Jobctl::kDesignCode) != 2.0f && pr(rec::kStressOver085) > 0.0f &&
+                             pr(rec::kRequiredWithStressOver085) > 0.0f;
   call[R::kRequiredThicknessE2] = stressOver085 ? pr(rec::kRequiredWithStressOver085) : pr(rec::kRequiredWithE2);
 
   // 16. Clad thickness counted in the net required thickness.

@@ -786,6 +786,10 @@ inline constexpr std::size_t kNozzleDiv2Method = 1736;        // 2 selects the D
 inline constexpr std::size_t kNozzleDiv2AtPassEnd = 1685;     // 2 selects the Division 2 method at a pass end
 inline constexpr std::size_t kNozzleSketchAFamily = 1771;     // 2: sketch "(a)" family for attachment code 0
 inline constexpr std::size_t kNozzleConeExternalSwitch = 1649;  // 2: no cone external thickness from CMPTAB
+// External pressure on the shell carrying the nozzle and on its neck (UG-28, UG-37(d)).
+inline constexpr std::size_t kNozzleExternalPressure = 4065;  // design external pressure (0: none)
+inline constexpr std::size_t kShellExternalLength = 4066;     // UG-28 design length L of a cylindrical shell
+inline constexpr std::size_t kNeckExternalLength = 4067;      // UG-28 design length L of the neck
 // Shell expansion joint of the fixed-tubesheet calculation.
 inline constexpr std::size_t kJointThicknessFactor = 148;   // above 1: joint thickness limit / shell thickness
 inline constexpr std::size_t kJointDiameterFactor = 149;    // above 1: joint diameter limit / shell OD

@@ -28,6 +28,7 @@
 #include "materials/prop.hpp"
 #include "materials/radiography.hpp"
 #include "nozzlereport/nozzle_report.hpp"
+#include "nozzles/nozzle_input_checks.hpp"
 #include "nozzles/nozzle_results.hpp"
 #include "nozzles/reinforcement.hpp"
 #include "report/message_catalogue.hpp"
@@ -686,6 +687,10 @@ struct Kept {
   // The cylinder's UG-16 minimum as its design left it: the print record's word for it holds
   // the reinforcement results in this configuration.
   Real shellUg16Minimum = 0.0f;
+  // The external-pressure designs (UG-28, UG-33) of the shell and of the neck, when the job
+  // gives an external pressure: their ExtPressRecords and whether each was made.
+  ExtPressRecord shellExternal, neckExternal;
+  bool shellExternalDesigned = false, neckExternalDesigned = false;
 };
 
 // The pad material handed to the reinforcement calculation: the entered one; else the
@@ -730,6 +735,86 @@ void givenShell(ComponentRecord& shell) {
 }
 
 Real oneWhenNotPositive(Real v) { return v > 0.0f ? v : 1.0f; }
+
+// The external-pressure design of one part of the nozzle job as a cylinder or a formed head
+// (K_EPCAL under component 0, so that no item or table cell of a numbered component enters it)
+// into its record. The part's own record gives the thickness, diameter, allowance and, for a
+// head, its radii and D/2h.
+void designExternal(const ComponentRecord& part, Real partType, Real length, Real material, Real enteredStress,
+                    ExtPressRecord& ep) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  namespace rw = extpress::word;
+  ep.clear();
+  ep(rw::kThicknessIn) = part(rec::kThickness);
+  Real temperature = sb(Setblk::kMainDesignTemperature), mat = material;
+  Real inside = part(rec::kCorrosionAllowance), ellipse = part(rec::head::kShapeValue);
+  const bool torispherical = partType == static_cast<Real>(kTorisphericalHead);
+  const Real crown = torispherical ? part(rec::head::kCrownRadius) : 0.0f;
+  const Real knuckle = torispherical ? part(rec::head::kKnuckleRadius) : 0.0f;
+  driverOutputProbe("K_EPCAL", ProbePoint::kBefore, {ep.all()});
+  K_EPCAL(sb(Setblk::kUnitSystem), partType, part(rec::kThickness), part(rec::kOutsideDiameter), 0.0f, 0.0f, length,
+          sb(Setblk::kExternalDesignPressure), temperature, mat, inside, 0.0f, 0.0f, 0.0f, ellipse, crown, knuckle,
+          enteredStress, 0.0f, 0.0f, 0.0f, 0, ep.all());
+  driverOutputProbe("K_EPCAL", ProbePoint::kAfter, {ep.all()});
+}
+
+// Shell and neck under the job's external pressure: the shell (a cylinder over its design
+// length, or a formed head) gives the thickness required for external pressure (record word
+// 50, allowances included) and the neck, a cylinder over its own design length, its net
+// required wall (record word 40), which the UG-37(d) areas of the reinforcement take. An
+// entered thickness below its external-pressure thickness is said, and stays.
+void externalDesigns(Kept& kept) {
+  EngineState& st = engine();
+  const Words<358>& sb = st.setblk;
+  namespace rw = extpress::word;
+  const Real pressure = sb(Setblk::kExternalDesignPressure);
+  if (!(pressure > 0.0f)) return;
+  const Real shellLength = st.inpval(Inpval::kShellExternalLength);
+  const Real neckLength = st.inpval(Inpval::kNeckExternalLength);
+  const auto below = [](const ComponentRecord& part, Real required) {
+    if (required > 0.0f && part(rec::kThickness) < required)
+      MSGREG(msg::kBelowExternalThickness, 0, 0, 0, part(rec::kThickness), required, 0.0f, 0.0f);
+  };
+  if (kept.shellKind == kGivenShell) {
+    MSGREG(msg::kNozzleFlatPlateExternal, 0, 0, 0, pressure, 0.0f, 0.0f, 0.0f);
+  } else if (!isHead(kept.shellKind) && !(shellLength > 0.0f)) {
+    MSGREG(msg::kNozzleShellExternalLength, 0, 0, 0, pressure, shellLength, 0.0f, 0.0f);
+  } else {
+    const Real type = isHead(kept.shellKind) ? static_cast<Real>(kept.shellKind) : 1.0f;
+    designExternal(kept.shell, type, shellLength, sb(Setblk::kMainMaterial), sb(Setblk::kMainEnteredStress),
+                   kept.shellExternal);
+    kept.shellExternalDesigned = true;
+    kept.shell(rec::kExternalThickness) = kept.shellExternal(rw::kDesignedTotal);
+    below(kept.shell, kept.shellExternal(rw::kDesignedTotal));
+  }
+  if (!(neckLength > 0.0f)) {
+    MSGREG(msg::kNozzleNeckExternalLength, 0, 0, 0, pressure, neckLength, 0.0f, 0.0f);
+    return;
+  }
+  designExternal(kept.nozzle, 1.0f, neckLength, sb(Setblk::kNozzleMaterial), sb(Setblk::kNozzleEnteredStress),
+                 kept.neckExternal);
+  kept.neckExternalDesigned = true;
+  kept.nozzle(rec::kExternalNetThickness) = kept.neckExternal(rw::kDesignedNet);
+  below(kept.nozzle, kept.neckExternal(rw::kDesignedTotal));
+}
+
+// The input consistency checks after the calculation. In this job the shell carrying the
+// opening is cylinder 1 of the checks: its material, outside diameter and TEMA minimum
+// thickness go to its table cells first. The checks leave the component word as they found it.
+void consistencyChecks(const Kept& kept) {
+  EngineState& st = engine();
+  if (!isHead(kept.shellKind) && kept.shellKind != kGivenShell) {
+    st.cmptab(Component::kShell, Cmptab::kMaterial) = kept.shell(rec::kMaterial);
+    st.cmptab(Component::kShell, Cmptab::kOutsideDiameter) = kept.shell(rec::kOutsideDiameter);
+    st.cmptab(Component::kShell, Cmptab::kTemaMinimumThickness) = kept.shell(rec::kTemaMinimum);
+  }
+  const Real component = st.jobctl(Jobctl::kComponentNumber);
+  driverProbe("K_NOZORI", ProbePoint::kBefore);
+  K_NOZORI();
+  driverProbe("K_NOZORI", ProbePoint::kAfter);
+  st.jobctl(Jobctl::kComponentNumber) = component;
+}
 
 void calculation(Real pad) {
   EngineState& st = engine();
@@ -787,6 +872,7 @@ void calculation(Real pad) {
   const Real neckRequired = sb(Setblk::kNozzleRequiredThickness);
   if (shellRequired > 0.0f) kept.shell(rec::kRequiredWithE2) = shellRequired;
   if (neckRequired > 0.0f) kept.nozzle(rec::kRequiredWithE2) = neckRequired;
+  externalDesigns(kept);
   kept.result.clear();
   // The weld legs the job gives, checked as given. (Item 248, the largest leg the calculation
   // may suggest, is its own argument and no entered leg.)
@@ -820,6 +906,7 @@ void calculation(Real pad) {
           sb(Setblk::kNozzleAttachmentCode), efficiency, suggestion, kept.result,
           sb(Setblk::kParallelLimit), limit1, kept.nozzleComponent, kept.attachmentStatus, limit2);
   driverOutputProbe("K_REINF", ProbePoint::kAfter, {kept.shell.all(), kept.nozzle.all(), kept.result.all()});
+  consistencyChecks(kept);
 }
 
 void fullReport() {
@@ -831,8 +918,11 @@ void fullReport() {
   // calculation's whole result area (CALCWORK word k at PRTREC word k + 50).
   copyRecord(st.calcwork.words(Calcwork::Nozzle::kResultAreaFirst, kResultAreaWords), kept.resultArea.all());
   copyRecord(kept.shell.all(), pr.words(Calcwork::NozzlePrint::kShell, kept.shell.size()));
-  const std::span<Real> zero = pr.words(Calcwork::NozzlePrint::kZeroFirst, Calcwork::NozzlePrint::kZeroWords);
-  std::fill(zero.begin(), zero.end(), 0.0f);
+  // Words 51-120: the shell's external-pressure record (its word 8 the external pressure that
+  // opens the report's external-pressure pages), zero without an external-pressure design.
+  const std::span<Real> external = pr.words(Calcwork::NozzlePrint::kZeroFirst, Calcwork::NozzlePrint::kZeroWords);
+  std::fill(external.begin(), external.end(), 0.0f);
+  if (kept.shellExternalDesigned) copyRecord(kept.shellExternal.all(), external);
   copyRecord(kept.nozzle.all(), pr.words(Calcwork::NozzlePrint::kNozzle, kept.nozzle.size()));
   copyRecord(kept.result.all(), pr.words(Calcwork::NozzlePrint::kResultRecord, kept.result.size()));
   copyRecord(kept.resultArea.all(), pr.words(Calcwork::NozzlePrint::kResultArea, kResultAreaWords));
@@ -841,6 +931,12 @@ void fullReport() {
   driverProbe("K_REINFR", ProbePoint::kBefore);
   K_REINFR(title.view(), kFullReportMode);
   driverProbe("K_REINFR", ProbePoint::kAfter);
+
+  // The parts that follow: the shell's and the neck's internal-pressure reports (parts 1 and 2),
+  // each followed on its page by its external-pressure report when it was designed for external
+  // pressure (the neck then starts a page of its own: an odd part number).
+  const I64 parts = kParts + (kept.shellExternalDesigned ? 1 : 0) + (kept.neckExternalDesigned ? 1 : 0);
+  I64 part = 1;
 
   // The shell's internal-pressure report. Words 201 onward of the print record hold the
   // reinforcement results here, not neck values of the shell: word 201 is cleared so that the
@@ -851,7 +947,12 @@ void fullReport() {
     pr(Calcwork::Neck::kNeckValue) = 0.0f;
     if (!isHead(kept.shellKind)) pr(Calcwork::Neck::kUg16Minimum) = kept.shellUg16Minimum;
     headWordsToPrint(static_cast<std::size_t>(Component::kNozzleParentHead));
-    printInternalPressure(kFullReportMode, 1, kParts, title);
+    printInternalPressure(kFullReportMode, part, parts, title);
+  }
+  if (kept.shellExternalDesigned) {
+    recordToPrint(kept.shell.all());
+    copyRecord(kept.shellExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+    printExternalPressure(kFullReportMode, ++part, parts, composeShortLabel(kLabelShell));
   }
 
   // The neck's internal-pressure report with its own UG-45 values.
@@ -860,7 +961,12 @@ void fullReport() {
   copyRecord(kept.resultArea.words(1, Calcwork::Nozzle::kNeckReportWords),
              pr.words(Calcwork::Nozzle::kResultAreaFirst, Calcwork::Nozzle::kNeckReportWords));
   copyRecord(kept.neckValues.all(), pr.words(Calcwork::Neck::kPrintedFirst, kNeckWords));
-  printInternalPressure(kFullReportMode, 2, kParts, title);
+  printInternalPressure(kFullReportMode, ++part, parts, title);
+  if (kept.neckExternalDesigned) {
+    recordToPrint(kept.nozzle.all());
+    copyRecord(kept.neckExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
+    printExternalPressure(kFullReportMode, ++part, parts, title);
+  }
 }
 
 }  // namespace code8

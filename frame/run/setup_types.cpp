@@ -603,6 +603,7 @@ constexpr WordRule kSetcf8[] = {
     translated(Setblk::kNeckUg45Off, Inpval::kNoNeckValue, kNoYes),
     item(Setblk::kDesignCodeAsEntered, Inpval::kDesignCode),
     item(Setblk::kNozzleSecondJointEfficiency, Inpval::kNozzleSecondJointEfficiency),
+    pressure(Setblk::kExternalDesignPressure, Inpval::kNozzleExternalPressure),
 };
 
 constexpr WordRule kSetcf6[] = {

@@ -30,7 +30,8 @@ struct Golden {
 //   Descending  item k = -k      (every "not positive" fall-back is taken)
 //   Zero        item k = 0       (constants and defaults only)
 // A word the list does not name must read 0 in the array words (cleared) or keep -0.25 (the
-// single values before them, and every word of SETCF8).
+// single values before them, and every word of SETCF8). The patterns set items 1-2000 only: an
+// item above them (the nozzle's external pressure, 4065) reads 0 in each.
 // Input types 2 and 3 rate the same bolted joint as input type 1, so they also carry the joint
 // items input type 1 takes: type 2 the entered flange thickness and the bolt-circle rule, type 3
 // the least bolt root area and bolt load, the bolt-circle rule and the external pressure.
@@ -440,7 +441,8 @@ const Golden kSetcf8Ascending[] = {
     {Setblk::kEllipsoidalTrOption, 245}, {Setblk::kSecondNormalLimit, 240}, {Setblk::kNozzleInwardProjection, 241},
     {Setblk::kPadEnteredStress, 250}, {Setblk::kShellRequiredThickness, 237}, {Setblk::kNozzleRequiredThickness, 239},
     {Setblk::kOuterWeldLeg, 248}, {Setblk::kNeckUg45Off, 253}, {Setblk::kDesignCodeAsEntered, 2},
-    {Setblk::kNozzleSecondJointEfficiency, 41}};
+    {Setblk::kNozzleSecondJointEfficiency, 41},
+    {Setblk::kExternalDesignPressure, 0}};
 const Golden kSetcf8Descending[] = {
     {Setblk::kMainMaterial, -118}, {Setblk::kOutsideDiameter, -106}, {Setblk::kInsideDiameter, -110},
     {Setblk::kMainDesignPressure, -5}, {Setblk::kMainDesignTemperature, -7}, {Setblk::kMainPartKind, 1},
@@ -455,7 +457,8 @@ const Golden kSetcf8Descending[] = {
     {Setblk::kEllipsoidalTrOption, -245}, {Setblk::kSecondNormalLimit, -240}, {Setblk::kNozzleInwardProjection, -241},
     {Setblk::kPadEnteredStress, -250}, {Setblk::kShellRequiredThickness, -237},
     {Setblk::kNozzleRequiredThickness, -239}, {Setblk::kOuterWeldLeg, -248}, {Setblk::kNeckUg45Off, -253},
-    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kNozzleSecondJointEfficiency, -41}};
+    {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kNozzleSecondJointEfficiency, -41},
+    {Setblk::kExternalDesignPressure, 0}};
 const Golden kSetcf8Zero[] = {
     {Setblk::kMainMaterial, 0}, {Setblk::kOutsideDiameter, 0}, {Setblk::kInsideDiameter, 0},
     {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0}, {Setblk::kMainPartKind, 1},
@@ -469,7 +472,8 @@ const Golden kSetcf8Zero[] = {
     {Setblk::kConfigCode, 8}, {Setblk::kTorisphericalTrOption, 0}, {Setblk::kEllipsoidalTrOption, 0},
     {Setblk::kSecondNormalLimit, 0}, {Setblk::kNozzleInwardProjection, 0}, {Setblk::kPadEnteredStress, 0},
     {Setblk::kShellRequiredThickness, 0}, {Setblk::kNozzleRequiredThickness, 0}, {Setblk::kOuterWeldLeg, 0},
-    {Setblk::kNeckUg45Off, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kNozzleSecondJointEfficiency, 0}};
+    {Setblk::kNeckUg45Off, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kNozzleSecondJointEfficiency, 0},
+    {Setblk::kExternalDesignPressure, 0}};
 const Golden kSetcf6Ascending[] = {
     {Setblk::kMainMaterial, 360}, {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108},
     {Setblk::kMainDesignPressure, 4.5f}, {Setblk::kMainDesignTemperature, 6}, {Setblk::kSecondDesignPressure, 4},

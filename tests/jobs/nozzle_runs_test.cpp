@@ -213,5 +213,120 @@ TEST(NozzleRunTest, LargeOpeningE5PrintsTheAppendix17Pages) {
   expectFinite(r);
 }
 
+// NOZEXT1: a 10 in OD, 0.325 in SA-516 70 plate neck, 50 in long and projecting 1.5 in inward,
+// in a 48 in ID, 5/8 in SA-516 70 cylinder at 150 psi and 15 psi external, 300 F, c = 0.125 in.
+std::string externalSample() { return test::readFile(test::sourceDir() + "examples/NOZEXT1.QVT"); }
+
+// The neck under external pressure by UG-28(c): net t = 0.325 - 0.125 = 0.2 in (plate: no mill
+// tolerance), Do/t = 10/0.2 = 50, L/Do = 50/10 = 5.0. Fig. G at Do/t 50, L/Do 5.0 gives A =
+// 0.000652 (a tabulated point); on CS-2 at 300 F that is on the elastic line, B = A E/2 =
+// 0.000652 x 28.3e6/2 = 9,225.8 psi, read up to 10 psi: 9,230 psi. Pa = 4B/(3 Do/t) = 4 x 9,230
+// / (3 x 50) = 246.13 psi, above the 15 psi design pressure.
+// The inward projection gives A3 (UG-37, the same in both area checks): t = 0.625 - 0.125 =
+// 0.5 in, tn = 0.2 in, ti = 0.325 - 2 x 0.125 = 0.075 in, fr2 = 1 (one material), h = min(1.5 -
+// 0.125, 2.5 t = 1.25, 2.5 tn = 0.5) = 0.5 in: 5 t ti fr2 = 0.1875, 5 ti ti fr2 = 0.028125, 2 h ti
+// fr2 = 0.075 in2, A3 = 0.0281 in2.
+// The external-pressure area of UG-37(d): Ae = 0.5 (d tre F + 2 tn tre F (1 - fr1)) = 0.5 x 9.6 x
+// 0.235 = 1.128 in2, with d = 10 - 2 x 0.325 + 2 x 0.125 = 9.6 in, fr1 = 1 and tre = 0.235 in,
+// the net thickness the shell's own external-pressure page prints.
+TEST(NozzleRunTest, ExternalPressureDesignsTheNeckAndChecksTheExternalAreas) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, externalSample());
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"External pressure ..... 15 psi",
+                              "Required thickness tr, external pressure ............ 0.235 in",
+                              "trn, external ........ 0.065 in", "Inward projection .... 1.5 in",
+                              "Projection used ....... 0.5 in",
+                              "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37",
+                              "A3 = 5*t*ti*fr2 ........................................ 0.1875 in2",
+                              "A3 = 5*ti*ti*fr2 ....................................... 0.0281 in2",
+                              "A3 = 2*h*ti*fr2 ........................................ 0.075 in2",
+                              "A3, the smallest ....................................... 0.0281 in2",
+                              "AREAS AVAILABLE AND REQUIRED, EXTERNAL PRESSURE, UG-37(d)",
+                              "A3, the smallest ...... 0.0281 in2",
+                              "Area required Ae = 0.5*(d*tre*F+2*tn*tre*F*(1-fr1))  . 1.128 in2",
+                              // The shell's pages, then the neck's, each under external pressure.
+                              "INTERNAL PRESSURE - CYLINDRICAL SHELL", "EXTERNAL PRESSURE - CYLINDRICAL SHELL",
+                              "Net thickness required ..... 0.235 in", "INTERNAL PRESSURE - NOZZLE NECK",
+                              "EXTERNAL PRESSURE - CYLINDRICAL SHELL",
+                              "Outside diameter Do ........ 10 in          Design length L . 50 in",
+                              "L/Do ....................... 5.0            Do/t ............ 50.0", "Factor A = SII-D-FigG    = 0.000652", "Factor B ........ 9230",
+                              "Pa = 4*B / (3*Dot)            = 246.13 psi"}));
+  EXPECT_EQ(linesWith(r.resultLines, "Message"), 0);
+  expectFinite(r);
+}
+
+// A job without external pressure prints no external-pressure line or page.
+TEST(NozzleRunTest, NoExternalPressureNoExternalLines) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample());
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  for (const char* piece : {"External pressure", "tr, external", "trn, external", "EXTERNAL PRESSURE"})
+    EXPECT_EQ(linesWith(lines, piece), 0) << piece;
+}
+
+// An external pressure without a design length: the part it lacks is not designed for it, with
+// its error, and the shell's lack takes the external area check with it.
+TEST(NozzleRunTest, ExternalPressureWithoutADesignLengthIsAnError) {
+  struct Case {
+    const char* record;
+    const char* message;
+    int externalAreaPages;
+    int externalPages;
+  };
+  const Case cases[] = {{"'','ShellExternalLength','','1',4066,120", "Message,Error;1640;", 0, 1},
+                        {"'','NeckExternalLength','','1',4067,50", "Message,Error;1641;", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(externalSample(), {{c.record, std::string(c.record).substr(0, std::string(c.record).rfind(',')) + ",0"}}));
+    ASSERT_FALSE(r.aborted);
+    const auto lines = pageText(r);
+    EXPECT_EQ(linesWith(r.resultLines, c.message), 1);
+    EXPECT_EQ(linesWith(lines, "EXTERNAL PRESSURE, UG-37(d)"), c.externalAreaPages);
+    EXPECT_EQ(linesWith(lines, "EXTERNAL PRESSURE - CYLINDRICAL SHELL"), c.externalPages);
+    expectFinite(r);
+  }
+}
+
+// NOZD2: NOZ1 in a Division 2 vessel at 250 psi. The opening is reinforced by VIII-2 4.5, not
+// by UG-37: Sallow = 1.5 min(S, Sn) = 1.5 x min(20,000, 17,143) = 25,714 psi (4.5.56) and Pmax2
+// = S t/Rxs = 20,000 x 0.5 / 24.5582 = 407.2 psi (4.5.60), with Rxs as its page prints it.
+TEST(NozzleRunTest, ADivision2JobTakesParagraph45) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/NOZD2.QVT"));
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"ASME VIII Div. 2, edition code 2  NOZZLE, PARAGRAPH 4.5",
+                              "Shell allowable S ......... 20000 psi     Nozzle allowable Sn ..... 17143 psi",
+                              "Rxs ................. 24.5582 in", "Sallow ..... 25714 psi",
+                              "Pmax2 = S*(t/Rxs)      ..... 407.2 psi",
+                              // The shell's page reads no material word of its Division 2 record as
+                              // a thickness: 250 x 24.125 / (20,000 - 0.6 x 250) = 0.3038 in.
+                              "Req. t with E2, net 0.3038 in"}));
+  EXPECT_EQ(linesWith(lines, "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37"), 0);
+  EXPECT_EQ(linesWith(r.resultLines, "Message"), 0);
+  expectFinite(r);
+}
+
+// The input checks run after the calculation: a shell entered below its TEMA minimum raises
+// warning 698 for the shell (cylinder 1, 7/16 in for this 48 in shell); one at the minimum none.
+TEST(NozzleRunTest, TheInputChecksSayAShellBelowItsTemaMinimum) {
+  for (const char* thickness : {"0.375", "0.4375"}) {
+    SCOPED_TRACE(thickness);
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, test::sampleJobWith(sample(), {{"'','DesignPressure','','1',10,300",
+                                             "'','DesignPressure','','1',10,100\n'','TEMAClass','','1',3,1"},
+                                            {"'','Thickness','','1',114,0.625",
+                                             std::string("'','Thickness','','1',114,") + thickness}}));
+    ASSERT_FALSE(r.aborted);
+    EXPECT_TRUE(inOrder(pageText(r), {"TEMA minimum .... 0.4375 in"}));
+    EXPECT_EQ(linesWith(r.resultLines, "Message,Warning; 698; 1;"), std::string(thickness) == "0.375" ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace durno

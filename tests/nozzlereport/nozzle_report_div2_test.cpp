@@ -250,6 +250,12 @@ TEST_F(NozzleDiv2Group, FieldRules) {
   EXPECT_EQ(field(bs, "K_NP0022", 11), "0.375 in");  // tn2 0: tn
   EXPECT_NE(find(bs, "K_NP0089"), nullptr);
   EXPECT_EQ(field(bs, "K_NP0023", 2), "4.0 in");
+  // The set-on addition prints with its label only when the nozzle has one.
+  EXPECT_EQ(field(bs, "K_NP0023", 1), " ");
+  state().fields.ft[21].set("tn");
+  bs = group(0);
+  EXPECT_EQ(field(bs, "K_NP0023", 1), "Set-on addition ............ tn");
+  state().fields.ft[21].set("");
   state().nozzleAngle = 0;
   areaWord(area::kD2PadThickness, 0.25f);  // te with W 0: dashes
   bs = group(0);

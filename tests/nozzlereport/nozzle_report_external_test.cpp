@@ -52,6 +52,14 @@ TEST_F(ExternalPages, ExampleE1UnderExternalPressure) {
   auto bs = report();
   EXPECT_EQ(sequence(bs), (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0090", "K_AC0091", "PAGE",
                                "K_AC0092", "K_AC0131"}));
+  // The carrying part's and the nozzle's pages label the external pressure and its thicknesses:
+  // tre = 0.425 - 0.125 = 0.3 in.
+  EXPECT_EQ(field(bs, "K_AC0012", 3), "External pressure .....");
+  EXPECT_EQ(field(bs, "K_AC0012", 4), "15 psi");
+  EXPECT_EQ(field(bs, "K_AC0012", 18), "Required thickness tr, external pressure ............");
+  EXPECT_EQ(field(bs, "K_AC0012", 19), "0.3 in");
+  EXPECT_EQ(find(bs, "K_AC0013")->fields[12], "trn, external ........");
+  EXPECT_EQ(find(bs, "K_AC0013")->fields[13], "0.05 in");
   const CapturedBlock* b = find(bs, "K_AC0092");
   ASSERT_NE(b, nullptr);
   ASSERT_EQ(b->fields.size(), 19u);

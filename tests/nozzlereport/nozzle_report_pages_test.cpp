@@ -81,7 +81,7 @@ TEST_F(NozzlePages, HeadOfTypeCode1PrintsTheOutsideDiameterOfComponent3) {
   cell(3, Cmptab::kOutsideDiameter, 50.5f);
   shellWord(rec::kOutsideDiameter, 49.25f);
   const auto bs = report();
-  EXPECT_EQ(field(bs, "K_AC0012", 11), "50.5 in");
+  EXPECT_EQ(field(bs, "K_AC0012", 12), "50.5 in");
 }
 
 TEST_F(NozzlePages, ExemptionExitWritesTheExemptionPageAlone) {
@@ -233,11 +233,11 @@ TEST_F(NozzlePages, TwoWeldSketchRows) {
   const auto bs = report();
   const CapturedBlock* b = find(bs, "K_AC0013");
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->fields[25], "t1");
-  EXPECT_EQ(b->fields[29], "t2");
-  EXPECT_EQ(b->fields[33], "t1");
-  EXPECT_EQ(b->fields[36], "0.375 in");
-  EXPECT_EQ(b->fields[39], "0.5 in");
+  EXPECT_EQ(b->fields[26], "t1");
+  EXPECT_EQ(b->fields[30], "t2");
+  EXPECT_EQ(b->fields[34], "t1");
+  EXPECT_EQ(b->fields[37], "0.375 in");
+  EXPECT_EQ(b->fields[40], "0.5 in");
   EXPECT_EQ(field(bs, "K_AC0093", 11), "t1 + t2  >  1.25 * tmin");
 }
 

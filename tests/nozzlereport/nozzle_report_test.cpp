@@ -38,21 +38,24 @@ TEST_F(NozzleExamples, E1WithoutAPad) {
   const auto bs = report();
   EXPECT_EQ(sequence(bs), (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0090", "K_AC0091", "K_AC0131"}));
   EXPECT_EQ(joinedFields(find(bs, "K_AC0012")->fields),
-            "[Nozzle][300 psi][0 psi][300 F][(c)][SA-516 Gr 70 plate, carbon steel][0.125 in][0.0 in][20000 psi][1]"
-            "[49.625 in][IR][24.125 in][0.8125 in][7.875 in][0.3652 in][0.0 in][0.6875 in][1.0]");
+            // No external pressure: its label and value fields (P ext, tr ext) are blank.
+            "[Nozzle][300 psi][ ][ ][300 F][(c)][SA-516 Gr 70 plate, carbon steel][0.125 in][0.0 in][20000 psi][1]"
+            "[49.625 in][IR][24.125 in][0.8125 in][7.875 in][0.3652 in][ ][ ][0.6875 in][1.0]");
   const CapturedBlock& nozzlePage = *find(bs, "K_AC0013");
-  ASSERT_EQ(nozzlePage.fields.size(), 40u);
+  ASSERT_EQ(nozzlePage.fields.size(), 41u);
+  EXPECT_EQ(nozzlePage.fields[12], " ");          // no external pressure: no trn, external
+  EXPECT_EQ(nozzlePage.fields[13], " ");
   EXPECT_EQ(nozzlePage.fields[7], "OR");
   EXPECT_EQ(nozzlePage.fields[8], "4.3125 in");   // 8.625 / 2
   EXPECT_EQ(nozzlePage.fields[10], "0.9375 in");  // h_lim
   EXPECT_EQ(nozzlePage.fields[11], "0.0751 in");  // trn = 300 x 4.3125/(17,100 + 0.4 x 300)
-  EXPECT_EQ(nozzlePage.fields[13], "0.375 in");   // tn
-  EXPECT_EQ(nozzlePage.fields[16], " ");          // no pad material
-  EXPECT_EQ(nozzlePage.fields[21], "0.375 in");   // tmin
-  EXPECT_EQ(nozzlePage.fields[25], "tw");
-  EXPECT_EQ(nozzlePage.fields[29], "tc");
-  EXPECT_EQ(nozzlePage.fields[34], "0.25 in");    // 1/4 in
-  EXPECT_EQ(nozzlePage.fields[39], "0.375 in");   // the leg used
+  EXPECT_EQ(nozzlePage.fields[14], "0.375 in");   // tn
+  EXPECT_EQ(nozzlePage.fields[17], " ");          // no pad material
+  EXPECT_EQ(nozzlePage.fields[22], "0.375 in");   // tmin
+  EXPECT_EQ(nozzlePage.fields[26], "tw");
+  EXPECT_EQ(nozzlePage.fields[30], "tc");
+  EXPECT_EQ(nozzlePage.fields[35], "0.25 in");    // 1/4 in
+  EXPECT_EQ(nozzlePage.fields[40], "0.375 in");   // the leg used
   EXPECT_EQ(joinedFields(find(bs, "K_AC0093")->fields),
             "[Nozzle][0.375 in][0.855][0.0 in][0.855][0.0 in][0.855][0.0 in][1.0][0.0 in][ ][ ][ ][ ]");
   EXPECT_EQ(joinedFields(find(bs, "K_AC0090")->fields),
@@ -75,16 +78,16 @@ TEST_F(NozzleExamples, E2WithAPadAndItsWeldStrength) {
   const auto bs = report();
   EXPECT_EQ(sequence(bs), (Seq{"PAGE", "K_AC0012", "K_AC0013", "K_AC0093", "PAGE", "K_AC0090", "K_AC0091", "PAGE",
                                "K_AC0018", "K_AC0094", "K_AC0095"}));
-  EXPECT_EQ(field(bs, "K_AC0012", 5), "(h)");
+  EXPECT_EQ(field(bs, "K_AC0012", 6), "(h)");
   const CapturedBlock& nozzlePage = *find(bs, "K_AC0013");
-  EXPECT_EQ(nozzlePage.fields[16], "SA-516 Gr 70 plate, carbon steel");
-  EXPECT_EQ(nozzlePage.fields[17], "15.75 in");  // the pad diameter counted, 2X
-  EXPECT_EQ(nozzlePage.fields[18], "0.5 in");
+  EXPECT_EQ(nozzlePage.fields[17], "SA-516 Gr 70 plate, carbon steel");
+  EXPECT_EQ(nozzlePage.fields[18], "15.75 in");  // the pad diameter counted, 2X
+  EXPECT_EQ(nozzlePage.fields[19], "0.5 in");
   // Sketch (h) without an inward projection: weld values 4 to 6 are 0, values 1 and 2 stay.
-  EXPECT_EQ(nozzlePage.fields[26], "0.2625 in");
-  EXPECT_EQ(nozzlePage.fields[30], "0.0 in");
-  EXPECT_EQ(nozzlePage.fields[32], "0.0 in");
-  EXPECT_EQ(nozzlePage.fields[39], "0.0 in");
+  EXPECT_EQ(nozzlePage.fields[27], "0.2625 in");
+  EXPECT_EQ(nozzlePage.fields[31], "0.0 in");
+  EXPECT_EQ(nozzlePage.fields[33], "0.0 in");
+  EXPECT_EQ(nozzlePage.fields[40], "0.0 in");
   EXPECT_EQ(joinedFields(find(bs, "K_AC0018")->fields),
             "[-][(A-A1+2*tn*fr1*(E1*t-F*tr))*Sv][39092 lbf][86474 lbf][(A2+A3+A41+A43+2*tn*t*fr1)*Sv][21637 lbf]"
             "[(A2+A3+A5+A41+A42+A43+2*tn*t*fr1)*Sv][92887 lbf][71250 lbf]");
@@ -113,7 +116,7 @@ TEST_F(NozzleExamples, FormattedReportPrintsSketchesAndEquationIds) {
   for (const auto& call : lib.calls) tocBreaks += call.name == "TOCBreak" ? 1 : 0;
   EXPECT_EQ(tocBreaks, 1);
   EXPECT_EQ(field(bs, "K_AC0091", 8), "EQUATION00303");
-  EXPECT_EQ(field(bs, "K_AC0012", 12), "EQUATION00299");
+  EXPECT_EQ(field(bs, "K_AC0012", 13), "EQUATION00299");
   EXPECT_EQ(field(bs, "K_AC0090", 9), "EQUATION00283");
   EXPECT_EQ(state().fields.ft[16].trimmed(), "EQUATION00269");
   EXPECT_EQ(state().fields.ft[22].trimmed(), "EQUATION00277");
