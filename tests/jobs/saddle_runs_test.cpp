@@ -113,6 +113,18 @@ TEST(SaddleReportRunTest, SampleVesselPrintsTheZickPagesBeforeTheParts) {
   }
 }
 
+TEST(SaddleReportRunTest, SaddleAndWearPlateMaterialsComeFromTheJob) {
+  // Items 2041 and 2042 of the sample: SA-516 70 (1109) for the saddles and the wear plate; the
+  // plate's material is kept on saddle 47 for the second evaluation's plate allowable.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SADDLE1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(test::reportHas(r, "Saddle material ........... SA-516 Gr 70 plate, carbon steel"));
+  EXPECT_TRUE(test::reportHas(r, "Wear plate material ....... SA-516 Gr 70 plate, carbon steel"));
+  EXPECT_FLOAT_EQ(engine().cmptab.get(Cp::kSaddle1, Cm::kSaddleMaterial), 1109.0f);
+  EXPECT_FLOAT_EQ(engine().cmptab.get(Cp::kSaddle1, Cm::kWearPlateMaterial), 1109.0f);
+}
+
 TEST(SaddleReportRunTest, DivisionTwoJobsStillPrintTheZickPages) {
   test::TempDir dir;
   const std::string job = test::sampleJobWith(
