@@ -360,6 +360,8 @@ inline constexpr Message kItemAllowanceAboveThickness{1408, kError, "an entered 
 inline constexpr Message kItemContactAngleBelowZick{1409, kLimit, "the saddle contact angle is below 120 degrees: Zick's analysis is for contact angles of 120 to 180 degrees (values: the angle, 120)"};
 inline constexpr Message kItemNegativeAllowanceNone{1410, kNote, "a negative corrosion allowance is taken as none, its meaning in the job (values: the allowance entered, 0)"};
 inline constexpr Message kItemCodeOutsideList{1411, kNote, "an entered code lies outside its list of values and is taken as the code's default (values: the code entered, the last code of the list)"};
+inline constexpr Message kSaddleSecondNoModulus{1660, kError, "the second saddle evaluation has no modulus of elasticity of the shell material at the design temperature: the saddles are not evaluated a second time and no detail pages print (value: the material number)"};
+inline constexpr Message kSaddleSecondRefused{1661, kError, "the second saddle evaluation cannot run: a saddle distance, the shell length, the corroded shell thickness, the mean radius or the shell allowable stress is not above 0; no detail pages print (values: the corroded shell thickness, the shell allowable stress)"};
 }  // namespace msg
 
 }  // namespace durno
