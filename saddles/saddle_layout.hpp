@@ -259,7 +259,7 @@ struct ZaltInput {
 namespace ZaltItems {
 inline constexpr std::size_t kSecondHeadSelector = 202;  // 7: side 2 takes the third head
 inline constexpr std::size_t kLoadCondition = 1105;      // 2: compression allowable times 1.35
-inline constexpr std::size_t kDetailAllowable = 1057;    // above 0: K_AC0050 prints its labelled stress
+inline constexpr std::size_t kDetailAllowable = 1057;    // above 0: K_AC0050 prints the shell modulus E with its caption
 }  // namespace ZaltItems
 
 // The saddle detail record: slot Component::kSaddleDetailSlot, the SaddleRecord (words 1-143, as
