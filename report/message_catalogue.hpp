@@ -404,6 +404,8 @@ inline constexpr Message kConeJunctionEndsReversed{1654, kError, "the small-end 
 inline constexpr Message kNozzleShellExternalLength{1640, kError, "an external pressure is given for the nozzle job but no UG-28 design length of its cylindrical shell (values: the external pressure, the length); the shell is not designed for external pressure and the opening gets no external-pressure area check"};
 inline constexpr Message kNozzleNeckExternalLength{1641, kError, "an external pressure is given for the nozzle job but no UG-28 design length of the neck (values: the external pressure, the length); the neck is not designed for external pressure"};
 inline constexpr Message kNozzleFlatPlateExternal{1642, kNote, "a flat plate carrying a nozzle takes its external pressure by UG-34, not UG-28: the plate gets no external-pressure design and the opening no external-pressure area check (values: the external pressure, 0)"};
+inline constexpr Message kSaddleSecondNoModulus{1660, kError, "the second saddle evaluation has no modulus of elasticity of the shell material at the design temperature: the saddles are not evaluated a second time and no detail pages print (value: the material number)"};
+inline constexpr Message kSaddleSecondRefused{1661, kError, "the second saddle evaluation cannot run: a saddle distance, the shell length, the corroded shell thickness, the mean radius or the shell allowable stress is not above 0; no detail pages print (values: the corroded shell thickness, the shell allowable stress)"};
 }  // namespace msg
 
 }  // namespace durno

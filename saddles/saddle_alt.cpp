@@ -164,6 +164,7 @@ void Alt::run() {
   sharedValues();
   // 10-32 for saddle 1, then saddle 2.
   for (std::size_t side = 0; side < 2; ++side) saddle(side);
+  in.evaluated = true;
 }
 
 // The shell: component 1, or the large shell 127 when it has a diameter; c is component 1's.
@@ -605,6 +606,7 @@ void ZICALTI() {
 }
 
 void K_ZICALT() {
+  zaltInput().evaluated = false;
   Alt alt;
   alt.run();
 }

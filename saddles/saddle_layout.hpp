@@ -252,21 +252,133 @@ struct ZaltInput {
   Real saddle1Position = 0.0f;
   Real saddleWidth = 0.0f;
   Real plateThickness = 0.0f;
+  bool evaluated = false;  // the last call evaluated the saddles (its inputs were accepted)
 };
 
 // INPVAL items of the second saddle routine and of the detail pages.
 namespace ZaltItems {
 inline constexpr std::size_t kSecondHeadSelector = 202;  // 7: side 2 takes the third head
 inline constexpr std::size_t kLoadCondition = 1105;      // 2: compression allowable times 1.35
-inline constexpr std::size_t kDetailAllowable = 1057;    // above 0: K_AC0050 prints its labelled stress
+inline constexpr std::size_t kDetailAllowable = 1057;    // above 0: K_AC0050 prints the shell modulus E with its caption
 }  // namespace ZaltItems
 
-// The saddle detail record: PRTREC words 146-260 as slot Component::kSaddleDetailSlot brings them in job phase 1, printed
-// by the detail pages in the job's units. Only the words the pages label by meaning are named.
+// The saddle detail record: slot Component::kSaddleDetailSlot, the SaddleRecord (words 1-143, as
+// the saddle calculation leaves it in CALCWORK) with the results of the second evaluation
+// (K_ZICALT) in words 146-260, in the job's units. The detail pages print words 146-260 (and
+// word 35, the angle alpha of the saddle calculation) without a factor. "1" and "2" are saddles
+// 1 and 2, or sides 1 and 2 for the heads.
 namespace Sadetail {
-inline constexpr std::size_t kRibCount = 153;
-inline constexpr std::size_t kTextIndex = 249;     // K_AC0047 field 20: K_KVOS slot 330 + k, k = word + 41
-inline constexpr std::size_t kMaterial = 245;      // K_AC0050 field 5
+inline constexpr std::size_t kFirstWord = 146;
+inline constexpr std::size_t kLastWord = 260;
+inline constexpr std::size_t kRecordCount = 3;  // 400-byte records of the slot: words 1-300
+// K_AC0047: vessel, saddles and loads.
+inline constexpr std::size_t kOutsideDiameter = 150;  // Do of the shell
+inline constexpr std::size_t kThickness = 159;        // corroded shell thickness t
+inline constexpr std::size_t kMeanRadius = 253;       // R
+inline constexpr std::size_t kLength = 154;           // L, tangent to tangent
+inline constexpr std::size_t kHeadDepth1 = 155;       // H of side 1
+inline constexpr std::size_t kHeadDepth2 = 175;       // H of side 2 (also printed on K_AC0050)
+inline constexpr std::size_t kSaddleWidth = 152;      // b
+inline constexpr std::size_t kBearingWidth = 198;     // we
+inline constexpr std::size_t kRibCount = 153;         // the saddles evaluated: 2 (K_AC0068 prints saddle 2)
+inline constexpr std::size_t kDistance1 = 151;        // A1
+inline constexpr std::size_t kRatio1 = 200;           // A1/R
+inline constexpr std::size_t kRatio2 = 199;           // A2/R
+inline constexpr std::size_t kDistance2 = 160;        // A2
+inline constexpr std::size_t kPressureStress = 195;   // sig_p = Ps R / (2 t)
+inline constexpr std::size_t kPlateThickness = 254;   // tr
+inline constexpr std::size_t kPlateWidth = 244;       // the wear plate width used
+inline constexpr std::size_t kLoad1 = 149;            // Q1
+inline constexpr std::size_t kK6 = 204;               // K6 of the contact angle
+inline constexpr std::size_t kTextIndex = 249;        // the ring option: K_KVOS slot 330 + k, k = word + 41
+inline constexpr std::size_t kLoad2 = 146;            // Q2
+inline constexpr std::size_t kShearForce1 = 147;      // Qs of saddle 1
+inline constexpr std::size_t kLoadSum = 252;          // Q1 + Q2
+inline constexpr std::size_t kHorizontal1 = 148;      // Kh Q1
+inline constexpr std::size_t kKh = 176;               // Kh
+inline constexpr std::size_t kHorizontal2 = 177;      // Kh Q2
+inline constexpr std::size_t kRingArea = 182;         // Ar used (0 without rings)
+// K_AC0048: moments and longitudinal stresses (saddle 1).
+inline constexpr std::size_t kMidspanMinus = 184;     // sig_p - M2/(pi R^2 t)
+inline constexpr std::size_t kMidspanPlus = 196;      // sig_p + M2/(pi R^2 t)
+inline constexpr std::size_t kRingC1 = 187;
+inline constexpr std::size_t kMoment1 = 188;          // M1
+inline constexpr std::size_t kRingC2 = 201;
+inline constexpr std::size_t kShellInertia = 186;     // pi R^3 t
+inline constexpr std::size_t kSaddleMinus = 189;      // governing, the form with - M1
+inline constexpr std::size_t kAllowable = 197;        // S (printed three times)
+inline constexpr std::size_t kShellArea = 169;        // 2 pi R t
+inline constexpr std::size_t kSaddlePlus = 170;       // governing, the form with + M1
+inline constexpr std::size_t kMidspanMoment = 171;    // M2
+inline constexpr std::size_t kSectionModulus = 172;   // pi R^2 t
+inline constexpr std::size_t kCompressionAllowable = 173;  // sig_c
+// K_AC0049: bands, heads and shear.
+inline constexpr std::size_t kX1 = 157;               // 0.78 sqrt(R t)
+inline constexpr std::size_t kBand = 156;             // b + x1 + x2
+inline constexpr std::size_t kEightR = 158;           // 8 R
+inline constexpr std::size_t kX2 = 161;
+inline constexpr std::size_t kRingBand = 162;         // b + 2 x2
+inline constexpr std::size_t kLoadPerBand = 163;      // Q1 / (b + x1 + x2)
+inline constexpr std::size_t kHeadThickness1 = 164;   // corroded th of side 1
+inline constexpr std::size_t kHeadThickness2 = 165;
+inline constexpr std::size_t kShear1 = 166;           // governing shell shear
+inline constexpr std::size_t kShearForce2 = 167;      // Qs of saddle 2
+inline constexpr std::size_t kShearAllowable = 168;   // 0.8 S (0.6 S by the shell's code)
+inline constexpr std::size_t kShear2 = 190;
+inline constexpr std::size_t kHeadRadius1 = 191;      // Rh of side 1 (0: no head)
+inline constexpr std::size_t kHeadRadius2 = 192;
+// K_AC0050: wear plate, ring forces and allowables.
+inline constexpr std::size_t kPlateEffectiveThickness = 193;  // t + eta tr (0: no wear plate)
+inline constexpr std::size_t kEdgeBand = 194;         // w + x1 + x2 of the plate-edge horn check (0: none)
+inline constexpr std::size_t kCorrosion = 174;        // c
+inline constexpr std::size_t kMaterial = 245;         // the wear plate material
+inline constexpr std::size_t kCompressionForce1 = 214;  // K5 k Q1
+inline constexpr std::size_t kCompressionForce2 = 255;  // K5 k Q2
+inline constexpr std::size_t kNominalThickness = 246; // tn
+inline constexpr std::size_t kShearArea = 256;        // pi R t
+inline constexpr std::size_t kPlateAllowable = 247;   // Sp
+inline constexpr std::size_t kRingOption = 202;       // n
+inline constexpr std::size_t kCompressionLimit = 257; // Sc
+inline constexpr std::size_t kCompressionFactor = 258;  // 1, or 1.35 for load condition 2
+inline constexpr std::size_t kModulus = 259;          // E (printed when item 1057 is above 0)
+inline constexpr std::size_t kRingDirect1 = 203;      // Kr1 Q1
+inline constexpr std::size_t kRingDirect2 = 205;      // Kr1 Q2
+inline constexpr std::size_t kRingBeside1 = 248;      // Kr2 Q1
+inline constexpr std::size_t kRingBeside2 = 212;      // Kr2 Q2
+inline constexpr std::size_t kRingMoment1 = 210;      // Kr3 Q1 R, whole number
+inline constexpr std::size_t kRingStripWidth = 211;   // the shell strip of the ring section
+inline constexpr std::size_t kRingShellThickness = 213;  // t' of the ring section
+inline constexpr std::size_t kHorizontalSum = 250;    // Kh (Q1 + Q2)
+// K_AC0051 (saddle 1) and K_AC0068 (saddle 2): ring compression, horn and head.
+inline constexpr std::size_t kRingBarThickness = 215;
+inline constexpr std::size_t kRingBarHeight = 216;
+inline constexpr std::size_t kBearingArea1 = 217;     // t (b + x1 + x2)
+inline constexpr std::size_t kSaddleLoad1 = 218;      // Q1
+inline constexpr std::size_t kRingBandArea1 = 219;    // t (b + 2 x2)
+inline constexpr std::size_t kCompression1 = 220;     // governing ring compression
+inline constexpr std::size_t kRingInertia = 221;      // I of the ring section
+inline constexpr std::size_t kSaddleDistance1 = 222;  // A1
+inline constexpr std::size_t kSaddleHeadDepth1 = 223; // H1
+inline constexpr std::size_t kContactAngle = 225;     // theta, degrees
+inline constexpr std::size_t kTotalLoad = 226;        // Q1 + Q2 (both blocks)
+inline constexpr std::size_t kHornMoment1 = 227;      // K6a Q1 R, whole number
+inline constexpr std::size_t kSaddleHeadThickness1 = 228;
+inline constexpr std::size_t kHorn1 = 229;            // governing horn stress
+inline constexpr std::size_t kHeadStress1 = 230;      // stress in the head (0: no head check)
+inline constexpr std::size_t kHornLimit = 231;        // 1.25 S (both blocks)
+inline constexpr std::size_t kSaddleRatio1 = 224;     // A1/R
+inline constexpr std::size_t kEta = 232;              // min(Sp/S, 1)
+inline constexpr std::size_t kBearingArea2 = 233;
+inline constexpr std::size_t kSaddleLoad2 = 234;
+inline constexpr std::size_t kRingBandArea2 = 235;
+inline constexpr std::size_t kCompression2 = 236;
+inline constexpr std::size_t kSaddleDistance2 = 237;
+inline constexpr std::size_t kPlateAngle = 238;       // wear plate angle, degrees (0: no plate)
+inline constexpr std::size_t kHornMoment2 = 239;
+inline constexpr std::size_t kSaddleHeadThickness2 = 240;
+inline constexpr std::size_t kHorn2 = 241;
+inline constexpr std::size_t kHeadStress2 = 242;
+inline constexpr std::size_t kSaddleRatio2 = 243;
 inline constexpr std::size_t kNoWord = 0;          // a field that prints no word of the record
 // The words of each detail block in the order of its fields (word 35 is the angle alpha).
 inline constexpr std::array<std::size_t, 27> kGeometry{150, 159, 253, 154, 155, 175, 152, 198, kRibCount,

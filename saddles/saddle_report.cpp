@@ -5,15 +5,17 @@
 // allowable. The record holds its lengths, loads and stresses in inches, pounds and psi; the
 // report converts them to the job's units itself, the words already in job units as they are.
 //
-// In job phase 1 the report first reloads the saddle record from component record slot 47 and,
-// after the Zick pages, prints the saddle detail pages from its words 146-260: five or six
-// blocks on three pages, in the job's units as the record holds them.
+// After the Zick pages come the saddle detail pages, from component record slot 47: the saddle
+// record with the results of the second evaluation of the saddles in its words 146-260, five or
+// six blocks on three pages, in the job's units as the record holds them. In job phase 1 the
+// report reloads that record before the Zick pages too, and prints nothing without it.
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/layout/calcwork.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/jobctl.hpp"
@@ -282,7 +284,6 @@ class SaddlePages {
 };
 
 constexpr Real kJobPhasePreparing = 1.0f;  // JobPhase 1: the detail pages' phase
-constexpr Real kJobPhaseRun = 2.0f;        // JobPhase 2: every pass of a run
 constexpr I64 kVariantNoDetails = 2;       // VariantOption from which the detail pages are left out
 constexpr I64 kDskioRead = 1;
 constexpr I64 kBlocksPerPage = 2;
@@ -449,6 +450,14 @@ class DetailPages {
   I64 counter_ = kBlocksPerPage;
 };
 
+// The detail pages from the detail record in PRTREC, with the rib caption of its word 153.
+void printDetails(std::string_view mode, SaddlePages& pages) {
+  EngineState& st = engine();
+  const RibCaption rib = ribCaption(wholePart(st.prtrec(Sadetail::kRibCount)));
+  DetailPages details(mode, pages, std::string(st.rtfsw > 0 ? rib.id : rib.text));
+  details.print();
+}
+
 }  // namespace
 
 void K_ZICREP(std::string_view mode) {
@@ -461,8 +470,6 @@ void K_ZICREP(std::string_view mode) {
     DSKIO(kDskioRead, 0, 0, Component::kSaddleDetailSlot, status);
     if (status != 0) return;
   }
-  const RibCaption rib = ribCaption(wholePart(st.prtrec(Sadetail::kRibCount)));
-  const std::string caption(st.rtfsw > 0 ? rib.id : rib.text);
   SaddlePages pages(mode);
   // "PFU" composes every block and prints nothing, page headings included.
   const bool printing = mode.substr(0, 2) == "DO";
@@ -482,9 +489,20 @@ void K_ZICREP(std::string_view mode) {
       pages.heads();
     }
   }
-  if (phase == kJobPhaseRun || wholePart(st.cmptab.get(Cp::kSaddleVariant, Cm::kVariantOption)) >= kVariantNoDetails) return;
-  DetailPages details(mode, pages, caption);
-  details.print();
+  if (wholePart(st.cmptab.get(Cp::kSaddleVariant, Cm::kVariantOption)) >= kVariantNoDetails) return;
+  // In a run the detail pages print from the detail record the calculation pass saved with the
+  // second evaluation of the saddles; without that record (the evaluation did not run) there
+  // are none. The Zick pages above printed from the record the driver copied, and PRTREC is
+  // left as the driver filled it.
+  if (phase != kJobPhasePreparing) {
+    const auto driverRecord = st.prtrec;
+    I64 status = 0;
+    DSKIO(kDskioRead, 0, 0, Component::kSaddleDetailSlot, status);
+    if (status == 0) printDetails(mode, pages);
+    st.prtrec = driverRecord;
+    return;
+  }
+  printDetails(mode, pages);
 }
 
 }  // namespace durno

@@ -63,11 +63,17 @@ SaddleCommon& saddleCommon();
 // records and PROP into ZALTIN and the input words of SADCOM; K_ZICALT calls it and evaluates
 // both saddles (components 47 and 48) by Zick's method in the job's units, leaving its results
 // in SADCOM (layout Zalt) and raising warnings 828-842. The ring section (SADCOM words 4, 9,
-// 10, 12 and 14), the saddle loads and the distances are those K_ZICCAL leaves. No driver
-// calls it; the current component number is 48 afterwards.
+// 10, 12 and 14), the saddle loads and the distances are those K_ZICCAL leaves; the
+// configuration-17 driver writes the other inputs from the job before the call. The current
+// component number is 48 afterwards; zaltInput().evaluated says whether the inputs were taken.
 void ZICALTI();
 void K_ZICALT();
 ZaltInput& zaltInput();
+
+// The saddle detail record: the SaddleRecord of CALCWORK words 1-143 with the results of the
+// second evaluation (SADCOM as K_ZICALT leaves it) in words 146-260, in the job's units, saved
+// as component record slot 47 from PRTREC. The saddle report's detail pages print it.
+void writeSaddleDetailRecord();
 
 // The saddle report from PRTREC words 1-500:
 //  1 report mode of 3 characters ("DO " or "PFU")

@@ -113,6 +113,8 @@ inline constexpr std::size_t kMaterial = 118;
 inline constexpr std::size_t kShellJointEfficiency = 186;  // entered weld joint efficiency (0: from the rules)
 inline constexpr std::size_t kFrontPartJointEfficiency = 187;
 inline constexpr std::size_t kJointEfficiency = 188;
+inline constexpr std::size_t kCircumferentialSeamEfficiency = 2040;  // E2 of the circumferential seams of the
+                                                                     // cylinders, for UG-27(c)(2) (0: from the rules)
 inline constexpr std::size_t kShellAllowableStress = 190;  // entered allowable stress (0: from the material)
 inline constexpr std::size_t kFrontPartAllowableStress = 191;
 inline constexpr std::size_t kAllowableStress = 192;
@@ -372,6 +374,9 @@ inline constexpr std::size_t kSaddleWidth = 274;     // 6 in or 150 mm when not 
 inline constexpr std::size_t kSaddle1Distance = 275;  // A1, saddle 1 from the front head tangent line
 inline constexpr std::size_t kSaddle2Distance = 276;  // A2, saddle 2 from the rear head tangent line
 inline constexpr std::size_t kWearPlateThickness = 277;
+inline constexpr std::size_t kSaddleMaterial = 2041;     // material of the saddles (the saddle report names it)
+inline constexpr std::size_t kWearPlateMaterial = 2042;  // material of the wear plates (its allowable enters Zick's
+                                                          // horn and ring stresses)
 inline constexpr std::size_t kTotalLoad = 278;       // half on each saddle when the saddle loads are not given
 inline constexpr std::size_t kShellYieldStrength = 279;
 inline constexpr std::size_t kVesselLength = 280;    // L between the head tangent lines

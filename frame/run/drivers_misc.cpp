@@ -10,10 +10,13 @@
 #include "extpressure/ext_pressure.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/nozzle_load_input.hpp"
+#include "frame/layout/part_input.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/run/driver_paging.hpp"
@@ -24,6 +27,7 @@
 #include "frame/trace.hpp"
 #include "localloads/local_loads.hpp"
 #include "materials/design_data.hpp"
+#include "materials/prop.hpp"
 #include "materials/radiography.hpp"
 #include "report/message_catalogue.hpp"
 #include "saddles/saddles.hpp"
@@ -277,6 +281,7 @@ constexpr I64 kTitleFrontHead = 30;
 constexpr I64 kTitleShellCourse = 29;
 constexpr I64 kTitleRearHead = 31;
 constexpr I64 kSaddleParts = 3;
+constexpr Real kHeadsOnBothSides = 5.0f;  // arrangement code of the second saddle evaluation
 
 struct Driver17Kept {
   Real frontDepth = 0.0f;
@@ -370,6 +375,74 @@ void designHead(I64 component, Real kind, std::size_t recordAt) {
   driverProbe("K_BCOVX", ProbePoint::kAfter);
 }
 
+// The second evaluation of the saddles (K_ZICALT) gathers its inputs from the component master
+// array and the part input records. The driver writes them from the job: the shell and heads as
+// designed, the shell length, saddle width and contact angle entered, the shell's modulus from
+// its material, and what the saddle calculation left (loads, distances, wear plate, ring
+// section). The front and rear heads stand on sides 1 and 2 (arrangement code 5, set for the
+// call only). The detail record of both evaluations is then saved for the report.
+void secondSaddleEvaluation(const ComponentRecord& shell, const ComponentRecord& front, const ComponentRecord& rear) {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  const Driver17Kept& kept = st.kept<Driver17Kept>();
+  // A saddle calculation that refused its inputs carried no weight; it has said why.
+  if (!(st.calcwork(Sadrec::kTotalWeight) > 0.0f)) return;
+  st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kSaddle1);
+  Real temperature = st.inpval(Inpval::kDesignTemperature);
+  const Real material = shell(rec::kMaterial);
+  PROP(PropertyCode::kModulus, material, temperature, shell(rec::kThickness), 0.0f);
+  const double modulus = static_cast<double>(st.matprop.value(Matprop::kValue)) * 1.0e6;
+  if (!(modulus > 0.0) || !std::isfinite(modulus)) {
+    MSGREG(msg::kSaddleSecondNoModulus, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
+    return;
+  }
+
+  auto ct = [&](I64 component, I64 column) -> Real& { return st.cmptab(component, column); };
+  ct(Component::kShellSide, Cmptab::kSideDesignPressure) = st.inpval(Inpval::kDesignPressure);
+  ct(Component::kShellSide, Cmptab::kSideDesignTemperature) = st.inpval(Inpval::kDesignTemperature);
+  ct(Component::kShell, Cmptab::kMaterial) = material;
+  ct(Component::kShell, Cmptab::kShellLength) = sb(Setblk::kSaddleVesselLength);
+  Words<ShellInput::kWords>& shellIn = shellInputRecord(1);
+  shellIn(ShellInput::kCorrosionAllowance) = shell(rec::kCorrosionAllowance);
+  shellIn(ShellInput::kAllowableStress) = shell(rec::kAllowableStress);
+  shellIn(ShellInput::kModulus) = static_cast<Real>(modulus);
+  const ComponentRecord* heads[2] = {&front, &rear};
+  const Real depths[2] = {kept.frontDepth, kept.rearDepth};
+  for (std::size_t side = 0; side < 2; ++side) {
+    const ComponentRecord& h = *heads[side];
+    const I64 c = side == 0 ? Component::kFrontHead : Component::kRearHead;
+    const bool designed = h(rec::kMaterial) > 0.0f;
+    ct(c, Cmptab::kHeadDepth) = designed ? depths[side] : 0.0f;
+    ct(c, Cmptab::kPartType) = designed ? h(rec::kPartType) : 0.0f;
+    ct(c, Cmptab::kThickness) = designed ? h(rec::kThickness) : 0.0f;
+    Words<HeadInput::kWords>& headIn = headInputRecord(side + 1);
+    headIn(HeadInput::kCorrosionAllowance) = designed ? h(rec::kCorrosionAllowance) : 0.0f;
+    headIn(HeadInput::kAllowableStress) = designed ? h(rec::kAllowableStress) : 0.0f;
+    if (designed && !(headIn(HeadInput::kInsideDiameter) > 0.0f))
+      headIn(HeadInput::kInsideDiameter) = h(rec::kCorrodedInsideDiameter) - 2.0f * h(rec::kCorrosionAllowance);
+  }
+  ct(Component::kSaddle1, Cmptab::kSaddlePosition) = ct(Component::kSaddle1, Cmptab::kSaddleDistance);
+  ct(Component::kSaddleDimensions, Cmptab::kSaddleWidthEntry) = sb(Setblk::kSaddleWidth);
+  ct(Component::kSaddleFrontAngleEntry, Cmptab::kSaddleContactAngleEntry) = sb(Setblk::kSaddleContactAngle);
+  if (!(ct(Component::kShellStressFactorEntry, Cmptab::kShellStressFactor) > 0.0f))
+    ct(Component::kShellStressFactorEntry, Cmptab::kShellStressFactor) = 1.0f;
+
+  Real& arrangement = ct(Component::kTubeSide, Cmptab::kLayoutCode);
+  const Real layout = arrangement;
+  arrangement = kHeadsOnBothSides;
+  driverProbe("K_ZICALT", ProbePoint::kBefore);
+  K_ZICALT();
+  driverProbe("K_ZICALT", ProbePoint::kAfter);
+  arrangement = layout;
+  if (!zaltInput().evaluated) {
+    st.jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Component::kSaddle1);
+    MSGREG(msg::kSaddleSecondRefused, 0, 0, 0, shell(rec::kThickness) - shell(rec::kCorrosionAllowance),
+           shell(rec::kAllowableStress), 0.0f, 0.0f);
+    return;
+  }
+  writeSaddleDetailRecord();
+}
+
 void saddleCalculation() {
   EngineState& st = engine();
   Words<358>& sb = st.setblk;
@@ -413,6 +486,7 @@ void saddleCalculation() {
   for (std::size_t i = 0; i < status.size(); ++i) {
     if (status[i] > 0) MSGREG(msg::kSaddleRelocated, 0, 0, 0, static_cast<Real>(i + 1), 0.0f, 0.0f, 0.0f);
   }
+  secondSaddleEvaluation(shell, front, rear);
 }
 
 // Part 1 the front head, 2 the shell, 3 the rear head: printed only when the record holds a

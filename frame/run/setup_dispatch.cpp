@@ -88,6 +88,28 @@ void dispatch(EngineState& st, I64 t, Real f) {
   }
 }
 
+// The side design pressures the internal-pressure pages and the UHX summary print. Input
+// types that give both sides hold the tube side in the main word and the shell side in the
+// second; the others design one part at one pressure, which stands for both sides.
+void writeSidePressures(EngineState& st, I64 t) {
+  const bool twoSides = t == 2 || t == 3 || t == 4 || t == 5 || t == 7;
+  const Real tubeSide = st.setblk(Setblk::kMainDesignPressure);
+  const Real shellSide = twoSides ? st.setblk(Setblk::kSecondDesignPressure) : tubeSide;
+  st.cmptab(Component::kShellSidePressureCell, Cmptab::kSidePressureA) = shellSide;
+  st.cmptab(Component::kTubeSidePressureCell, Cmptab::kSidePressureA) = tubeSide;
+}
+
+// The entered efficiency of the circumferential seams: the second efficiency of every shell
+// and channel cylinder, which the joint rules take in place of their own when it is given.
+void writeSeamEfficiency(EngineState& st, I64 t) {
+  const bool cylinders = t <= 5 || t >= 12;  // every type the cylinder setup (1) runs as, too
+  const Real seam = st.inpval(Inpval::kCircumferentialSeamEfficiency);
+  if (!cylinders || !(seam > 0.0f)) return;
+  for (const Component::Number c :
+       {Component::kShell, Component::kChannel, Component::kRearChannel, Component::kRearShell, Component::kLargeShell})
+    st.cmptab(c, Cmptab::kSecondJointEfficiency) = seam;
+}
+
 }  // namespace
 
 void SETUP(Real& pressureFactor) {
@@ -108,6 +130,8 @@ void SETUP(Real& pressureFactor) {
   I64 t = truncatedCode(st.inpval(Inpval::kInputType));
   if (st.inpval(Inpval::kDesignCode) == 3.0f && t <= 3) t = 1;
   dispatch(st, t, pressureFactor);
+  writeSidePressures(st, t);
+  writeSeamEfficiency(st, t);
 
   // 6. Material family codes to database material numbers.
   MTLSETUP();

@@ -917,6 +917,13 @@ void SETCF10(Real f) { applyWordMap(kSetcf10, true, f); }
 
 void SETCF11(Real f) { applyWordMap(kSetcf11, true, f); }
 
-void SETCF17(Real f) { applyWordMap(kSetcf17, true, f); }
+void SETCF17(Real f) {
+  applyWordMap(kSetcf17, true, f);
+  // The saddle and wear-plate materials, which the saddle report names and the second saddle
+  // evaluation takes the plate's allowable from.
+  EngineState& st = engine();
+  st.cmptab(Component::kSaddle1, Cmptab::kSaddleMaterial) = st.inpval(Inpval::kSaddleMaterial);
+  st.cmptab(Component::kSaddle1, Cmptab::kWearPlateMaterial) = st.inpval(Inpval::kWearPlateMaterial);
+}
 
 }  // namespace durno

@@ -16,8 +16,10 @@
 
 #include "frame/run/drivers.hpp"
 #include "frame/run/drivers_misc.hpp"
+#include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
@@ -25,6 +27,7 @@
 #include "material_fake.hpp"
 #include "message_checks.hpp"
 #include "report/messages.hpp"
+#include "saddles/saddle_layout.hpp"
 #include "shells/component_record.hpp"
 #include "shells/shell_design.hpp"
 #include "test_support.hpp"
@@ -556,6 +559,23 @@ TEST(Driver17Test, RelocatedSaddlesRaiseMessage335) {
     // The register reports a number once per component: the second saddle's message is
     // raised all the same.
     EXPECT_EQ(saddles, c.saddles) << c.status1 << " " << c.status2;
+  }
+}
+
+TEST(Driver17Test, SecondEvaluationRefusesWhatItCannotEvaluate) {
+  // The saddle calculation carried a weight; the second evaluation then needs the shell's
+  // modulus (error 1660) and inputs on which its formulas are defined (error 1661: the saddle
+  // distances are 0 here). Neither saves a detail record for the report.
+  for (const Real modulus : {0.0f, 29.0f}) {
+    DriversFixture f;
+    f.materials.others->modulus = modulus;
+    f.after["K_ZICCAL"] = [&f] { f.st().calcwork(Sadrec::kTotalWeight) = 10000.0f; };
+    DRIVER17(1);
+    EXPECT_EQ(messages(1660), modulus > 0.0f ? std::vector<I64>{} : std::vector<I64>{2}) << modulus;
+    EXPECT_EQ(messages(1661), modulus > 0.0f ? std::vector<I64>{2} : std::vector<I64>{}) << modulus;
+    I64 status = 0;
+    DSKIO(1, 0, 0, Component::kSaddleDetailSlot, status);
+    EXPECT_NE(status, 0) << modulus;
   }
 }
 

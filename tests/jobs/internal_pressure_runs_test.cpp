@@ -171,6 +171,7 @@ TEST(InternalPressureRunTest, SecondJobInOneLibraryMatchesARunOfItAlone) {
   EXPECT_EQ(b.results, alone.results);
 }
 
+
 }  // namespace
 }  // namespace durno
 
@@ -307,6 +308,23 @@ TEST(InternalPressureRunTest, SiPagePrintsEveryPressureInOneUnit) {
     EXPECT_EQ(line.find("bar"), std::string::npos) << line;
   }
   EXPECT_TRUE(sideLine);
+}
+
+
+TEST(InternalPressureRunTest, WeakCircumferentialSeamGovernsThroughUg27c2) {
+  // Item 2040 gives the circumferential seams E2 = 0.35; the longitudinal seam keeps E = 0.85.
+  test::TempDir dir;
+  const test::JobRunResult r =
+      test::runJobText(dir, withRecord("'','JointEfficiency','','1',188,0.85", "'','CircumferentialSeamEfficiency','','1',2040,0.35"));
+  EXPECT_FALSE(r.aborted);
+  // UG-27(c)(1) as before: 2718.75 / (17500 x 0.85 - 0.6 x 150) + 0.125 = 0.3089 in; the
+  // page's circumferential line prints the governing required thickness (below).
+  // UG-27(c)(2): t = P R / (2 S E2 + 0.4 P) + c = 2718.75 / (2 x 17500 x 0.35 + 60) + 0.125
+  //   = 2718.75 / 12310 + 0.125 = 0.22086 + 0.125 = 0.3459 in, above 0.3089 in: it governs.
+  EXPECT_TRUE(reportHas(r, "Required t ........ 0.3459 in      UG-27(c)(2)"));
+  // Rounded up to the plate increment of 1/16 in: 0.375 in (0.3125 in without the weak seam).
+  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.375 in"));
+  EXPECT_TRUE(reportHas(r, "Longitudinal stress: E ..... 0.35"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // as the run leaves its saddle record and its component master array.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,6 +114,55 @@ TEST(SaddleReportRunTest, SampleVesselPrintsTheZickPagesBeforeTheParts) {
   }
 }
 
+TEST(SaddleReportRunTest, SaddleAndWearPlateMaterialsComeFromTheJob) {
+  // Items 2041 and 2042 of the sample: SA-516 70 (1109) for the saddles and the wear plate; the
+  // plate's material is kept on saddle 47 for the second evaluation's plate allowable.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SADDLE1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(test::reportHas(r, "Saddle material ........... SA-516 Gr 70 plate, carbon steel"));
+  EXPECT_TRUE(test::reportHas(r, "Wear plate material ....... SA-516 Gr 70 plate, carbon steel"));
+  EXPECT_FLOAT_EQ(engine().cmptab.get(Cp::kSaddle1, Cm::kSaddleMaterial), 1109.0f);
+  EXPECT_FLOAT_EQ(engine().cmptab.get(Cp::kSaddle1, Cm::kWearPlateMaterial), 1109.0f);
+}
+
+TEST(SaddleReportRunTest, SampleVesselPrintsTheDetailPagesOfTheSecondEvaluation) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SADDLE1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(r.results.empty());  // no warning of either evaluation
+  // The second evaluation works in the job's units on the designed shell: Do = 36.625 in,
+  // t = 0.3125 - 0.125 = 0.1875 in, R = (36.625 - 0.1875)/2 = 18.21875 in, L = 240 in,
+  // Q1 = Q2 = 20,000/2 = 10,000 lb, A = 36 in, front head H1 = 36.25/4 + 2 = 11.0625 in.
+  // Horizontal force at 120 degrees: beta = pi - theta/2 = 2 pi/3, Kh = (1 + cos beta -
+  // sin^2 beta/2)/(pi - beta + sin beta cos beta) = (1 - 0.5 - 0.375)/(1.0471976 - 0.4330127)
+  // = 0.125/0.6141849 = 0.20352, Kh Q1 = 2035 lb.
+  EXPECT_TRUE(test::reportHas(r, "Coefficient Kh ...............0.2035"));
+  EXPECT_TRUE(test::reportHas(r, "Horiz. force Kh Q1 ...........2035 lbf"));
+  // Midspan: sig_p = 150 x 18.21875/(2 x 0.1875) = 7287.5 psi; M2 = (Q L/4) [(1 + 2 (R^2 -
+  // H^2)/L^2)/(1 + 4 H/(3 L)) - 4 A/L] = 600,000 [(1 + 2 x 209.544/57,600)/1.0614583 - 0.6]
+  // = 600,000 x 0.348955 = 209,373 lb in; pi R^2 t = 195.520 in^3; sig_p - M2/(pi R^2 t)
+  // = 7287.5 - 1070.9 = 6217 psi.
+  EXPECT_TRUE(test::reportHas(r, "Midspan, top ...............6217 psi"));
+  EXPECT_TRUE(test::reportHas(r, "Moment M2 midspan .....209373 lbf*in"));
+  // The wear plate the saddle calculation added (0.3125 in) and its material from item 2042.
+  EXPECT_TRUE(test::reportHas(r, "Wear plate width .........10.9375 in   Load Q1 .....................10000 lbf"));
+  const auto plate = std::find_if(r.reportText.begin(), r.reportText.end(),
+                                  [](const std::string& l) {
+                                    return l.find("Wear plate material") != std::string::npos && l.find("..") == std::string::npos;
+                                  });
+  ASSERT_NE(plate, r.reportText.end());
+  ASSERT_NE(plate + 1, r.reportText.end());
+  EXPECT_NE((plate + 1)->find("SA-516 Gr 70 plate, carbon steel"), std::string::npos);
+  // Both saddles: the block of saddle 2 follows that of saddle 1.
+  EXPECT_TRUE(test::reportHas(r, "SADDLE 1: RING COMPRESSION, HORN AND HEAD"));
+  EXPECT_TRUE(test::reportHas(r, "SADDLE 2: RING COMPRESSION, HORN AND HEAD"));
+  for (const std::string& line : r.reportText) {
+    EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Inf"), std::string::npos) << line;
+  }
+}
+
 TEST(SaddleReportRunTest, DivisionTwoJobsStillPrintTheZickPages) {
   test::TempDir dir;
   const std::string job = test::sampleJobWith(
@@ -134,6 +184,9 @@ TEST(SaddleReportRunTest, SaddlesOnRingsPrintTheRingPages) {
   EXPECT_GE(rowOf(r, "SADDLE STIFFENING RINGS: RING STRESSES"), 0);
   EXPECT_EQ(rowOf(r, "SADDLES: SHEAR NEAR THE HEAD, HORN AND SADDLE BOTTOM"), -1);
   EXPECT_TRUE(test::reportHas(r, "units: in**4"));
+  // The second evaluation takes the ring section the saddle calculation sized.
+  EXPECT_TRUE(test::reportHas(r, "Ring option ................... Rings in the saddle planes"));
+  EXPECT_FALSE(test::reportHas(r, "Ring area Ar ..................0 in2"));
 }
 
 }  // namespace

@@ -203,7 +203,9 @@ TEST(UhxTubesheetRunTest, DesignRowOfTheSummary) {
       rows.push_back(words);
       at = end + 1;
     }
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Design", "-", "/", "-", "-", "/", "-"})) << c.tubeDesign;
+    // The side design pressures of items 8 and 9 (150 and 300 psi); no item gives the lower
+    // design pressures, which stay "-".
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Design", "-", "/", "150", "-", "/", "300"})) << c.tubeDesign;
     std::vector<std::string> second = c.temperatures;
     for (int k = 0; k < 3; ++k) second.emplace_back("-");
     EXPECT_EQ(rows[1], second) << c.tubeDesign;

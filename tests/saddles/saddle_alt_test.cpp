@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
@@ -373,6 +374,42 @@ TEST(SecondSaddleRoutine, EdgeCases) {
     K_ZICALT();
     c.check(fresh);
   }
+}
+
+TEST(SaddleDetailRecord, SavesTheSecondEvaluationBesideTheSaddleRecord) {
+  // A 1.25 in wear plate of a material at 15,000 psi on the 0.5 in shell at 20,000 psi.
+  SaddledShell v;
+  v.ct(Cp::kSaddleDimensions, Cm::kSaddlePlateThickness) = 1.25f;
+  v.ct(Cp::kSaddle1, Cm::kWearPlateMaterial) = 37;
+  EngineState& st = v.st();
+  st.calcwork(Sadrec::kTotalWeight) = 7;  // a word of the saddle calculation's record
+  K_ZICALT();
+  ASSERT_TRUE(zaltInput().evaluated);
+  writeSaddleDetailRecord();
+  st.prtrec.clear();
+  I64 status = -1;
+  DSKIO(1, 0, 0, Cp::kSaddleDetailSlot, status);
+  ASSERT_EQ(status, 0);
+  auto p = [&](std::size_t k) { return st.prtrec(k); };
+  namespace D = Sadetail;
+  EXPECT_FLOAT_EQ(p(Sadrec::kTotalWeight), 7.0f);
+  EXPECT_FLOAT_EQ(p(D::kRibCount), 2.0f);
+  EXPECT_FLOAT_EQ(p(D::kMeanRadius), 30.25f);  // (61 - 0.5)/2
+  // x1 = 0.78 sqrt(30.25 x 0.5) = 3.033488; b + x1 + x2 = 14.066976; Q1/band = 3554.42.
+  EXPECT_NEAR(p(D::kBand), 14.066976, 1e-4);
+  EXPECT_NEAR(p(D::kLoadPerBand), 3554.42, 0.05);
+  // Kh = 0.125/0.6141849 = 0.203522 at 120 degrees; Kh Q1 = 10,176.1 lb.
+  EXPECT_NEAR(p(D::kHorizontal1), 10176.1, 0.2);
+  // eta = 15,000/20,000 = 0.75: te = 0.5 + 0.75 x 1.25 = 1.4375 in. The plate is thicker than
+  // 2 t, so its edge is checked on w + x1 + x2 = ROUNDUP(8 + 1.56 sqrt(15.125)) + 6.066976
+  // = 14.125 + 6.066976 = 20.191976 in.
+  EXPECT_FLOAT_EQ(p(D::kPlateEffectiveThickness), 1.4375f);
+  EXPECT_NEAR(p(D::kEdgeBand), 20.191976, 1e-4);
+  EXPECT_FLOAT_EQ(p(D::kMaterial), 37.0f);
+  EXPECT_FLOAT_EQ(p(D::kHorn1), v.w(Z::kHorn));
+  EXPECT_FLOAT_EQ(p(D::kHorn2), v.w(Z::kHorn + 1));
+  EXPECT_FLOAT_EQ(p(D::kTextIndex), 0.0f);  // no rings
+  EXPECT_FLOAT_EQ(p(D::kRingArea), 0.0f);
 }
 
 }  // namespace

@@ -356,15 +356,27 @@ TEST_F(SaddleDetailPages, SlotNeverWrittenPrintsNothing) {
   EXPECT_EQ(pageBreaks(), 0);
 }
 
-TEST_F(SaddleDetailPages, NoDetailsFromVariantOption2OrOutsideJobPhase1) {
+TEST_F(SaddleDetailPages, NoDetailsFromVariantOption2) {
   save();
   fx.state().cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 2;
-  const std::vector<std::string> zick{"K_MB0032", "K_MB0033", "K_MB0034", "K_MB0035"};
-  EXPECT_EQ(ids(report()), zick);
-  // Job phase 2, the phase of every run: the record as PRTREC holds it and no detail page.
-  fx.state().cmptab(Cp::kSaddleVariant, Cm::kVariantOption) = 1;
-  fx.state().jobctl(Jobctl::kRunPhase) = 2.0f;
-  EXPECT_EQ(ids(report()), zick);  // PRTREC still holds the reloaded record
+  EXPECT_EQ(ids(report()), (std::vector<std::string>{"K_MB0032", "K_MB0033", "K_MB0034", "K_MB0035"}));
+}
+
+TEST_F(SaddleDetailPages, ARunPrintsTheSavedRecordAfterTheDriversRecord) {
+  // Job phase 2, the phase of every run: the Zick pages print from PRTREC as the driver filled
+  // it, the detail pages from slot 47, and PRTREC is left as the driver filled it.
+  EngineState& st = fx.state();
+  const auto driverRecord = st.prtrec;
+  save();
+  st.prtrec = driverRecord;
+  set(150, 0);  // the driver's copy differs from the saved record
+  st.jobctl(Jobctl::kRunPhase) = 2.0f;
+  const auto bs = report();
+  ASSERT_EQ(ids(bs), (std::vector<std::string>{"K_MB0032", "K_MB0033", "K_MB0034", "K_MB0035", "K_AC0047", "K_AC0048",
+                                               "K_AC0049", "K_AC0050", "K_AC0051", "K_AC0068"}));
+  EXPECT_EQ(bs[4].fields[0], "150.0 in");  // word 150 of the saved record
+  EXPECT_EQ(st.prtrec(150), 0.0f);
+  EXPECT_EQ(st.prtrec(W::kTotalWeight), driverRecord(W::kTotalWeight));
 }
 
 }  // namespace
