@@ -66,7 +66,7 @@ void loadExampleA(EngineState& st) {
 // The fields of example A in a Division 1 report, as the report prints them.
 Fields exampleAFields() {
   return {"TEST PART",  " ",          "SA-516 70 plate", " ",      "150 psi",   "300 F",      "0 psi",
-          "0 psi",      "SPOT",       "0.85",            "17500 psi", "0.85",      "17500 psi",  "0.1875 in",
+          "-",          "SPOT",       "0.85",            "17500 psi", "0.85",      "17500 psi",  "0.1875 in",
           "0.125 in",   "0.0 in",     "0.0 in",          "0.0 in",   "36.625 in", "IR",         "18.125 in",
           kSlot4,       "0.3089 in",  "UG-27(c)(1)",     kSlot2,     "0.2162 in", "UG-27(c)(2)", "0.3125 in",
           " ",          " ",          "1",               "0.1562 in"};
@@ -179,7 +179,7 @@ TEST(IpReportCylinderTest, DivisionTwoEndsWithItsOwnBlockAndNoNeckValues) {
   const test::CapturedBlock& b = job.only();
   EXPECT_EQ(b.id, "K_NP0033");
   const Fields want = {"TEST PART", "LINE119",   " ",         "SA-516 70 plate", " ",        "150 psi",   "300 F",
-                       "0 psi",     "0 psi",     "SPOT",      "0.85",            "17500 psi",
+                       "0 psi",     "-",         "SPOT",      "0.85",            "17500 psi",
                        // With the neck value cleared, the longitudinal values and the UG-16 minimum.
                        "0.85",      "17500 psi", "0.1875 in",
                        "0.125 in",  "0.0 in",    "0.0 in",    "0.0 in",          "36.625 in", "IR",        "18.125 in",
@@ -297,7 +297,7 @@ TEST(IpReportCylinderTest, CladCylinderPrintsItsCladBlock) {
   EXPECT_EQ(b.id, "K_AC0101");
   // Net thickness 0.3125 - 0.125 = 0.1875; the clad formula of the inside basis with the
   // cladding added in full is slot 5.
-  const Fields want = {"TEST PART", "SA-516 70 plate", "SA-240 304L cladding", "150 psi", "300 F", "0 psi", "0 psi",
+  const Fields want = {"TEST PART", "SA-516 70 plate", "SA-240 304L cladding", "150 psi", "300 F", "0 psi", "-",
                        "17500 psi", "ASME SA-264",     "16700 psi",            "0.0 in",  "0.1875 in", "0.125 in",
                        "SPOT",      "0.85",            "0.125 in",             "0.0 in",  "0.0 in",    "36.625 in",
                        "IR",        "18.125 in",       "t=(P*IR/(S*E-0.6*P))+cai+cao+tol+tc", "0.3089 in",
@@ -412,7 +412,7 @@ TEST(IpReportNeckTest, NeckBlocksOfTheWorkedNozzle) {
   job.report();
   ASSERT_EQ(job.ids(), (std::vector<std::string>{"K_AC0087", "K_AC0088"}));
   const Fields neck = {"TEST PART", " ",         "SA-516 70 plate", " ",         "150 psi",   "300 F",
-                       "0 psi",     "0 psi",     "NONE",            "1",         "17100 psi", "0.125 in",
+                       "0 psi",     "-",         "NONE",            "1",         "17100 psi", "0.125 in",
                        "0.0 in",    "0.0421 in", "0.3233 in",       "4.5 in",    "OR",        "2.25 in",
                        kSlot1,      "0.1868 in", "APP.1-1(A)",      "0 in",      "0.3233 in", "0.3745 in",
                        "0.3233 in", "0.3233 in", "0.2296 in",       " ",         "-"};
