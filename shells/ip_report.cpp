@@ -778,10 +778,14 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   }
 
   // 6. The designation the weld-efficiency routine wrote for the component; designations 1
-  // and 2 make the radiography item name the designation.
+  // and 2 make the radiography item name the designation. A part whose joint rules took no
+  // designation (its driver designs it without its component number) keeps its own
+  // radiography on the page, as its efficiency does.
   const I64 designationRow = cn::kRadiographyDesignationOffset + n;
-  if (sideDesignation > 0 && n <= cn::kShellCover && ct.get(designationRow, Cmptab::kRadiographyDesignation) > 0.0f)
-    sideDesignation = integerPart(ct.get(designationRow, Cmptab::kRadiographyDesignation));
+  if (sideDesignation > 0 && n <= cn::kShellCover) {
+    const Real recorded = ct.get(designationRow, Cmptab::kRadiographyDesignation);
+    sideDesignation = recorded > 0.0f ? integerPart(recorded) : 0;
+  }
   if (sideDesignation == 1) {
     pr(rec::kRadiographyCode) = -8.0f;
   } else if (sideDesignation == 2) {

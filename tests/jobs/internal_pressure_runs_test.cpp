@@ -429,5 +429,33 @@ TEST(InternalPressureRunTest, EachPartPrintsThePressureOfItsSide) {
   }
 }
 
+TEST(InternalPressureRunTest, PageNamesADesignationOnlyWhereTheJointRulesTookIt) {
+  struct Case {
+    const char* what;
+    std::string job;
+    const char* radiography;
+  };
+  const Case cases[] = {
+      // Configuration 1 designs its cylinder as component 2 (tube side): a tube-side
+      // designation 1 (item 300) reaches its joint rules, and the page names it.
+      {"cylinder of configuration 1", withRecord("'','InputType','','1',261,1", "'','RadiographyDesignationTubeSide','','1',300,1"),
+       "Radiography ................ Desig 1"},
+      // The floating-head driver designs the shell without its component number: its joint
+      // rules took no designation, and the page keeps the shell's own radiography.
+      {"shell of configuration 5",
+       test::sampleJobWith(test::readFile(test::sourceDir() + "examples/FH5.QVT"),
+                           {{"'','InputType','','1',261,4", "'','InputType','','1',261,4\n'','RadiographyDesignationShellSide','','1',299,1"}}),
+       "Radiography ................ None           Joint eff. E .... 0.7"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, c.job);
+    ASSERT_FALSE(r.aborted) << c.what;
+    const auto pages = internalPressurePages(r);
+    ASSERT_FALSE(pages.empty()) << c.what;
+    EXPECT_TRUE(pageHas(pages[0], c.radiography)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace durno

@@ -192,22 +192,25 @@ TEST(IpReportCylinderTest, RadiographyItemNamesTheSideDesignation) {
   struct Case {
     I64 component;
     Real item299;
+    Real recorded;  // the designation the joint rules wrote for the component
     Real code;
     const char* item;
   };
   const Case cases[] = {
-      {1, 1.0f, 2.0f, "DESIG 1"},  // word 12 becomes -8: item 11
-      {1, 2.0f, 2.0f, "DESIG 2"},  // -7: item 12
-      {1, 0.0f, 3.0f, "FULL"},     // the record's own code: item 22
-      {0, 1.0f, 3.0f, "FULL"},     // no component, no side
-      {2, 1.0f, 1.0f, "NONE"},     // a tube-side part takes item 300
+      {1, 1.0f, 1.0f, 2.0f, "DESIG 1"},  // word 12 becomes -8: item 11
+      {1, 2.0f, 2.0f, 2.0f, "DESIG 2"},  // -7: item 12
+      {1, 1.0f, 0.0f, 2.0f, "SPOT"},     // designed without the designation: the record's code
+      {1, 0.0f, 0.0f, 3.0f, "FULL"},     // the record's own code: item 22
+      {0, 1.0f, 0.0f, 3.0f, "FULL"},     // no component, no side
+      {2, 1.0f, 0.0f, 1.0f, "NONE"},     // a tube-side part takes item 300
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.component << " " << c.item299);
+    SCOPED_TRACE(testing::Message() << c.component << " " << c.item299 << " " << c.recorded);
     IpReportJob job;
     loadExampleA(job.st);
     job.st.prtrec(rec::kRadiographyCode) = c.code;
     job.st.inpval(Inpval::kRadiographyDesignationShellSide) = c.item299;
+    job.st.cmptab(39 + c.component, Cmptab::kRadiographyDesignation) = c.recorded;
     job.report(c.component);
     const Fields& f = job.only().fields;
     ASSERT_GT(f.size(), 8u);
