@@ -18,15 +18,18 @@
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
+#include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/matprop.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "shells/mawp_table.hpp"
 #include "shells/part_design_common.hpp"
 
@@ -175,6 +178,8 @@ void Design::run() {
       next = results();
       break;
     }
+    // Each trial is one design call of the work budget; a spent budget stops the design.
+    if (!designCallAllowed()) break;
     switch (next) {
       case Step::kStart:
         startDesign();
@@ -554,6 +559,7 @@ void K_BELLEJ(Real temperature, Real bellowsMaterial, Real& reinforcingMaterial,
               Real& collarMaterial, Real torusRadius, Real toroidalTangentLength, Real meanDiameter,
               Real insideDiameter, Real& meanRadius, Real shellCorrosion, Real enteredEndLength) {
   RoutineTag tag("BELL");
+  const ComponentWork work(static_cast<Real>(Component::kExpansionJoint));
   BellowsArguments args{temperature,        bellowsMaterial,
                         reinforcingMaterial, shellOutsideDiameter,
                         shellThickness,     enteredPlyThickness,

@@ -34,10 +34,12 @@
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "shells/mawp_table.hpp"
 
 namespace durno {
@@ -700,6 +702,15 @@ void EXJDES_New(I64 /*mode*/, Real temperature, Real jointMaterial, Real outerMa
                 Real& outerInsideDiameterCorroded, Real& springRate2, Real& springRate4, Real& jointLength,
                 JointCheckFlags flags2, JointCheckFlags flags4, Real& radialHeight, I64 caseIndex) {
   RoutineTag tag("EXJD");
+  // Each call is one design call of the work budget of the component that designs the joint.
+  const ComponentWork work(static_cast<Real>(Component::kExpansionJoint));
+  if (!designCallAllowed()) {
+    // The budget is spent: no design. The first flag of the case says so, and the caller gives
+    // up its pass as it does for a joint whose first check fails.
+    JointCheckFlags flags = caseIndex == kCorroded ? flags4 : flags2;
+    flags[0] = 1;
+    return;
+  }
   Arguments args{temperature,       jointMaterial,     outerMaterial,
                  shellMaterial,     shellOutsideDiameter, shellThickness,
                  enteredOutsideDiameter, enteredThickness, enteredOuterThickness,

@@ -13,6 +13,13 @@
 //   NP  10 int32   points of each curve
 //   B0   1 real    the factor B at which the curves begin
 // Record number = curve + 0, 10, 20, 70, 75 or 80 for charts 1 to 6.
+//
+// The mark of the authored curves. A curve authored from a stress-strain model (not read from
+// the published chart) keeps that mark in the file: the last point slot (A and B at position
+// 120), which no curve uses when the points sum to 119 or fewer, holds A = -1 (never a factor
+// A) and B = the bit mask of the authored curves (bit m for curve m + 1, at most 1023). A
+// record without the tag has no authored curve; a record whose curves use all 120 points can
+// carry no authored curve, and the compiler refuses one that would.
 #pragma once
 
 #include <array>
@@ -77,6 +84,36 @@ inline std::int64_t recordNumber(std::int64_t chartNo, std::int64_t curve) {
   if (curve < 1 || curve > kCurvesOf[c]) return 0;
   return curve + kBase[c];
 }
+
+inline constexpr std::size_t kMarkSlot = kPoints - 1;
+inline constexpr float kMarkTag = -1.0f;
+inline constexpr std::uint32_t kAllCurvesMask = (1u << kCurves) - 1u;
+
+inline std::size_t pointsInUse(const ChartRecord& r) {
+  std::size_t total = 0;
+  for (std::size_t m = 0; m < kCurves && m < static_cast<std::size_t>(r.nc > 0 ? r.nc : 0); ++m)
+    total += static_cast<std::size_t>(r.np[m] > 0 ? r.np[m] : 0);
+  return total;
+}
+
+// The authored-curve mask of a record (0: every curve read from the published chart).
+inline std::uint32_t authoredMask(const ChartRecord& r) {
+  if (pointsInUse(r) > kMarkSlot || r.a[kMarkSlot] != kMarkTag) return 0;
+  const float m = r.b[kMarkSlot];
+  if (!(m >= 0.0f && m <= static_cast<float>(kAllCurvesMask)) || m != std::floor(m)) return 0;
+  return static_cast<std::uint32_t>(m);
+}
+
+// Writes the mask into the record's mark slot; false when the curves leave no room for it.
+inline bool setAuthoredMask(ChartRecord& r, std::uint32_t mask) {
+  if (mask == 0) return true;
+  if (pointsInUse(r) > kMarkSlot || mask > kAllCurvesMask) return false;
+  r.a[kMarkSlot] = kMarkTag;
+  r.b[kMarkSlot] = static_cast<float>(mask);
+  return true;
+}
+
+inline bool curveAuthored(const ChartRecord& r, std::size_t m) { return m < kCurves && (authoredMask(r) >> m) & 1u; }
 
 // No chart value comes near 1e9 (a modulus is some 30e6 psi, a factor B some 1e5 psi): a
 // larger one is a damaged file, and would put an infinity into a design downstream.

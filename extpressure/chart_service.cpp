@@ -2,10 +2,13 @@
 // charts, read from the material library or from the engine's chart file K_EXPCHR.PDA; and
 // the reverse question (the A of a given B) that the stiffening rings and the cone junctions
 // ask.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "extpressure/chart_service.hpp"
 #include "extpressure/ext_pressure.hpp"
@@ -50,6 +53,8 @@ struct ChartCache {
   chart::ChartRecord record{};
   I64 reads = 0;
   ChartFileOpening opening{};
+  bool lastAuthored = false;                       // the last factor B came from an authored curve
+  std::vector<std::pair<I64, Real>> warned;        // (chart code, temperature) already warned of
 };
 ChartCache& cache() { return engine().kept<ChartCache>(); }
 
@@ -315,6 +320,30 @@ void EPCU(std::span<const Real, chart::kPoints> a, std::span<const Real, chart::
   factorB = bs;
 }
 
+namespace {
+
+// Whether a factor B at the selection value s leans on an authored curve: either curve of the
+// bracket, except a lower curve that carries no weight because s is the upper curve's own.
+bool readsAuthoredCurve(const chart::ChartRecord& r, Real s) {
+  const Bracket br = bracketOf(r.t, r.nc, s);
+  if (chart::curveAuthored(r, br.upper)) return true;
+  return br.lower != br.upper && r.t[br.upper] != s && chart::curveAuthored(r, br.lower);
+}
+
+// Marks the factor B just read as authored and warns once per chart and temperature in a run.
+void noteAuthoredCurve(I64 code, Real s) {
+  ChartCache& c = cache();
+  c.lastAuthored = true;
+  const std::pair<I64, Real> key{code, s};
+  if (std::find(c.warned.begin(), c.warned.end(), key) != c.warned.end()) return;
+  c.warned.push_back(key);
+  MSGREG(msg::kAuthoredChartCurve, 0, 0, 0, static_cast<Real>(code), s, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+bool lastFactorBAuthored() { return cache().lastAuthored; }
+
 void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA, Real& factorB, Real& modulus,
               std::span<Real, 3> chartId, Real chartCodeOverride, I64& resultCode) {
   EngineState& st = engine();
@@ -374,6 +403,7 @@ void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA
     usable = loadRecord(recordNo);
   }
 
+  cache().lastAuthored = false;
   if (usable) {
     const chart::ChartRecord& r = cache().record;
     if (reverse) {
@@ -382,6 +412,7 @@ void K_EXPCHR(I64 material, Real temperature, Real& yieldStrength, Real& factorA
     }
     if (factorA > 0.0f) {
       EPCU(r.a, r.b, r.t, r.e, r.nc, r.np, r.b0, kLogLog, s, factorA, factorB, modulus, material);
+      if (factorB > 0.0f && readsAuthoredCurve(r, s)) noteAuthoredCurve(100 * chartNo + curve, s);
     } else {
       // A of 0 (or below) lies left of every curve.
       factorB = 0.0f;

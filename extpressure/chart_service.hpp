@@ -35,6 +35,11 @@ void EPCU(std::span<const Real, chart::kPoints> a, std::span<const Real, chart::
           std::span<const std::int32_t, chart::kCurves> np, const Real& b0, const I64& mode, const Real& s,
           const Real& factorA, Real& factorB, Real& modulus, const I64& material);
 
+// Whether the factor B of the last K_EXPCHR call from the chart file was read from a curve
+// authored from a stress-strain model (marked so in the chart file), not from the published
+// chart. Such a B raises message 1601 once per chart and temperature in a run.
+bool lastFactorBAuthored();
+
 // How many times the chart file was read in this run (the record in memory is used again).
 I64 chartFileReads();
 // The unit, record length and path of the chart file's last opening in this run.

@@ -38,6 +38,7 @@ inline constexpr std::size_t kInsideAllowance = 11;
 inline constexpr std::size_t kOutsideAllowance = 12;
 inline constexpr std::size_t kConeAngle = 13;
 inline constexpr std::size_t kEllipseRatio = 14;           // D/2h of an ellipsoidal head
+inline constexpr std::size_t kAuthoredChart = 15;         // pass 1: 1 when factor B came from an authored chart curve
 inline constexpr std::size_t kDesignCode = 16;
 inline constexpr std::size_t kLimitCodeIn = 17;             // the thickness-limit code of the call
 inline constexpr std::size_t kCallerAllowance = 18;        // in: a further allowance of the caller

@@ -24,10 +24,12 @@
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "shells/pressure_formulas.hpp"
 
 namespace durno {
@@ -88,6 +90,7 @@ struct Design {
   bool coneStepDone = false, coneCellDone = false;
   double pse = 0;
   int pass = 0;
+  bool chartAuthored = false;  // the last factor B came from an authored chart curve
 
   explicit Design(std::span<Real> r) : st(engine()), rec(r) {}
 
@@ -104,6 +107,7 @@ struct Design {
     I64 code = 1;
     K_EXPCHR(material, static_cast<Real>(tempF), sy, a, b, e, id, chartOverride, code);
     lastCode = code;
+    chartAuthored = code != 0 && b > 0.0f && lastFactorBAuthored();
     if (code == 0) chartFailed = true;
     syUsed = sy;
     w(rw::kChartNumber) = id[0];
@@ -416,6 +420,7 @@ struct Design {
 
   void writePassOne(double t, double L, const Eval& ev) {
     w(rw::kNetThickness) = static_cast<Real>(len(t));
+    w(rw::kAuthoredChart) = chartAuthored && ev.b > 0 ? 1.0f : 0.0f;
     if (partType == kCylinder) {
       w(rw::kLOverDo) = static_cast<Real>(ev.ldo);
       w(rw::kDoOverT) = static_cast<Real>(ev.dot);
@@ -519,6 +524,7 @@ class ExternalPressureCall : private EpcalArguments {
   EngineState& st;
 
   // Across the cycles.
+  Real enteredLength = 0.0f;  // the caller's design length for pass 1 (word 49 on entry), 0: none
   bool ringMoved = false;
   I64 rings = 0;
   double lastNet = 0;
@@ -680,8 +686,15 @@ bool ExternalPressureCall::prepareCycle(int cycle) {
   d.pse = 0;
   d.coneStepDone = false;
   cladDeduction();
-  // 13.
-  if (wholePart(st.jobctl(Jobctl::kRunPhase)) != 2 && designLength > 0.0f) d.w(rw::kLongestLength) = 0.0f;
+  // 13. Word 49 is an input only as the call finds it: the caller's design length for pass 1
+  // (configuration 12: the entered ring spacing). It is taken once, before the first cycle; the
+  // reruns after a ring-spacing move find there the longest length pass 3 left, which is not the
+  // length the shell is designed for.
+  if (cycle == 0) {
+    if (wholePart(st.jobctl(Jobctl::kRunPhase)) != 2 && designLength > 0.0f) d.w(rw::kLongestLength) = 0.0f;
+    enteredLength = std::max(d.w(rw::kLongestLength), 0.0f);
+  }
+  d.w(rw::kAuthoredChart) = 0.0f;
   // 14. Working units.
   lf = d.si ? units::kMillimetresPerInch : 1.0;
   d.tNom = thickness / lf;
@@ -720,7 +733,7 @@ bool ExternalPressureCall::passOne(bool skip) {
   d.pass = 1;
   lastNet = tNet;
   if (skip) return true;
-  double L = d.w(rw::kLongestLength) > 0.0f ? d.w(rw::kLongestLength) / lf : d.L7;
+  double L = enteredLength > 0.0f ? enteredLength / lf : d.L7;
   if (tNet <= 0) {
     // The allowances take the whole thickness: the entered thickness fails.
     d.w(rw::kNetThickness) = static_cast<Real>(d.len(tNet));
@@ -744,6 +757,8 @@ bool ExternalPressureCall::passTwo(bool skip) {
     bool first = true;
     Eval e2;
     for (int step = 0;; ++step) {
+      // Each thickness step is one design call of the part's work budget.
+      if (!designCallAllowed()) return false;
       if (!d.evaluate(t, d.L7, e2)) return false;
       if (d.passes(e2)) break;
       if (first) {
@@ -789,6 +804,7 @@ bool ExternalPressureCall::passThree() {
     if (d.partType == kCone) d.coneDs = d.DL - 2.0 * L * std::tan(d.alpha * units::kPiFiveDecimals / 180.0);
     if (d.partType == kConeTwo) d.coneDs = d.DL - L * std::tan(d.alpha * units::kPiFiveDecimals / 180.0);
     if ((d.partType == kCone || d.partType == kConeTwo) && !(d.coneDs > 0)) break;
+    if (!designCallAllowed()) return false;
     if (!d.evaluate(tNet, L, e3)) return false;
     const bool ok = d.passes(e3);
     if (!failed && L < d.lmax) {
@@ -812,6 +828,8 @@ bool ExternalPressureCall::ringSpacingMoves() {
   if (component != cn::kShell && component != cn::kLargeShell) return false;
   const std::size_t skipItem = component == cn::kShell ? Inpval::kShellRingOption : Inpval::kLargeShellRingOption;
   if (wholePart(st.inpval(skipItem)) == 2) return false;
+  // An entered ring spacing is the shell's design length: the rings stay where they are.
+  if (enteredLength > 0.0f) return false;
   const Real entered =
       st.cmptab(component == cn::kShell ? cn::kShellRings : cn::kLargeShellRings, Cmptab::kEnteredRingCount);
   const double lp = d.w(rw::kLongestLength), total = d.w(rw::kTotalLength);
@@ -916,6 +934,7 @@ void K_EPCAL(Real unitSystem, Real partType, Real thickness, Real outsideDiamete
              Real& ellipseRatio, Real crownRadius, Real knuckleRadius, Real allowableStress, Real yieldStrength,
              Real chartCode, Real skipFlag, I64 component, std::span<Real> record) {
   RoutineTag tag("K_EPCAL");
+  const ComponentWork work(static_cast<Real>(component));
   if (record.size() < extpress::kRecordWords) {
     traceLine("K_EPCAL: the result record is shorter than 70 words; nothing is designed");
     return;

@@ -238,7 +238,7 @@ void cylinderPlain(const Prepared& p) {
     line.text("W00L26", firstFour(kvosText(1, kTestOptionLine)));
     line.number("E00L2200", p.f);
   } else {
-    line.blank();
+    line.dash();  // no test option: its line says so
     line.blank();
   }
   line.length(ep(rw::kLongestLength), "E00A8100");
@@ -469,6 +469,19 @@ void setFormulas(Prepared& p) {
 
 // Steps 8.1-8.4: the chart name, from the record's chart and curve or from the material's
 // chart text; the base material's description is put back into MATPROP afterwards.
+// One line under the part's block: its factor B was read from a curve authored from a
+// stress-strain model (lowered below the published points), not from the published chart.
+void authoredChartLine(const Prepared& p, std::string_view mode) {
+  auto& rb = engine().rptblock;
+  const auto partStatus = rb.status;  // the rings that follow go by the part block's status
+  Line line;
+  line.text("W00L13", p.chartName.view());
+  line.number("E00A1100", ep(rw::kDesignTemperature), Line::kTemperatureLabel);
+  rb.blockId.assign("K_AC0161");
+  REPBLK(mode, rb.blockId.view(), rb.valueLine.span(), rb.textLine.span(), rb.status.span());
+  rb.status = partStatus;
+}
+
 void setChartName(Prepared& p, const Text<80>& saved) {
   EngineState& st = engine();
   const I64 chart = wholeOr(ep(rw::kChartNumber), 0);
@@ -583,6 +596,7 @@ void K_EPREP(std::string_view mode, I64 component, I64& partCounter, I64 ringVal
     auto& rb = st.rptblock;
     rb.blockId.assign(id);
     REPBLK(mode, rb.blockId.view(), rb.valueLine.span(), rb.textLine.span(), rb.status.span());
+    if (ep(extpress::word::kAuthoredChart) == 1.0f) authoredChartLine(p, mode);
   }
 
   // Step 11: the stiffening rings of shells 1 and 127.

@@ -447,6 +447,9 @@ bool ShellCylinder::designExternalPressure() {
   }
   const Real yield = enteredYield();
   Real ellipse = 0.0f;
+  // The part is designed for its own length: word 49 of the shared record carries no design
+  // length of this caller (an earlier part's call leaves its longest length there).
+  ep(rw::kLongestLength) = 0.0f;
   K_EPCAL(unitSystem, 1.0f, nozzleNeck > 0.0f ? nozzleNeck : cw(rec::kThickness), cw(rec::kOutsideDiameter), 0.0f,
           0.0f, length, external, epTemperature, ct(c, Cmptab::kMaterial), epCorrosion, 0.0f, sideRadiography,
           0.0f, ellipse, 0.0f, 0.0f, 0.0f, yield, 0.0f, 0.0f, c,

@@ -82,9 +82,16 @@ void flangeDataPage(std::string_view mode, std::string_view title) {
   line.text("W00L60", description);
   line.value("E00A1300", v(FlView::kDesignPressure) + v(FlView::kPressureExtLoads), unitCode<quantity::kPressure>);
   line.value("E00A1100", v(FlView::kDesignTemperature), unitCode<quantity::kTemperature>);
-  line.value("E00A2400", c.positionCells[0], unitCode<quantity::kPressureBar>);
-  line.value("E00A2400", c.positionCells[1], unitCode<quantity::kPressureBar>);
-  line.value("E00A1300", v(FlView::kFurtherStress), unitCode<quantity::kPressure>);
+  // The pressures of the flange's positions and the further stress apply only when given.
+  auto givenOrDash = [&line](std::string_view code, Real x, std::string_view unit) {
+    if (x != 0.0f)
+      line.value(code, x, unit);
+    else
+      line.dash();
+  };
+  givenOrDash("E00A2400", c.positionCells[0], unitCode<quantity::kPressureBar>);
+  givenOrDash("E00A2400", c.positionCells[1], unitCode<quantity::kPressureBar>);
+  givenOrDash("E00A1300", v(FlView::kFurtherStress), unitCode<quantity::kPressure>);
   if (v(FlView::kB1) > 0.0f && st.inpval(Inpval::kHubStressBore) != 2.0f) {
     line.value("E00A8200", v(FlView::kB1), unitCode<quantity::kLength>);
     c.bReference = "B1)";

@@ -321,9 +321,17 @@ void flangeArmBlock(std::string_view mode, std::string_view title, std::string_v
   line.value("E00A8200", v(FlView::kArmG), unitCode<quantity::kLength>);
   line.text("W00L13", c.htCap);
   line.value("E00A8200", v(w.armT), unitCode<quantity::kLength>);
-  armSum();
-  line.text("W00L13", c.hgCapSel);
-  line.value("E00A8200", v(FlView::kArmGAgain), unitCode<quantity::kLength>);
+  // The gasket arm again: left out (its row blank) when it would repeat the row above word for
+  // word, caption and value.
+  if (std::string_view(c.hgCapSel) == gasketArmCaption && v(FlView::kArmGAgain) == v(FlView::kArmG)) {
+    line.blank();
+    line.blank();
+    line.blank();
+  } else {
+    armSum();
+    line.text("W00L13", c.hgCapSel);
+    line.value("E00A8200", v(FlView::kArmGAgain), unitCode<quantity::kLength>);
+  }
   line.hand(mode, "K_AC0022");
 }
 

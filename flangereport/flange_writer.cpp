@@ -214,7 +214,8 @@ void prologue(FlangeReportCells& c, I64 flangeType, I64 flangeNumber) {
     const Real passed = lfrigres().RJBSPC[1];
     c.minimumSpacing = passed != 0.0f ? passed : fh.block2(fhcov2::kMinimumBoltSpacing);
     if (c.boltSpacing == 0.0f) c.boltSpacing = fh.block2(fhcov2::kActualBoltSpacing);
-    c.fhSpacingFlag = 1;
+    // The spacing rule is shown where the flange's own design computed it.
+    c.fhSpacingFlag = c.spacingLimit > 0.0f ? 0 : 1;
   }
 
   // 7. Full-face gasket choices, the shell reference and the bolt-load rule.

@@ -13,7 +13,9 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/layout/matprop.hpp"
 #include "materials/design_data.hpp"
+#include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
 #include "shells/component_record.hpp"
 
@@ -24,6 +26,8 @@ namespace V = FlangePairView;
 namespace J = BoltedJoint;
 namespace I = JointItems;
 namespace C = JointCells;
+
+constexpr Real kStubShearFactor = 0.8f;  // shear allowable of the stub end, x S
 
 constexpr Real kQuarterInch = 0.25f;
 constexpr Real kGrooveSmall = 0.25f;      // in: partition-rib groove width
@@ -309,6 +313,43 @@ void boltLoads(SpcflScratch& s, JointLoads& g) {
   s.WOPX = std::max({cw(V::kWm1_1), cw(V::kWm1_2), in(J::kMinimumBoltLoad)});
 }
 
+// The allowable of the lap-joint stub end of flange c and the check of its shear stress, in
+// the stub-end element of the flange report (90 + 1 for the side-1 flange, 90 + 2 for side 2).
+// An allowable placed there is used as it stands; else the stub is the material entered for it,
+// or the wall of the part the lap is formed on (the part whose thickness the stub takes), and
+// its allowable in shear is 0.8 S at the side's design temperature, the Code's pure-shear
+// allowable for plates (as in UHX-13 and TEMA RCB-7.133).
+void stubEndAllowable(I64 c, Real shear) {
+  if (c <= 0) return;
+  EngineState& st = engine();
+  Words<512>& in = st.cmprec;
+  const bool side2 = c == Component::kBodyFlangeSide2;
+  const I64 stub = Component::kStubOffset + (side2 ? 2 : 1);
+  Real material = st.cmptab(stub, Cmptab::kMaterial);
+  Real shearAllowable = st.cmptab(stub, Cmptab::kStubEndAllowable);
+  if (!(shearAllowable > 0.0f)) {
+    Real allowable = 0.0f;
+    if (material > 0.0f) {
+      Real t = side2 ? in(J::kTemperature2) : in(J::kTemperature1);
+      st.matprop.value.clear();
+      PROP(PropertyCode::kAllowableStress, material, t, 0.0f, 0.0f);
+      allowable = st.matprop.value(Matprop::kValue);
+    } else {
+      material = in(J::kFrontPartRecord + rec::kMaterial);
+      allowable = in(J::kFrontPartRecord + rec::kAllowableStress);
+    }
+    shearAllowable = std::isfinite(allowable) && allowable > 0.0f ? kStubShearFactor * allowable : 0.0f;
+  }
+  if (!(material > 0.0f) || !(shearAllowable > 0.0f)) {
+    st.cmptab(stub, Cmptab::kStubEndAllowable) = 0.0f;
+    MSGREG(msg::kStubEndNoAllowable, 0, 0, 0, shear, std::max(material, 0.0f), 0.0f, 0.0f);
+    return;
+  }
+  st.cmptab(stub, Cmptab::kMaterial) = material;
+  st.cmptab(stub, Cmptab::kStubEndAllowable) = shearAllowable;
+  if (shear > shearAllowable) MSGREG(msg::kStubEndShearAbove, 0, 0, 0, shear, shearAllowable, 0.0f, 0.0f);
+}
+
 // The lap stub load and shear stress of the current flange.
 void lapStubShear(const SpcflScratch& s) {
   EngineState& st = engine();
@@ -327,6 +368,7 @@ void lapStubShear(const SpcflScratch& s) {
   if (cw(V::kStubDiameter) > 0.0f && stubT > 0.0f) {
     cw(V::kStubShear) = cw(V::kStubLoad) / (s.pi * cw(V::kStubDiameter) * stubT);
     st.cmptab(c + Component::kStubOffset, C::kStubShear) = cw(V::kStubShear);
+    stubEndAllowable(c, cw(V::kStubShear));
   }
 }
 

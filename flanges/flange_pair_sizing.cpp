@@ -20,8 +20,10 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "shells/component_record.hpp"
 
 namespace durno {
@@ -558,8 +560,13 @@ SpcflStage spcflStage(SpcflScratch& s, SpcflStage stage) {
 }
 
 SpcflStage spcflRun(SpcflScratch& s, SpcflStage first) {
+  // Every stage of the sizing and bolt redesign is one design call of the joint's work budget;
+  // a spent budget ends the design where it stands.
+  const Real flange = engine().cmprec(J::kFlangeComponent1);
+  const ComponentWork work(flange > 0.0f ? flange : s.entryComponent);
   SpcflStage stage = first;
   while (stage != SpcflStage::kEnded) {
+    if (!designCallAllowed()) return SpcflStage::kEnded;
     if (++s.steps > kSpcflStepLimit) {
       traceLine(" K_SPCFL: the joint design reached " + std::to_string(kSpcflStepLimit) +
                 " stage transitions; the design reached is stored");

@@ -33,7 +33,7 @@ constexpr I64 kLargerPressureOffset = 14;
 // Increments a loose ring may take in one call; far past any real flange.
 constexpr int kMaxLooseRaises = 1000;
 
-bool isLooseRingType(I64 type) { return oneOf(type, {16, 17, 31, 32}); }
+bool isLooseRingType(I64 type) { return oneOf(type, {16, 17, 24, 31, 32}); }
 
 struct Coefficients {
   Real KL = kDefaultKL;

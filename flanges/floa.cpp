@@ -226,7 +226,9 @@ void FloaCall::entry() {
   fullFace_ = st_.inpval(Inpval::kFullFaceGasketOption) == 1.0f;
   type_ = wholePart(a_.TFLTY);
   twoWay_ = oneOf(type_, {11, 12, 13, 14, 18, 19, 20, 25, 26, 27});
-  looseRing_ = oneOf(type_, {16, 17, 31, 32});
+  // The loose types of Fig. 2-4 without a hub: the rings of sketches (3a), (4a) and (4b) and the
+  // lap joints of sketches (1a) and (1).
+  looseRing_ = oneOf(type_, {16, 17, 24, 31, 32});
   flagged_ = st_.cmptab.get(comp_ + kFlaggedOffset, Cmptab::kFlaggedPosition) > 0.0f;
   given_ = a_.TKSF > 0.0f;
   mawp_ = a_.XMAWP > 0.0f;
@@ -388,7 +390,10 @@ bool FloaCall::moments(Real P) {
   hD_ = looseHub ? (C_ - B_) / 2.0f : R_ + g1_ / 2.0f;
   hDp_ = (C_ - Bp_) / 2.0f;
   hT_ = looseHub ? (flagged_ ? hG_ : (hD_ + hG_) / 2.0f) : (R_ + g1_ + hG_) / 2.0f;
-  hTp_ = (reduced_ == 2 || flagged_) ? hG_ : (hDp_ + hG_) / 2.0f;
+  // Table 2-6: a lap-type flange (sketches (1), (1a)) has hT = hG = (C - G)/2; the other loose
+  // types hT = (hD + hG)/2.
+  const bool lapType = type_ == 31 || type_ == 32;
+  hTp_ = (reduced_ == 2 || flagged_ || lapType) ? hG_ : (hDp_ + hG_) / 2.0f;
 
   // End forces and moments.
   HT_ = H_ - HD_;
@@ -508,9 +513,9 @@ Method FloaCall::passMethod(Method fromPass) const {
     case 1:
       if (designCode_ != 2) {
         if (type_ == 15) method = Method::Integral;
-        if (type_ == 16 || type_ == 17) method = Method::Loose;
+        if (looseRing_) method = Method::Loose;
       } else {
-        method = (type_ <= 13 || type_ == 16 || type_ == 17) ? Method::Loose : Method::Integral;
+        method = (type_ <= 13 || looseRing_) ? Method::Loose : Method::Integral;
       }
       break;
     default:
@@ -523,7 +528,7 @@ Method FloaCall::passMethod(Method fromPass) const {
 // Steps 24-26: the optional-flange test and the loose method.
 LooseNext FloaCall::looseRoute(Method method, Real P) {
   const Real Sfo = a_.XSTFOP;
-  const bool skip = reduced_ == 2 || (designCode_ == 2 && reduced_ == 1) || type_ == 16 || type_ == 17;
+  const bool skip = reduced_ == 2 || (designCode_ == 2 && reduced_ == 1) || looseRing_;
   if (!skip) {
     const bool geometry = g0_ > 0.0f && g0_ <= kOptionalG0Limit * inch_ &&
                           (a_.SODX + kOptionalRatioAddend) / g0_ <= kOptionalRatioLimit;
@@ -635,7 +640,8 @@ bool FloaCall::stressesAt(Real t) {
   const Real factor = exceeded_ ? cf_ : 1.0f;
   MB_ = MB0_ * factor;
   MgB_ = MgB0_ * factor;
-  const Real te1 = t * e_ + 1.0f, te2 = 1.333f * t * e_ + 1.0f, te1T = te1 / T_, t3d = t * t * t / d_;
+  // Appendix 2-7: SR = (1.33 te + 1) M / (L t^2 B), with the published 1.33.
+  const Real te1 = t * e_ + 1.0f, te2 = 1.33f * t * e_ + 1.0f, te1T = te1 / T_, t3d = t * t * t / d_;
   L_ = te1T + t3d;
   if (twoWay_ && a_.OTKAS > 0.0f) {
     const Real to = a_.OTKAS;
@@ -687,7 +693,7 @@ bool FloaCall::stressesAt(Real t) {
   a_.ringBending = ringBend_;
 
   w_(cw::kTePlus1) = te1;
-  w_(cw::kTe1333Plus1) = te2;
+  w_(cw::kTe133Plus1) = te2;
   w_(cw::kTeOverT) = te1T;
   w_(cw::kT3OverD) = t3d;
   w_(cw::kL) = L_;
@@ -763,7 +769,7 @@ Outcome FloaCall::mawpOutcome(Method route, bool first, Real P) {
       const Real scale = B_ < kHubRatioLimit * g1_ ? B1_ / B_ : 1.0f;
       aSHo_ = SHlim_ * L_ * g1_ * g1_ / f_ * scale;
       aSHs_ = seatLim_ * L_ * g1_ * g1_ / f_ * scale;
-      aSR_ = Sfo * L_ * t * t / (1.333f * t * e_ + 1.0f);
+      aSR_ = Sfo * L_ * t * t / (1.33f * t * e_ + 1.0f);
       aST_ = t * t * (Sfo + Z_ * SR_) / Y_;
       if (reduced_ == 1 && (seatM_ > aSHs_ || actualM_ > aSHo_ || actualM_ > aSR_ || actualM_ > aST_))
         return Outcome::NoResult;
@@ -876,7 +882,7 @@ void FloaCall::mawpSearch() {
     return;
   }
   int passes = 1;
-  if (reduced_ == 1 && !(type_ >= 15 && type_ <= 17) && designCode_ != 2) passes = 2;
+  if (reduced_ == 1 && type_ != 15 && !looseRing_ && designCode_ != 2) passes = 2;
   Real integral = 0, loose = 0;
   bool allEnded = false;
   for (int p = 1; p <= passes && !allEnded; ++p) {
@@ -992,9 +998,17 @@ void FloaCall::exitStep() {
     if (comp_ >= kFirstPosition && comp_ <= kLastPosition) {
       const auto s = static_cast<std::size_t>(comp_ - kFirstPosition + 1);
       pos.boltSpacing(s) = Bs_;
-      pos.temaSpacing1(s) = pos.temaSpacing2(s) = pos.temaSpacing3(s) = tema_;
+      // The spacing limit 2 dB + 6 t/(m + 0.5) of the flange as it is made: its final thickness,
+      // not the trial thickness of the last sizing step; beside it the least bolt spacing of the
+      // bolt size (wrench clearance, the caller's word 429).
+      const Real made = std::max(a_.THACT, a_.TKAS);
+      const Real limit = made > 0.0f ? 2.0f * dB_ + 6.0f * made / (m_ + 0.5f) : tema_;
+      pos.temaSpacing1(s) = pos.temaSpacing3(s) = limit;
+      pos.temaSpacing2(s) = std::max(w_(cw::kCallerWord429), 0.0f);
       pos.cfApplied(s) = cf_;
-      pos.cfRaw(s) = cfRaw_;
+      // The factor beside the limit is the one of that limit.
+      const bool alternative = st_.cmptab(kSpacingElement, Cmptab::kAlternativeSpacingRule) == 1.0f;
+      pos.cfRaw(s) = (made > 0.0f && !alternative && limit > 0.0f) ? std::sqrt(Bs_ / limit) : cfRaw_;
       pos.callerWord429(s) = w_(cw::kCallerWord429);
     }
   }

@@ -16,10 +16,12 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 #include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 
 namespace durno::fh {
 
@@ -558,6 +560,11 @@ void sizeJoint(Design& d) {
   }
   Stage stage = Stage::kStartSize;
   for (int steps = 0; stage != Stage::kDone; ++steps) {
+    // Each sizing step is one design call of the floating head's work budget.
+    if (!designCallAllowed()) {
+      d.ended = true;
+      return;
+    }
     if (steps > kMaxSizingSteps) {
       traceLine("K_SIFHF: bolt sizing step limit reached; the last design stands");
       stage = z.designLoad();

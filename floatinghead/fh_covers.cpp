@@ -9,6 +9,7 @@
 #include <string>
 
 #include "extpressure/ext_pressure.hpp"
+#include "floatinghead/fh_design.hpp"
 #include "floatinghead/floating_head.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
@@ -161,6 +162,14 @@ struct DishedCoverDesign {
     Real Do = 0, K = 0, t1 = 0, unused = 0;
     K_SEMITK(P, Do, D, Se, 1.0f, c, 0.0f, K, kDishedCover, c2, 0.0f, R, 0.0f, 0.0f, t1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
              fa, add, 0.0f, unused);
+    // A pressure beyond the range of the dished-cover formula (or no stress) gives no
+    // positive thickness: the cover, and with it the floating head, is not designed.
+    const Real net = t1 - c - c2 - add;
+    if (!(std::isfinite(net) && net > 0.0f)) {
+      MSGREG(msg::kFhCoverThicknessNotPositive, 0, 0, 0, std::isfinite(t1) ? t1 : 0.0f, P, 0.0f, 0.0f);
+      fh::coverRefused() = true;
+      return false;
+    }
     tcr = t1 + fa;
     Sreduced = (k <= 1.0f && !div2) ? S * kUnradiographedFactor : S;
     Real fa2 = 0;
@@ -347,7 +356,10 @@ void K_DSHFH(Real& radiography, Real D, Real crownPercent, I64 group, Real nomin
       run.at = Point::kDesign;
     }
     if (run.at == Point::kDesign) {
-      if (!run.crownThickness()) continue;
+      if (!run.crownThickness()) {
+        if (fh::coverRefused()) return;  // no thickness: nothing further is designed
+        continue;
+      }
       run.at = Point::kRound;
     }
     if (run.at == Point::kRound) {

@@ -20,6 +20,10 @@ inline constexpr int kMaxWidthGrowth = 1000;      // gasket-width passes of the 
 inline constexpr int kMaxReplacements = 50;       // material replacement lookups in a row
 inline constexpr int kMaxSizingSteps = 100000;    // stage changes of one bolt sizing
 
+// Set when the cover design finds no positive thickness (its error raised); cleared at the
+// start of every floating-head design, which then stops and marks its cover not designed.
+bool& coverRefused();
+
 struct Design {
   // The record as handed in, 1-based (the restarts take words 53-79 from it again).
   std::array<Real, 81> r{};

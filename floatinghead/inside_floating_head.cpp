@@ -19,12 +19,15 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/matprop.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 #include "frame/units.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_record.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "report/results_file.hpp"
+#include "shells/part_design_common.hpp"
 #include "shells/shell_design.hpp"
 
 namespace durno {
@@ -226,6 +229,13 @@ bool allowables(Design& d, ComponentRecord& cover) {
     setComponent(Component::kFloatingHeadCover);
   }
   d.Scv = allowable(d.rec(R::kCoverStress), d.coverMaterial, d.T, msg::kHeadNoStressNoMaterial, kError);
+  if (!(d.Scv > 0.0f)) {
+    // No cover thickness without a stress: the missing-material case has had its message.
+    if (!(d.rec(R::kCoverStress) == 0.0f && d.coverMaterial == 0.0f))
+      MSGREG(msg::kFhCoverNoAllowable, 0, 0, 0, d.coverMaterial, d.T, 0.0f, 0.0f);
+    traceLine("K_SIFHF: the cover has no allowable stress; the floating head is not designed");
+    return false;
+  }
   if (d.rec(R::kCoverStress) == 0.0f && d.coverMaterial > 0.0f) {
     for (std::size_t k = 0; k < rec::head::kMaterialHeaderWords; ++k)
       cover(rec::head::kMaterialHeaderFirst + k) = st.matprop.value(Matprop::kStressHeaderWordsFirst + k);
@@ -339,12 +349,40 @@ void endBlock(Design& d) {
   f2.block2(fhcov2::kActualBoltSpacing) = d.n > 0.0f ? d.pi * d.C / d.n : 0.0f;
 }
 
+struct CoverRefusal {
+  bool refused = false;
+};
+
+// Marks the cover record not designed when the design ends before its end block.
+struct NotDesignedUnlessFinished {
+  explicit NotDesignedUnlessFinished(ComponentRecord& record) : cover(record) {}
+  ComponentRecord& cover;
+  bool finished = false;
+  NotDesignedUnlessFinished(const NotDesignedUnlessFinished&) = delete;
+  NotDesignedUnlessFinished& operator=(const NotDesignedUnlessFinished&) = delete;
+  ~NotDesignedUnlessFinished() {
+    if (!finished) shells::markNotDesigned(cover);
+  }
+};
+
 }  // namespace
+
+namespace fh {
+
+bool& coverRefused() { return engine().kept<CoverRefusal>().refused; }
+
+}  // namespace fh
 
 void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, ComponentRecord& cover,
              std::span<Real> coverExternalPressure) {
   const FloatingHeadCoverRecord& entry = fhcovres();
   if (partDesignCallNotes()) logStubCall("K_SIFHF", entry(fhcov::kType), entry(fhcov::kAngle));
+  fh::coverRefused() = false;
+  // Every way out before the end block leaves the floating head undesigned: its cover record
+  // says so (and its flange has no thickness), so that no page of zeros is printed.
+  NotDesignedUnlessFinished mark(cover);
+  // The restarts and the bolt sizing inside them share the floating head's work budget.
+  const ComponentWork work(static_cast<Real>(Component::kFloatingHeadFlange));
   Design d;
 
   runConstants(d);
@@ -359,6 +397,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   bool restart = true;
   while (restart) {
     restart = false;
+    if (!designCallAllowed()) break;
     if (++restarts > fh::kMaxRestarts) {
       traceLine("K_SIFHF: restart limit reached; the last design stands");
       break;
@@ -386,6 +425,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
       if (d.ended) return;
       fh::storeJointWords(d);
       const fh::Restart next = fh::coverAndFlangeThickness(d, cover, coverExternalPressure.data());
+      if (fh::coverRefused()) return;  // the cover has no thickness (its error raised)
       if (next != fh::Restart::kNone) {  // the later steps again from the record
         restart = true;
         break;
@@ -420,6 +460,7 @@ void K_SIFHF(std::span<const Real> record, Real& floatingHeadDiameter, Component
   setComponent(0);
   endBlock(d);
   floatingHeadDiameter = cw(W::kFlangeOutsideDiameter);
+  mark.finished = true;
 }
 
 }  // namespace durno

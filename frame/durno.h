@@ -33,8 +33,11 @@
    The call returns nothing. Its outcome is told through the named-results file (a message
    line of kind Error marks a result that must not be used), the console lines (stdout of the
    process: e.g. "KOVAL - Does not contain sufficient data to execute" before an aborted run
-   ends) and the progress lines and start and end messages (stderr). Nothing is thrown across
-   the call and the process is never ended by it.
+   ends) and the progress lines and start and end messages (stderr). A run that stops before
+   its end also leaves an Error line that says why: 1561 a refused prefix, 1562 a job file cut
+   short, 1563 one that cannot be read, 1564 a misspelt section, 1565 a job without enough
+   data (the job file's line in the first value), 1560 any other stop. Nothing is thrown
+   across the call and the process is never ended by it.
 
    One call at a time: the engine's state is the process's, and each call starts it afresh.
    Calls one after another, from any thread, are independent runs. A call made while another

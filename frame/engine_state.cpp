@@ -1,5 +1,7 @@
 #include "frame/engine_state.hpp"
 
+#include <atomic>
+#include <new>
 #include <string>
 
 #include "frame/platform_link.hpp"
@@ -24,6 +26,11 @@ Real& ComponentTable::operator()(I64 component, I64 column) {
 Real ComponentTable::get(I64 component, I64 column) const {
   if (component < 1 || component > kComponents || column < 1 || column > kColumns) return 0.0f;
   return data[static_cast<std::size_t>((column - 1) * kComponents + (component - 1))];
+}
+
+std::size_t EngineState::nextKeptSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 namespace {
@@ -51,9 +58,22 @@ ScopedEngineState::ScopedEngineState() : state_(std::make_unique<EngineState>())
 ScopedEngineState::~ScopedEngineState() { g_current = previous_; }
 
 EngineState& beginFreshRun() {
-  auto fresh = std::make_unique<EngineState>();
-  if (g_current == g_run.get()) g_current = nullptr;
-  g_run = std::move(fresh);
+  if (g_run) {
+    // The fresh state is made where the last run's stood, value-initialised whole as a new
+    // one is: a run does not map and fault in a few hundred kilobytes of fresh memory.
+    EngineState* reused = g_run.release();
+    if (g_current == reused) g_current = nullptr;  // no routine runs on the old state now
+    reused->~EngineState();
+    try {
+      ::new (static_cast<void*>(reused)) EngineState();
+    } catch (...) {
+      ::operator delete(reused);
+      throw;
+    }
+    g_run.reset(reused);
+  } else {
+    g_run = std::make_unique<EngineState>();
+  }
   g_current = g_run.get();
   linkPlatformToEngine();
   return *g_current;

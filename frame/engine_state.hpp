@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/records.hpp"
@@ -201,16 +199,27 @@ struct EngineState {
 
   // Storage that a routine family keeps from one call to the next (the driver-held values,
   // caches and registers). Each family declares its own struct T and reaches it through
-  // kept<T>(); it starts value-initialised in every fresh state.
+  // kept<T>(); it starts value-initialised in every fresh state. Each type has a slot number
+  // of its own, given once a process on its first use, so that finding a kept value is an
+  // index into the state's slots (no lookup by the type's name on every call).
   template <class T>
   T& kept() {
-    auto& slot = kept_[std::type_index(typeid(T))];
+    const std::size_t at = keptSlot<T>();
+    if (at >= kept_.size()) kept_.resize(at + 1);
+    std::shared_ptr<void>& slot = kept_[at];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
 
  private:
-  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_;
+  // The next free slot number (one counter for the process, safe from any thread).
+  static std::size_t nextKeptSlot();
+  template <class T>
+  static std::size_t keptSlot() {
+    static const std::size_t slot = nextKeptSlot();
+    return slot;
+  }
+  std::vector<std::shared_ptr<void>> kept_;
 };
 
 // The state of the run in progress (or of the test that runs).

@@ -18,6 +18,7 @@
 #include "frame/host_interface.hpp"
 #include "frame/native_path.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 
 namespace durno {
 
@@ -48,6 +49,7 @@ struct Unit {
   I64 lastWriteEnd = 0;      // where the last sequential write ended
   std::string readBuffer;    // formatted reads: bytes from readStart on
   I64 readStart = 0;
+  I64 extent = -1;           // direct access: the file's end as far as the run knows it
 
   bool open() const { return fd >= 0; }
 };
@@ -276,6 +278,7 @@ Io writeLineTo(Unit& u, I64 unit, std::string_view line) {
   u.pos += static_cast<I64>(rec.size());
   u.written = true;
   u.lastWriteEnd = u.pos;
+  chargeWorkingBytes(rec.size());
   return Io::Ok;
 }
 
@@ -425,9 +428,17 @@ Io writeRecord(I64 unit, I64 record, std::span<const std::byte> from) {
   }
   std::vector<std::byte> rec(static_cast<std::size_t>(u->recordLength), std::byte{0});
   if (!from.empty()) std::memcpy(rec.data(), from.data(), from.size());
-  if (!writeAll(u->fd, rec.data(), rec.size(), (record - 1) * u->recordLength)) {
+  const I64 offset = (record - 1) * u->recordLength;
+  // A record rewritten in place does not grow the file; one written past its end does.
+  if (u->extent < 0) u->extent = std::max<I64>(fileSize(u->fd), 0);
+  if (!writeAll(u->fd, rec.data(), rec.size(), offset)) {
     refuse(unit, "writeRecord", "write failed");
     return Io::Error;
+  }
+  const I64 end = offset + static_cast<I64>(rec.size());
+  if (end > u->extent) {
+    chargeWorkingBytes(static_cast<std::uint64_t>(end - u->extent));
+    u->extent = end;
   }
   return Io::Ok;
 }
@@ -501,6 +512,7 @@ Io writeNextRecord(I64 unit, std::span<const std::byte> from) {
   u->pos += static_cast<I64>(rec.size());
   u->written = true;
   u->lastWriteEnd = u->pos;
+  chargeWorkingBytes(rec.size());
   return Io::Ok;
 }
 
@@ -634,6 +646,7 @@ void writeTraceUnit(std::string_view line) {
       t->pos += static_cast<I64>(rec.size());
       t->written = true;
       t->lastWriteEnd = t->pos;
+      chargeWorkingBytes(rec.size());
     }
   }
   fs.traceBusy = false;

@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <string_view>
+#include <vector>
 
+#include "frame/engine_state.hpp"
 #include "frame/records.hpp"
 #include "frame/trace.hpp"
 
@@ -39,6 +44,55 @@ std::string nativePath(std::string_view enginePath) {
   return p;
 }
 
+namespace {
+
+std::string upperCased(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A folder's entries by their upper-cased names, each list in byte order.
+using FolderListing = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+FolderListing listFolder(const std::string& folder) {
+  FolderListing listing;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return listing;
+  int seen = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    if (++seen > kMaxFolderEntries) {
+      traceLine("existingFile: folder listing of " + folder + " cut at " + std::to_string(kMaxFolderEntries) +
+                " entries");
+      break;
+    }
+    const std::string_view name(e->d_name);
+    listing[upperCased(name)].emplace_back(name);
+  }
+  ::closedir(dir);
+  for (auto& entry : listing) std::sort(entry.second.begin(), entry.second.end());
+  return listing;
+}
+
+// The folders a run has listed, each once: the program and job folders do not change their
+// files' names under a run, and the files a run makes it looks up by the names it gave them
+// (found by the exact-name test before any listing is read).
+struct FolderListings {
+  std::map<std::string, FolderListing, std::less<>> byFolder;
+};
+
+const FolderListing& folderListing(const std::string& folder, FolderListing& uncached) {
+  if (!hasEngine()) {
+    uncached = listFolder(folder);
+    return uncached;
+  }
+  FolderListings& listings = engine().kept<FolderListings>();
+  if (const auto it = listings.byFolder.find(folder); it != listings.byFolder.end()) return it->second;
+  return listings.byFolder.emplace(folder, listFolder(folder)).first->second;
+}
+
+}  // namespace
+
 std::string existingFile(const std::string& native) {
   if (native.empty()) return {};
   if (isFileAt(native)) return native;
@@ -48,25 +102,16 @@ std::string existingFile(const std::string& native) {
   const std::string leaf = slash == std::string::npos ? native : native.substr(slash + 1);
   if (leaf.empty()) return {};
 
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return {};
-  std::string best;
-  int seen = 0;
-  while (const dirent* e = ::readdir(dir)) {
-    if (++seen > kMaxFolderEntries) {
-      traceLine("existingFile: folder listing of " + folder + " cut at " + std::to_string(kMaxFolderEntries) +
-                " entries");
-      break;
-    }
-    const std::string_view name(e->d_name);
-    if (!sameIgnoringCase(name, leaf)) continue;
-    if (!best.empty() && std::string_view(best) <= name) continue;
-    if (isFileAt(folder + std::string(name))) best = std::string(name);
+  FolderListing uncached;
+  const FolderListing& listing = folderListing(folder, uncached);
+  const auto names = listing.find(upperCased(leaf));
+  if (names == listing.end()) return {};
+  for (const std::string& name : names->second) {
+    if (!sameIgnoringCase(name, leaf) || !isFileAt(folder + name)) continue;
+    traceLine("existingFile: " + native + " found as " + folder + name);
+    return folder + name;
   }
-  ::closedir(dir);
-  if (best.empty()) return {};
-  traceLine("existingFile: " + native + " found as " + folder + best);
-  return folder + best;
+  return {};
 }
 
 }  // namespace durno

@@ -14,7 +14,8 @@ std::string nativePath(std::string_view enginePath);
 // stands there; otherwise a file of the same folder whose name matches the last path
 // component apart from letter case (the first such name in byte order); "" when none.
 // The data files carry upper-case names; the fall-back finds them whatever case a caller
-// or a host folder spells them in.
+// or a host folder spells them in. A run lists each folder once (the listing is kept in the
+// run's state); the exact name is always tried first.
 std::string existingFile(const std::string& native);
 
 }  // namespace durno

@@ -1,2 +1,3 @@
-// The shared library: the whole engine, exporting only DURNO (see libdurno.map).
+// The shared library: the whole engine, exporting DURNO (and the command-line host's entry,
+// durno_host_main; see libdurno.map).
 #include "frame/durno.h"

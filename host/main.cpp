@@ -4,6 +4,10 @@
 //
 // Exit status: 0 a finished run with no message of kind error; 3 a finished run that raised
 // one; 2 an aborted run; 1 a usage error or a job that cannot be run (nothing is called then).
+//
+// The host is built into libdurno.so with the engine; the program (host/program.cpp) enters it
+// through durno_host_main.
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "frame/durno.h"
+#include "host/host_main.h"
 #include "frame/startup.hpp"
 #include "frame/system_probes.hpp"
 #include "platform/console_input.hpp"
@@ -77,8 +82,9 @@ void usage(std::ostream& os) {
         "  --options TEXT         run options (BATCH, /BR, /BD, /BS, /AS, /AO, /AD, CONTRAN)\n"
         "  --prefix NAME          temporary-name prefix: letters, digits, _ and -, at most six\n"
         "                         (default: the job name's first six letters and digits, upper-cased);\n"
-        "                         the report is NAME.QVO beside the job\n"
-        "  --results FILE         named-results file (default: JOB.results beside the job)\n"
+        "                         every output of the run takes it as its name: the report NAME.QVO\n"
+        "                         beside the job, and NAME.results, NAME.pdf, NAME.QVX, ...\n"
+        "  --results FILE         named-results file (default: PREFIX.results beside the job)\n"
         "  --append-results       keep what the named-results file holds and append to it\n"
         "                         (default: the file is emptied before the run)\n"
         "  --db-folder DIR        the host's database folder (standard data looked for first)\n"
@@ -87,14 +93,14 @@ void usage(std::ostream& os) {
         "  --profile-dir DIR      folder of the profile file VUVIREVA.INI (default: the program folder)\n"
         "  --console-script FILE  answers, one a line, for the developer's console of the debug\n"
         "                         dump (default: none, every answer empty)\n"
-        "  --pdf                  after the run, print the report's pages into JOB.pdf beside the job\n"
-        "  --svg DIR              after the run, print the report's sheets as DIR/JOB-001.svg, -002.svg, ...\n"
+        "  --pdf                  after the run, print the report's pages into PREFIX.pdf beside the job\n"
+        "  --svg DIR              after the run, print the report's sheets as DIR/PREFIX-001.svg, -002.svg, ...\n"
         "  --pages-per-sheet N    1, 2 or 4 report pages on each printed sheet (default: the profile's\n"
         "                         print format, else 1); the profile is not changed\n"
         "  --paper NAME           letter (default) or a4, the sheet --pdf and --svg print on\n"
-        "  --text-report          after the run, write the report as plain text, JOB.QVX beside the job\n"
+        "  --text-report          after the run, write the report as plain text, PREFIX.QVX beside the job\n"
         "  --preview DIR          after the run, paint each page of the report as a window of 920 by\n"
-        "                         1140 pixels would show it, into DIR/JOB-page-001.png, -002.png, ...\n"
+        "                         1140 pixels would show it, into DIR/PREFIX-page-001.png, -002.png, ...\n"
         "  --keep-temp            keep the run's private working folder (named on stdout)\n"
         "  --clean                after the run, delete the run's working files (PREFIX*.TMP,\n"
         "                         PREFIX*.QEX, PREFIX*.QVB) and the job folder's PREFIX*.XML,\n"
@@ -481,7 +487,14 @@ void previewPages(const std::string& folder, const std::string& jobName, const s
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int durno_host_main(int argc, char** argv) {
+  // The program keeps the memory it frees for the next request: printing compresses each
+  // sheet through zlib, which takes and frees a few hundred kilobytes a sheet, and glibc would
+  // otherwise give the top of the heap back to the kernel after every sheet and fault it in
+  // again for the next (most of what a PDF cost).
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, 4 << 20);
   Options o;
   if (const int status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), o); status >= 0)
     return status;
@@ -493,7 +506,8 @@ int main(int argc, char** argv) {
 
   const durno::JobPathSplit split = durno::splitJobPath(o.job);
   if (o.prefix.empty()) o.prefix = prefixFromJobName(split.name);
-  if (o.results.empty()) o.results = split.folder + split.name + ".results";
+  // Every output of the run is named by the prefix, as the engine names the report.
+  if (o.results.empty()) o.results = split.folder + o.prefix + ".results";
   if (o.programFolder.empty()) o.programFolder = defaultProgramFolder();
 
   // The named-results file: emptied (or kept, to append to), and where this run's lines begin.
@@ -564,22 +578,22 @@ int main(int argc, char** argv) {
   std::cout << "report:        " << report << (reportWritten ? "" : " (not written)") << "\n";
   std::cout << "named results: " << o.results << "\n";
   if (o.pdf) {
-    const std::string pdf = split.folder + split.name + ".pdf";
+    const std::string pdf = split.folder + o.prefix + ".pdf";
     printSheets(o, durno::platform::PrintFileKind::Pdf, pdf, report, reportWritten, "PDF:           ");
   }
   if (!o.svgFolder.empty()) {
     fs::create_directories(o.svgFolder, ec);
-    const std::string base = withSeparator(o.svgFolder) + split.name;
+    const std::string base = withSeparator(o.svgFolder) + o.prefix;
     printSheets(o, durno::platform::PrintFileKind::Svg, base, report, reportWritten, "SVG sheets:    ");
   }
   if (!o.previewFolder.empty()) {
     fs::create_directories(o.previewFolder, ec);
-    previewPages(o.previewFolder, split.name, report, reportWritten);
+    previewPages(o.previewFolder, o.prefix, report, reportWritten);
   }
   if (o.textReport) {
     if (reportWritten) {
-      durno::SaveRunReportText();
-      const std::string text = split.folder + split.name + ".QVX";
+      const std::string text = split.folder + o.prefix + ".QVX";
+      durno::WriteReportText(report, text);
       std::cout << "text report:   " << text << (fs::is_regular_file(text, ec) ? "" : " (not written)") << "\n";
     } else {
       std::cout << "text report:   not written: the run wrote no report file\n";

@@ -21,6 +21,7 @@
 #include "kettle/kettle_guards.hpp"
 #include "kettle/kettle_layout.hpp"
 #include "report/block_line.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/field_codes.hpp"
 
 namespace durno {
@@ -105,6 +106,7 @@ void clearResults(JunctionWork& w) {
 void screen(JunctionWork& w) {
   auto refuse = [&](bool large, bool small, const std::string& what) {
     console("KETTLDS: " + what + "; junction not analysed");
+    MSGREG(msg::kKettleJunctionNotAnalysed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     if (large) w.refused[kLarge] = true;
     if (small) w.refused[kSmall] = true;
   };

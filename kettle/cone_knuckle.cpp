@@ -15,6 +15,7 @@
 #include "kettle/cone_junction_stress.hpp"
 #include "kettle/kettle_guards.hpp"
 #include "report/block_line.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/field_codes.hpp"
 
 namespace durno {
@@ -57,6 +58,7 @@ void clearResults(KnuckleWork& k) {
 bool screen(KnuckleWork& k) {
   auto refuse = [&](const std::string& what) {
     HostConsoleLine(("KETTLD2: " + what + "; knuckle not analysed").substr(0, 80).c_str());
+    MSGREG(msg::kKettleJunctionNotAnalysed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     k.refused = true;
     return false;
   };

@@ -61,6 +61,8 @@ void K_WRCREP(std::string_view mode);
 // Allowable nozzle loads (no arguments) from the input record in CMPREC words 1-20; results in
 // CALCWORK words 81-117 (localloads/nozzle_load_record.hpp).
 void K_NZLOAD();
+// True when the last K_NZLOAD refused its input (error 1505): its report prints no page.
+bool nozzleLoadsRefused();
 
 // The allowable-nozzle-load charts A (radial load), B (moment without and C with the pressure
 // deduction) at beta and gamma: log-log in beta, linear in gamma on the logarithm of the

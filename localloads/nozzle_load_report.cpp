@@ -8,6 +8,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/trace.hpp"
 #include "localloads/local_loads.hpp"
 #include "localloads/nozzle_load_record.hpp"
 #include "materials/prop.hpp"
@@ -96,6 +97,10 @@ void K_NZLREP(std::string_view mode, std::string_view title1, std::string_view t
   if (localStressCallNotes()) logStubCall("K_NZLREP", mode, title1, title2);
   EngineState& st = engine();
   status = 0;
+  if (nozzleLoadsRefused()) {
+    traceLine("K_NZLREP: the allowable nozzle loads were not formed; no page is printed");
+    return;
+  }
   // The report's copy carries the shell diameter the job gave: the inside one when there is one.
   printed(nzl::kShellDiameter) =
       printed(nzl::kShellInsideDiameter) > 0.0f ? printed(nzl::kShellInsideDiameter) : printed(nzl::kShellOutsideDiameter);

@@ -31,6 +31,7 @@
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
+#include "shells/part_design_common.hpp"
 
 namespace durno {
 
@@ -122,12 +123,19 @@ std::string shortNumber(double v) {
   return buf;
 }
 
-// One console line for input the calculation refuses; no allowables are formed.
+// Whether the last calculation refused its input: its report then prints no page.
+struct NozzleLoadRefusal {
+  bool refused = false;
+};
+
+// One console line and its error for input the calculation refuses; no allowables are formed.
 void refuse(const std::string& what) {
+  engine().kept<NozzleLoadRefusal>().refused = true;
   std::string line = " K_NZLOAD - " + what + "; no allowable nozzle loads";
   if (line.size() > 80) line.resize(80);
   HostConsoleLine(line.c_str());
   traceLine(line);
+  MSGREG(msg::kNozzleLoadsNotFormed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -136,9 +144,12 @@ Real NZLCHRA(Real& beta, Real& gamma) { return readChart(kChartA, beta, gamma); 
 Real NZLCHRB(Real& beta, Real& gamma) { return readChart(kChartB, beta, gamma); }
 Real NZLCHRC(Real& beta, Real& gamma) { return readChart(kChartC, beta, gamma); }
 
+bool nozzleLoadsRefused() { return engine().kept<NozzleLoadRefusal>().refused; }
+
 void K_NZLOAD() {
   if (localStressCallNotes()) logStubCall("K_NZLOAD");
   EngineState& st = engine();
+  st.kept<NozzleLoadRefusal>().refused = false;
   const auto in = [&](std::size_t k) { return st.cmprec(k); };
   Words<600>& w = st.calcwork;
 
@@ -161,6 +172,14 @@ void K_NZLOAD() {
   w(nzl::kMaterial) = in(nzl::in::kMaterial);
   w(nzl::kShellInsideDiameter) = in(nzl::in::kShellInsideDiameter);
   w(nzl::kShellOutsideDiameter) = in(nzl::in::kShellOutsideDiameter);
+
+  // An entered allowable stress does not carry the shell above the top of its material's stress
+  // table: no allowables are formed there.
+  if (wholePart(w(nzl::kMaterial)) > 0 && w(nzl::kAllowableStress) > 0.0f &&
+      shells::aboveStressTable(w(nzl::kMaterial), w(nzl::kDesignTemperature))) {
+    refuse("design temperature " + shortNumber(w(nzl::kDesignTemperature)) + " above the material's stress table");
+    return;
+  }
 
   // 2. The material, read under the input's component number.
   const Real component = st.jobctl(Jobctl::kComponentNumber);
@@ -241,6 +260,18 @@ void K_NZLOAD() {
   if (!(w(nzl::kChartA) > kChartEntered)) w(nzl::kChartA) = chartA;
   if (!(w(nzl::kChartA + 1) > kChartEntered)) w(nzl::kChartA + 1) = chartB;
   if (!(w(nzl::kChartA + 2) > kChartEntered)) w(nzl::kChartA + 2) = chartC;
+
+  // A shell that does not hold the design pressure by UG-27(c)(1) (P above S E T / (Ri + 0.6 T)
+  // on its corroded wall and the added thickness) has no allowable nozzle loads.
+  {
+    const double ri = rm - thick / 2.0;
+    const double mawp = w(nzl::kAllowableStress) * w(nzl::kJointEfficiency) * thick / (ri + 0.6 * thick);
+    if (w(nzl::kDesignPressure) > mawp) {
+      refuse("design pressure " + shortNumber(w(nzl::kDesignPressure)) + " above the shell's UG-27 MAWP " +
+             shortNumber(mawp));
+      return;
+    }
+  }
 
   // 8. Pressure stress, limited to S.
   const double p = w(nzl::kDesignPressure);

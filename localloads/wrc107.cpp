@@ -6,6 +6,7 @@
 // the allowable stress intensity. Up to two load cases (differing only in pressure); mode 2
 // adds thickness until the stresses pass, mode 3 scales the loads to the allowable. Values
 // are taken and left in the job's units.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 #include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 #include "localloads/local_loads.hpp"
@@ -30,6 +32,7 @@
 #include "materials/prop.hpp"
 #include "report/composer.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 
 namespace durno {
 
@@ -69,6 +72,7 @@ void refuse(const std::string& what) {
   if (line.size() > 80) line.resize(80);
   HostConsoleLine(line.c_str());
   traceLine(line);
+  MSGREG(msg::kWrcNotAnalysed, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void noteHeading() {
@@ -566,6 +570,14 @@ class LocalStressCalculation {
   void peakAgainstAllowable() {
     peak_ = 0.0f;
     peakPoint_ = 0;
+    // Loads beyond what single precision holds give stress intensities that are no numbers:
+    // no peak, no overstress note; the case ends unfinished with its error (step 14).
+    for (std::size_t i = 1; i <= kPoints; ++i) {
+      if (!std::isfinite(cw(kIntensity + i - 1))) {
+        stressNotFinite();
+        return;
+      }
+    }
     for (std::size_t i = 1; i <= kPoints; ++i) {
       if (cw(kIntensity + i - 1) > peak_) {
         peak_ = cw(kIntensity + i - 1);
@@ -582,6 +594,7 @@ class LocalStressCalculation {
   // a step was taken (the geometry is done again).
   bool thicknessStepTaken(int& thicknessSteps) {
     if (!(peak_ > allow_)) return false;
+    if (!designCallAllowed()) return false;  // one design call of the attachment's work budget
     if (thicknessSteps >= kMaxThicknessSteps) {
       traceLine("K_WRC107: no added thickness up to " + std::to_string(kMaxThicknessSteps) +
                 " steps brings the stresses to the allowable");
@@ -630,6 +643,7 @@ class LocalStressCalculation {
           MSGREG(msg::kLocalStressNoPeak, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
           return false;
         }
+        if (!designCallAllowed()) return false;
         if (scalings >= kMaxScalings) {
           traceLine("K_WRC107: the load scaling ends after " + std::to_string(kMaxScalings) + " scalings");
           return false;
@@ -675,6 +689,7 @@ class LocalStressCalculation {
     }
     if (!allFinite(cw_)) {
       traceLine("K_WRC107: a result is not a finite number; the case ends unfinished");
+      stressNotFinite();
       for (std::size_t k = 1; k <= kRecordWords; ++k)
         if (!std::isfinite(cw(k))) cw(k) = 0.0f;
       unfinished();
@@ -684,6 +699,15 @@ class LocalStressCalculation {
       MOVEW(static_cast<I64>(kRecordWords * 4), cw_.all(), 0, st_.prtrec.all(), 0);
     }
     return true;
+  }
+
+  // Error 1512 with the largest load of the case.
+  void stressNotFinite() {
+    const Loads& w = w_;
+    Real largest = 0.0f;
+    for (const Real v : {w.p, w.vc, w.vl, w.mc, w.ml, w.mt})
+      if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    MSGREG(msg::kWrcStressNotFinite, 0, 0, 0, largest, 0.0f, 0.0f, 0.0f);
   }
 
   EngineState& st_;
@@ -732,6 +756,7 @@ void K_WRC107(Real unitSystem, Real unused2, Real shellKind, Real attachmentKind
                 attachmentIndex, status, componentNumber);
   }
   (void)unitSystem, (void)unused2;
+  const ComponentWork work(componentNumber);
   LocalStressArgs args{shellKind, attachmentKind, shellInsideDiameter, shellOutsideDiameter, shellWall, corrosion,
                        recordWord267, addedThickness, attachmentInsideDiameter, attachmentOutsideDiameter,
                        halfWidth1, halfWidth2, nozzleWall, pressure1, pressure2, temperature, jointEfficiency,

@@ -46,6 +46,13 @@ struct CylCoefficient {
   std::string_view figure;
   std::size_t slot;
 };
+// The longitudinal-moment bending terms at points A and B (on the longitudinal axis) are read
+// from Figs. 1B (M-phi) and 2B (Mx). The computation sheet of WRC 107 (and of WRC 537, which
+// gives the same figures as equations) lists "1B or 1B-1" and "2B or 2B-1"; the 1979 revision
+// explains (section 4.4) that the -1 curves give the largest longitudinal-moment bending
+// stresses away from the axes of symmetry, for round flexible nozzles. They are not the
+// values at A and B, so they stay out of the A and B columns and are read for the off-axis
+// column only.
 constexpr std::array<CylCoefficient, 18> kCoefficient = {{
     {"SCC1", "4C", 1},  {"SCC2", "2C-1", 2}, {"SCC3", "3A", 3},  {"SCC4", "1A", 4},   {"SCC5", "3B", 5},
     {"SCC6", "1B", 6},  {"SC13", "3C", 1},   {"SC14", "1C", 2},  {"SC15", "1B-1", 6}, {"SCC7", "3C", 7},

@@ -150,7 +150,9 @@ void components(Writer& wr, bool first, bool sphere, I64 position, I64 count) {
       continue;
     }
     for (std::size_t p : {0, 2, 4, 6}) wr.add({{"F00L0100", wr.w(p1 + p)}});
-    if (!sphere) wr.add({{"E00L4400", wr.w(b.coefC)}});
+    // The lower-surface row takes the coefficient of the upper one: no coefficient of its own
+    // is printed (the other direction's belongs to the other table).
+    if (!sphere) wr.add({"B01"});
     for (std::size_t p : {1, 3, 5, 7}) wr.add({{"F00L0100", wr.w(p1 + p)}});
   }
   wr.eightTimes(wr.w(first ? kPressureStress1 : kPressureStress2));

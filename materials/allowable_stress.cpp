@@ -10,6 +10,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
+#include "materials/declined_value.hpp"
 #include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "platform/input_prompt.hpp"
@@ -152,12 +153,14 @@ void SALLOW(Real unitSystem, Real currency, I64 material, Real temperature, Real
   // The header words, into the caller's array (cleared first: a material that is not found
   // leaves zeros, not the caller's old words).
   std::fill_n(values.begin(), 30, 0.0f);
+  bool found = true;  // status 2: no file or library holds the material
   {
     std::array<char, 80> text{};
     text.fill(' ');
     I64 status = 0;
     PRP(kHeaderSelector, 0.0f, unitSystem, fetch.textSet, currency, material, temperature, values.first(30), status,
         text);
+    found = status != 2;
   }
   const Real headerYield = values[19];
   const Real headerTensile = values[20];
@@ -235,10 +238,7 @@ void SALLOW(Real unitSystem, Real currency, I64 material, Real temperature, Real
     }
   }
   if (declined) {
-    if (st.prmtoff == 0.0f) {
-      st.prmtoff = 1.0f;
-      MSGREG(msg::kValueDeclined, 0, 0, 0, static_cast<Real>(material), temperature, 0.0f, 0.0f);
-    }
+    declineMissingValue(static_cast<Real>(material), temperature, found);
     answer = fetch.value(kAllowableSelector, kFallbackMaterialNumber, temperature);
   }
   values[0] = answer;

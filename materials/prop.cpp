@@ -19,6 +19,7 @@
 #include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/allowable_stress.hpp"
+#include "materials/declined_value.hpp"
 #include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "platform/input_prompt.hpp"
@@ -561,7 +562,7 @@ void Call::fallBack() {
 void Call::missingValue() {
   int showings = 0;
   for (;;) {
-    if (status_ == 2) MSGREG(msg::kMaterialNotFound, 0, 0, 0, static_cast<Real>(m_), 0.0f, 0.0f, 0.0f);
+    if (status_ == 2) materialNotFound(static_cast<Real>(m_));
     if (w(Matprop::kValue) > 0.0f) return;
     if (code_ == kYieldStrength && componentYield()) return;
 
@@ -614,10 +615,7 @@ void Call::missingValue() {
       }
     }
     if (declined) {
-      if (st_.prmtoff == 0.0f) {
-        st_.prmtoff = 1.0f;
-        MSGREG(msg::kValueDeclined, 0, 0, 0, static_cast<Real>(m_), temperature_, 0.0f, 0.0f);
-      }
+      declineMissingValue(static_cast<Real>(m_), temperature_, status_ != 2);
       fallBack();
       remember(kind);
       return;

@@ -16,6 +16,7 @@
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
 #include "frame/vocabulary.hpp"
+#include "materials/declined_value.hpp"
 #include "materials/fallback_materials.hpp"
 #include "materials/material_fetch.hpp"
 #include "materials/prop.hpp"
@@ -114,13 +115,7 @@ std::span<char> questionLine(std::size_t k) {
 bool promptsOff() { return engine().prmtoff == 1.0f; }
 
 // The first declined question of the run switches the questions off and says so once.
-void declined(Real material, Real temperature) {
-  EngineState& st = engine();
-  if (st.prmtoff == 0.0f) {
-    st.prmtoff = 1.0f;
-    MSGREG(msg::kValueDeclined, 0, 0, 0, material, temperature, 0.0f, 0.0f);
-  }
-}
+void declined(Real material, Real temperature) { declineMissingValue(material, temperature, true); }
 
 // Shows the question composed in the first `lines` question lines: -1 declined (also while
 // the questions are off), 0 answered (the answer in the scratch line), other: show again.

@@ -196,7 +196,8 @@ void radialAreaPage(std::string_view mode) {
   areaValue(line, areaWord(area::kA3First));
   areaValue(line, areaWord(area::kA3Second));
   areaValue(line, areaWord(area::kA3Third));
-  areaOrDash(line, areaWord(area::kA3));
+  // The smallest of the three printed above: 0 when they are.
+  areaValue(line, areaWord(area::kA3));
   line.hand(mode, "K_AC0090");
 }
 

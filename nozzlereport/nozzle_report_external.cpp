@@ -52,7 +52,8 @@ void radialPage(std::string_view mode) {
   areaValue(line, areaWord(area::kA3First));
   areaValue(line, areaWord(area::kA3Second));
   areaValue(line, areaWord(area::kA3Third));
-  areaOrDash(line, areaWord(area::kA3));
+  // The smallest of the three printed above: 0 when they are.
+  areaValue(line, areaWord(area::kA3));
   areaValue(line, areaWord(area::kA41));
   areaValue(line, areaWord(area::kA42));
   areaOrDash(line, areaWord(area::kA43));

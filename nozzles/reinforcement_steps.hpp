@@ -123,6 +123,11 @@ struct PadWork {
   Real innerLeg = 0.0f;
   Real A41 = 0.0f, A42 = 0.0f, A43 = 0.0f;
   bool enteredLeg = false;    // an outer nozzle leg entered in CMPTAB
+  // Legs the job gives in the result record (words 3, 1 and 2): used as given, never raised;
+  // a UG-41 path they leave too weak is reported, not mended.
+  bool givenLeg = false;
+  bool givenNozzlePadLeg = false;
+  bool givenPadLeg = false;
   bool padAtLimit = false;    // pad outside diameter at or beyond 2X
   Real padLegBeyond = -1.0f;  // part of the pad leg beyond the limit (below 0: not computed)
   std::array<I64, 4> counters{};  // UG-41 leg adjustments per path

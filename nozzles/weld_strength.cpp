@@ -111,8 +111,16 @@ void weldsWithoutPad(ReinforcementCall& a) {
     const Real override = nozzleCell(weldShift(), Cmptab::kNozzleLegOverride);
     if (override > 0.0f) leg = override;
   }
-  const bool keepLeg = a.result(record::kOuterNozzleLeg) > 0.0f;
-  if (!keepLeg) leg = roundLeg(static_cast<Real>(leg));
+  // An outer leg the job gives is the leg, as given: neither rounded nor raised.
+  const Real givenLeg = a.result(record::kOuterNozzleLeg);
+  const bool keepLeg = givenLeg > 0.0f;
+  p.givenLeg = keepLeg;
+  if (keepLeg) {
+    leg = givenLeg;
+    p.enteredLeg = true;
+  } else {
+    leg = roundLeg(static_cast<Real>(leg));
+  }
 
   // Two welds of sketches (i), (j), (k).
   if (s.twoWeld) {
@@ -200,7 +208,8 @@ void weldsWithPad(ReinforcementCall& a) {
   const double tcPad = std::min(static_cast<double>(word(area::kWeldThroatRequired)), quarter);
   double legNp = isSketch(s, "(h)") ? word(area::kWeldLegOfThroat) : tcPad / kThroatFactor;
   legNp = roundLeg(static_cast<Real>(legNp));
-  if (a.result(record::kNozzlePadLeg) > 0.0f) legNp = a.result(record::kNozzlePadLeg);
+  p.givenNozzlePadLeg = a.result(record::kNozzlePadLeg) > 0.0f;
+  if (p.givenNozzlePadLeg) legNp = a.result(record::kNozzlePadLeg);
   const Real tableLeg = nozzleCell(Cmptab::kNozzleShiftPlus30, Cmptab::kNozzleLegOverride);
   if (tableLeg > 0.0f) legNp = tableLeg;
   if (smallNozzle() && nozzleCell(weldShift(), Cmptab::kNozzleOuterPadLeg151) > 0.0f) {
@@ -236,6 +245,7 @@ void weldsWithPad(ReinforcementCall& a) {
     if (small > 0.0f) a.result(record::kOuterPadLeg) = small;
   }
   if (a.result(record::kOuterPadLeg) > 0.0f) padLeg = a.result(record::kOuterPadLeg);
+  p.givenPadLeg = a.result(record::kOuterPadLeg) > 0.0f && !(tablePadLeg > 0.0f);
   p.padLegBeyond = -1.0f;
   double A42 = padLeg * padLeg * s.fr4;
   const double X = s.X, DpEntered = s.padDiameterEntered ? a.padDiameter : 0.0;
@@ -321,7 +331,7 @@ void ug41WithoutPad(ReinforcementCall& a) {
     if (!checked) return;
     if (g.path11 <= g.W) {
       if (p.enteredLeg && !s.quiet) MSGREG(msg::kNozzleWeldPathWeak, 0, 0, 0, g.path11, g.W, 0.0f, 0.0f);
-      if (++p.counters[0] <= kAdjustments) {
+      if (!p.givenLeg && ++p.counters[0] <= kAdjustments) {
         if (g.S41 > 0.0f) p.leg = roundLeg(static_cast<Real>(leg * (g.W - g.path11 + g.S41) / g.S41));
         put(area::kWeldLeg, p.leg);
         continue;
@@ -329,7 +339,7 @@ void ug41WithoutPad(ReinforcementCall& a) {
     }
     if (g.path22 > g.W) return;
     if (p.enteredLeg && !s.quiet) MSGREG(msg::kNozzleWeldPathWeak, 0, 0, 0, g.path22, g.W, 0.0f, 0.0f);
-    if (++p.counters[1] > kAdjustments) return;
+    if (p.givenLeg || ++p.counters[1] > kAdjustments) return;
     if (g.W > 0.0f && g.path22 > 0.0f) p.leg = roundLeg(static_cast<Real>(leg * g.W / g.path22));
     put(area::kWeldLeg, p.leg);
   }
@@ -380,7 +390,15 @@ void ug41WithPad(ReinforcementCall& a) {
     const double A2 = word(area::kA2), A3 = word(area::kA3);
     const double wallTerm = 2.0 * tn * t * s.fr1;
     const double W11 = (p.A5 + A2 + p.A41 + p.A42) * Sv;
-    if (std::min<double>(W11, W) >= g.path11 && p.counters[0] < kAdjustments) {
+    // A given leg is kept: its weak path is reported once and the checks go on.
+    auto keepGiven = [&](bool given, std::size_t counter, Real strength, double load) {
+      if (!given) return false;
+      if (!s.quiet) MSGREG(msg::kNozzleWeldPathWeak, 0, 0, 0, strength, static_cast<Real>(load), 0.0f, 0.0f);
+      p.counters[counter] = kAdjustments;
+      return true;
+    };
+    if (std::min<double>(W11, W) >= g.path11 && p.counters[0] < kAdjustments &&
+        !keepGiven(p.givenPadLeg, 0, g.path11, std::min<double>(W11, W))) {
       ++p.counters[0];
       if (g.S42 > 0.0f) p.padLeg = static_cast<Real>(p.padLeg * (W - g.path11 + g.S42) / g.S42);
       padWeldArea();
@@ -388,7 +406,8 @@ void ug41WithPad(ReinforcementCall& a) {
       continue;
     }
     const double W22 = s.abutting ? (A2 + p.A41) * Sv : (A2 + A3 + p.A41 + p.A43 + wallTerm) * Sv;
-    if (std::min<double>(W22, W) >= g.path22 && p.counters[1] < kAdjustments) {
+    if (std::min<double>(W22, W) >= g.path22 && p.counters[1] < kAdjustments &&
+        !keepGiven(p.givenNozzlePadLeg, 1, g.path22, std::min<double>(W22, W))) {
       ++p.counters[1];
       if (g.S41 > 0.0f) p.nozzlePadLeg = roundLeg(static_cast<Real>(legNp * (W - g.path22 + g.S41) / g.S41));
       p.A41 = static_cast<Real>(p.nozzlePadLeg * p.nozzlePadLeg * s.fr3);
@@ -400,7 +419,8 @@ void ug41WithPad(ReinforcementCall& a) {
       put(area::kWeldOuterThroatCopy, 0.0);
       bound33 = 0.0;
     }
-    if (g.path33 > 0.0f && g.path33 <= bound33 && p.counters[2] < kAdjustments) {
+    if (g.path33 > 0.0f && g.path33 <= bound33 && p.counters[2] < kAdjustments &&
+        !keepGiven(p.givenPadLeg, 2, g.path33, bound33)) {
       ++p.counters[2];
       if (g.S42 > 0.0f) p.padLeg = roundLeg(static_cast<Real>(p.padLeg * (W - g.path33 + g.S42) / g.S42));
       padWeldArea();
@@ -410,11 +430,12 @@ void ug41WithPad(ReinforcementCall& a) {
     // The pad weld against the load the pad carries.
     if (g.S42 > g.padLoad) break;
     if (++p.counters[3] > kAdjustments) break;
-    if (g.S42 > 0.0f && !padLegEntered) {
+    if (g.S42 > 0.0f && !padLegEntered && !p.givenPadLeg) {
       p.padLeg = static_cast<Real>(p.padLeg * g.padLoad / g.S42);
-    } else if (padLegEntered && !s.quiet) {
+    } else if ((padLegEntered || p.givenPadLeg) && !s.quiet) {
       MSGREG(msg::kNozzleWeldPathWeak, 0, 0, 0, g.S42, g.padLoad, 0.0f, 0.0f);
     }
+    if (p.givenPadLeg) break;
     p.padLeg = roundLeg(p.padLeg);
     padWeldArea();
     if (s.largeOpening && s.padDiameterEntered && kPadZone * a.padDiameter > word(area::kPadDiameterTwoThirds)) p.A42 = 0.0f;

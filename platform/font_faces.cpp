@@ -83,6 +83,13 @@ struct Library {
           loaded->winDescent = 0.2 * loaded->unitsPerEm;
         }
         if (loaded->averageWidth <= 0) loaded->averageWidth = 0.5 * loaded->unitsPerEm;
+        for (unsigned byte = 0; byte < 256; ++byte) {
+          const FT_UInt glyph = FT_Get_Char_Index(face, unicodeOf(static_cast<unsigned char>(byte)));
+          FT_Fixed units = 0;
+          if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units) != 0) units = 0;
+          loaded->glyphIndex[byte] = glyph;
+          loaded->glyphAdvance[byte] = static_cast<double>(units);
+        }
       }
     }
     FcPatternDestroy(match);
@@ -99,11 +106,23 @@ Library& library() {
 
 const LoadedFace* findFace(const DeviceFont& font) {
   Library& lib = library();
-  auto key = std::make_tuple(font.face, font.weight >= 550, font.italic);
+  const bool bold = font.weight >= 550;
+  // Texts come in runs of one font: the face of the last call first.
+  struct LastFace {
+    std::string face;
+    bool bold = false;
+    bool italic = false;
+    const LoadedFace* loaded = nullptr;
+    bool valid = false;
+  };
+  static LastFace last;
+  if (last.valid && last.bold == bold && last.italic == font.italic && last.face == font.face) return last.loaded;
+  auto key = std::make_tuple(font.face, bold, font.italic);
   auto found = lib.faces.find(key);
   if (found == lib.faces.end()) {
-    found = lib.faces.emplace(key, lib.open(font.face, font.weight >= 550, font.italic)).first;
+    found = lib.faces.emplace(key, lib.open(font.face, bold, font.italic)).first;
   }
+  last = {font.face, bold, font.italic, found->second.get(), true};
   return found->second.get();
 }
 
@@ -118,14 +137,19 @@ std::vector<PlacedGlyph> layOut(const LoadedFace& face, double em, std::string_v
   double x = 0.0;
   double scale = em / face.unitsPerEm;
   for (char c : text) {
-    FT_UInt index = FT_Get_Char_Index(face.face, unicodeOf(static_cast<unsigned char>(c)));
-    FT_Fixed units = 0;
-    if (FT_Get_Advance(face.face, index, FT_LOAD_NO_SCALE, &units) != 0) units = 0;
-    glyphs.push_back({index, x});
-    x += static_cast<double>(units) * scale;
+    const unsigned char byte = static_cast<unsigned char>(c);
+    glyphs.push_back({face.glyphIndex[byte], x});
+    x += face.glyphAdvance[byte] * scale;
   }
   if (advance) *advance = x;
   return glyphs;
+}
+
+double advanceOf(const LoadedFace& face, double em, std::string_view text) {
+  double x = 0.0;
+  double scale = em / face.unitsPerEm;
+  for (char c : text) x += face.glyphAdvance[static_cast<unsigned char>(c)] * scale;
+  return x;
 }
 
 }  // namespace durno::platform::fonts

@@ -3,6 +3,7 @@
 // its Windows metrics and the design advances of its glyphs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ struct LoadedFace {
   double winAscent = 0.0;   // design units
   double winDescent = 0.0;
   double averageWidth = 0.0;
+  // The glyph index and design advance (design units) of each code page 1252 byte, looked up
+  // once when the face is opened: a text is laid out without a FreeType call a character.
+  std::array<std::uint32_t, 256> glyphIndex{};
+  std::array<double, 256> glyphAdvance{};
 };
 
 // The face for a device font; null when no font can be found or opened.
@@ -37,5 +42,7 @@ struct PlacedGlyph {
 // The glyphs of a text at an em height and the text's whole advance (design advances, no
 // kerning, as the platform measures a text).
 std::vector<PlacedGlyph> layOut(const LoadedFace& face, double em, std::string_view text, double* advance);
+// The whole advance alone (the same sum as layOut's).
+double advanceOf(const LoadedFace& face, double em, std::string_view text);
 
 }  // namespace durno::platform::fonts

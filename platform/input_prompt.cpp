@@ -99,6 +99,7 @@ void StandardInputPrompt::reset() {
 
 I64 StandardInputPrompt::prompt(std::span<const char> lines, I64 lineLength, I64 lineCount, std::span<char> answer) {
   shown.push_back(readableLines(lines, lineLength, lineCount));
+  lastShown = true;
   if (!answers.empty()) {
     PromptAnswer a = std::move(answers.front());
     answers.pop_front();
@@ -106,6 +107,7 @@ I64 StandardInputPrompt::prompt(std::span<const char> lines, I64 lineLength, I64
     return a.code;
   }
   if (interactive && isatty(STDIN_FILENO)) return askOnTerminal(shown.back(), answer);
+  lastShown = false;
   return -1;
 }
 
@@ -126,8 +128,15 @@ void setInputPrompt(InputPrompt* prompt) { installed = prompt; }
 
 namespace durno {
 
+namespace {
+bool g_lastShown = false;
+}  // namespace
+
+bool GrenloPromptShown() { return g_lastShown; }
+
 std::int64_t GrenloPrompt(std::span<const char> lines, std::int64_t lineLength, std::int64_t& lineCount,
                           std::span<char> answer, std::int64_t answerLength) {
+  g_lastShown = false;
   if (lineLength <= 0 || lineCount <= 0) {
     platform::traceToEngine(" GrenloPrompt: a question without lines is not shown; it counts as cancelled");
     return -1;
@@ -143,8 +152,11 @@ std::int64_t GrenloPrompt(std::span<const char> lines, std::int64_t lineLength, 
   std::size_t answerChars = answer.size();
   if (answerLength >= 0 && static_cast<std::size_t>(answerLength) < answerChars)
     answerChars = static_cast<std::size_t>(answerLength);
-  return platform::inputPrompt().prompt(lines.first(static_cast<std::size_t>(count * lineLength)), lineLength, count,
-                                        answer.first(answerChars));
+  platform::InputPrompt& box = platform::inputPrompt();
+  const std::int64_t code =
+      box.prompt(lines.first(static_cast<std::size_t>(count * lineLength)), lineLength, count, answer.first(answerChars));
+  g_lastShown = box.lastQuestionShown();
+  return code;
 }
 
 }  // namespace durno

@@ -30,6 +30,9 @@ class InputPrompt {
   // lines: lineCount lines of lineLength characters laid end to end; answer: the answer area.
   // Returns -1 (cancelled), 0 (the answer area holds the answer) or another value (ask again).
   virtual I64 prompt(std::span<const char> lines, I64 lineLength, I64 lineCount, std::span<char> answer) = 0;
+  // False when the last question had no box to be shown in (no user could answer it, and its
+  // -1 is no one's refusal).
+  virtual bool lastQuestionShown() const { return true; }
 };
 
 // One prepared answer: the code the box returns and, for code 0, the answer text.
@@ -59,6 +62,9 @@ class StandardInputPrompt : public InputPrompt {
   void reset();
 
   I64 prompt(std::span<const char> lines, I64 lineLength, I64 lineCount, std::span<char> answer) override;
+  // True when the last question took a prepared answer or was asked on the terminal.
+  bool lastQuestionShown() const override { return lastShown; }
+  bool lastShown = false;
 };
 
 // The lines of a question as a user would read them: each line cut at its CHAR(25), the
@@ -80,5 +86,9 @@ namespace durno {
 // count or length that the given areas do not hold is cut to what they hold.
 std::int64_t GrenloPrompt(std::span<const char> lines, std::int64_t lineLength, std::int64_t& lineCount,
                           std::span<char> answer, std::int64_t answerLength);
+
+// Whether the last GrenloPrompt question reached a box a user could answer; false for a
+// question the run had no box for, and for one not shown at all.
+bool GrenloPromptShown();
 
 }  // namespace durno

@@ -80,6 +80,7 @@ class FilePrinter : public PrintDevice {
       if (pages_ > 0) pdf_->newPage();
     } else {
       svg_ = std::make_unique<SvgSurface>(sheet_.cx, sheet_.cy, metrics());
+      svg_->setUnitsPerInch(kPrinterUnitsPerInch);
     }
     inPage_ = true;
     return true;

@@ -4,6 +4,7 @@
 #include "platform/arc_geometry.hpp"
 #include "platform/bitmap.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -71,6 +72,7 @@ struct SvgSurface::Impl {
   int clips = 0;
   bool inGroup = false;
   std::optional<Rect> groupClip;
+  std::int32_t unitsPerInch = 0;
 
   // Opens a clipped group when the clip in force changed.
   void clipTo(const std::optional<Rect>& clip) {
@@ -93,10 +95,16 @@ SvgSurface::SvgSurface(std::int32_t width, std::int32_t height, TextMetrics& met
 
 SvgSurface::~SvgSurface() { delete impl_; }
 
+void SvgSurface::setUnitsPerInch(std::int32_t unitsPerInch) { impl_->unitsPerInch = std::max(0, unitsPerInch); }
+
 std::string SvgSurface::document() const {
-  std::string w = num(impl_->width), h = num(impl_->height);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w +
-                    "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+  const std::string w = num(impl_->width), h = num(impl_->height);
+  // A sheet of a known size says it in inches, so that it opens at its size on paper.
+  const bool physical = impl_->unitsPerInch > 0;
+  const std::string pw = physical ? num(static_cast<double>(impl_->width) / impl_->unitsPerInch) + "in" : w;
+  const std::string ph = physical ? num(static_cast<double>(impl_->height) / impl_->unitsPerInch) + "in" : h;
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + pw +
+                    "\" height=\"" + ph + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
   out += impl_->body;
   if (impl_->inGroup) out += "</g>\n";
   out += "</svg>\n";

@@ -20,6 +20,9 @@ class SvgSurface : public DrawSurface {
   SvgSurface(std::int32_t width, std::int32_t height, TextMetrics& metrics = fontTextMetrics());
   ~SvgSurface() override;
 
+  // Device units an inch: the document then declares its width and height in inches (the
+  // view box stays in device units). 0 (the default): width and height in device units.
+  void setUnitsPerInch(std::int32_t unitsPerInch);
   // The whole document as it stands (a closed svg element).
   std::string document() const;
   // Writes the document to a file (replacing it); false when it cannot be written.

@@ -45,9 +45,7 @@ DeviceFontMetrics FontTextMetrics::metrics(const DeviceFont& font) {
 double FontTextMetrics::width(std::string_view text, const DeviceFont& font) {
   const fonts::LoadedFace* face = fonts::findFace(font);
   if (!face) return fixedTextMetrics().width(text, font);
-  double advance = 0.0;
-  fonts::layOut(*face, fonts::emHeight(*face, font.height), text, &advance);
-  return advance;
+  return fonts::advanceOf(*face, fonts::emHeight(*face, font.height), text);
 }
 
 FixedTextMetrics& fixedTextMetrics() {

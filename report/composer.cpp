@@ -13,6 +13,7 @@
 #include "frame/text_utils.hpp"
 #include "frame/trace.hpp"
 #include "report/field_codes.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
@@ -24,6 +25,7 @@ constexpr I64 kMaxDigitsWidth = 15;   // N fields
 constexpr I64 kDigitColumns = 16;     // the digit buffer
 constexpr double kExponentFrom = 1e8; // E and F switch to the exponent form here
 constexpr I64 kFractionScale = 10000000;
+constexpr int kSignificantDigits = 7;  // what a single-precision value holds
 constexpr int kFractionDigits = 7;  // the decimals kFractionScale holds
 
 std::array<char, kLineColumns> blankLine() {
@@ -158,6 +160,23 @@ std::string exponentText(double x) {
   return t;
 }
 
+// x rounded to the seven significant digits of a single-precision value (whole numbers of
+// more than seven digits end in zeros).
+double toSignificantDigits(double x) {
+  const double a = std::fabs(x);
+  if (a < 1e7 || !std::isfinite(x)) return x;
+  double scale = 1.0;
+  for (int k = 0; k < 32 && a / scale >= 1e7; ++k) scale *= 10.0;
+  return std::round(x / scale) * scale;
+}
+
+// The decimals that seven significant digits leave after a whole part i (not 0).
+int decimalsRoom(I64 i) {
+  int digits = 0;
+  for (I64 v = i < 0 ? -i : i; v > 0 && digits < 20; v /= 10) ++digits;
+  return std::max(0, kSignificantDigits - digits);
+}
+
 int digitValue(char c, std::string_view code) {
   if (c >= '0' && c <= '9') return c - '0';
   traceLine("RLITEM: decimals of code " + quoted(code) + " are not a digit; 0 used");
@@ -166,7 +185,7 @@ int digitValue(char c, std::string_view code) {
 
 // The text of a number field (types F, E, G, H, P, Y), or "" when the value cannot be shown.
 std::string numberText(char type, const ReportFieldCode& code, std::string_view codeText, const FieldValue& value,
-                       const ComposerState& s) {
+                       const ComposerState& s, bool& notFinite) {
   double x = 0.0;
   switch (value.kind()) {
     case FieldValue::Kind::kNone:
@@ -181,7 +200,8 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
       break;
   }
   // Every real type but P works on the single-precision value.
-  if (type != 'P') x = static_cast<double>(static_cast<float>(x));
+  const bool single = type != 'P';
+  if (single) x = static_cast<double>(static_cast<float>(x));
 
   ReportFieldCode c = code;
   bool fractions = false;
@@ -204,13 +224,12 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
     x *= factor;
   }
 
-  if (std::isnan(x)) {
-    traceLine("RLITEM: code " + quoted(codeText) + " was given a value that is not a number");
-    return "NaN";
-  }
-  if (std::isinf(x)) {
-    traceLine("RLITEM: code " + quoted(codeText) + " was given an infinite value");
-    return x < 0 ? "-Inf" : "Inf";
+  // The last guard of the report: a value that is not a finite number prints "-"; the caller
+  // raises the error that names the field.
+  if (!std::isfinite(x)) {
+    traceLine("RLITEM: code " + quoted(codeText) + " was given a value that is not a finite number; it prints -");
+    notFinite = true;
+    return "-";
   }
   if ((type == 'E' || type == 'F') && std::fabs(x) >= kExponentFrom) return exponentText(x);
   // The other types show whole numbers up to the 32-bit range; beyond it, the exponent form.
@@ -218,15 +237,21 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
   if (type == 'G') type = 'E';
   if (type == 'H' || type == 'P' || type == 'Y') type = 'F';
 
+  // A single-precision value holds seven significant digits; it is printed with no more.
+  if (single) x = toSignificantDigits(x);
   I64 i = static_cast<I64>(std::trunc(x));
   const double f = x - static_cast<double>(i);
   const int d = digitValue(decimalsDigit(c, s.unitSystem), codeText);
+  // The decimals the code shows (8 and 9: up to four), cut to what seven significant digits
+  // leave after the whole part.
+  const int cap = single && i != 0 && !fractions ? decimalsRoom(i) : kFractionDigits;
+  const int roundAt = std::min(d >= 8 ? 4 : d, cap);
   // The fraction in units of the seventh decimal, then rounded at the decimals shown. Seven
   // decimals have no addend below that unit: the fraction is rounded to it instead of cut, so a
   // single-precision 6.5e-6 (6.49999e-6) prints 0.0000065, not 0.0000064.
   const double units = std::fabs(f * static_cast<double>(kFractionScale));
-  I64 r = static_cast<I64>(std::trunc(d == kFractionDigits ? units + 0.5 : units));
-  r += roundingAddend(d);
+  I64 r = static_cast<I64>(std::trunc(roundAt == kFractionDigits ? units + 0.5 : units));
+  r += roundingAddend(roundAt);
   if (r >= kFractionScale) {
     i += x < 0 ? -1 : 1;
     r -= kFractionScale;
@@ -248,15 +273,27 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
     std::array<char, kDigitColumns> digits;
     INTDIG(digits, 1, 7, r, '0');  // r < 10^7: seven digits with leading zeros
     const bool four = d >= 8;
-    const std::size_t keep = four ? 4 : static_cast<std::size_t>(d);
+    const std::size_t keep = static_cast<std::size_t>(roundAt);
     std::string decimals(digits.data(), keep);
     if (type == 'E' || four) {
       while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-      if (decimals.empty() && d == 8) decimals = "0";  // digit 8 keeps one decimal
+      if (decimals.empty() && d == 8 && cap > 0) decimals = "0";  // digit 8 keeps one decimal
     }
     if (!decimals.empty()) text += "." + decimals;
   }
   return text;
+}
+
+// A number field given a value that is not a finite number: one numbered error for the
+// current component, naming the field by its place in the line (in a delimited value line the
+// marker of the block it fills) and its column.
+void fieldNotFinite(const ComposerState& s, I64 column) {
+  I64 place = 1;
+  if (delimited(s)) {
+    const auto end = s.line.begin() + std::clamp<I64>(s.last, 0, kLineColumns);
+    place += static_cast<I64>(std::count(s.line.begin(), end, kFieldSeparator));
+  }
+  MSGREG(msg::kReportFieldNotFinite, 0, 0, 0, static_cast<Real>(place), static_cast<Real>(column), 0.0f, 0.0f);
 }
 
 // Whether a field of w columns from column first (and its separator) lies inside the line.
@@ -433,9 +470,12 @@ void item(ComposerState& s, const FieldPair& pair, const FieldPair& next, bool& 
     case 'G':
     case 'H':
     case 'P':
-    case 'Y':
-      field = numberText(c.type, c, codeText, pair.value, s);
+    case 'Y': {
+      bool notFinite = false;
+      field = numberText(c.type, c, codeText, pair.value, s, notFinite);
+      if (notFinite) fieldNotFinite(s, start);
       break;
+    }
     default:
       // Any other letter ends the line and starts one with that carriage control.
       if (stringMode(s.mode)) {

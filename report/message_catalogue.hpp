@@ -83,7 +83,7 @@ inline constexpr Message kBellowsMeridionalSumAboveLimit{184, kWarning, "the mer
 inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
 inline constexpr Message kBellowsCyclesBelowRequired{190, kWarning, "the allowable number of cycles of the bellows is below the required number (values: the allowable cycles, the required cycles)"};
 inline constexpr Message kEnteredSeatingWidthChangesB0{194, kNote, "an entered effective gasket seating width b implies a basic width b0 other than the computed one"};
-inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness is below the TEMA thickness"};
+inline constexpr Message kGivenTubesheetTooThin{197, kWarning, "the given tubesheet thickness, the plate as built, less its allowances and the groove depth beyond the tube-side allowance is below the TEMA thickness (values: the given thickness, the TEMA thickness with those allowances)"};
 inline constexpr Message kNoScheduleFits{201, kWarning, "no schedule wall fits the pipe; the thickness is kept"};
 inline constexpr Message kTooManySteps{202, kLimit, "more than 192 thickness steps in one search"};
 inline constexpr Message kBelowRequired{203, kWarning, "an entered (or designed) thickness is below a required or minimum thickness, outside Division 2"};
@@ -360,6 +360,36 @@ inline constexpr Message kItemAllowanceAboveThickness{1408, kError, "an entered 
 inline constexpr Message kItemContactAngleBelowZick{1409, kLimit, "the saddle contact angle is below 120 degrees: Zick's analysis is for contact angles of 120 to 180 degrees (values: the angle, 120)"};
 inline constexpr Message kItemNegativeAllowanceNone{1410, kNote, "a negative corrosion allowance is taken as none, its meaning in the job (values: the allowance entered, 0)"};
 inline constexpr Message kItemCodeOutsideList{1411, kNote, "an entered code lies outside its list of values and is taken as the code's default (values: the code entered, the last code of the list)"};
+// The last guard of the outputs, and the calculations that refuse their part.
+inline constexpr Message kReportFieldNotFinite{1500, kError, "a report field was given a value that is not a finite number (values: the field's place in its line, counted from 1, and its column); the field prints \"-\""};
+inline constexpr Message kResultNotFinite{1501, kError, "a named result or a value of a named list is not a finite number (value: the element, counted from 1, 0 for a single value); its line prints \"-\" in place of the number"};
+inline constexpr Message kTemaTubesheetNotDesigned{1502, kError, "the TEMA fixed or U-tube tubesheet calculation has input that defines no design: a tube pitch not above the tube diameter, no tube diameter, fewer than 1 tube, no shell diameter or no tube length (value: the value the console line names); the tubesheets are not designed and print no page"};
+inline constexpr Message kUhxNotAnalysed{1503, kError, "the UHX tubesheet analysis has input that defines no case: a component other than a tubesheet, fewer than 1 tube, no tube diameter, a tube pitch or outer tube limit not above the tube diameter, or a tube length not above twice the tubesheet thickness (value: the value the console line names); the tubesheet is not analysed and prints no page"};
+inline constexpr Message kWrcNotAnalysed{1504, kError, "the WRC 107 local-stress calculation refuses its input (no shell diameter or thickness, no attachment size, an attachment beyond the range of the curves); the console line names it; no local stresses are formed and no page prints"};
+inline constexpr Message kNozzleLoadsNotFormed{1505, kError, "the allowable nozzle-load calculation refuses its input (no shell or nozzle size, no allowable stress, a design temperature above the material's stress table, a design pressure above the shell's UG-27 MAWP); the console line names it; no allowable loads are formed and no page prints"};
+inline constexpr Message kSaddleNotCalculated{1506, kError, "the Zick saddle calculation refuses its input; the console line names it; the saddle calculation is not made"};
+inline constexpr Message kKettleJunctionNotAnalysed{1507, kError, "a kettle cone knuckle or cone-to-shell junction has input that defines no analysis (an angle not below 90 degrees, a net thickness or radius not above 0, a Poisson's ratio not below 1); the console line names it; its blocks are not printed"};
+inline constexpr Message kFhCoverNoAllowable{1508, kError, "the floating-head cover has no allowable stress: a material number not above 0 or a material without a stress at the design temperature, and no entered stress (values: the material, the temperature); the floating head is not designed and prints no page"};
+inline constexpr Message kFhCoverThicknessNotPositive{1509, kError, "the floating-head cover's required thickness is not a positive finite number (values: the required thickness, the design pressure): the pressure is beyond the range of the cover formula; the floating head is not designed and prints no page"};
+inline constexpr Message kFhNoFlangeMaterial{1510, kError, "the floating-head flange has neither a material nor an entered allowable stress; the floating head is not designed and prints no page"};
+inline constexpr Message kUhxResultNotFinite{1511, kError, "the UHX tubesheet analysis gives a result that is not a finite number (a tubesheet thickness or diameter beyond the range of the analysis; value: the tubesheet thickness); the tubesheet is not analysed and prints no page"};
+inline constexpr Message kWrcStressNotFinite{1512, kError, "a WRC 107 stress intensity is not a finite number (the loads are beyond what the calculation holds; value: the largest load); no local stresses are reported"};
+// The work budget of a component.
+inline constexpr Message kWorkBudgetDesignCalls{1540, kError, "the redesign and thickness loops of a component reached the bound on its design calls (values: the component, the bound); the component stops and is not designed"};
+inline constexpr Message kWorkBudgetWorkingFiles{1541, kError, "the working files grew past the bound of one component's design (values: the component, the bound in bytes); the component stops and is not designed"};
+inline constexpr Message kRunAborted{1560, kError, "the run stopped before its end; the console line before the stop says why (an abort that no other message names)"};
+inline constexpr Message kPrefixNotAName{1561, kError, "the temporary-name prefix is not a name of at most six letters, digits, _ or -; nothing is run"};
+inline constexpr Message kJobFileCutShort{1562, kError, "the job file is cut short: it ends inside a record, before its identification, inside the scalar section, or in the array section before its heading lines (value: the line it ends on); nothing is run"};
+inline constexpr Message kJobFileUnreadable{1563, kError, "the job file cannot be read: a record of it cannot be read, or its identification, application record or [Input-Scalar] record is missing (value: the line); nothing is run"};
+inline constexpr Message kJobFileUnknownSection{1564, kError, "a section record of the job file names no section of a job file, as a misspelt [Input-Scalar] does (value: its line); nothing is run"};
+inline constexpr Message kJobInsufficientData{1565, kError, "the job does not hold enough data to run: its sufficiency mark is 0; nothing is run"};
+inline constexpr Message kReportBlockFileMissing{1566, kError, "a report block file or its index is missing or empty (the console names it); the report lacks its blocks"};
+inline constexpr Message kValueMissingNoBox{1567, kError, "a material value is missing and the run has no input box to ask for it; the fall-back material answers (values: the material, the temperature)"};
+// External-pressure charts, flange kinds and bolting, the TEMA tubesheet as built.
+inline constexpr Message kTubesheetAllowancesTakeThickness{1600, kError, "the allowances and the groove depth beyond the tube-side allowance take the whole entered TEMA tubesheet thickness (values: the entered thickness, the allowances); the thickness is calculated instead"};
+inline constexpr Message kAuthoredChartCurve{1601, kWarning, "factor B was read from an external-pressure chart curve authored from a stress-strain model, not from the published chart (values: the chart code 100 x chart + curve, the curve-selection temperature in deg F)"};
+inline constexpr Message kStubEndNoAllowable{1602, kError, "the lap-joint stub end has no material with an allowable stress at the design temperature (values: the stub-end shear stress, the stub-end material number); its shear stress is not checked"};
+inline constexpr Message kStubEndShearAbove{1603, kWarning, "the shear stress of the lap-joint stub end is above its allowable, 0.8 S of its material (values: the shear stress, the allowable)"};
 }  // namespace msg
 
 }  // namespace durno

@@ -60,9 +60,11 @@ void K_PAGEHD(I64 number, I64 selector) {
   // 1.
   WritePageBreak();
 
-  // 2. In a run a heading is the page break alone.
+  // 2. In a run a heading is the page break alone, except for the report's opening heading
+  // (number 0, selector 0): that one is composed and printed in every run.
   EngineState& st = engine();
-  if (st.unitno.consoleOnly == 1 && st.unitno.cell(kTraceCell) >= 1) return;
+  const bool opening = number == 0 && selector == 0;
+  if (!opening && st.unitno.consoleOnly == 1 && st.unitno.cell(kTraceCell) >= 1) return;
 
   // 3. The heading record, composed into the value line.
   PageHeadingState& ph = st.kept<PageHeadingState>();
@@ -89,7 +91,7 @@ void K_PAGEHD(I64 number, I64 selector) {
   RLINE(kDelimitedUnit, "6", 0,
         {vl, "W00L08", st.runid.job, "W00L08", st.runid.date, "W00L08", st.runid.time, "W00L01",
          std::string_view(letterText)});
-  if (number != 0) {
+  if (number != 0 || opening) {
     for (std::size_t k = 0; k < kHeadingLines; ++k) {
       const std::string line = headingLine(st, k);
       if (line.compare(0, 4, "!!!!") == 0) {
@@ -109,6 +111,15 @@ void K_PAGEHD(I64 number, I64 selector) {
   }
   if (selector == -2 && number != 0) ph.blockId = "K_MA0014";
   if (selector == -1) ph.blockId = "K_MA0092";
+
+  // The opening heading goes to the report, and its job name, run date and first heading line
+  // go with it for the margins of the printed sheets.
+  if (opening) {
+    REPBLK("DO ", ph.blockId, vl.span(), st.rptblock.textLine.span(), st.rptblock.status.span());
+    const std::string first = headingLine(st, 0);
+    const std::string runDate = std::string(st.runid.date.trimmed()) + " " + std::string(st.runid.time.trimmed());
+    WriteSheetHeading(ph.jobName.trimmed(), runDate, first.compare(0, 4, "!!!!") == 0 ? std::string_view() : first);
+  }
 }
 
 void K_NOTES(I64 firstPage, I64 spare, std::string_view mode) {

@@ -8,9 +8,11 @@
 namespace durno {
 
 // Opens a new report page: a page break. In a run (console-only word of UNITNO 1 and a trace
-// unit in cell 6) that is all. Otherwise it composes the heading record (job name, page or
-// component number, date, time, the heading lines) into the value line of RPTBLOCK and keeps
-// the heading's block id; no block is handed on.
+// unit in cell 6) that is all, but for the report's opening heading (number 0, selector 0).
+// Otherwise it composes the heading record (job name, page or component number, date, time,
+// the heading lines) into the value line of RPTBLOCK and keeps the heading's block id. The
+// opening heading, in and outside a run, carries the five heading lines and is printed: block
+// "K_MA0066" goes to REPBLK, and the sheet-heading line of the report file follows it.
 void K_PAGEHD(I64 number, I64 selector);
 // The block id that the last composed heading chose ("" before the first).
 std::string_view pageHeadingBlockId();

@@ -28,6 +28,8 @@ constexpr int kNormalWeight = 400;
 constexpr std::uint8_t kProofQuality = 2;
 // The most points a leader is lengthened by (a bound; a page row has 80 cells).
 constexpr int kMostLeaderPoints = 160;
+// A window's page keeps this part of the window's width and height free at each edge.
+constexpr std::int32_t kWindowBandParts = 40;
 
 struct PagePainterState {
   PageOutputKind kind = PageOutputKind::Printer;
@@ -215,11 +217,23 @@ void SetPageMapping(const platform::OffscreenWindow* window, DrawSurface& device
   std::int32_t h = 0;
   GetOutputSize(window, device, w, h);
   if (w <= 0 || h <= 0) return;
-  const Point origin = printerOutputOrigin();
+  Point origin = printerOutputOrigin();
+  if (s.kind == PageOutputKind::Window) {
+    // A window shows the page inside its frame: a band of a fortieth of its size all round.
+    const std::int32_t bx = w / kWindowBandParts;
+    const std::int32_t by = h / kWindowBandParts;
+    origin = {origin.x + bx, origin.y + by};
+    w -= 2 * bx;
+    h -= 2 * by;
+  }
   device.setBackgroundMode(platform::BackgroundMode::Transparent);
   device.setMapMode(platform::MapMode::Anisotropic);
   device.setWindowOrg(0, 0);
-  device.setWindowExt(kPrintColumns * cell.cx, kPrintRows * cell.cy);
+  // Pages shared on a sheet are moved in by their placement offsets; their window takes the
+  // offsets and one spare cell in, so that a value in the last column stays inside its half
+  // (or quarter) of the sheet.
+  const int spare = s.pagesPerSheet > 1 ? 1 : 0;
+  device.setWindowExt((kPrintColumns + s.columnOffset + spare) * cell.cx, (kPrintRows + s.rowOffset + spare) * cell.cy);
   std::int32_t vw = w;
   std::int32_t vh = h;
   std::int32_t vx = 0;

@@ -56,7 +56,25 @@ ReportLineKind classifyReportLine(std::string_view line, bool bracketBreakAnyCas
   if (trimmed == kPageBreakLine) return ReportLineKind::PageBreak;
   if (trimmed == kComponentBreakLine || trimmed == kSectionEndLine) return ReportLineKind::Structure;
   if (line.substr(0, kSectionStartLead.size()) == kSectionStartLead) return ReportLineKind::Structure;
+  if (line.substr(0, kSheetHeadingLead.size()) == kSheetHeadingLead) return ReportLineKind::Structure;
   return ReportLineKind::Row;
+}
+
+SheetHeading parseSheetHeading(std::string_view line) {
+  SheetHeading h;
+  if (line.substr(0, kSheetHeadingLead.size()) != kSheetHeadingLead) return h;
+  line.remove_prefix(kSheetHeadingLead.size());
+  std::string_view parts[3];
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t tab = k < 2 ? line.find('\t') : std::string_view::npos;
+    parts[k] = line.substr(0, tab);
+    line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+  }
+  h.job = std::string(withoutTrailingBlanks(parts[0]));
+  h.runDate = std::string(withoutTrailingBlanks(parts[1]));
+  h.firstLine = std::string(withoutTrailingBlanks(parts[2]));
+  h.present = true;
+  return h;
 }
 
 void PrintPage::clear() {
@@ -157,7 +175,10 @@ bool ReportPageReader::next(PrintPage& page) {
       break;
     }
     const ReportLineKind kind = classifyReportLine(line, true);
-    if (kind == ReportLineKind::Structure) continue;
+    if (kind == ReportLineKind::Structure) {
+      if (const SheetHeading h = parseSheetHeading(line); h.present) heading_ = h;
+      continue;
+    }
     if (kind == ReportLineKind::Drawing) {
       if (page.drawings.size() + pendingDrawings_.size() < static_cast<std::size_t>(kPrintDrawings))
         pendingDrawings_.push_back(line.substr(kDrawingLead.size()));

@@ -25,7 +25,8 @@ enum class ReportLineKind {
   Row,        // a row of text
   Drawing,    // "$$$" and a drawing reference (any case)
   PageBreak,  // the report file's dashed page-break line, or "[Page break]"
-  Structure,  // "[Section Start] name", "[Section End]" or the component-break line: no row
+  Structure,  // "[Section Start] name", "[Section End]", the component-break line or the
+              // sheet-heading line: no row
 };
 // The kind of a line (without its line end). `bracketBreakAnyCase` says whether
 // "[Page break]" is matched without regard to case (the printer) or as written (the text
@@ -53,6 +54,17 @@ struct PrintPage {
   }
 };
 
+// What the report's sheet-heading line (report_file.hpp) says, for the margins of the
+// printed sheets; present is false when the report holds none.
+struct SheetHeading {
+  bool present = false;
+  std::string job;
+  std::string runDate;
+  std::string firstLine;
+};
+// The sheet heading of a report-file line; not present when the line is no sheet-heading line.
+SheetHeading parseSheetHeading(std::string_view line);
+
 // Reads a report file page by page. Rows: in plain mode the line unchanged but for NUL, tab
 // and line-feed characters, which become blanks, with the character in column 81 as its
 // control character; otherwise the text before the first tab, and when that part has 80
@@ -72,6 +84,8 @@ class ReportPageReader {
   bool isOpen() const { return file_ != nullptr; }
   // The next page that holds rows; false at the end of the file.
   bool next(PrintPage& page);
+  // The last sheet-heading line read so far.
+  const SheetHeading& sheetHeading() const { return heading_; }
 
  private:
   bool readLine(std::string& line);
@@ -85,6 +99,7 @@ class ReportPageReader {
   bool pendingLine_ = false;  // held over: a row that begins the next page
   std::string held_;
   std::size_t linesRead_ = 0;
+  SheetHeading heading_;
 };
 
 // 1 when the character at `position` of `text` is drawn as a line: "|" always; "-" beside a

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/formatted_report.hpp"
 #include "report/composer.hpp"
 #include "report/loaded_drawings.hpp"
+#include "report/message_catalogue.hpp"
 #include "report/report_file.hpp"
 
 namespace durno {
@@ -81,32 +83,53 @@ std::size_t readAt(int fd, std::int64_t offset, char* into, std::size_t count) {
   return done;
 }
 
-bool readIndex(const std::string& path, std::vector<std::int32_t>& entries, std::int32_t& rc) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+// A block file or index of the language folder as the run read it: looked for, opened and
+// read whole once a run (the blocks of a report come from a few files, each many times).
+struct LanguageFile {
+  std::string path;     // where it was found; "" when nowhere
+  bool opened = false;  // it could be opened and its size read
+  std::string bytes;    // what could be read of it
+};
+
+struct LanguageFiles {
+  std::map<std::string, LanguageFile, std::less<>> byPath;  // keyed by folder and name
+};
+
+const LanguageFile& languageFile(std::string_view name) {
+  std::string lan;
+  GetLanFolder(lan);
+  std::string key = lan + '|' + std::string(name);
+  LanguageFiles& files = engine().kept<LanguageFiles>();
+  if (const auto it = files.byPath.find(key); it != files.byPath.end()) return it->second;
+  LanguageFile file;
+  file.path = findLanguageFile(name);
+  const int fd = file.path.empty() ? -1 : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat sb {};
+  if (fd >= 0 && ::fstat(fd, &sb) == 0) {
+    file.opened = true;
+    file.bytes.resize(static_cast<std::size_t>(std::max<off_t>(sb.st_size, 0)));
+    file.bytes.resize(readAt(fd, 0, file.bytes.data(), file.bytes.size()));
+  }
+  if (fd >= 0) ::close(fd);
+  return files.byPath.emplace(std::move(key), std::move(file)).first->second;
+}
+
+bool readIndex(const LanguageFile& file, std::vector<std::int32_t>& entries, std::int32_t& rc) {
+  if (!file.opened) {
     rc = kNoIndexFile;
     return false;
   }
-  struct stat sb {};
-  if (::fstat(fd, &sb) != 0 || sb.st_size < 4) {
-    ::close(fd);
+  std::size_t count = file.bytes.size() / 4;
+  if (count < 1) {
     rc = kShortIndexFile;
     return false;
   }
-  std::size_t count = static_cast<std::size_t>(sb.st_size / 4);
   if (count > kIndexCapacity) {
-    traceLine("ReadBlockText: " + path + " holds " + std::to_string(count) + " entries; the first " +
+    traceLine("ReadBlockText: " + file.path + " holds " + std::to_string(count) + " entries; the first " +
               std::to_string(kIndexCapacity) + " are read");
     count = kIndexCapacity;
   }
-  std::vector<unsigned char> bytes(count * 4);
-  const std::size_t got = readAt(fd, 0, reinterpret_cast<char*>(bytes.data()), bytes.size());
-  ::close(fd);
-  if (got < 4) {
-    rc = kShortIndexFile;
-    return false;
-  }
-  count = got / 4;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
   entries.assign(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t v = static_cast<std::uint32_t>(bytes[4 * i]) | (static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8) |
@@ -237,8 +260,11 @@ void sayBlockFileMissing(const std::string& name) {
   MissingBlockFiles& m = engine().kept<MissingBlockFiles>();
   if (std::find(m.said.begin(), m.said.end(), name) != m.said.end()) return;
   m.said.push_back(name);
-  const std::string line = "KOVAL - Report block file " + name + " is missing or empty; its blocks are not printed";
+  // Within the 80 columns of a console line, with an index name of 12 characters.
+  const std::string line = "KOVAL - Report blocks not printed: " + name + " is missing or empty";
   HostConsoleLine(line.c_str());
+  // A report without its blocks is no design record: a numbered error, so the run is not a success.
+  MSGREG(msg::kReportBlockFileMissing, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
@@ -250,14 +276,14 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     // K_MB.ENG -> K_MBINDX.ENG
     const std::string indexName = name.substr(0, std::min<std::size_t>(4, name.size())) + "INDX" +
                                   (name.size() > 4 ? name.substr(4) : std::string());
-    const std::string path = findLanguageFile(indexName);
-    if (path.empty()) {
+    const LanguageFile& indexFile = languageFile(indexName);
+    if (indexFile.path.empty()) {
       sayBlockFileMissing(indexName);
       return kNoIndexFile;
     }
     std::vector<std::int32_t> entries;
     std::int32_t rc = kBlockRead;
-    if (!readIndex(path, entries, rc)) {
+    if (!readIndex(indexFile, entries, rc)) {
       if (entries.empty()) sayBlockFileMissing(indexName);
       return rc;
     }
@@ -268,18 +294,12 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
   const std::int64_t count = static_cast<std::int64_t>(index.entries.size());
   if (record < 1 || record > count) return kRecordBeyondIndex;
 
-  const std::string path = findLanguageFile(name);
-  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const LanguageFile& blockFile = languageFile(name);
+  if (blockFile.path.empty() || !blockFile.opened) {
     sayBlockFileMissing(name);
     return kNoBlockFile;
   }
-  struct stat sb {};
-  if (::fstat(fd, &sb) != 0) {
-    ::close(fd);
-    return kNoBlockFile;
-  }
-  const std::int64_t fileSize = static_cast<std::int64_t>(sb.st_size);
+  const std::int64_t fileSize = static_cast<std::int64_t>(blockFile.bytes.size());
   if (fileSize == 0) sayBlockFileMissing(name);
 
   // Record 1 starts at offset 0, record n at entry(n) + 1; it runs to entry(n+1) and one
@@ -294,24 +314,17 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
   }
   if (offset < 0 || length < 1 || length > static_cast<std::int64_t>(kBlockRecordLimit) ||
       offset + length > fileSize) {
-    ::close(fd);
     traceLine("ReadBlockText: the index of " + name + " gives record " + std::to_string(record) + " at offset " +
               std::to_string(offset) + ", " + std::to_string(length) + " bytes, which does not fit the block file of " +
               std::to_string(fileSize) + " bytes and the record limit of " + std::to_string(kBlockRecordLimit));
     return kIndexOutsideFile;
   }
   if (static_cast<std::size_t>(length) > buffer.size()) {
-    ::close(fd);
     traceLine("ReadBlockText: record " + std::to_string(record) + " of " + name + " does not fit the buffer");
     return kIndexOutsideFile;
   }
-  const std::size_t got = readAt(fd, offset, buffer.data(), static_cast<std::size_t>(length));
-  ::close(fd);
-  if (got < static_cast<std::size_t>(length)) {
-    traceLine("ReadBlockText: record " + std::to_string(record) + " of " + name + " could not be read whole");
-    std::fill(buffer.begin(), buffer.end(), ' ');
-    return kIndexOutsideFile;
-  }
+  const std::size_t got = static_cast<std::size_t>(length);
+  std::copy_n(blockFile.bytes.data() + offset, got, buffer.data());
 
   // A Chinese screen shows the box-drawing characters of other languages as plain ones.
   const std::size_t dot = name.find('.');
@@ -445,18 +458,20 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
     const std::int64_t room = hi - lo + 1;
     const std::int64_t len = static_cast<std::int64_t>(length);
     std::int64_t first = marker == '{' ? kk : marker == '}' ? kk - len + 1 : kk - len / 2;
-    const std::string where = " at row " + std::to_string(k / kPageColumns + 1) + " column " +
-                              std::to_string(k % kPageColumns + 1);
+    // Said only in a trace line.
+    const auto where = [&] {
+      return " at row " + std::to_string(k / kPageColumns + 1) + " column " + std::to_string(k % kPageColumns + 1);
+    };
     bool stars = false;
     if (len > room) {
-      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where +
+      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where() +
                 " is longer than its field of " + std::to_string(room) + " columns; it prints as asterisks");
       stars = true;
       length = static_cast<std::size_t>(room);
       first = lo;
     } else if (first < lo || first + len - 1 > hi) {
       const std::int64_t moved = std::clamp(first, lo, hi - len + 1);
-      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where +
+      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where() +
                 " would pass its field's columns " + std::to_string(lo - rowStart + 1) + "-" +
                 std::to_string(hi - rowStart + 1) + "; it starts at column " + std::to_string(moved - rowStart + 1) +
                 " instead");

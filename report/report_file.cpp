@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "frame/engine_state.hpp"
@@ -26,30 +27,63 @@ constexpr std::size_t kCopyChunk = 65280;
 // A drawing-reference list holds more than this many characters before it is looked at.
 constexpr std::size_t kReferenceListMinimum = 10;
 
+// The report file stays open from its first page or break line to the end of the report
+// pass (FinishReportFile), so that a run opens it once instead of once a block. Nothing reads
+// it in between; every reader in the engine finishes it first, and a state that ends with the
+// file still open closes it.
 struct ReportFileState {
   bool openFailureReported = false;
+  std::FILE* file = nullptr;
+  std::string path;  // the engine path it was opened under
+  bool writeFailed = false;
+
+  ReportFileState() = default;
+  ReportFileState(const ReportFileState&) = delete;
+  ReportFileState& operator=(const ReportFileState&) = delete;
+  ~ReportFileState() {
+    if (file) std::fclose(file);
+  }
 };
 
-// Opens the report file for appending; null (with a trace line, and the host told once in
+// The buffer of the open report file: a report of a few hundred kilobytes goes out in a few
+// writes.
+constexpr std::size_t kReportBuffer = 64 * 1024;
+
+// Flushes and closes the open report file (if any), with a trace line when a byte was lost.
+void closeReportFile(ReportFileState& s) {
+  if (!s.file) return;
+  const bool closed = std::fclose(s.file) == 0;
+  s.file = nullptr;
+  if (!closed || s.writeFailed) traceLine("report file " + s.path + " could not be written whole");
+  s.writeFailed = false;
+  s.path.clear();
+}
+
+// The report file, open for appending; null (with a trace line, and the host told once in
 // the run) when it cannot be opened.
 std::FILE* openReportFile() {
+  ReportFileState& s = engine().kept<ReportFileState>();
   const std::string path = reportFilePath();
+  if (s.file && s.path == path) return s.file;
+  closeReportFile(s);
   std::FILE* f = std::fopen(nativePath(path).c_str(), "ab");
   if (!f) {
     traceLine("report file " + path + " cannot be opened; its page or break line is lost");
-    ReportFileState& s = engine().kept<ReportFileState>();
     if (!s.openFailureReported) {
       s.openFailureReported = true;
       HostReportOpenFailure(path);
     }
+    return nullptr;
   }
+  std::setvbuf(f, nullptr, _IOFBF, kReportBuffer);
+  s.file = f;
+  s.path = path;
   return f;
 }
 
-void writeAndClose(std::FILE* f, const std::string& bytes) {
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) traceLine("report file " + reportFilePath() + " could not be written whole");
+void writeOut(std::FILE* f, const std::string& bytes) {
+  if (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) return;
+  engine().kept<ReportFileState>().writeFailed = true;
 }
 
 void writeBreakLine(std::string_view line) {
@@ -57,7 +91,7 @@ void writeBreakLine(std::string_view line) {
   if (!f) return;
   std::string bytes(line);
   bytes += kLineEndBytes;
-  writeAndClose(f, bytes);
+  writeOut(f, bytes);
 }
 
 bool rowIsBlank(std::string_view row79) {
@@ -203,6 +237,17 @@ std::string drawingLines(std::span<const char> page, std::span<const char> pageT
 
 }  // namespace
 
+void FinishReportFile() {
+  if (!hasEngine()) return;
+  closeReportFile(engine().kept<ReportFileState>());
+}
+
+void FinishReportFileBefore(std::string_view path) {
+  if (!hasEngine()) return;
+  ReportFileState& s = engine().kept<ReportFileState>();
+  if (s.file && nativePath(s.path) == nativePath(path)) closeReportFile(s);
+}
+
 std::string reportFilePath() {
   const std::string prefix = GetTempPrefix();
   return std::string(GetJobFolder()) + (prefix.empty() ? std::string("OUTPUT") : prefix) + ".QVO";
@@ -232,7 +277,7 @@ std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> 
     if (r + 1 < kPageRows) bytes += markerText(pageTemplate, r);
     bytes += kLineEndBytes;
   }
-  writeAndClose(f, bytes);
+  writeOut(f, bytes);
   return 0;
 }
 
@@ -259,6 +304,18 @@ void WriteTOCBreak() {
   if (lib.IsRTFEnabled() != 0) lib.TOCBreak();
 }
 
+void WriteSheetHeading(std::string_view job, std::string_view runDate, std::string_view firstHeadingLine) {
+  if (platform::formattedReport().IsRTFEnabled() != 0) return;
+  auto clean = [](std::string_view text) {
+    std::string t(text.substr(0, kSectionNameLimit));
+    for (char& c : t)
+      if (c == '\t' || c == '\r' || c == '\n' || c == '\0') c = ' ';
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  };
+  writeBreakLine(std::string(kSheetHeadingLead) + clean(job) + "\t" + clean(runDate) + "\t" + clean(firstHeadingLine));
+}
+
 void StartReportSection(std::string_view name) {
   if (name.size() > kSectionNameLimit) {
     traceLine("StartReportSection: the section name is cut at " + std::to_string(kSectionNameLimit) + " characters");
@@ -281,9 +338,13 @@ void EndReportSection() {
     return;
   }
   writeBreakLine(kSectionEndLine);
+  // The end of the report pass.
+  FinishReportFile();
 }
 
 std::int32_t CopyFileAppend(std::string_view source, std::string_view destination, std::int32_t kind) {
+  FinishReportFileBefore(source);
+  FinishReportFileBefore(destination);
   const std::string src = nativePath(source);
   const std::string dst = nativePath(destination);
   const std::string found = existingFile(src);

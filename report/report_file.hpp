@@ -1,8 +1,9 @@
 // The text report file and its breaks.
 //
 // The report file is <job folder><prefix>.QVO ("OUTPUT.QVO" in the job folder when the
-// temporary-name prefix is empty). It is opened for appending for every page and every break
-// line and closed right after; every line ends with CR LF.
+// temporary-name prefix is empty). It is opened for appending at the first page or break line
+// and stays open, buffered, to the end of the report pass, where FinishReportFile writes it
+// out and closes it; every line ends with CR LF.
 //
 // A filled page is written row by row as "%s\t%c%s": columns 1-79 of the row and one blank,
 // a tab, the row's control character (column 80 of the template) and the row's
@@ -37,6 +38,14 @@ inline constexpr std::size_t kSectionNameLimit = 255;
 // The report file's path (an engine text).
 std::string reportFilePath();
 
+// Writes out the open report file and closes it: at the end of the report pass (the section
+// end does it), at the end of every run and before anything reads the file. The next page or
+// break line opens it again for appending. Nothing when it is not open.
+void FinishReportFile();
+// The same when the open report file is the one the path names (before a copy reads or
+// appends to it).
+void FinishReportFileBefore(std::string_view path);
+
 // Appends a filled page (24 rows of 80) with its template. 0, or -1 when the report file
 // cannot be opened (the page is lost; a trace line says so, and the host is told of the
 // failed open once in the run).
@@ -46,6 +55,11 @@ void WritePageBreak();
 void WriteComponentBreak();
 // The table-of-contents break exists only for the formatted-report library.
 void WriteTOCBreak();
+// The sheet-heading line, "[Sheet Heading] <job>\t<run date and time>\t<first heading line>":
+// what the printed sheets carry in their margins. No row: printers and viewers read it, the
+// text report leaves it out. Tabs and line ends in the texts become blanks.
+inline constexpr std::string_view kSheetHeadingLead = "[Sheet Heading] ";
+void WriteSheetHeading(std::string_view job, std::string_view runDate, std::string_view firstHeadingLine);
 // "[Section Start] <name>" with the name's first 255 characters.
 void StartReportSection(std::string_view name);
 void EndReportSection();

@@ -153,6 +153,64 @@ int printPage(platform::OffscreenWindow* owner, int slot, int pageNumber, const 
   return 1;
 }
 
+// The text height of the sheet margins (printer units, 600 an inch: 8 points).
+constexpr int kMarginTextHeight = 67;
+
+// What the report holds before it is printed: the pages one copy prints and the sheet heading.
+struct ReportOutline {
+  int sheets = 0;
+  SheetHeading heading;
+};
+
+ReportOutline outlineOf(std::string_view reportPath, const PrintJobSettings& settings) {
+  ReportOutline o;
+  ReportPageReader reader(reportPath, printFontMode() == 1);
+  PrintPage page;
+  int pages = 0;
+  for (int guard = 0; guard < kMostPages && pages < settings.toPage && reader.next(page); ++guard) ++pages;
+  const int printed = std::max(0, pages - settings.fromPage + 1);
+  const int perSheet = std::max(1, settings.pagesPerSheet);
+  o.sheets = (printed + perSheet - 1) / perSheet;
+  o.heading = reader.sheetHeading();
+  return o;
+}
+
+// The margins of one sheet, outside the rows of its pages: above them the job name and the
+// first heading line on the left and the run date on the right; below them "Page n of N".
+void drawSheetMargins(platform::DrawSurface& device, const SheetHeading& heading, int sheet, int sheets) {
+  std::int32_t w = 0;
+  std::int32_t h = 0;
+  GetOutputSize(nullptr, device, w, h);
+  if (w <= 0 || h <= 0) return;
+  const platform::Point origin = printerOutputOrigin();
+  device.setMapMode(platform::MapMode::Text);
+  device.setWindowOrg(0, 0);
+  device.setViewportOrg(0, 0);
+  device.setBackgroundMode(platform::BackgroundMode::Transparent);
+  platform::FontSpec f;
+  f.face = printFontMode() == 1 ? "Courier New" : "Arial";
+  f.height = kMarginTextHeight;
+  f.weight = 400;
+  const platform::DrawObject font = device.createFont(f);
+  const platform::DrawObject old = device.selectObject(font);
+  const platform::Size cell{kMarginTextHeight / 2, kMarginTextHeight};
+  auto rightAligned = [&](std::int32_t y, const std::string& text) {
+    device.textOut(origin.x + w - measureText(device, text, cell), y, text);
+  };
+  // The middle of the bands between the sheet's edges and its pages (the file printer's half
+  // inch); a device whose output starts at the sheet's edge has no band to show them in.
+  const std::int32_t top = std::max(0, origin.y / 2 - kMarginTextHeight / 2);
+  const std::int32_t bottom = origin.y + h + std::max(0, origin.y / 2 - kMarginTextHeight / 2);
+  std::string left = heading.job;
+  if (!heading.firstLine.empty()) left += (left.empty() ? "" : "   ") + heading.firstLine;
+  if (!left.empty()) device.textOut(origin.x, top, left);
+  if (!heading.runDate.empty()) rightAligned(top, "Run " + heading.runDate);
+  if (!heading.job.empty()) device.textOut(origin.x, bottom, heading.job);
+  rightAligned(bottom, "Page " + std::to_string(sheet) + " of " + std::to_string(sheets));
+  if (old != 0) device.selectObject(old);
+  device.deleteObject(font);
+}
+
 int finish() {
   PrintState& s = printState();
   if (!s.device) return 0;
@@ -235,6 +293,7 @@ PrintOutcome PrintReportFile(platform::OffscreenWindow* owner, void* module, std
   if (PrintJobStep(owner, module, "INITIALIZATION", 0, 0, nullptr) == 0) return PrintOutcome::Failed;
 
   const int perSheet = s.settings.pagesPerSheet;
+  const ReportOutline outline = outlineOf(reportPath, s.settings);
   bool printedAny = false;
   PrintPage page;
   for (int copy = 1; copy <= s.settings.copies; ++copy) {
@@ -247,6 +306,7 @@ PrintOutcome PrintReportFile(platform::OffscreenWindow* owner, void* module, std
     }
     int pageNumber = 0;
     int slot = 0;
+    int sheet = 0;
     bool sheetOpen = false;
     for (int guard = 0; guard < kMostPages && pageNumber < s.settings.toPage && reader.next(page); ++guard) {
       ++pageNumber;
@@ -254,6 +314,7 @@ PrintOutcome PrintReportFile(platform::OffscreenWindow* owner, void* module, std
       if (!sheetOpen) {
         if (StartPrintPage() == 0) return PrintOutcome::Failed;
         sheetOpen = true;
+        if (s.device) drawSheetMargins(s.device->surface(), outline.heading, ++sheet, std::max(outline.sheets, sheet));
       }
       if (PrintJobStep(owner, module, "PRINT", slot, pageNumber, &page) == 0) return PrintOutcome::Failed;
       printedAny = true;

@@ -40,6 +40,7 @@ std::string withExtension(std::string_view path, std::string_view extension) {
 }  // namespace
 
 void WriteReportText(std::string_view source, std::string_view target) {
+  FinishReportFileBefore(source);
   std::FILE* out = std::fopen(nativePath(target).c_str(), "wb");
   if (!out) {
     traceLine("text report " + std::string(target) + " cannot be written");

@@ -1,11 +1,14 @@
 #include "report/results_file.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <utility>
 #include <cstdio>
 
 #include "frame/engine_state.hpp"
 #include "frame/trace.hpp"
 #include "report/code_page.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
@@ -78,6 +81,37 @@ std::string fixed6(Real v) {
   return std::string(buf, r.ptr);
 }
 
+// The last guard of the named results: a value that is not a finite number is written as "-"
+// and raises one numbered error for the current component (value: its place in a list, 0 for
+// a single value). The line keeps its name, so the result it concerns is named there. The
+// error is raised once the whole result is written, so that its message line never falls
+// between a list's header and its elements.
+class Guard {
+ public:
+  explicit Guard(std::string name) : name_(std::move(name)) {}
+  Guard(const Guard&) = delete;
+  Guard& operator=(const Guard&) = delete;
+  ~Guard() {
+    if (bad_ < 0) return;
+    traceLine("named results: " + name_ + (bad_ > 0 ? " element " + std::to_string(bad_) : std::string()) +
+              " is not a finite number; it is written as -");
+    MSGREG(msg::kResultNotFinite, 0, 0, 0, static_cast<Real>(bad_), 0.0f, 0.0f, 0.0f);
+  }
+  const std::string& name() const { return name_; }
+  std::string value(Real v, std::size_t element) {
+    if (std::isfinite(v)) return fixed6(v);
+    if (bad_ < 0) bad_ = static_cast<long long>(element);
+    return "-";
+  }
+
+ private:
+  std::string name_;
+  long long bad_ = -1;  // the first element that is not finite (0: the single value)
+};
+
+// A value of a message line: "-" for one that is not a finite number (no further message).
+std::string messageValue(Real v) { return std::isfinite(v) ? fixed6(v) : std::string("-"); }
+
 // "%d" of the low 32 bits, padded with leading blanks to width ("%4d", "%2d").
 std::string integerText(I64 v, std::size_t width = 0) {
   char buf[16];
@@ -125,7 +159,7 @@ bool messageLine(std::string& line, I64 number, I64 kind, Real first, I64 firstI
   const char* word = messageKindWord(kind);
   if (!word) return false;
   line = std::string("Message,") + word + ";" + integerText(number, 4) + ";" + integerText(component, 2) + ";" +
-         fixed6(first) + ";" + integerText(firstInteger, 2) + ";" + fixed6(second) + ";" +
+         messageValue(first) + ";" + integerText(firstInteger, 2) + ";" + messageValue(second) + ";" +
          integerText(secondInteger, 2) + ",0";
   return true;
 }
@@ -159,7 +193,8 @@ void WriteNamedReal(std::string_view name, I64 nameLength, Real value) {
 
 void WriteNamedRealAlways(std::string_view name, I64 nameLength, Real value) {
   if (!stream()) return;
-  emit(nameOf("WriteNamedReal", name, nameLength) + "," + fixed6(value) + ",0");
+  Guard g(nameOf("WriteNamedReal", name, nameLength));
+  emit(g.name() + "," + g.value(value, 0) + ",0");
 }
 
 void WriteNamedInteger(std::string_view name, I64 nameLength, I64 value) {
@@ -187,8 +222,10 @@ void WriteNamedRealList(std::string_view name, I64 nameLength, std::span<const R
   for (std::size_t i = 0; i < m; ++i)
     if (!isZero(values[i])) n = i + 1;
   if (n == 0) return;
-  emit(header(nameOf("WriteNamedRealList", name, nameLength), static_cast<I64>(n)));
-  for (std::size_t i = 0; i < n; ++i) emit(isZero(values[i]) ? std::string(" , ") : fixed6(values[i]) + ", ");
+  Guard g(nameOf("WriteNamedRealList", name, nameLength));
+  emit(header(g.name(), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i)
+    emit(isZero(values[i]) ? std::string(" , ") : g.value(values[i], i + 1) + ", ");
 }
 
 void WriteNamedIntegerList(std::string_view name, I64 nameLength, std::span<const I64> values, I64 count) {
@@ -210,16 +247,18 @@ void WriteNamedRealListFlagged(std::string_view name, I64 nameLength, std::span<
   for (std::size_t i = 0; i < m; ++i)
     if (!isZero(values[i])) n = i + 1;
   if (n == 0) return;
-  emit(header(nameOf("WriteNamedRealListFlagged", name, nameLength), static_cast<I64>(n)));
-  for (std::size_t i = 0; i < n; ++i) emit(fixed6(values[i]) + "," + flagOf(flags, i));
+  Guard g(nameOf("WriteNamedRealListFlagged", name, nameLength));
+  emit(header(g.name(), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) emit(g.value(values[i], i + 1) + "," + flagOf(flags, i));
 }
 
 void WriteNamedRealListAll(std::string_view name, I64 nameLength, std::span<const Real> values, I64 count) {
   if (!stream()) return;
   const std::size_t m = elementCount("WriteNamedRealListAll", count, values.size());
   if (m == 0) return;
-  emit(header(nameOf("WriteNamedRealListAll", name, nameLength), static_cast<I64>(m)));
-  for (std::size_t i = 0; i < m; ++i) emit(fixed6(values[i]) + ", ");
+  Guard g(nameOf("WriteNamedRealListAll", name, nameLength));
+  emit(header(g.name(), static_cast<I64>(m)));
+  for (std::size_t i = 0; i < m; ++i) emit(g.value(values[i], i + 1) + ", ");
 }
 
 void WriteNamedRealListFlaggedAll(std::string_view name, I64 nameLength, std::span<const Real> values,
@@ -227,8 +266,9 @@ void WriteNamedRealListFlaggedAll(std::string_view name, I64 nameLength, std::sp
   if (!stream()) return;
   const std::size_t m = elementCount("WriteNamedRealListFlaggedAll", count, values.size());
   if (m == 0) return;
-  emit(header(nameOf("WriteNamedRealListFlaggedAll", name, nameLength), static_cast<I64>(m)));
-  for (std::size_t i = 0; i < m; ++i) emit(fixed6(values[i]) + "," + flagOf(flags, i));
+  Guard g(nameOf("WriteNamedRealListFlaggedAll", name, nameLength));
+  emit(header(g.name(), static_cast<I64>(m)));
+  for (std::size_t i = 0; i < m; ++i) emit(g.value(values[i], i + 1) + "," + flagOf(flags, i));
 }
 
 void WriteNamedIntegerListAll(std::string_view name, I64 nameLength, std::span<const std::int32_t> values,

@@ -66,6 +66,7 @@ constexpr double kRingHeightStep = 0.5;
 constexpr int kRingSteps = 29;           // 3/16 in to 2 in by 1/16 in
 constexpr int kPasses = 4;               // the first pass and at most three restarts
 constexpr Real kDefaultRingMaterial = 1103.0f;
+constexpr double kWeldedSaddleFactor = 0.1;  // Zick's k of the ring compression, saddle welded to the shell
 constexpr Real kDc2RingMaterial = 2203.0f;
 constexpr Real kDc3RingMaterial = 3021.0f;
 constexpr Real kBlockingNozzleKind1 = 3.0f;
@@ -353,7 +354,10 @@ struct Calc {
     if (cw(W::kHeadPressureStress + i) > 0.0f) {
       put(W::kHeadStiffener + i, 3.0 * qi / (8.0 * r * (th - ch)) * sa * sa / n);
     }
-    put(W::kBottomCompression + i, quotient(qi * (1.0 + ca), tpp * bBand * n, "the bottom compression"));
+    // Zick: S = -k K5 Q / (t (b + 1.56 sqrt(R t))), K5 = (1 + cos alpha)/(pi - alpha + sin alpha cos
+    // alpha); k = 0.1 for a saddle welded to the shell, 1 for a loose one.
+    const double kZick = item(Inpval::kSaddleWeldedToShell) == 2.0f ? kWeldedSaddleFactor : 1.0;
+    put(W::kBottomCompression + i, quotient(kZick * qi * (1.0 + ca), tpp * bBand * n, "the bottom compression"));
 
     ringStep(i, qi, n, ca);
     cm(Cp::kSaddle1 + i, Cm::kSaddleDistance) = toReal(ai * lf);
@@ -527,6 +531,7 @@ bool refuse(const std::string& line) {
   const std::string text = "K_ZICCAL: " + line + "; the saddle calculation is not made";
   HostConsoleLine(text.substr(0, 80).c_str());
   traceLine(text);
+  MSGREG(msg::kSaddleNotCalculated, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
   engine().cmptab(Cp::kSaddle1, Cm::kSaddleFailMark) = 1.0f;
   engine().jobctl(Jobctl::kComponentNumber) = static_cast<Real>(Cp::kShell);
   return true;

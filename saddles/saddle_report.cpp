@@ -36,7 +36,8 @@ namespace W = Sadrec;
 namespace Cm = Cmptab;
 namespace Cp = Component;
 
-constexpr std::string_view kNone = "---";
+// A value that does not apply prints "-", as everywhere in the report.
+constexpr std::string_view kNone = "-";
 constexpr std::string_view kNoMaterial = "-";
 constexpr std::string_view kPlaceholder = "C00L03";
 
@@ -76,10 +77,12 @@ class SaddlePages {
   Real F(Real v) const { return x(v, f_.force); }
   Real S(Real v) const { return x(v, f_.stress); }
 
+  // The material's description; "-" when the job names no material the libraries know.
   std::string description(Real material) {
     Real temperature = 0.0f;
     PROP(PropertyCode::kDescription, material, temperature, 0.0f, 0.0f);
-    return std::string(st_.matprop.description.view());
+    const std::string_view d = st_.matprop.description.view();
+    return d.find_first_not_of(' ') == std::string_view::npos ? std::string(kNoMaterial) : std::string(d);
   }
 
   void vesselData() {

@@ -708,9 +708,11 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   if (partDesignCallNotes()) logStubCall("K_IPREP", mode, component, part, count, title);
   EngineState& st = engine();
   auto& pr = st.prtrec;
-  if (pr(rec::kPartType) == rec::kNotDesignedMark) {
-    // A part whose design refused its input (with an error) has no thickness to report: no
-    // page, rather than a page of zeros.
+  // A part whose design refused its input (with an error), or whose record holds no thickness
+  // at all (its design never ran), has no thickness to report: no page, rather than a page of
+  // zeros.
+  if (pr(rec::kPartType) == rec::kNotDesignedMark ||
+      (!(pr(rec::kThickness) > 0.0f) && !(pr(rec::kRequiredWithAllowances) > 0.0f))) {
     traceLine("K_IPREP: part " + std::to_string(part) + " was not designed; no page is printed");
     return;
   }

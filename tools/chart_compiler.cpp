@@ -1,5 +1,6 @@
 #include "chart_compiler.hpp"
 
+#include <cmath>
 #include <sstream>
 
 namespace chartc {
@@ -11,6 +12,7 @@ using durno::chart::ChartRecord;
 struct Source {
   std::int64_t number = 0, chartNo = 0, curve = 0;
   std::vector<float> t, e;
+  std::vector<bool> authored;
   std::vector<std::vector<std::pair<float, float>>> points;
   float b0 = 0.0f;
   bool hasB0 = false;
@@ -44,6 +46,11 @@ bool build(const Source& s, ChartRecord& r, const std::string& where, std::strin
   r.b0 = s.b0;
   std::string why;
   if (!durno::chart::checkRecord(r, why)) return fail(error, where, why);
+  std::uint32_t mask = 0;
+  for (std::size_t m = 0; m < s.authored.size(); ++m)
+    if (s.authored[m]) mask |= 1u << m;
+  if (!durno::chart::setAuthoredMask(r, mask))
+    return fail(error, where, "the curves use all 120 points: no room for the mark of the authored curves");
   return true;
 }
 
@@ -77,13 +84,17 @@ bool compileSource(const std::string& name, const std::string& text, Records& re
       if (!(ls >> s.b0)) return fail(error, where, "b0 without a value");
       s.hasB0 = true;
     } else if (word == "curve") {
-      std::string kt, ke;
+      std::string kt, ke, mark, rest;
       float t = 0, e = 0;
       if (!(ls >> kt >> t >> ke >> e) || kt != "T" || ke != "E")
-        return fail(error, where, "expected: curve T VALUE E VALUE");
+        return fail(error, where, "expected: curve T VALUE E VALUE [authored]");
+      const bool authored = static_cast<bool>(ls >> mark);
+      if ((authored && mark != "authored") || (ls >> rest))
+        return fail(error, where, "expected: curve T VALUE E VALUE [authored]");
       if (s.t.size() == durno::chart::kCurves) return fail(error, where, "curve count outside 1-10");
       s.t.push_back(t);
       s.e.push_back(e);
+      s.authored.push_back(authored);
       s.points.emplace_back();
     } else if (word == "end") {
       ChartRecord r;
@@ -102,6 +113,38 @@ bool compileSource(const std::string& name, const std::string& text, Records& re
   if (open) return fail(error, name, "record not ended");
   records = std::move(out);
   return true;
+}
+
+std::vector<std::string> chartProblems(const Records& records) {
+  std::vector<std::string> problems;
+  for (const auto& [n, r] : records) {
+    std::string why;
+    if (!durno::chart::checkRecord(r, why)) {
+      problems.push_back("record " + std::to_string(n) + ": " + why);
+      continue;
+    }
+    std::size_t first = 0;
+    for (std::size_t m = 0; m < static_cast<std::size_t>(r.nc); ++m) {
+      const std::size_t count = static_cast<std::size_t>(r.np[m]);
+      const std::string where = "record " + std::to_string(n) + " curve " + std::to_string(m + 1) + " (T " +
+                                std::to_string(static_cast<long>(r.t[m])) + "): ";
+      // Monotonic: A and B both rise along the curve.
+      for (std::size_t k = first + 1; k < first + count; ++k)
+        if (!(r.a[k] > r.a[k - 1]) || !(r.b[k] > r.b[k - 1]))
+          problems.push_back(where + "A or B does not rise at point " + std::to_string(k - first + 1));
+      // The curve starts on its elastic line, B = A E / 2 (E in 10^6 psi).
+      const double elastic = 0.5 * static_cast<double>(r.a[first]) * static_cast<double>(r.e[m]) * 1.0e6;
+      if (std::fabs(static_cast<double>(r.b[first]) / elastic - 1.0) > kElasticTolerance)
+        problems.push_back(where + "the first point does not lie on B = A E / 2 (B " + std::to_string(r.b[first]) +
+                           ", A E / 2 " + std::to_string(elastic) + ")");
+      // The curve covers A from its start to 0.1.
+      const float last = r.a[first + count - 1];
+      if (std::fabs(static_cast<double>(last) / kLastFactorA - 1.0) > 1.0e-6)
+        problems.push_back(where + "the curve ends at A " + std::to_string(last) + ", not at 0.1");
+      first += count;
+    }
+  }
+  return problems;
 }
 
 std::vector<std::byte> fileBytes(const Records& records) {

@@ -3,7 +3,9 @@
 //
 //   record N  chart C  curve K  "NAME"      starts a record (N must be the chart's record)
 //   b0 VALUE                                the factor B (psi) at which the curves begin
-//   curve T VALUE  E VALUE                  a curve: selection value and modulus in 10^6 psi
+//   curve T VALUE  E VALUE [authored]       a curve: selection value and modulus in 10^6 psi;
+//                                           "authored" marks a curve authored from a model,
+//                                           not read from the published chart
 //   A B                                     one point of the curve
 //   end                                     ends the record
 //
@@ -26,6 +28,13 @@ using Records = std::map<std::int64_t, durno::chart::ChartRecord>;
 
 // Compiles one source text (name is for messages) into records; false with the reason.
 bool compileSource(const std::string& name, const std::string& text, Records& records, std::string& error);
+
+// The engineering checks of an entered chart, beyond the record rules: along every curve A and
+// B rise, the first point lies on the elastic line B = A E / 2 (within 0.5 %), and the last
+// point is at A = 0.1. One line per problem; none when the charts pass.
+inline constexpr double kElasticTolerance = 0.005;
+inline constexpr double kLastFactorA = 0.1;
+std::vector<std::string> chartProblems(const Records& records);
 
 // The bytes of the chart file: record n at byte (n - 1) x 1088, records not given without
 // curves, up to the highest record given.

@@ -68,7 +68,8 @@ bool dumpCharts(const std::string& progFolder, std::ostream& out, std::string& e
     out << "\nb0 " << number(r.b0) << "\n";
     std::size_t p = 0;
     for (std::size_t m = 0; m < static_cast<std::size_t>(r.nc); ++m) {
-      out << "curve T " << number(r.t[m]) << "  E " << number(r.e[m]) << "\n";
+      out << "curve T " << number(r.t[m]) << "  E " << number(r.e[m]) << (ch::curveAuthored(r, m) ? "  authored" : "")
+          << "\n";
       for (std::int32_t j = 0; j < r.np[m]; ++j, ++p) {
         durno::Real sy = 0.0f, a = r.a[p], b = 0.0f, e = 0.0f;
         std::array<durno::Real, 3> id{};

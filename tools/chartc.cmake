@@ -9,6 +9,9 @@ target_include_directories(chartc_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAK
 add_executable(chartc ${CMAKE_CURRENT_SOURCE_DIR}/chartc.cpp)
 target_link_libraries(chartc PRIVATE chartc_core)
 
+add_executable(chartcheck ${CMAKE_CURRENT_SOURCE_DIR}/chartcheck.cpp)
+target_link_libraries(chartcheck PRIVATE chartc_core)
+
 add_library(chartdump_core STATIC ${CMAKE_CURRENT_SOURCE_DIR}/chart_dump.cpp)
 target_include_directories(chartdump_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(chartdump_core PUBLIC durno_engine)

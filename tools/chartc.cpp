@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     std::cerr << "chartc: no records\n";
     return 1;
   }
+  // A chart that breaks the engineering checks (chartcheck) is refused as well.
+  const std::vector<std::string> problems = chartc::chartProblems(records);
+  for (const std::string& p : problems) std::cerr << "chartc: " << p << "\n";
+  if (!problems.empty()) return 1;
   const std::vector<std::byte> file = chartc::fileBytes(records);
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

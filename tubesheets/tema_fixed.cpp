@@ -20,12 +20,14 @@
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
 #include "frame/units.hpp"
+#include "frame/work_budget.hpp"
 #include "extpressure/ext_pressure.hpp"
 #include "materials/design_data.hpp"
 #include "materials/material_notes.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/results_file.hpp"
+#include "report/work_budget_check.hpp"
 #include "shells/shell_design.hpp"
 #include "tubesheets/external_joint.hpp"
 #include "tubesheets/tema_helpers.hpp"
@@ -104,8 +106,14 @@ void missingAllowable(Real component, Real material) {
   MSGREG(msg::kMaterialNotFound, 0, 0, 0, material, 0.0f, 0.0f, 0.0f);
 }
 
-// Input that leaves no design defined: one console line naming the value.
+// Whether the last calculation refused its input: its report then prints no page.
+struct TemaRefusal {
+  bool refused = false;
+};
+
+// Input that leaves no design defined: one console line naming the value, and its error.
 bool refuseInput() {
+  engine().kept<TemaRefusal>().refused = false;
   const char* what = nullptr;
   Real value = 0.0f;
   if (!(block(Ftb::kTubePitch) > block(Ftb::kTubeOutsideDiameter))) {
@@ -129,6 +137,9 @@ bool refuseInput() {
   std::snprintf(line, sizeof line, " K_TSFIX - no design: %s %.4g", what, static_cast<double>(value));
   HostConsoleLine(line);
   traceLine(line);
+  ComponentScope scope(static_cast<Real>(Component::kFrontTubesheet));
+  MSGREG(msg::kTemaTubesheetNotDesigned, 0, 0, 0, value, 0.0f, 0.0f, 0.0f);
+  engine().kept<TemaRefusal>().refused = true;
   return true;
 }
 
@@ -566,6 +577,21 @@ bool prepare(TemaWork& w) {
 
 // ---- One tubesheet ----------------------------------------------------------------------------
 
+}  // namespace
+
+Real temaThicknessAllowance(int tubesheet) {
+  // TEMA RCB-7.1: the effective thickness is the plate less the shell-side and tube-side
+  // allowances and less the pass-partition groove depth beyond the tube-side allowance. A front
+  // tubesheet has grooves with two or more passes, a rear one with more than two.
+  const Real shellSide = block(Ftb::kTubesheetCorrosionShellSide), tubeSide = block(Ftb::kTubesheetCorrosionTubeSide);
+  const Real passes = block(Ftb::kTubePasses);
+  Real groove = engine().inpval(Inpval::kTubesheetGrooveDepth);
+  if (!(groove > 0.0f) || passes <= 1.0f || (tubesheet == 2 && passes <= 2.0f)) groove = 0.0f;
+  return shellSide + tubeSide + std::max(groove - tubeSide, 0.0f);
+}
+
+namespace {
+
 void tubesheetStart(TemaWork& w) {
   const TsoperView op;
   EngineState& st = engine();
@@ -638,9 +664,15 @@ void tubesheetStart(TemaWork& w) {
     w.minimum = std::max(w.minimum, cw(R::kExtensionThicknessCopy));
   }
 
-  // Start thickness.
-  Real start = entered;
-  w.enteredThickness = entered;
+  // Start thickness. An entered thickness is the plate as built: the TEMA formulas take its
+  // effective thickness, less both allowances and the groove depth beyond the tube-side one.
+  cw(R::kGrooveExcess) = temaThicknessAllowance(w.t) - allowance;
+  Real start = entered > 0.0f ? entered - temaThicknessAllowance(w.t) : 0.0f;
+  if (entered > 0.0f && !(start > 0.0f)) {
+    MSGREG(msg::kTubesheetAllowancesTakeThickness, 0, 0, 0, entered, temaThicknessAllowance(w.t), 0.0f, 0.0f);
+    start = 0.0f;
+  }
+  w.enteredThickness = start;
   if (!(start > 0.0f) && w.previousThickness[w.t - 1] > 0.0f) start = w.previousThickness[w.t - 1];
   w.thicknessGiven = start > 0.0f;
   if (!(start > 0.0f)) {
@@ -935,6 +967,11 @@ void iterate(TemaWork& w) {
   const std::size_t k = static_cast<std::size_t>(w.k);
   w.iterations = 0;
   for (;;) {
+    // Each step is one design call of the component's work budget.
+    if (!designCallAllowed()) {
+      w.abandoned = true;
+      return;
+    }
     const Real required = thicknessStep(w);
     if (w.abandoned) return;
     cw(R::kStepThickness) = required;
@@ -1114,6 +1151,12 @@ void runTema(I64 member) {
   EngineState& st = engine();
   HostProgress(1, " K_TSFIX - Calculating fixed tubesheets");
   if (refuseInput()) return;
+  // The tubesheets of the calculation and the expansion joint designed in its loops share the
+  // work budget of the front tubesheet (of member 2, the member's front tubesheet).
+  const I64 firstSheet = member == 2 ? Component::kMember2Tubesheet : Component::kFrontTubesheet;
+  const ComponentWork work(static_cast<Real>(firstSheet));
+  const ComponentWork rearWork(static_cast<Real>(firstSheet + 1));
+  const ComponentWork jointWork(static_cast<Real>(Component::kExpansionJoint));
 
   TemaWork w;
   w.member = member;
@@ -1148,6 +1191,7 @@ void runTema(I64 member) {
         cycleStart = false;
       }
       onePass(w);
+      if (workBudgetSpent()) break;
       if (!w.abandoned) {
         // Two-tubesheet cycles.
         if (cw(R::kDistinctTubesheets) == 2.0f) {
@@ -1188,6 +1232,7 @@ void runTema(I64 member) {
       }
       break;
     }
+    if (workBudgetSpent()) break;
     if (!external) temaJointMessages(w);
     if (restarts < kRestartBound && replaceMaterial(w)) {
       cw(R::kSpringRateCorroded) = 0.0f;
@@ -1200,6 +1245,11 @@ void runTema(I64 member) {
     break;
   }
 
+  if (workBudgetSpent()) {
+    // The work budget stopped the calculation: the tubesheets and the joint are not designed.
+    if (external) EXJCLOSE();
+    return;
+  }
   if (w.q == 2) withJointChecks(w);
   scrub();
   save(w, true);
@@ -1212,6 +1262,8 @@ void runTema(I64 member) {
 }  // namespace
 
 void K_TSFIX() { runTema(0); }
+
+bool temaTubesheetsRefused() { return engine().kept<TemaRefusal>().refused; }
 
 void K_TSFIXM(I64 member) {
   if (partDesignCallNotes()) logStubCall("K_TSFIXM", member);

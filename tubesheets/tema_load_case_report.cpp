@@ -76,12 +76,12 @@ class LoadCasePage {
     // Spring rates: none for the two cases without joint.
     line.text("C00L01", "-");
     line.text("C00L01", "-");
-    line.number("E00L0000", word(R::kSpringRate));
-    line.number("E00L0000", word(R::kSpringRateCorroded));
+    caseCell(line, "E00L0000", 2, word(R::kSpringRate));
+    caseCell(line, "E00L0000", 3, word(R::kSpringRateCorroded));
     line.text("C00L01", "-");
     line.text("C00L01", "-");
-    line.number("E00L4400", st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointAsBuiltFactor));
-    line.number("E00L4400", st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCorrodedFactor));
+    caseCell(line, "E00L4400", 2, st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointAsBuiltFactor));
+    caseCell(line, "E00L4400", 3, st.cmptab(Component::kExpansionJoint, Cmptab::kThickJointCorrodedFactor));
     caseRun(line, "E00L1100", R::kTubeLength);
     caseRun(line, "E00L8800", R::kJ);
     caseRun(line, "E00L0000", R::kReferenceStiffness);
@@ -117,8 +117,8 @@ class LoadCasePage {
     // G for the cases without joint, the joint's inside diameter Dj for the cases with it.
     line.number("E00L8100", word(R::kShellInsideDiameter));
     line.number("E00L8100", word(R::kShellInsideDiameter + 1));
-    line.number("E00L8100", word(R::kJointInsideDiameter));
-    line.number("E00L8100", word(R::kJointInsideDiameterCorroded));
+    caseCell(line, "E00L8100", 2, word(R::kJointInsideDiameter));
+    caseCell(line, "E00L8100", 3, word(R::kJointInsideDiameterCorroded));
     caseRun(line, "E00L1300", R::kPsEffective);
     line.hand(mode_, "K_MB0024");
   }

@@ -123,6 +123,7 @@ inline constexpr std::size_t kTubeWall = 419;
 inline constexpr std::size_t kTubeCount = 420;
 inline constexpr std::size_t kTubePitch = 421;
 inline constexpr std::size_t kOverallTubeLength = 422;
+inline constexpr std::size_t kGrooveExcess = 423;              // groove depth beyond the tube-side allowance
 inline constexpr std::size_t kEnteredThickness = 425;
 inline constexpr std::size_t kConstructionCode = 426;
 inline constexpr std::size_t kLargestBending = 427;

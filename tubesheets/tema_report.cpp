@@ -11,6 +11,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
+#include "frame/trace.hpp"
 #include "frame/vocabulary.hpp"
 #include "materials/prop.hpp"
 #include "report/page_heading.hpp"
@@ -33,28 +34,40 @@ std::string titleText(I64 slot, I64 titleSelector) {
 
 I64 unitSystem() { return wholePart(engine().jobctl(Jobctl::kUnitSystem)); }
 
+bool jointCasesDesigned() {
+  return word(TemaRec::kSpringRate) > 0.0f || word(TemaRec::kSpringRateCorroded) > 0.0f;
+}
+
+void caseCell(BlockLine& line, std::string_view code, std::size_t column, Real value) {
+  if (column >= 2 && !jointCasesDesigned())
+    line.text("W00L01", "-");
+  else
+    line.number(code, value);
+}
+
 void caseRun(BlockLine& line, std::string_view code, std::size_t first) {
-  for (std::size_t o : kPrintOrder) line.number(code, word(first + o));
+  for (std::size_t c = 0; c < kPrintOrder.size(); ++c) caseCell(line, code, c, word(first + kPrintOrder[c]));
 }
 
 void pairRun(BlockLine& line, std::string_view code, std::size_t first) {
-  for (std::size_t o : kPairOrder) line.number(code, word(first + o));
+  for (std::size_t c = 0; c < kPairOrder.size(); ++c) caseCell(line, code, c, word(first + kPairOrder[c]));
 }
 
 void fourTimes(BlockLine& line, std::string_view code, Real value) {
-  for (int n = 0; n < 4; ++n) line.number(code, value);
+  for (std::size_t c = 0; c < 4; ++c) caseCell(line, code, c, value);
 }
 
 void markedRun(BlockLine& line, std::string_view code, std::size_t first, const StressMarks& marks, int group) {
-  for (std::size_t o : kPrintOrder) {
-    line.number(code, word(first + o));
+  for (std::size_t c = 0; c < kPrintOrder.size(); ++c) {
+    const std::size_t o = kPrintOrder[c];
+    caseCell(line, code, c, word(first + o));
     line.text("C00L01", std::string(1, marks.mark[static_cast<std::size_t>(group - 1)][o]));
   }
 }
 
 void combinationTable(BlockLine& line, std::string_view code, std::size_t first, std::size_t rows) {
   for (std::size_t i = 0; i < rows; ++i)
-    for (std::size_t o : kPrintOrder) line.number(code, word(first + rows * o + i));
+    for (std::size_t c = 0; c < kPrintOrder.size(); ++c) caseCell(line, code, c, word(first + rows * kPrintOrder[c] + i));
 }
 
 }  // namespace temarpt
@@ -201,14 +214,27 @@ class TubesheetPage {
     title(line, slot_, selector_);
     line.code(unitCode<quantity::kLength>);
     line.number("E00L8800", word(R::kLigamentEfficiency));
+    // The entered thickness is the plate as built; beside it its effective (net) thickness, and
+    // beside the required (net) thickness the thickness it asks of the plate with the allowances.
     const Real entered = word(R::kEnteredThickness);
-    for (int n = 0; n < 4; ++n) {
-      if (entered > 0.0f)
-        line.number("E00L8100", entered);
+    const Real allowances =
+        word(R::kTubesheetCorrosionShellSide) + word(R::kTubesheetCorrosionTubeSide) + word(R::kGrooveExcess);
+    for (Real shown : {entered, entered - allowances}) {
+      for (int n = 0; n < 4; ++n) {
+        if (entered > 0.0f && (n < 2 || jointCasesDesigned()))
+          line.number("E00L8100", shown);
+        else
+          line.text("W00L01", "-");
+      }
+    }
+    caseRun(line, "E00L8100", R::kRequiredThickness);
+    for (std::size_t o : kPrintOrder) {
+      const Real required = word(R::kRequiredThickness + o);  // 0: a case not designed
+      if (required > 0.0f)
+        line.number("E00L8100", required + allowances);
       else
         line.text("W00L01", "-");
     }
-    caseRun(line, "E00L8100", R::kRequiredThickness);
     caseRun(line, "E00L8100", R::kBendingThicknessShell);
     caseRun(line, "E00L8100", R::kBendingThicknessTube);
     caseRun(line, "E00L8100", R::kShearThicknessShell);
@@ -248,6 +274,10 @@ class TubesheetPage {
 }  // namespace
 
 void K_TSRPT(std::string_view mode, I64 slot, I64 titleSelector) {
+  if (temaTubesheetsRefused()) {
+    traceLine("K_TSRPT: the tubesheets were not designed; no page is printed");
+    return;
+  }
   const Real construction = engine().inpval(Inpval::kTubesheetConstruction);
   const Descriptions d = descriptions(construction);
   K_PAGEHD(1, -2);

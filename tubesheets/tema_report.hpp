@@ -62,6 +62,12 @@ StressMarks stressMarks(TubeLimit tubeLimit);
 // A record word of PRTREC (1-500).
 inline Real word(std::size_t n) { return engine().prtrec(n); }
 
+// Whether the run designed the two cases with an expansion joint (columns 3 and 4 of the case
+// tables): only a joint gives them a spring rate. Without one those columns print "-".
+bool jointCasesDesigned();
+// One cell of a four-case table, column 0-3; a with-joint column of a run without them is "-".
+void caseCell(BlockLine& line, std::string_view code, std::size_t column, Real value);
+
 // Helpers that append the common item shapes.
 inline void title(BlockLine& line, I64 slot, I64 selector) { line.text("W00L24", titleText(slot, selector)); }
 // The four design cases of a run of words starting at `first`, in print order.

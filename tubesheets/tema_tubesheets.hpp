@@ -14,6 +14,11 @@ namespace durno {
 inline constexpr I64 kTemaSlotMember1 = Component::kFrontTubesheet;
 inline constexpr I64 kTemaSlotMember2 = Component::kMember2Tubesheet;
 
+// What an entered (as built) tubesheet t (1 front, 2 rear) gives up to its effective TEMA
+// thickness: the shell-side and tube-side allowances and the pass-partition groove depth beyond
+// the tube-side allowance, from the fixed-tubesheet input block in CMPREC.
+Real temaThicknessAllowance(int tubesheet);
+
 // The fixed-tubesheet calculation (no arguments): reads the 500-word fixed-tubesheet input
 // block in CMPREC, saves its results from CALCWORK in slot 11 and leaves in CALCWORK the words
 // the driver reads (349, 360, 361, 365, 368, 393, 394, 430, 433, 434, 485).
@@ -29,6 +34,10 @@ void K_TSDIFX(Real& shellTemperature, Real& tubeTemperature, Real baseTemperatur
 //  1 member selector: 2, then 1 from the driver; results in slot 11 (member 1) or 13 (member 2),
 //    CALCWORK words 433 and 434 as K_TSFIX leaves them
 void K_TSFIXM(I64 member);
+
+// True when the last fixed-tubesheet calculation of the run refused its input (error 1502):
+// the tubesheets were not designed, and their report prints no page.
+bool temaTubesheetsRefused();
 
 // The report of one fixed-tubesheet result slot:
 //  1 report mode of 3 characters ("DO " in the report pass)

@@ -5,6 +5,7 @@
 #include "uhx/uhx_analysis.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -17,8 +18,10 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/routine_support.hpp"
 #include "frame/trace.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/work_budget_check.hpp"
 #include "tubesheets/tube_joints.hpp"
 #include "uhx/uhx_frame.hpp"
 
@@ -44,13 +47,39 @@ struct CallNotes {
   bool on = false;
 };
 
-void consoleRefusal(const char* what, Real value) {
+// Whether the last analysis of the run refused its part: the report then prints no page.
+struct UhxRefusal {
+  bool refused = false;
+};
+
+void refusePart() { engine().kept<UhxRefusal>().refused = true; }
+
+// A console line, its numbered error for the tubesheet and the part refused.
+void consoleRefusal(const char* what, Real value, Real component) {
   // A console line holds at most 80 characters: the text is formed whole, then cut.
   char text[160];
   std::snprintf(text, sizeof text, " K_UHXTS - no analysis: %s %.4g", what, static_cast<double>(value));
   const std::string line = std::string(text).substr(0, 80);
   HostConsoleLine(line.c_str());
   traceLine(line);
+  const bool tubesheet = component == static_cast<Real>(Component::kFrontTubesheet) ||
+                         component == static_cast<Real>(Component::kRearTubesheet);
+  ComponentScope scope(tubesheet ? component : static_cast<Real>(Component::kFrontTubesheet));
+  MSGREG(msg::kUhxNotAnalysed, 0, 0, 0, value, 0.0f, 0.0f, 0.0f);
+  refusePart();
+}
+
+// Results that are not finite numbers (a tubesheet far thinner or a shell far wider than the
+// analysis can hold): the part is refused with its error rather than reported as nan.
+bool resultsFinite(const UhxFrame& f) {
+  const auto words = engine().calcwork.all();
+  if (std::all_of(words.begin(), words.end(), [](Real v) { return std::isfinite(v); }) && std::isfinite(f.h))
+    return true;
+  traceLine(" K_UHXTS: a result is not a finite number; the tubesheet is not analysed");
+  ComponentScope scope(f.a.component);
+  MSGREG(msg::kUhxResultNotFinite, 0, 0, 0, std::isfinite(f.h) ? f.h : 0.0f, 0.0f, 0.0f, 0.0f);
+  refusePart();
+  return false;
 }
 
 // The inputs without which no case can be formed; false (with one console line) when one fails.
@@ -59,19 +88,19 @@ bool inputsUsable(const UhxFrame& f, I64 zeroWord) {
   const Real start = a.enteredThickness > 0.0f ? a.enteredThickness : engine().jobctl(Jobctl::kDefaultStartThickness);
   if (!(a.component == static_cast<Real>(Component::kFrontTubesheet) ||
         a.component == static_cast<Real>(Component::kRearTubesheet))) {
-    consoleRefusal("component number", a.component);
+    consoleRefusal("component number", a.component, a.component);
   } else if (zeroWord != 0) {
-    consoleRefusal("argument 46 not 0:", static_cast<Real>(zeroWord));
+    consoleRefusal("argument 46 not 0:", static_cast<Real>(zeroWord), a.component);
   } else if (!(a.tubeCount >= 1.0f)) {
-    consoleRefusal("number of tubes", a.tubeCount);
+    consoleRefusal("number of tubes", a.tubeCount, a.component);
   } else if (!(a.tubeOutsideDiameter > 0.0f)) {
-    consoleRefusal("tube outside diameter", a.tubeOutsideDiameter);
+    consoleRefusal("tube outside diameter", a.tubeOutsideDiameter, a.component);
   } else if (!(a.tubePitch > a.tubeOutsideDiameter)) {
-    consoleRefusal("tube pitch not above the tube diameter:", a.tubePitch);
+    consoleRefusal("tube pitch not above the tube diameter:", a.tubePitch, a.component);
   } else if (!(a.outerTubeLimit > a.tubeOutsideDiameter)) {
-    consoleRefusal("outer tube limit not above the tube diameter:", a.outerTubeLimit);
+    consoleRefusal("outer tube limit not above the tube diameter:", a.outerTubeLimit, a.component);
   } else if (!(a.tubeLength > 2.0f * start)) {
-    consoleRefusal("tube length not above twice the tubesheet thickness:", a.tubeLength);
+    consoleRefusal("tube length not above twice the tubesheet thickness:", a.tubeLength, a.component);
   } else {
     return true;
   }
@@ -246,6 +275,8 @@ UhxNext sweep(UhxFrame& f) {
       cs.h = f.h;
       cs.jointRate = f.a.jointSpringRate;
       cs.boltLoad = f.a.boltLoad;
+      // Each loading case calculated is one design call of the tubesheet's work budget.
+      if (!designCallAllowed()) return UhxNext::kReturn;
       const UhxNext next = calculateCase(f, cs);
       if (next != UhxNext::kGoOn) return next;
     }
@@ -280,7 +311,10 @@ void runFrom(UhxFrame& f, UhxNext entry) {
         if (uhxShellElementInUse()) uhxShellElementCheck(f);
         uhxBracketingAtEntryD(f);
         uhxBuildCaseTable(f);
-        if (!uhxMaterialValues(f)) return;
+        if (!uhxMaterialValues(f)) {  // a missing allowable, with its error
+          refusePart();
+          return;
+        }
         [[fallthrough]];
       case UhxNext::kEntryE:
         uhxProbe("entryE", f);
@@ -311,6 +345,7 @@ void runFrom(UhxFrame& f, UhxNext entry) {
       continue;
     }
     uhxRestoreGoverningCase(f);
+    if (!resultsFinite(f)) return;
     uhxNamedResults(f);
     uhxSaveRecords(f);
     uhxSummaries(f);
@@ -329,6 +364,8 @@ void runFrom(UhxFrame& f, UhxNext entry) {
 }  // namespace
 
 FlangedExtensionBlock& flangedExtensionBlock() { return engine().kept<FlangedExtensionBlock>(); }
+
+bool uhxPartRefused() { return engine().kept<UhxRefusal>().refused; }
 
 void setUhxCallNotes(bool on) { engine().kept<CallNotes>().on = on; }
 bool uhxCallNotes() { return engine().kept<CallNotes>().on; }
@@ -392,6 +429,7 @@ void K_UHXTS(Real shellInsideDiameter, Real shellThickness, Real shellMaterial, 
                 unused50);
   }
   clearedWord = 0;
+  engine().kept<UhxRefusal>().refused = false;
 
   UhxFrame f;
   UhxArguments& a = f.a;
@@ -431,7 +469,8 @@ void K_UHXTS(Real shellInsideDiameter, Real shellThickness, Real shellMaterial, 
   a.component = component;
   a.tubeDesignTemperature = tubeDesignTemperature;
 
-  if (inputsUsable(f, zeroWord)) {
+  const ComponentWork work(component);
+  if (!workBudgetSpent() && inputsUsable(f, zeroWord)) {
     setUp(f);
     runFrom(f, UhxNext::kEntryA);
   }

@@ -100,6 +100,10 @@ void K_UHXTS(Real shellInsideDiameter, Real shellThickness, Real shellMaterial, 
              Real temaRequiredThickness, Real& lastThickness, Real jointHeight, Real component, I64 zeroWord,
              I64& clearedWord, Real tubeDesignTemperature, Real unused49, Real unused50);
 
+// True when the last UHX analysis of the run refused its tubesheet (its input defines no
+// case, an allowable is missing, or a result is not a finite number): no page is printed.
+bool uhxPartRefused();
+
 // Call notes of the driver tests: while on, K_UHXTS logs its call with its arguments.
 void setUhxCallNotes(bool on);
 bool uhxCallNotes();

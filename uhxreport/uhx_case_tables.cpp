@@ -150,7 +150,10 @@ void tubeStressTable(std::string_view mode, UhxReportState& s, const CaseValues&
       {Q::kTubeForceMin, "E00L2200"},     {Q::kTubeForceMax, "E00L2200"},     {Q::kTubeStressMin, "E00L0200"},
       {Q::kRadiusAtForceMin, "E00L2200"}, {Q::kTubeStressMax, "E00L0200"},    {Q::kRadiusAtForceMax, "E00L2200"},
       {Q::kTubeAllowable, "E00L0200"},    {Q::kBucklingAllowableFirst, "E00L0200"}};
-  for (const auto& [quantity, code] : rows) row(line, code, cases, [&](std::size_t n) { return v.at(quantity, n); });
+  for (const auto& r : rows) {
+    const std::size_t quantity = r.first;
+    row(line, r.second, cases, [&](std::size_t n) { return v.at(quantity, n); });
+  }
   line.hand(mode, "K_MB0138");
 }
 

@@ -95,8 +95,9 @@ Real operatingTable(std::string_view mode, UhxReportState& s) {
   for (std::size_t n = kFirstOperatingCase; n <= kLastCase; ++n) {
     const Real ps = c.shellPressure(n), ts = c.shellTemperature(n), pt = c.tubePressure(n), tt = c.tubeTemperature(n);
     // A value that is not a number compares unequal to 0, so it counts as given.
+    // A case that is not given leaves its row blank, and the page leaves a blank row out.
     if (!(ps != 0.0f || ts != 0.0f || pt * s.printScale != 0.0f || tt != 0.0f)) {
-      for (int k = 0; k < kRowFields; ++k) line.dash();
+      for (int k = 0; k < kRowFields; ++k) line.blank();
       continue;
     }
     const Real mean = uhxTmet()(UhxTmet::caseWord(UhxTmet::CaseArray::Average, n));

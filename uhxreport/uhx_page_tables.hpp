@@ -92,7 +92,7 @@ enum T : std::size_t { kCaption };
 enum V : std::size_t { kEntered, kDiameterA };
 }  // namespace geometry
 inline constexpr std::array<Field, 14> kMB0105 = {{
-    word(W::kThickness, "E00A8200", kLength), value(geometry::kEntered, "E00A8200", kLength),
+    word(W::kThickness, "E00A8200", kLength), value(geometry::kEntered, "E00A8200", kLength, Dash::kNotPositive),
     word(W::kShellAllowance, "E00A8200", kLength), word(W::kChannelAllowance, "E00A8200", kLength),
     word(W::kShellSideAllowance, "E00A8200", kLength), word(W::kTubeSideAllowance, "E00A8200", kLength),
     text(geometry::kCaption, "W00L70"), word(W::kShellDiameter, "E00A8200", kLength),
@@ -101,7 +101,7 @@ inline constexpr std::array<Field, 14> kMB0105 = {{
     word(W::kTubesheetDiameter, "E00A8200", kLength), word(W::kBoltCircle, "E00A8200", kLength, Dash::kNotPositive),
 }};
 inline constexpr std::array<Field, 24> kMB0104 = {{
-    word(W::kThickness, "E00A8200", kLength), value(geometry::kEntered, "E00A8200", kLength),
+    word(W::kThickness, "E00A8200", kLength), value(geometry::kEntered, "E00A8200", kLength, Dash::kNotPositive),
     word(W::kShellAllowance, "E00A8200", kLength), word(W::kChannelAllowance, "E00A8200", kLength),
     word(W::kShellSideAllowance, "E00A8200", kLength), word(W::kTubeSideAllowance, "E00A8200", kLength),
     word(W::kShellDiameterPass, "E00A8200", kLength), word(W::kArgument1Echo, "E00A8200", kLength),
@@ -224,16 +224,16 @@ inline constexpr std::array<Field, 10> kMA0016 = {{
     word(W::kTubeStiffness, "E00A0100", kStiffness), word(W::kStiffnessRatio, "E00L44000"),
     word(W::kJointRatio, "E00L8800"), word(W::kShellBeta, "E00A4400", unitCode<quantity::kPerLength>),
     word(W::kShellEdgeK, "E00A0000", unitCode<quantity::kForce>), word(W::kShellLambda, "E00A0000", kPressure),
-    text(coeff::kDelta, "W00L26"), word(W::kShellDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
+    text(coeff::kDelta, "W00L26"), word(W::kShellDelta, "E00A7700", kFlexibility),
 }};
 inline constexpr std::array<Field, 5> kMA0154 = {{
     word(W::kChannelBeta, "E00A4400", unitCode<quantity::kPerLength>), word(W::kChannelEdgeK, "E00A0000", unitCode<quantity::kForce>),
     word(W::kChannelLambda, "E00A0000", kPressure), text(coeff::kDelta, "W00L26"),
-    word(W::kChannelDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
+    word(W::kChannelDelta, "E00A7700", kFlexibility),
 }};
 inline constexpr std::array<Field, 4> kMA0155 = {{
     word(W::kChannelBeta, "E00A4400", unitCode<quantity::kPerLength>), word(W::kChannelEdgeK, "E00A0000", unitCode<quantity::kForce>),
-    word(W::kChannelLambda, "E00A0000", kPressure), word(W::kChannelDelta, "E00A7700", unitCode<quantity::kSpecificVolume>),
+    word(W::kChannelLambda, "E00A0000", kPressure), word(W::kChannelDelta, "E00A7700", kFlexibility),
 }};
 
 // K_MA0020, effective elastic constants and plate factors.

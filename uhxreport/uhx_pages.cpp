@@ -5,6 +5,8 @@
 
 #include "frame/engine_state.hpp"
 #include "report/block_line.hpp"
+#include "report/composer.hpp"
+#include "report/field_codes.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 
 namespace durno::uhxreport {
@@ -13,6 +15,12 @@ namespace {
 
 constexpr Real kMillion = 1.0e6f;
 constexpr Real kNoJoint = 1.0e20f;
+
+std::string_view flexibilityUnit(I64 unitSystem) {
+  if (unitSystem == kUnitsSI) return "mm/MPa";
+  if (unitSystem == kUnitsMetric) return "mm3/kgf";
+  return "in/psi";
+}
 
 bool isBlank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -57,6 +65,9 @@ void addField(BlockLine& line, const Field& f, const PageInputs& in) {
     line.dash();
   } else if (f.unit.empty()) {
     line.number(f.code, v);
+  } else if (f.unit == kFlexibility) {
+    line.number(f.code, v);
+    line.text("W00L07", flexibilityUnit(composerUnitSystem()));
   } else {
     line.value(f.code, v, f.unit);
   }

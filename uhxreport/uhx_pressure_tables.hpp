@@ -68,7 +68,7 @@ inline constexpr std::array<Field, 11> kMA0032 = {{
     word(UhxCaseRecord::kFQSigned, "E00L8800"), word(UhxCaseRecord::kFQ, "E00L8800"),
     text(ma0032::kDiameterNote, "W00L24", Dash::kBlankFill), word(UhxCaseRecord::kPlainShear, "E00A0200", kStress),
     word(UhxCaseRecord::kShearStress, "E00A0200", kStress), word(UhxCaseRecord::kTubesheetAllowable, "E00A0200", kStress),
-    value(ma0032::kYield, "E00A0200", kStress), word(UhxCaseRecord::kShearAllowable, "E00A0200", kStress),
+    value(ma0032::kYield, "E00A0200", kStress, Dash::kNotPositive), word(UhxCaseRecord::kShearAllowable, "E00A0200", kStress),
     text(ma0032::kFail, "W00L79", Dash::kBlankFill), value(ma0032::kTauMagnitude, "E00A0200", kStress),
     word(UhxCaseRecord::kShearAllowable, "E00A0200", kStress),
 }};

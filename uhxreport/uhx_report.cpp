@@ -321,6 +321,10 @@ void K_UHXRPT(std::string_view mode, I64 component, I64 titleSelector) {
     traceLine("K_UHXRPT: component " + std::to_string(component) + " is not a tubesheet (11 or 12); nothing is written");
     return;
   }
+  if (uhxPartRefused()) {
+    traceLine("K_UHXRPT: the tubesheet was not analysed; no page is printed");
+    return;
+  }
   UhxReportState& s = uhxReportState();
   if (!prepareReport(s, component, titleSelector)) return;
 

@@ -184,6 +184,10 @@ inline constexpr std::string_view kPressure = unitCode<quantity::kPressure>;
 inline constexpr std::string_view kStiffness = unitCode<quantity::kForcePerLength>;
 inline constexpr std::string_view kStress = unitCode<quantity::kStress>;
 inline constexpr std::string_view kForce = unitCode<quantity::kForceConverted>;
+// The shell and channel flexibilities delta s and delta c, a length over a pressure: printed
+// with the unit of the job's unit system as a text ("in/psi", "mm/MPa", "mm3/kgf"), since no
+// unit class of the report holds it.
+inline constexpr std::string_view kFlexibility = "flexibility";
 
 constexpr Field word(std::size_t w, std::string_view code, std::string_view unit = {}, Dash d = Dash::kNone) {
   return {Src::kWord, w, code, unit, d};

@@ -56,7 +56,7 @@ inline constexpr std::size_t kV = 140;
 inline constexpr std::size_t kSmallF = 141;                  // f
 inline constexpr std::size_t kE = 142;                       // e = F/h0
 inline constexpr std::size_t kTePlus1 = 143;
-inline constexpr std::size_t kTe1333Plus1 = 144;             // 1.333 te + 1
+inline constexpr std::size_t kTe133Plus1 = 144;              // 1.33 te + 1
 inline constexpr std::size_t kTeOverT = 145;                 // (te + 1)/T
 inline constexpr std::size_t kT3OverD = 146;                 // t^3/d
 inline constexpr std::size_t kL = 147;

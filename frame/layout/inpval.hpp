@@ -314,6 +314,13 @@ inline constexpr std::size_t kNoNeckValue = 253;             // 2 (yes): the nec
 // torispherical head; the setup maps it to the PartType.
 inline constexpr std::size_t kNozzleShellKind = 262;
 inline constexpr std::size_t kNozzleSecondJointEfficiency = 41;  // E2 of the nozzle (1 when not given)
+// Weld legs the job gives (0: designed, rounded up to the leg step): each is checked as given,
+// never rounded or raised, and the UG-41 weld strengths follow from it; a weld path it leaves too
+// weak raises warning 305.
+inline constexpr std::size_t kOuterNozzleWeldLeg = 4024;  // outer nozzle weld leg (leg 1 of sketches (i)-(k))
+inline constexpr std::size_t kNozzlePadWeldLeg = 4025;    // nozzle-to-pad weld leg
+inline constexpr std::size_t kOuterPadWeldLeg = 4026;     // outer pad weld leg
+inline constexpr std::size_t kInnerWeldLeg = 4027;        // inner nozzle weld leg, its allowance included
 
 // ---- Local loads (input type 8) and allowable nozzle loads (input type 9) -------------------
 
@@ -389,6 +396,9 @@ inline constexpr std::size_t kSaddleShellJointEfficiency = 290;
 inline constexpr std::size_t kSaddle1Load = 39;      // Q1 (0: half the total load)
 inline constexpr std::size_t kSaddle2Load = 40;      // Q2
 inline constexpr std::size_t kSaddleRingSpacing = 90;  // saddle jobs: positive keeps the ring spacing
+// 2 (yes): the saddles are welded to the shell, and the shell's compression over the saddle takes
+// Zick's k = 0.1; any other value (a loose saddle) k = 1.
+inline constexpr std::size_t kSaddleWeldedToShell = 4028;
                                                        // (item 90 of input type 3 is kSecondPartKind)
 // Source of the additional saddle load: 1 component 122, 3 and 4 the loads of component 129,
 // 2 none (the fixed-tubesheet setup carries it unread).

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/layout/bolted_joint_block.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/records.hpp"
@@ -93,8 +94,11 @@ enum class Relation : unsigned char {
   kBelow,          // the first item is below the second
   kBelowHalf,      // the first is below half the second (a thickness below its radius)
   kAboveByHoles,   // the first (a bolt circle) is above the second (a bore) by two bolt holes
+  kAllowanceBelow, // the first (a corrosion allowance) is below the second (its part's thickness)
 };
 
+// A relation is checked in the input types it lists that read its first item and its second
+// (or the alternative).
 struct ItemRelation {
   TypeMask types;
   std::size_t first;
@@ -151,7 +155,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kMinimumPressureTubeSide, "MinimumPressureTubeSide", Unit::kPressure, kType7, Domain::kFinite, Component::kNoComponent,
      "MinimumPressureTubeSide",
      "0: not given"},
-    {Inpval::kExternalDesignPressure, "ExternalDesignPressure", Unit::kPressure, kType1 | kType2 | kType12, Domain::kFinite, Component::kNoComponent,
+    {Inpval::kExternalDesignPressure, "ExternalDesignPressure", Unit::kPressure, kType1 | kType2 | kType3 | kType12, Domain::kFinite, Component::kNoComponent,
      "External pressure on the flanged joint (input types 1 and 2).",
      "0: not given"},
     {Inpval::kSecondLoadCasePressure, "SecondCasePressure", Unit::kPressure, kType8, Domain::kFinite, Component::kNoComponent,
@@ -160,7 +164,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kCladCorrosionAllowanceShellSide, "CladCorrosionAllowanceShellSide", Unit::kLength, kNoInputType, Domain::kAllowance, Component::kNoComponent,
      "Corrosion allowances of clad parts of the shell side and the tube side.",
      "0: not given"},
-    {Inpval::kCladShellCorrosion, "CladShellCorrosion", Unit::kLength, kType3 | kType4 | kType5 | kType6 | kType7, Domain::kAllowance, Component::kNoComponent,
+    {Inpval::kCladShellCorrosion, "CladShellCorrosion", Unit::kLength, kType4 | kType5 | kType6 | kType7, Domain::kAllowance, Component::kNoComponent,
      "clad components 1, 4, 126, 127",
      "0: not given"},
     {Inpval::kCladCorrosionAllowanceTubeSide, "CladCorrosionAllowanceTubeSide", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType5 | kType6 | kType7, Domain::kAllowance, Component::kNoComponent,
@@ -325,13 +329,13 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kInsideDiameter, "InsideDiameter", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType6 | kType7 | kType8 | kType9 | kType12, Domain::kPositive, Component::kNoComponent,
      "inside diameter of the main part",
      "from the outside diameter"},
-    {Inpval::kShellThickness, "ShellThickness", Unit::kLength, kEveryJob, Domain::kPositive, Component::kShell,
+    {Inpval::kShellThickness, "ShellThickness", Unit::kLength, kType2 | kType3 | kType4 | kType7, Domain::kPositive, Component::kShell,
      "shell thickness",
      "designed"},
     {Inpval::kFrontPartThickness, "ChannelThickness", Unit::kLength, kType2 | kType3 | kType7, Domain::kPositive, Component::kFrontHead,
      "channel thickness",
      "designed"},
-    {Inpval::kThickness, "Thickness", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType5 | kType6 | kType7 | kType10 | kType11 | kType12, Domain::kPositive, Component::kNoComponent,
+    {Inpval::kThickness, "Thickness", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType6 | kType7 | kType11 | kType12, Domain::kPositive, Component::kNoComponent,
      "entered thickness of the main part (the design checks it instead of choosing one)",
      "designed"},
     {Inpval::kThickness, "ShellThickness", Unit::kLength, kType8 | kType9, Domain::kPositive, Component::kNoComponent,
@@ -457,7 +461,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kExpansionDepthDeduction, "ExpansionDepthDeduction", Unit::kLength, kType7, Domain::kPositive, Component::kNoComponent,
      "taken off the expanded length (absolute)",
      "0: not given"},
-    {Inpval::kFlangeThickness, "FlangeThickness", Unit::kLength, kType1 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+    {Inpval::kFlangeThickness, "FlangeThickness", Unit::kLength, kType1 | kType2 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
      "Entered flange thickness: positive rates the flange, and a joint without a design pressure takes the joint's maximum allowable pressure.",
      "0: not given"},
     {Inpval::kExpansionFaceDeduction, "ExpansionFaceDeduction", Unit::kFactor, kType7, Domain::kFinite, Component::kNoComponent,
@@ -517,10 +521,10 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kFloatingHeadSeatingWidth, "FloatingHeadSeatingWidth", Unit::kLength, kType4, Domain::kPositive, Component::kFrontHead,
      "entered effective gasket seating width b",
      "0: not given"},
-    {Inpval::kMinimumBoltRootArea, "MinimumBoltRootArea", Unit::kFactor, kType1 | kType2 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+    {Inpval::kMinimumBoltRootArea, "MinimumBoltRootArea", Unit::kFactor, kType1 | kType2 | kType3 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
      "minimum total bolt root area",
      "0: not given"},
-    {Inpval::kMinimumBoltLoad, "MinimumBoltLoad", Unit::kForce, kType1 | kType2 | kType12, Domain::kLoad, Component::kFirstFlangePosition,
+    {Inpval::kMinimumBoltLoad, "MinimumBoltLoad", Unit::kForce, kType1 | kType2 | kType3 | kType12, Domain::kLoad, Component::kFirstFlangePosition,
      "minimum bolt load (operating)",
      "0: not given"},
     {Inpval::kTubesheetOperatingBoltLoad, "TubesheetOperatingBoltLoad", Unit::kForce, kType7, Domain::kLoad, Component::kFrontTubesheet,
@@ -779,7 +783,7 @@ inline constexpr JobItem kCatalogue[] = {
      "E2 of the shell (1 when not given)",
      "0: not given"},
     {Inpval::kFlatHeadSketchChoiceHead5, "FlatHeadSketchChoiceHead5", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType5 | kType7 | kType10, Domain::kFinite, Component::kFrontHead,
-     "The flat-head sketch block of a head is printed when this item is 2 and the head's kind item (kFrontHeadKind for head 5) is 3 or more.",
+     "The flat-head sketch block of a head is printed when this item is 2 and the head's kind item (item 265 for head 5) is 3 or more.",
      "0: not given"},
     {Inpval::kOpeningJointEfficiency, "OpeningJointEfficiency", Unit::kEfficiency, kType6, Domain::kEfficiency, Component::kNoComponent,
      "E1 of the shell at the opening (1 when not given)",
@@ -823,7 +827,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kFrontHeadKind, "FrontHeadKind", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType5 | kType6 | kType7 | kType10, Domain::kFinite, Component::kFrontHead,
      "front head: 3 ellipsoidal, 4 torispherical (2 or less: none)",
      "none"},
-    {Inpval::kRearHeadKind, "RearHeadKind", Unit::kCode, kType10, Domain::kFinite, Component::kFrontHead,
+    {Inpval::kRearHeadKind, "RearHeadKind", Unit::kCode, kType10, Domain::kFinite, Component::kRearHead,
      "rear head, coded as item 265",
      "none"},
     {Inpval::kFrontHeadMaterial, "FrontHeadMaterial", Unit::kMaterial, kType10, Domain::kMaterial, Component::kFrontHead,
@@ -1018,7 +1022,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kFacingWidth, "FacingWidth", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
      "gasket contact (facing) width w",
      "0: not given"},
-    {Inpval::kBoltCircleRule, "BoltCircleRule", Unit::kCode, kType1 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+    {Inpval::kBoltCircleRule, "BoltCircleRule", Unit::kCode, kType1 | kType2 | kType3 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
      "2 (yes): the bolt-circle rule flag of the sizing",
      "0: not given"},
     {Inpval::kMinimumBoltDiameter, "MinimumBoltDiameter", Unit::kLength, kType1 | kType2 | kType3 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
@@ -1987,6 +1991,21 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kInterfacePressureMethod, "InterfacePressureMethod", Unit::kCode, kType7, Domain::kFinite, Component::kNoComponent,
      "0-4, see the joint-load routine",
      "0: not given"},
+    {Inpval::kOuterNozzleWeldLeg, "OuterNozzleWeldLeg", Unit::kLength, kType6, Domain::kPositive, Component::kNoComponent,
+     "Weld legs the job gives (0: designed, rounded up to the leg step): each is checked as given, never rounded or raised, and the UG-41 weld strengths follow from it; a weld path it leaves too weak raises warning 305. outer nozzle weld leg (leg 1 of sketches (i)-(k))",
+     "designed, rounded up to the leg step"},
+    {Inpval::kNozzlePadWeldLeg, "NozzlePadWeldLeg", Unit::kLength, kType6, Domain::kPositive, Component::kNoComponent,
+     "nozzle-to-pad weld leg",
+     "designed, rounded up to the leg step"},
+    {Inpval::kOuterPadWeldLeg, "OuterPadWeldLeg", Unit::kLength, kType6, Domain::kPositive, Component::kNoComponent,
+     "outer pad weld leg",
+     "designed, rounded up to the leg step"},
+    {Inpval::kInnerWeldLeg, "InnerWeldLeg", Unit::kLength, kType6, Domain::kPositive, Component::kNoComponent,
+     "inner nozzle weld leg, its allowance included",
+     "designed, rounded up to the leg step"},
+    {Inpval::kSaddleWeldedToShell, "SaddleWeldedToShell", Unit::kCode, kType10, Domain::kFinite, Component::kNoComponent,
+     "2 (yes): the saddles are welded to the shell, and the shell's compression over the saddle takes Zick's k = 0.1; any other value (a loose saddle) k = 1.",
+     "not welded: k = 1"},
     {Inpval::kTargetGasketStressFirst, "TargetGasketStressFirst", Unit::kStress, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
      "SgT",
      "0: not given"},
@@ -2029,6 +2048,88 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kSufficiencyMark, "Sufficiency", Unit::kCode, kEveryJob, Domain::kFinite, Component::kNoComponent,
      "1 when the job holds enough data to run",
      "none: without it the run is aborted (\"Does not contain sufficient data to execute\")"},
+    {JointItems::kRaiseBoltStress, "RaiseBoltStress", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "2: the body joint raises the bolt stress in place of adding bolts",
+     "adds bolts"},
+    {JointItems::kRibWidth, "PartitionRibWidth", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+     "effective width of the pass-partition rib gasket (half its physical width)",
+     "half the rib groove"},
+    {JointItems::kLoadSource, "ExternalLoadSource", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "which external-load columns the joint takes",
+     "0: none"},
+    {JointItems::kEnteredForce, "JointExternalForce", Unit::kForce, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kLoad, Component::kFirstFlangePosition,
+     "external axial force on the joint",
+     "0"},
+    {JointItems::kEnteredMoment, "JointExternalMoment", Unit::kMoment, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kLoad, Component::kFirstFlangePosition,
+     "external moment on the joint",
+     "0"},
+    {JointItems::kRequiredAreaRatio, "RequiredBoltAreaRatio", Unit::kFactor, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "ratio of the required bolt area the sizing keeps",
+     "1"},
+    {JointItems::kWideGasketRule, "WideGasketRule", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "1: the gasket width by the larger bore",
+     "by the flange bore"},
+    {JointItems::kHubSlopeMessage1, "HubSlopeMessageSide1", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "2: no message for a side-1 hub slope above 1/3",
+     "the message"},
+    {JointItems::kHubSlopeMessage2, "HubSlopeMessageSide2", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "2: no message for a side-2 hub slope above 1/3",
+     "the message"},
+    {JointItems::kNoRibs, "NoPartitionRibs", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "2: the joint has no partition ribs",
+     "ribs by the tube passes"},
+    {JointItems::kBoltYieldFraction, "BoltYieldFraction", Unit::kPercent, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+     "fraction f x 100 of the bolt yield limit",
+     "the rules' fraction"},
+    {JointItems::kModulusDesign, "FlangeModulusDesign", Unit::kModulus, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+     "entered modulus of the flange at the design temperature, millions",
+     "the material's"},
+    {JointItems::kModulusAmbient, "FlangeModulusAmbient", Unit::kModulus, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+     "entered modulus of the flange at the ambient temperature, millions",
+     "the material's"},
+    {JointItems::kWeldDefaults, "FlangeWeldSizing", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "1: size the side-2 flange weld",
+     "as entered"},
+    {JointItems::kWeldWidth, "FlangeWeldWidth", Unit::kLength, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kPositive, Component::kFirstFlangePosition,
+     "entered least weld width (used when flagged)",
+     "designed"},
+    {JointItems::kBearingAddsBolts, "BearingAddsBolts", Unit::kCode, kType1 | kType2 | kType3 | kType4 | kType11 | kType12, Domain::kFinite, Component::kFirstFlangePosition,
+     "2: bolts are added while the gasket stress is above the bearing stress",
+     "no bolts added"},
+    // Items the saddle routines read by the names of their own layout (saddles/saddle_layout.hpp).
+    {152, "SaddleFixedPosition1b", Unit::kLength, kType10, Domain::kFinite, Component::kNoComponent,
+     "position b of the fixed saddle 1",
+     "0"},
+    {153, "SaddleFixedPosition2b", Unit::kLength, kType10, Domain::kFinite, Component::kNoComponent,
+     "position b of the fixed saddle 2",
+     "0"},
+    {203, "SaddleRingComponent", Unit::kCode, kType10, Domain::kFinite, Component::kNoComponent,
+     "6: the stiffening rings belong to component 127",
+     "the shell's rings"},
+    {1195, "SaddleRingOption", Unit::kCode, kType10, Domain::kFinite, Component::kNoComponent,
+     "2: stiffening rings at the saddles",
+     "no rings"},
+    {1288, "SaddleYieldOverride", Unit::kStress, kType10, Domain::kPositive, Component::kNoComponent,
+     "entered yield strength of the shell for the saddle calculation",
+     "the material's"},
+    {1347, "WearPlateWidth", Unit::kLength, kType10, Domain::kPositive, Component::kNoComponent,
+     "width of the wear plate",
+     "no wear plate"},
+    {1349, "SaddleFixedPosition1a", Unit::kLength, kType10, Domain::kFinite, Component::kNoComponent,
+     "position a of the fixed saddle 1",
+     "0"},
+    {1350, "SaddleFixedPosition2a", Unit::kLength, kType10, Domain::kFinite, Component::kNoComponent,
+     "position a of the fixed saddle 2",
+     "0"},
+    {202, "SaddleSecondHeadSelector", Unit::kCode, kType10, Domain::kFinite, Component::kNoComponent,
+     "7: side 2 takes the third head (the second saddle routine)",
+     "0"},
+    {1105, "SaddleLoadCondition", Unit::kCode, kType10, Domain::kFinite, Component::kNoComponent,
+     "2: the compression allowable times 1.35 (the second saddle routine)",
+     "0"},
+    {1057, "SaddleDetailAllowable", Unit::kStress, kType10, Domain::kPositive, Component::kNoComponent,
+     "above 0: the detail page prints its labelled stress",
+     "0"},
 };
 
 inline constexpr ItemRelation kRelations[] = {
@@ -2059,6 +2160,10 @@ inline constexpr ItemRelation kRelations[] = {
      Component::kNoComponent, "the nozzle's outside diameter is below the shell's diameter"},
     {kType6, Inpval::kNozzleOutsideDiameter, Relation::kBelow, Inpval::kOutsideDiameter, Inpval::kInsideDiameter,
      Component::kNoComponent, "the nozzle's outside diameter is below the diameter of the part that carries it"},
+    {kEveryJob, Inpval::kCorrosionAllowance, Relation::kAllowanceBelow, Inpval::kThickness, 0,
+     Component::kNoComponent, "the corrosion allowance is below the entered thickness of its part"},
+    {kEveryJob, Inpval::kCorrosionAllowanceShellSide, Relation::kAllowanceBelow, Inpval::kShellThickness, 0,
+     Component::kNoComponent, "the shell-side corrosion allowance is below the entered shell thickness"},
     {kType5 | kType6 | kType8 | kType9, Inpval::kThickness, Relation::kBelowHalf, Inpval::kOutsideDiameter,
      Inpval::kInsideDiameter, Component::kNoComponent, "the shell thickness is below the shell's radius"},
 };
@@ -2069,12 +2174,16 @@ struct CodeRange {
   std::size_t item;
   Real first;
   Real last;
+  TypeMask types = kEveryJob;  // the input types whose readers give the code this list
 };
 
 inline constexpr CodeRange kCodeRanges[] = {
     {Inpval::kUnitSystem, 1, 3},  {Inpval::kDesignCode, 1, 3}, {Inpval::kInputType, 1, 12},
     {Inpval::kTemaClass, 1, 4},   {Inpval::kJointCode, 1, 3},  {Inpval::kWrcMode, 1, 3},
     {Inpval::kFlangeKind, 1, 18},
+    // The saddle vessel's heads: 3 ellipsoidal, 4 torispherical, 2 or less none; another code
+    // designs no head, as "none".
+    {Inpval::kFrontHeadKind, 1, 4, kType10}, {Inpval::kRearHeadKind, 1, 4, kType10},
 };
 
 }  // namespace durno::JobItems

@@ -23,6 +23,7 @@
 #include "frame/routine_support.hpp"
 #include "frame/text_utils.hpp"
 #include "frame/units.hpp"
+#include "frame/work_budget.hpp"
 #include "materials/design_data.hpp"
 #include "report/message_catalogue.hpp"
 #include "report/report_file.hpp"
@@ -359,11 +360,15 @@ void calculationPass(Real pressureFactor) {
 
   fillInputBlock(pressureFactor, kept.construction);
   temaCalculation(kept.construction);
+  // Tubesheets that the work budget stopped are not designed: no UHX analysis of them.
+  if (workStopped(static_cast<Real>(Component::kFrontTubesheet))) return;
 
-  // A tubesheet thickness that was given but is thinner than the TEMA rules require.
-  if (cr(Ftb::kFrontTubesheetThickness) > 0.0f &&
-      cr(Ftb::kFrontTubesheetThickness) < cw(tema::kFrontLargestThickness)) {
-    MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, cr(Ftb::kFrontTubesheetThickness), cw(tema::kFrontLargestThickness),
+  // A tubesheet thickness that was given (the plate as built) but whose effective thickness,
+  // less its allowances, is thinner than the TEMA rules require. Values: the given thickness
+  // and the required thickness with the allowances.
+  const Real given = cr(Ftb::kFrontTubesheetThickness);
+  if (given > 0.0f && given - temaThicknessAllowance(1) < cw(tema::kFrontLargestThickness)) {
+    MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, given, cw(tema::kFrontLargestThickness) + temaThicknessAllowance(1),
            0.0f, 0.0f);
   }
 
@@ -453,10 +458,13 @@ void reportPass(I64 titleSelector) {
 
   I64 status = 0;
   DSKIO(kDskioRead, 0, 0, kTemaSlotMember1, status);
-  if (kept.methodOption != 1) {
+  // A part that the work budget stopped was not designed and prints no page.
+  const bool frontStopped = workStopped(static_cast<Real>(Component::kFrontTubesheet));
+  if (kept.methodOption != 1 && !frontStopped) {
     callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember1, titleSelector); });
   }
-  if (kept.construction == 3 || kept.construction == 4) {
+  if ((kept.construction == 3 || kept.construction == 4) &&
+      !workStopped(static_cast<Real>(Component::kMember2Tubesheet))) {
     DSKIO(kDskioRead, 0, 0, kTemaSlotMember2, status);
     if (status == 0) {
       callOut("K_TSRPT", [&] { K_TSRPT("DO ", kTemaSlotMember2, titleSelector); });
@@ -464,12 +472,12 @@ void reportPass(I64 titleSelector) {
     }
   }
   const I64 designCode = wholePart(st.jobctl(Jobctl::kDesignCode));
-  if (designCode <= 1 && kept.methodOption != 2) {
+  if (designCode <= 1 && kept.methodOption != 2 && !frontStopped) {
     componentBreak();
     callOut("K_UHXRPT", [&] { K_UHXRPT("DO ", Component::kFrontTubesheet, titleSelector); });
     componentBreak();
   }
-  if (kept.jointValue > 0.0f) {
+  if (kept.jointValue > 0.0f && !workStopped(static_cast<Real>(Component::kExpansionJoint))) {
     // Under design code 3 the fixed-tubesheet calculation designs every joint type as a thick
     // joint, so record 118 holds a thick-joint record and the thick-joint report prints it.
     if (isBellows(kept.bellowsType) && designCode != kThickJointsOnlyCode) {

@@ -34,6 +34,7 @@
 #include "report/page_heading.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report.hpp"
+#include "shells/part_design_common.hpp"
 #include "shells/shell_design.hpp"
 
 namespace durno {
@@ -532,6 +533,11 @@ void calculation() {
 
   if (sb(Setblk::kFloatingHeadFlangeMaterial) > 0.0f || sb(Setblk::kFloatingHeadFlangeEnteredStress) > 0.0f) {
     floatingHead(kept);
+  } else {
+    // Without a flange material or stress nothing of the floating head is designed.
+    jc(Jobctl::kComponentNumber) = static_cast<Real>(Component::kFloatingHeadFlange);
+    MSGREG(msg::kFhNoFlangeMaterial, 0, 0, 0, sb(Setblk::kFloatingHeadFlangeMaterial), 0.0f, 0.0f, 0.0f);
+    shells::markNotDesigned(kept.cover);
   }
 
   rearShellDiameter(kept.floatingHeadDiameter);
@@ -569,6 +575,11 @@ void calculation() {
 void flangeReport(std::string_view mode) {
   EngineState& st = engine();
   Kept& kept = st.kept<Kept>();
+  // A floating head whose design stopped (its cover record marked) has no flange pages.
+  if (kept.cover(rec::kPartType) == rec::kNotDesignedMark) {
+    traceLine("floating head: not designed; no flange report");
+    return;
+  }
   const Text<24> title = composePartTitle(kTitleFlange);
   using Calcwork::FloatingHead::kValuesFirst;
   using Calcwork::FloatingHead::kValuesWords;
@@ -639,6 +650,9 @@ bool partDesigned(I64 code, I64 partNumber) {
   switch (parts[static_cast<std::size_t>(partNumber - 1)]) {
     case Part::kRearShell: return kept.rearShellDesigned;
     case Part::kRearHead: return kept.rearHeadDesigned;
+    // A floating head that was not designed prints no cover pages.
+    case Part::kCover:
+    case Part::kCoverExternalPressure: return kept.cover(rec::kPartType) != rec::kNotDesignedMark;
     default: return true;
   }
 }
@@ -677,6 +691,9 @@ struct Kept {
   I64 spare = 0;                       // argument 21 of the reinforcement calculation
   I64 nozzleComponent = 0;             // argument 29: the job has no nozzle component number
   I64 attachmentStatus = 0;            // argument 30
+  // The cylinder's UG-16 minimum as its design left it: the print record's word for it holds
+  // the reinforcement results in this configuration.
+  Real shellUg16Minimum = 0.0f;
 };
 
 // The pad material handed to the reinforcement calculation: the entered one; else the
@@ -752,6 +769,7 @@ void calculation(Real pad) {
     kept.shell(rec::kJointEfficiency) = sb(Setblk::kMainJointEfficiency);
     kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(Setblk::kShellSecondJointEfficiency));
     designCylinder(kComponent2Words, a, kept.shell);
+    kept.shellUg16Minimum = cw(Calcwork::Neck::kUg16Minimum);
   }
 
   // The nozzle neck, a cylinder carrying the shell's required thickness as its neck value.
@@ -778,7 +796,13 @@ void calculation(Real pad) {
   if (shellRequired > 0.0f) kept.shell(rec::kRequiredWithE2) = shellRequired;
   if (neckRequired > 0.0f) kept.nozzle(rec::kRequiredWithE2) = neckRequired;
   kept.result.clear();
-  if (sb(Setblk::kOuterWeldLeg) > 0.0f) kept.result(nozzle::record::kOuterNozzleLeg) = sb(Setblk::kOuterWeldLeg);
+  // The weld legs the job gives, checked as given. (Item 248, the largest leg the calculation
+  // may suggest, is its own argument and no entered leg.)
+  const auto givenLeg = [&st](std::size_t item) { return std::max(st.inpval(item), 0.0f); };
+  kept.result(nozzle::record::kOuterNozzleLeg) = givenLeg(Inpval::kOuterNozzleWeldLeg);
+  kept.result(nozzle::record::kNozzlePadLeg) = givenLeg(Inpval::kNozzlePadWeldLeg);
+  kept.result(nozzle::record::kOuterPadLeg) = givenLeg(Inpval::kOuterPadWeldLeg);
+  kept.result(nozzle::record::kInnerLeg) = givenLeg(Inpval::kInnerWeldLeg);
 
   // Limits of reinforcement (UG-40(b) and Appendix 1-7(a)) from the finished opening d and the
   // net thicknesses of shell and neck: R = d/2 + ts + tn, X = max(d, R), X2 = max(0.75 d, R).
@@ -835,6 +859,7 @@ void fullReport() {
     recordToPrint(kept.shell.all());
     title = composeShortLabel(kLabelShell);
     pr(Calcwork::Neck::kNeckValue) = 0.0f;
+    if (!isHead(kept.shellKind)) pr(Calcwork::Neck::kUg16Minimum) = kept.shellUg16Minimum;
     headWordsToPrint(static_cast<std::size_t>(Component::kNozzleParentHead));
     printInternalPressure(kFullReportMode, shellPart, 1, kParts, title);
   }

@@ -158,10 +158,11 @@ void ENGMAIN() {
   // 23. Calculation pass.
   runConfigurationPass(configCode, 1);
 
-  // 24-27. Report section with the note pages, then the report pass.
+  // 24-27. Report section: the opening heading, the note pages when there are any, then the
+  // report pass.
   StartReportSection("DetailOutput");
+  K_PAGEHD(0, 0);
   if (st.jobctl(Jobctl::kNoteLineCount) > 0.0f) {
-    K_PAGEHD(0, 0);
     K_NOTES(1, 0, "DO");
     WriteComponentBreak();
   }

@@ -10,6 +10,9 @@
 #include "frame/run_control.hpp"
 #include "frame/startup.hpp"
 #include "platform/host_services.hpp"
+#include "report/message_catalogue.hpp"
+#include "report/messages.hpp"
+#include "report/report_file.hpp"
 #include "report/results_file.hpp"
 
 namespace durno {
@@ -39,6 +42,19 @@ bool prefixIsAName(std::string_view prefix) {
   return true;
 }
 
+// The numbered errors that name why a run stopped; a run that stops without one of them gets
+// the general one, so that a caller reading only the named results still learns of it.
+constexpr const Message* kStopMessages[] = {&msg::kPrefixNotAName,         &msg::kJobFileCutShort,
+                                           &msg::kJobFileUnreadable,      &msg::kJobFileUnknownSection,
+                                           &msg::kJobInsufficientData};
+
+void nameTheStop() {
+  for (const RaisedMessage& r : raisedMessages())
+    for (const Message* m : kStopMessages)
+      if (r.number == m->number) return;
+  MSGREG(msg::kRunAborted, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
 void reportInternalFailure(const char* what) {
   std::string line = std::string("KOVAL - Internal error: ") + (what ? what : "unknown");
   if (line.size() > 80) line.resize(80);
@@ -63,13 +79,17 @@ extern "C" void DURNO(void* hostWindow, const char* programFolder, const char* j
     platform::clearStandInRecords();
     KeepHostWindow(hostWindow);
     const bool prefixOk = prefixIsAName(orEmpty(tempPrefix));
-    if (prefixOk) OpenResultsFile(orEmpty(resultsPath));
+    // The named-results file is the caller's own path, not one made from the prefix: it is
+    // opened even for a refused prefix, so that the refusal reaches it as a numbered error.
+    OpenResultsFile(orEmpty(resultsPath));
     platform::messageSink().writeMessage("KOVAL -> Starting the DURNO calculation...");
+    bool stopped = false;
     try {
       if (!prefixOk) {
-        // Refused before any file is opened or deleted.
+        // Refused before any file made from the prefix is opened or deleted.
         platform::hostServices().consoleLine(
             "KOVAL - The temporary-name prefix must be at most six letters, digits, _ or -");
+        MSGREG(msg::kPrefixNotAName, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         platform::hostServices().abortRun();
         stopRun("the temporary-name prefix is not a name");
       }
@@ -77,14 +97,25 @@ extern "C" void DURNO(void* hostWindow, const char* programFolder, const char* j
                          orEmpty(tempPrefix));
       ENGMAIN();
     } catch (const RunAborted&) {
-      // The reason has already reached the host.
+      // The reason has already reached the host's console.
+      stopped = true;
     } catch (const std::exception& e) {
       reportInternalFailure(e.what());
+      stopped = true;
     } catch (...) {
       reportInternalFailure(nullptr);
+      stopped = true;
     }
-    // Every unit the run left open is closed, on the normal and the abort path alike.
+    if (stopped) {
+      try {
+        nameTheStop();
+      } catch (...) {
+      }
+    }
+    // Every unit the run left open is closed, and the report file written out, on the normal
+    // and the abort path alike.
     try {
+      FinishReportFile();
       closeAllUnits();
     } catch (...) {
     }

@@ -23,6 +23,7 @@ constexpr Real kAbsoluteZeroC = -273.15f;
 constexpr Real kLargestContactAngle = 180.0f;
 constexpr Real kZickSmallestAngle = 120.0f;
 constexpr Real kFullTurn = 360.0f;
+constexpr const char* kContactAngleRule = "a contact angle must be above 0 and at most 180 degrees";
 
 int jobInputType(const EngineState& st) {
   const Real t = st.inpval(Inpval::kInputType);
@@ -46,18 +47,6 @@ void refuse(const JobItem& item, const Message& message, Real value, Real limit,
   HostConsoleLine(line.c_str());
 }
 
-const char* breakText(const Message& m) {
-  if (&m == &msg::kItemNotPositive) return "must be above 0";
-  if (&m == &msg::kItemEfficiencyNotPositive) return "a joint efficiency must be above 0";
-  if (&m == &msg::kEfficiencyAboveOne) return "a joint efficiency must be at most 1";
-  if (&m == &msg::kBelowAbsoluteZero) return "below absolute zero";
-  if (&m == &msg::kItemNotWholeNumber) return "must be a whole number of 1 or more";
-  if (&m == &msg::kItemContactAngle) return "a contact angle must be above 0 and at most 180 degrees";
-  if (&m == &msg::kItemAngleRange) return "an angle must be at most 360 degrees either way";
-  if (&m == &msg::kItemLoadRange) return "a load or moment must be below 1e12";
-  return "not a finite number";
-}
-
 // The value of a given item, or of its alternative when it is not given.
 Real givenOr(const EngineState& st, std::size_t item, std::size_t alternative) {
   const Real v = st.inpval(item);
@@ -78,6 +67,7 @@ bool relationHolds(const EngineState& st, const JobItems::ItemRelation& r, Real&
   if (!(a > 0.0f) || !(b > 0.0f)) return true;  // a value not given: nothing to relate
   switch (r.relation) {
     case Relation::kBelow:
+    case Relation::kAllowanceBelow:
       limit = b;
       return a < b;
     case Relation::kBelowHalf:
@@ -90,72 +80,48 @@ bool relationHolds(const EngineState& st, const JobItems::ItemRelation& r, Real&
   return true;
 }
 
-// The corrosion allowance of the job against the thickness entered for its part.
-bool allowanceBelowThickness(const EngineState& st, int type) {
-  struct Pair {
-    std::size_t allowance;
-    std::size_t thickness;
-  };
-  constexpr Pair kPairs[] = {
-      {Inpval::kCorrosionAllowance, Inpval::kThickness},
-      {Inpval::kCorrosionAllowanceShellSide, Inpval::kShellThickness},
-  };
-  bool ok = true;
-  for (const Pair& p : kPairs) {
-    const JobItem* item = catalogueItem(p.allowance, type);
-    const JobItem* part = catalogueItem(p.thickness, type);
-    if (!item || !part) continue;
-    const Real c = st.inpval(p.allowance);
-    const Real t = st.inpval(p.thickness);
-    if (c > 0.0f && t > 0.0f && !(c < t)) {
-      refuse(*item, msg::kItemAllowanceAboveThickness, c, t, "not below the entered thickness of its part");
-      ok = false;
-    }
-  }
-  return ok;
-}
-
 }  // namespace
 
 DomainBreak checkDomain(Domain domain, Real value, Real unitSystem) {
   DomainBreak b;
-  const auto broken = [&b](const Message& m, Real limit) {
+  const auto broken = [&b](const Message& m, Real limit, const char* why) {
     b.holds = false;
     b.message = &m;
     b.limit = limit;
+    b.why = why;
     return b;
   };
-  if (!std::isfinite(value)) return broken(msg::kItemNotFinite, 0.0f);
+  if (!std::isfinite(value)) return broken(msg::kItemNotFinite, 0.0f, "not a finite number");
   if (value == 0.0f) return b;  // not given
   switch (domain) {
     case Domain::kFinite:
     case Domain::kAllowance:
       break;
     case Domain::kPositive:
-      if (value < 0.0f) return broken(msg::kItemNotPositive, 0.0f);
+      if (value < 0.0f) return broken(msg::kItemNotPositive, 0.0f, "must be above 0");
       break;
     case Domain::kCount:
     case Domain::kMaterial:
-      if (value < 1.0f || !isWhole(value)) return broken(msg::kItemNotWholeNumber, 1.0f);
+      if (value < 1.0f || !isWhole(value)) return broken(msg::kItemNotWholeNumber, 1.0f, "must be a whole number of 1 or more");
       break;
     case Domain::kEfficiency:
-      if (value < 0.0f) return broken(msg::kItemEfficiencyNotPositive, 0.0f);
-      if (value > 1.0f) return broken(msg::kEfficiencyAboveOne, 1.0f);
+      if (value < 0.0f) return broken(msg::kItemEfficiencyNotPositive, 0.0f, "a joint efficiency must be above 0");
+      if (value > 1.0f) return broken(msg::kEfficiencyAboveOne, 1.0f, "a joint efficiency must be at most 1");
       break;
     case Domain::kAboveAbsoluteZero: {
       const Real zero = unitSystem > 1.0f ? kAbsoluteZeroC : kAbsoluteZeroF;
-      if (!(value > zero)) return broken(msg::kBelowAbsoluteZero, zero);
+      if (!(value > zero)) return broken(msg::kBelowAbsoluteZero, zero, "below absolute zero");
       break;
     }
     case Domain::kContactAngle:
-      if (value < 0.0f) return broken(msg::kItemContactAngle, 0.0f);
-      if (value > kLargestContactAngle) return broken(msg::kItemContactAngle, kLargestContactAngle);
+      if (value < 0.0f) return broken(msg::kItemContactAngle, 0.0f, kContactAngleRule);
+      if (value > kLargestContactAngle) return broken(msg::kItemContactAngle, kLargestContactAngle, kContactAngleRule);
       break;
     case Domain::kAngle:
-      if (std::fabs(value) > kFullTurn) return broken(msg::kItemAngleRange, value < 0.0f ? -kFullTurn : kFullTurn);
+      if (std::fabs(value) > kFullTurn) return broken(msg::kItemAngleRange, value < 0.0f ? -kFullTurn : kFullTurn, "an angle must be at most 360 degrees either way");
       break;
     case Domain::kLoad:
-      if (!(std::fabs(value) < kLoadLimit)) return broken(msg::kItemLoadRange, value < 0.0f ? -kLoadLimit : kLoadLimit);
+      if (!(std::fabs(value) < kLoadLimit)) return broken(msg::kItemLoadRange, value < 0.0f ? -kLoadLimit : kLoadLimit, "a load or moment must be below 1e12");
       break;
   }
   return b;
@@ -180,7 +146,7 @@ bool CheckJobItems() {
     const Real v = st.inpval(item.number);
     const DomainBreak b = checkDomain(item.domain, v, units);
     if (!b.holds) {
-      refuse(item, *b.message, std::isfinite(v) ? v : (v > 0.0f ? 3.4e38f : -3.4e38f), b.limit, breakText(*b.message));
+      refuse(item, *b.message, std::isfinite(v) ? v : (v > 0.0f ? 3.4e38f : -3.4e38f), b.limit, b.why);
       ok = false;
       continue;
     }
@@ -192,6 +158,7 @@ bool CheckJobItems() {
     }
   }
   for (const JobItems::CodeRange& c : JobItems::kCodeRanges) {
+    if ((c.types & bit) == 0) continue;
     const JobItem* item = catalogueItem(c.item, type);
     const Real v = st.inpval(c.item);
     if (item && v != 0.0f && (v < c.first || v > c.last || !isWhole(v)))
@@ -199,17 +166,20 @@ bool CheckJobItems() {
   }
   if (!ok) return false;
   for (const JobItems::ItemRelation& r : JobItems::kRelations) {
-    if ((r.types & bit) == 0) continue;
+    // A relation holds between items the input type reads.
+    if ((r.types & bit) == 0 || !catalogueItem(r.first, type)) continue;
+    if (!catalogueItem(r.second, type) && !(r.alternative != 0 && catalogueItem(r.alternative, type))) continue;
     Real limit = 0.0f;
     if (relationHolds(st, r, limit)) continue;
     const Real v = st.inpval(r.first);
-    MSGREGITEM(msg::kItemRelation, r.component, static_cast<I64>(r.first), v, limit);
+    const Message& m = r.relation == Relation::kAllowanceBelow ? msg::kItemAllowanceAboveThickness : msg::kItemRelation;
+    MSGREGITEM(m, r.component, static_cast<I64>(r.first), v, limit);
     const std::string line = " Item " + std::to_string(r.first) + " = " + numberText(v) + ": " + r.text +
                              " (limit " + numberText(limit) + "); no part is designed";
     HostConsoleLine(line.c_str());
     ok = false;
   }
-  return allowanceBelowThickness(st, type) && ok;
+  return ok;
 }
 
 }  // namespace durno

@@ -22,6 +22,7 @@ struct DomainBreak {
   bool holds = true;
   const Message* message = nullptr;
   Real limit = 0.0f;
+  const char* why = "";  // the rule broken, for the console line
 };
 DomainBreak checkDomain(JobItems::Domain domain, Real value, Real unitSystem);
 

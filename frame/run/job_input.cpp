@@ -124,7 +124,10 @@ Io ListDirectedReader::readQuoted(ListValue& v, std::size_t& linesInList) {
       // The text goes on at the start of the next line.
       if (++linesInList > kMaxLinesPerList) return fail("a text runs over too many lines");
       const Io r = nextLine();
-      if (r == Io::End) return fail("the file ends inside a text");
+      if (r == Io::End) {
+        endedInside_ = true;
+        return fail("the file ends inside a text");
+      }
       if (r != Io::Ok) return r;
       continue;
     }
@@ -138,7 +141,12 @@ Io ListDirectedReader::readQuoted(ListValue& v, std::size_t& linesInList) {
     }
     if (v.text.size() < v.length) v.text += c;
   }
-  if (pos_ < line_.size() && !endsValue(line_[pos_])) return fail("a text is followed by other characters");
+  // A single apostrophe inside a text ends it early; the column shows where (an apostrophe
+  // inside a text is written twice).
+  if (pos_ < line_.size() && !endsValue(line_[pos_])) {
+    problemColumn_ = pos_ + 1;
+    return fail("a text is followed by other characters (an apostrophe inside a text is written twice)");
+  }
   return Io::Ok;
 }
 
@@ -175,6 +183,8 @@ Io ListDirectedReader::read(std::span<ListValue> values) {
     v.text.clear();
   }
   problem_.clear();
+  endedInside_ = false;
+  problemColumn_ = 0;
   Io r = nextLine();
   if (r != Io::Ok) return r;
 
@@ -190,7 +200,11 @@ Io ListDirectedReader::read(std::span<ListValue> values) {
       if (pos_ >= line_.size()) {
         if (++linesInList > kMaxLinesPerList) return fail("a record runs over too many lines");
         r = nextLine();
-        if (r == Io::End) return started ? fail("the file ends inside a record") : Io::End;
+        if (r == Io::End) {
+          if (!started) return Io::End;
+          endedInside_ = true;
+          return fail("the file ends inside a record");
+        }
         if (r != Io::Ok) return r;
         continue;
       }
@@ -238,6 +252,17 @@ I64 wholePart(Real v) {
   return static_cast<I64>(t);
 }
 
+// The section records of a job file; any other tag in brackets is a misspelt section.
+constexpr std::array<std::string_view, 4> kSectionTags = {"[BeginApplication]", "[Input-Scalar]", "[Input-Array]",
+                                                          "[Results-Scalar]"};
+
+// A tag that looks like a section record (it opens with a bracket) but names none of them.
+bool namesNoSection(const Text<80>& tag) {
+  const std::string_view t = tag.trimmed();
+  if (t.empty() || t.front() != '[') return false;
+  return std::find(kSectionTags.begin(), kSectionTags.end(), t) == kSectionTags.end();
+}
+
 void consoleProblem(std::string_view text) {
   std::string line = "KOVAL - " + std::string(text);
   HOSTLN(line);
@@ -256,8 +281,13 @@ class JobFileReader {
   // Reads one element line; the text goes to `text` (given when `textGiven`).
   Io readElement(std::size_t textLength, std::string& text, bool& textGiven, Real& value, bool& valueGiven);
 
-  // Failure flag 1 with a console line that says where and why.
-  void failAt(std::string_view what);
+  // Failure flag 1 with a console line that says where and why, and the fault kept for the
+  // numbered message of the refused job.
+  void failAt(std::string_view what, JobReadFault fault);
+  // As failAt for a list that could not be read: cut short when the file ended inside it.
+  void listFailed(std::string_view what);
+  void unknownSection(const Text<80>& tag);
+  void failBeforeLines(std::string_view text, JobReadFault fault);
   void endedEarly(I64 key, I64 count, I64 read);
 
   bool applicationSection();
@@ -269,12 +299,29 @@ class JobFileReader {
   std::string_view app_;
   I64& failure_;
   EngineState& st_;
+  bool headingRead_ = false;  // the heading lines (array key 13001) were read whole
 };
 
-void JobFileReader::failAt(std::string_view what) {
+void JobFileReader::failBeforeLines(std::string_view text, JobReadFault fault) {
   failure_ = 1;
+  engine().kept<JobReadOutcome>() = {fault, list_.lineNumber()};
+  consoleProblem(text);
+}
+
+void JobFileReader::listFailed(std::string_view what) {
+  failAt(what, list_.endedInside() ? JobReadFault::kCutShort : JobReadFault::kUnreadable);
+}
+
+void JobFileReader::unknownSection(const Text<80>& tag) {
+  failAt("unknown section " + std::string(tag.trimmed().substr(0, 24)), JobReadFault::kUnknownSection);
+}
+
+void JobFileReader::failAt(std::string_view what, JobReadFault fault) {
+  failure_ = 1;
+  engine().kept<JobReadOutcome>() = {fault, list_.lineNumber()};
   std::string text = "Job file";
   if (list_.lineNumber() > 0) text += " line " + std::to_string(list_.lineNumber());
+  if (list_.problemColumn() > 0) text += " column " + std::to_string(list_.problemColumn());
   text += ": " + std::string(what);
   if (!list_.problem().empty()) text += ", " + list_.problem();
   consoleProblem(text);
@@ -285,7 +332,8 @@ void JobFileReader::failAt(std::string_view what) {
 // scalar section.
 void JobFileReader::endedEarly(I64 key, I64 count, I64 read) {
   failAt("the file ends after " + std::to_string(read) + " of the " + std::to_string(count) + " elements of key " +
-         std::to_string(key));
+             std::to_string(key),
+         JobReadFault::kCutShort);
 }
 
 Io JobFileReader::readRecord(JobRecord& rec) {
@@ -330,16 +378,15 @@ bool JobFileReader::applicationSection() {
   Io r = readFreeText(first);
   if (r == Io::Ok) r = readFreeText(second);
   if (r == Io::End) {
-    failure_ = 1;
-    consoleProblem("Job file ends before its identification");
+    failBeforeLines("Job file ends before its identification", JobReadFault::kCutShort);
     return false;
   }
   if (r != Io::Ok) {
-    failAt("the identification cannot be read");
+    listFailed("the identification cannot be read");
     return false;
   }
   if (second.sub(1, 15) != "Morvadine/Q-VAN") {
-    failAt("the identification Morvadine/Q-VAN is missing");
+    failAt("the identification Morvadine/Q-VAN is missing", JobReadFault::kUnreadable);
     return false;
   }
 
@@ -348,13 +395,13 @@ bool JobFileReader::applicationSection() {
   for (;;) {
     r = readRecord(rec);
     if (r == Io::End) {
-      failure_ = 1;
-      consoleProblem("Job file has no [BeginApplication] record for " + std::string(app_.substr(0, 20)));
+      failBeforeLines("Job file has no [BeginApplication] record for " + std::string(app_.substr(0, 20)),
+                      JobReadFault::kUnreadable);
       return false;
     }
     if (r == Io::Error) {
       if (list_.sourceFailed()) {
-        failAt("the file cannot be read");
+        failAt("the file cannot be read", JobReadFault::kUnreadable);
         return false;
       }
       continue;  // records before the application section that cannot be read are skipped
@@ -370,14 +417,24 @@ bool JobFileReader::scalarSection() {
   Io r = readRecord(rec);
   if (r == Io::End) {
     // A job that stops after its application record has lost its input: it is damaged.
-    failAt("the file ends after the application section");
+    failAt("the file ends after the application section", JobReadFault::kCutShort);
     return false;
   }
   if (r == Io::Error) {
-    failAt("the record after the application section cannot be read");
+    listFailed("the record after the application section cannot be read");
     return false;
   }
-  if (!(rec.tag == "[Input-Scalar]")) return false;
+  if (namesNoSection(rec.tag)) {
+    unknownSection(rec.tag);
+    return false;
+  }
+  if (!(rec.tag == "[Input-Scalar]")) {
+    // Another section ends the reading, and the job holds no input items. A record that is
+    // no section at all means the [Input-Scalar] record is lost: the file is damaged.
+    if (rec.tag.trimmed().empty() || rec.tag.trimmed().front() != '[')
+      failAt("no [Input-Scalar] record after the application", JobReadFault::kUnreadable);
+    return false;
+  }
 
   JobTexts& jt = st_.job;
   for (;;) {
@@ -385,11 +442,15 @@ bool JobFileReader::scalarSection() {
     if (r == Io::End) {
       // The scalar section ends at the array section; a file cut before it is damaged, and
       // reading on would design from the items it happened to keep.
-      failAt("the file ends inside the [Input-Scalar] section");
+      failAt("the file ends inside the [Input-Scalar] section", JobReadFault::kCutShort);
       return false;
     }
     if (r == Io::Error) {
-      failAt("record cannot be read");
+      listFailed("record cannot be read");
+      return false;
+    }
+    if (namesNoSection(rec.tag)) {
+      unknownSection(rec.tag);
       return false;
     }
     const I64 key = rec.key;
@@ -533,7 +594,7 @@ bool JobFileReader::readElements(const JobRecord& header, I64 count) {
       return false;
     }
     if (r == Io::Error) {
-      failAt("element cannot be read");
+      listFailed("element cannot be read");
       return false;
     }
     if (j > kept) continue;  // beyond the target: read to stay in step with the file, then dropped
@@ -569,7 +630,10 @@ bool JobFileReader::readElements(const JobRecord& header, I64 count) {
   if (t.kind != K::Dropped && count > kept)
     traceLine("RDJOB: key " + std::to_string(key) + " has " + std::to_string(count) + " elements; " +
               std::to_string(kept) + " are kept, the rest dropped");
-  if (key == 13001) TRCOPT();
+  if (key == 13001) {
+    headingRead_ = true;
+    TRCOPT();
+  }
   return true;
 }
 
@@ -577,9 +641,19 @@ void JobFileReader::arraySection() {
   JobRecord header;
   for (;;) {
     const Io r = readRecord(header);
-    if (r == Io::End) return;
+    if (r == Io::End) {
+      // Every job the host writes gives its heading lines first in the array section; a
+      // file that ends before them, and before the [Results-Scalar] record that would close
+      // the section, has lost its arrays.
+      if (!headingRead_) failAt("the file ends before its heading lines", JobReadFault::kCutShort);
+      return;
+    }
     if (r == Io::Error) {
-      failAt("array header cannot be read");
+      listFailed("array header unreadable");
+      return;
+    }
+    if (namesNoSection(header.tag)) {
+      unknownSection(header.tag);
       return;
     }
     if (header.tag == "[Results-Scalar]") return;
@@ -616,12 +690,15 @@ void readJobInput(const LineSource& source, std::string_view applicationName, I6
   for (auto& t : jt.rec2.text8) t.blank();
   for (auto& t : jt.text256) t.blank();
   failureFlag = 0;
+  st.kept<JobReadOutcome>() = {};
 
   JobFileReader reader(source, applicationName, failureFlag);
   reader.run();
 
   UMTTIDY();
 }
+
+const JobReadOutcome& lastJobReadOutcome() { return engine().kept<JobReadOutcome>(); }
 
 void RDJOB(std::string_view applicationName, I64& failureFlag) {
   const I64 unit = engine().unitno.cell(4);

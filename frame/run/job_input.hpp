@@ -61,7 +61,11 @@ class ListDirectedReader {
 
   I64 lineNumber() const { return lineNumber_; }  // the last line taken, counted from 1
   const std::string& problem() const { return problem_; }
+  // The column (from 1) of the line where the problem stands; 0 when no column is named.
+  std::size_t problemColumn() const { return problemColumn_; }
   bool sourceFailed() const { return sourceFailed_; }
+  // The last Error was the end of the file inside a list or a text: the file is cut short.
+  bool endedInside() const { return endedInside_; }
 
  private:
   Io nextLine();
@@ -74,13 +78,32 @@ class ListDirectedReader {
   std::size_t pos_ = 0;
   I64 lineNumber_ = 0;
   std::string problem_;
+  std::size_t problemColumn_ = 0;
   bool sourceFailed_ = false;
+  bool endedInside_ = false;
 };
+
+// Why the last reading of a job file set its failure flag, for the numbered message of the
+// refused job: the file is cut short (it ends inside a record, a section or before its heading
+// lines), a record cannot be read or a required record is missing, or a section record names
+// no section of a job file.
+enum class JobReadFault { kNone, kCutShort, kUnreadable, kUnknownSection };
+
+// The fault of the last readJobInput in the current engine state, and the line it was found
+// on (0 before the first line).
+struct JobReadOutcome {
+  JobReadFault fault = JobReadFault::kNone;
+  I64 line = 0;
+};
+const JobReadOutcome& lastJobReadOutcome();
 
 // Reads a job input file from a line source into the engine's input records: the work of
 // RDJOB, over any source of lines. failureFlag: 1 after an unreadable or missing
-// identification, a missing application section, or an unreadable record or element after
-// it; else 0.
+// identification, a missing application section, an unreadable record or element after it,
+// a section record that names no section, a record after the application section that does
+// not begin a section, or a file cut short (it ends inside a record, inside the scalar
+// section, or inside the array section before its heading lines are read whole, a file
+// that closes its arrays with [Results-Scalar] needing none); else 0.
 void readJobInput(const LineSource& source, std::string_view applicationName, I64& failureFlag);
 
 // Reads the job input file open on the job input channel (UNITNO cell 4).

@@ -147,6 +147,15 @@ void appendTable(std::string& out, const std::vector<const JobItem*>& rows) {
   }
 }
 
+// The input types of a mask, as "1, 2, 12".
+std::string typeList(JobItems::TypeMask types) {
+  std::string out;
+  for (int t = 1; t <= 12; ++t) {
+    if (types & JobItems::typeBit(t)) out += (out.empty() ? "" : ", ") + std::to_string(t);
+  }
+  return out;
+}
+
 std::vector<const JobItem*> rowsOf(JobItems::TypeMask want, bool everyJob) {
   std::vector<const JobItem*> rows;
   for (const JobItem& item : JobItems::kCatalogue) {
@@ -187,14 +196,17 @@ std::string jobItemReference() {
     if (item.types == JobItems::kNoInputType) none.push_back(&item);
   }
   appendTable(out, none);
+  out += "\n## Codes with a list of values\n\nA code outside its list keeps the meaning its readers give it (the code's default), said\n"
+         "with note 1411.\n\n| item | input types | codes |\n|---|---|---|\n";
+  for (const JobItems::CodeRange& c : JobItems::kCodeRanges) {
+    const std::string types = c.types == JobItems::kEveryJob ? "every job" : typeList(c.types);
+    out += "| " + std::to_string(c.item) + " | " + types + " | " + std::to_string(static_cast<int>(c.first)) + " to " +
+           std::to_string(static_cast<int>(c.last)) + " |\n";
+  }
   out += "\n## Relations between items\n\nChecked in the input types named, when both items are given; a relation broken is error 1407\n"
          "and no part is designed.\n\n| input types | rule |\n|---|---|\n";
   for (const JobItems::ItemRelation& r : JobItems::kRelations) {
-    std::string types;
-    for (int t = 1; t <= 12; ++t) {
-      if (r.types & JobItems::typeBit(t)) types += (types.empty() ? "" : ", ") + std::to_string(t);
-    }
-    out += "| " + types + " | item " + std::to_string(r.first) + ": " + r.text + " |\n";
+    out += "| " + typeList(r.types) + " | item " + std::to_string(r.first) + ": " + r.text + " |\n";
   }
   return out;
 }

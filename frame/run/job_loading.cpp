@@ -19,6 +19,7 @@
 #include "frame/layout/jobctl.hpp"
 #include "frame/run_environment.hpp"
 #include "frame/run/thermal_defaults.hpp"
+#include "report/message_catalogue.hpp"
 
 namespace durno {
 
@@ -52,6 +53,17 @@ struct JobLoadingSeam {
 [[noreturn]] void failLoading(const char* line) {
   HOSTLN(line);
   HostAbortRun();
+}
+
+// A job file that could not be read to its end: the reader has said where and why on the
+// console; the named results get the numbered error of its fault, with the line.
+[[noreturn]] void refuseJobFile() {
+  const JobReadOutcome& o = lastJobReadOutcome();
+  const Message& m = o.fault == JobReadFault::kCutShort         ? msg::kJobFileCutShort
+                     : o.fault == JobReadFault::kUnknownSection ? msg::kJobFileUnknownSection
+                                                                : msg::kJobFileUnreadable;
+  MSGREG(m, 0, 0, 0, static_cast<Real>(o.line), 0.0f, 0.0f, 0.0f);
+  failLoading(kReadingFailureLine);
 }
 
 // Record 1 of a standard data file into the words; false on a read error (the end of the
@@ -216,13 +228,15 @@ void KMAIN() {
   repairInputItems();
   closeChannel(jobUnit, jobName.trimmed(), "QVT", "DFSEORZZ");
 
-  // 11. Sufficiency.
+  // 11. A job file that could not be read to its end is not run on the part that was read
+  // (and its sufficiency mark, lost or not, says nothing of the job); then sufficiency.
+  if (failure != 0) refuseJobFile();
   const bool runCode2Unmarked =
       st.inpval(Inpval::kSufficiencyMarkRunCode2) == 0.0f && st.inpval(Inpval::kSufficiencyMarkRunCode2Other) == 0.0f;
-  if ((runCode == 2 && runCode2Unmarked) || (runCode == 4 && st.inpval(Inpval::kSufficiencyMark) == 0.0f))
+  if ((runCode == 2 && runCode2Unmarked) || (runCode == 4 && st.inpval(Inpval::kSufficiencyMark) == 0.0f)) {
+    MSGREG(msg::kJobInsufficientData, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     failLoading(kInsufficientDataLine);
-  // A job file that could not be read to its end is not run on the part that was read.
-  if (failure != 0) failLoading(kReadingFailureLine);
+  }
 
   // 12-14.
   const double item2 = std::trunc(static_cast<double>(st.inpval(Inpval::kDesignCode)));

@@ -52,17 +52,6 @@ void runJob(benchmark::State& state, const SampleJob& job) {
   durno::platform::setProfileFolder("");
 }
 
-// Resident memory of the process now, in KiB (VmRSS of /proc/self/status).
-double residentKiB() {
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (f == nullptr) return 0;
-  char line[256];
-  double kib = 0;
-  while (std::fgets(line, sizeof line, f) != nullptr)
-    if (std::sscanf(line, "VmRSS: %lf", &kib) == 1) break;
-  std::fclose(f);
-  return kib;
-}
 
 // 10,000 runs of the sample cylinder in one process, as a host that runs job after job: the
 // resident memory after the first 100 runs and after the last, which must not grow.
@@ -83,9 +72,9 @@ void manyRuns(benchmark::State& state) {
   };
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) run();
-    const double before = residentKiB();
+    const double before = durno::test::residentKiB();
     for (int i = 100; i < 10000; ++i) run();
-    const double after = residentKiB();
+    const double after = durno::test::residentKiB();
     state.counters["rss_before_KiB"] = before;
     state.counters["rss_after_KiB"] = after;
     std::printf("resident memory after 100 runs: %.0f KiB, after 10,000 runs: %.0f KiB\n", before, after);

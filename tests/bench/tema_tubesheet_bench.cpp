@@ -8,6 +8,7 @@
 
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/work_budget.hpp"
 #include "tubesheets/tema_work.hpp"
 #include "tests/tubesheets/tema_fixture.hpp"
 #include "tubesheets/tema_tubesheets.hpp"
@@ -81,6 +82,8 @@ void temaJointRedesignFake(benchmark::State& state) {
   x.st().jobctl(Jobctl::kTwoInchDimension) = 2.0f;
   x.block(Ftb::kJointCode) = 95.0f;
   x.block(Ftb::kJointType) = 5.0f;
+  // The whole redesign every time: a work budget above its thickness steps.
+  setWorkBudgetBounds(1000000, kWorkingByteBudget);
   std::int64_t calls = 0;
   x.st().kept<TemaSeams>().thickJoint = [&calls](TemaThickJointCall& c) {
     ++calls;

@@ -18,8 +18,10 @@
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
+#include "frame/work_budget.hpp"
 #include "material_fake.hpp"
 #include "message_checks.hpp"
+#include "report/message_catalogue.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -288,7 +290,9 @@ TEST_F(BellowsDesignTest, FixedToroidalBellowsTakesTheShellAsItsCollar) {
 TEST_F(BellowsDesignTest, ToroidalCollarGrowthIsBounded) {
   // Two plies at 2000 psi: every design ends at 0.2 in, n t = 0.4 in above the 0.2 in limit,
   // so the collar grows by the 1/16 in rounding step and the design starts again, until a
-  // bound ends it with the last design.
+  // bound ends it with the last design. The 22,085 trials it takes lie above the run's work
+  // budget, which is raised here.
+  setWorkBudgetBounds(100000, kWorkingByteBudget);
   st.jobctl(Jobctl::kDesignPressureShellSide) = 2000.0f;
   st.inpflg(Inpval::kExpansionJointKind) = 1.0f;
   cmp(D::kMainShell, Cmptab::kBellowsThickness) = 0.375f;
@@ -301,6 +305,21 @@ TEST_F(BellowsDesignTest, ToroidalCollarGrowthIsBounded) {
   EXPECT_TRUE(test::traceHas("bound reached; the last design stands"));
   EXPECT_EQ(call.type, 6.0f);
   for (std::size_t k = 1; k <= B::kWords; ++k) EXPECT_TRUE(std::isfinite(rec(k))) << "word " << k;
+}
+
+TEST_F(BellowsDesignTest, EndlessCollarGrowthStopsAtTheWorkBudget) {
+  st.jobctl(Jobctl::kDesignPressureShellSide) = 2000.0f;
+  st.inpflg(Inpval::kExpansionJointKind) = 1.0f;
+  cmp(D::kMainShell, Cmptab::kBellowsThickness) = 0.375f;
+  call.type = 6;
+  call.height = 0;
+  call.pitch = 0;
+  call.plies = 2;
+  call.run();
+  ASSERT_EQ(test::raisedCount(msg::kWorkBudgetDesignCalls.number), 1);
+  EXPECT_EQ(test::firstRaised(msg::kWorkBudgetDesignCalls.number)->component, 117);
+  EXPECT_FALSE(test::traceHas("bound reached; the last design stands"));
+  EXPECT_TRUE(workStopped(117.0f));
 }
 
 TEST_F(BellowsDesignTest, GeometryRulesOfTheDesign) {

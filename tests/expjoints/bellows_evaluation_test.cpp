@@ -170,6 +170,49 @@ TEST_F(BellowsEvaluationTest, UnreinforcedInSiUnitsUsesTheSiFatigueConstants) {
   EXPECT_FALSE(ev.failed);
 }
 
+// The S2-S4 chain of 26-6 and 26-7 worked a second time, from the SI inputs (N, mm, N/mm2),
+// with no US value carried over but the Cp curve reading (C1 and C2 are dimensionless).
+TEST_F(BellowsEvaluationTest, MeridionalAndCircumferentialStressesInSiUnits) {
+  // Dm = 590.55 + 31.75 + 1.2192 = 623.5192; tp = 1.2192 sqrt(590.55/623.5192) = 1.186529
+  // A = (2 pi 6.35 + 2 (31.75 - 12.7)) x 1.186529 = 77.998 x 1.186529 = 92.5472 mm2
+  // C2 = 1.82 x 6.35 / sqrt(623.5192 x 1.186529) = 0.424894 -> Cp 0.716806 (as in US units)
+  {
+    BellowsWork wk = siBellows();
+    formBellowsConvolution(wk, kBellowsUnreinforced);
+    evaluateBellows(kBellowsUnreinforced, wk, rec);
+    expectNear(rec(B::kConvMetalArea), 92.5472);
+    //  S2,E = 0.5 x 1.0342 (25.4 x 623.5192 + 19.05 x 591.7692) / (92.5472 + 1.186529 x 19.05) = 121.744
+    //  S2,I = 0.5 x 1.0342 x 25.4 x 623.5192 / 92.5472 = 88.4902
+    //  S3 = 1.0342 x 31.75 / (2 x 1.186529) = 13.8369
+    //  S4 = (1.0342/2) (31.75/1.186529)^2 x 0.716806 = 265.404
+    expectNear(rec(B::kStressS2E), 121.744);
+    expectNear(rec(B::kStressS2I), 88.4902);
+    expectNear(rec(B::kStressS3), 13.8369);
+    expectNear(rec(B::kStressS4), 265.404);
+    expectNear(rec(B::kStressS3S4), 279.240);
+  }
+  {
+    // Reinforced: round bar of radius 0.226 x 25.4 = 5.7404 mm, Ar = pi 5.7404^2 = 103.522 mm2,
+    // Er = 28.3e6 x 0.006894757 = 195 121.6, Eb = 186 158.4 N/mm2.
+    BellowsWork wk = siBellows();
+    wk.Ar = std::numbers::pi * 5.7404 * 5.7404;
+    wk.Er = 28.3e6 * 0.006894757;
+    wk.Sr = 20000.0 * 0.006894757;
+    formBellowsConvolution(wk, kBellowsReinforced);
+    evaluateBellows(kBellowsReinforced, wk, rec);
+    //  R = 92.5472 x 186 158.4 / (103.522 x 195 121.6) = 0.852916; hr = 31.75 - 0.295056 x 25.4 = 24.2556
+    //  S2 = (1.0342 x 623.5192 x 25.4 / (2 x 92.5472)) x 0.852916/1.852916 = 40.7329
+    //  S2' = (1.0342 x 623.5192 x 25.4 / (2 x 103.522)) / 1.852916 = 42.6941
+    //  S3 = 0.85 x 1.0342 x 24.2556 / (2 x 1.186529) = 8.98518
+    //  S4 = (0.85 x 1.0342/2) (24.2556/1.186529)^2 x 0.716806 = 131.662
+    expectNear(rec(B::kRingStiffRatio), 0.852916);
+    expectNear(rec(B::kStressS2), 40.7329);
+    expectNear(rec(B::kRingStressReinf), 42.6941);
+    expectNear(rec(B::kStressS3), 8.98518);
+    expectNear(rec(B::kStressS4), 131.662);
+  }
+}
+
 TEST_F(BellowsEvaluationTest, ThinnerPlyFailsOnInPlaneInstabilityAlone) {
   BellowsWork wk = usBellows();
   wk.t = 0.045;

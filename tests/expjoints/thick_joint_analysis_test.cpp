@@ -135,7 +135,21 @@ TEST_F(ThickJointAnalysisTest, WorkedJointSpringRate) {
 
 TEST_F(ThickJointAnalysisTest, WorkedLoadCases) {
   joint.run();
-  // Case 2 (P 150, W = Wp = 30): Q = 11.875 x 30 / 2.
+  // Case 2 (P 150, W = Wp = 30), worked from the coefficients of the first test:
+  //   Q = a W / 2 = 11.875 x 30 / 2 = 178.125;
+  //   d1 = (p a^2 - nu a Q)/(E t1) = (21,152.34 - 634.57)/14.15e6 = 1.450019e-3;
+  //   d2 = (p b^2 - nu (a Q + (b^2 - a^2) p/2))/(E t2) = (39,609.38 - 0.3 x 11,343.75)/14.15e6
+  //      = 2.558746e-3;
+  //   mu = a/b = 0.730769, m0 = mu^4 ln mu/(1 - mu^2) = -0.191961, m2 = 0.635 (1 - mu^2) + m0
+  //      = 0.103934, m3 = 2.357 mu^2 + 3.714 m0 = 0.545751; p b^3/(8 Dp) = 0.248296;
+  //   theta a = 0.248296 (-2 mu m2 - m3/mu - mu^3/2 - 2 mu^3 ln mu) = -0.210812;
+  //   theta b = 0.248296 (-2 m2 - m3 + 0.5 - mu^2) = -0.195568;
+  //   g = beta2 (F9/F7) d2 = 0.450808 x 0.605873 x 2.558746e-3 = 6.98876e-4;
+  //   Ma = ((c5 + C2)(-theta a - Q c3 - beta1 d1) + c2 (Q c6 + theta b - g))/Delta = -784.98;
+  //   Mb = ((C1 - c1)(theta b + Q c6 - g) + c4 (Q c3 + theta a + beta1 d1))/Delta = 1134.76;
+  //   G1 = -rho Ma + rho lambda^2 Mb + 0.65 a rho Q ln mu - p (0.325 m2 b^2 + 0.4125 a^2) = -7222.66;
+  //   G2 = b^2 (rho Ma - rho Mb - 0.65 a rho Q ln mu + 0.0875 m3 p b^2) = 49,012.4;
+  //   G3 = 0.206 p = 30.90; G4 = 0.65 a (Q - a p/2) = -5499.61.
   expectNear(rec(TJ::perCase(TJ::kCaseEdgeShear, 2)), 178.125);
   expectNear(rec(TJ::perCase(TJ::kInnerFreeGrowth, 2)), 1.450019e-3);
   expectNear(rec(TJ::perCase(TJ::kOuterFreeGrowth, 2)), 2.558746e-3);

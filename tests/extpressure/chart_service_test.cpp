@@ -500,21 +500,29 @@ TEST(ChartFile, AuthoredRecordsFollowTheirRules) {
     return chart::fromBytes(std::span<const std::byte, chart::kRecordBytes>(
         reinterpret_cast<const std::byte*>(bytes.data()) + (n - 1) * chart::kRecordBytes, chart::kRecordBytes));
   };
-  // Each record: its curve temperatures up to the chart's limit, the moduli of Table TM-1 (the
-  // carbon-steel and austenitic lines of data/materials; 28.14 at 100 F lies between the 70 and
-  // 200 F values 28.3 and 27.6).
+  // Each record: its curve temperatures up to the chart's limit and the chart's moduli: the
+  // published printouts' lines (CS-2 27.0 at 500 F, 26.0 at 550 F, 25.125 at 650 F; HA-1 27.65
+  // at 150 F), 24.5 at 700 F (which with 27.0 at 500 F gives the 650 F line), 22.8 and 20.8 at
+  // 800 and 900 F below TM-1 as the published ones are; the austenitic charts 28.0 at 100 F
+  // (with 27.0 at 300 F the 150 F line) and Table TM-1 above. Every curve is authored but the
+  // CS-2 300 F curve, a digitisation of the published one.
   struct Expected {
     std::size_t record;
     const char* name;
     std::vector<float> t, e;
+    std::uint32_t authored;
   };
-  const std::vector<float> csT = {300, 500, 700, 800, 900}, csE = {28.3f, 27.3f, 25.5f, 24.2f, 22.4f};
+  const std::vector<float> cs1T = {300, 500, 700, 800, 900}, cs1E = {28.3f, 27.0f, 24.5f, 22.8f, 20.8f};
+  const std::vector<float> cs2T = {300, 500, 550, 650, 700, 800, 900},
+                           cs2E = {28.3f, 27.0f, 26.0f, 25.125f, 24.5f, 22.8f, 20.8f};
+  const std::vector<float> ha1T = {100, 150, 300, 500, 700, 900, 1100, 1300, 1500},
+                           ha1E = {28.0f, 27.65f, 27.0f, 25.8f, 24.8f, 23.5f, 22.1f, 20.2f, 18.1f};
   const std::vector<float> haT = {100, 300, 500, 700, 900, 1100, 1300, 1500},
-                           haE = {28.14f, 27.0f, 25.8f, 24.8f, 23.5f, 22.1f, 20.2f, 18.1f};
-  const std::vector<float> hlT = {100, 300, 500, 700, 800}, hlE = {28.14f, 27.0f, 25.8f, 24.8f, 24.1f};
+                           haE = {28.0f, 27.0f, 25.8f, 24.8f, 23.5f, 22.1f, 20.2f, 18.1f};
+  const std::vector<float> hlT = {100, 300, 500, 700, 800}, hlE = {28.0f, 27.0f, 25.8f, 24.8f, 24.1f};
   const std::vector<Expected> expected = {
-      {1, "CS-1", csT, csE}, {2, "CS-2", csT, csE}, {11, "HA-1", haT, haE},
-      {12, "HA-2", haT, haE}, {13, "HA-3", hlT, hlE}, {14, "HA-4", hlT, hlE},
+      {1, "CS-1", cs1T, cs1E, 0x1Fu},  {2, "CS-2", cs2T, cs2E, 0x7Eu},  {11, "HA-1", ha1T, ha1E, 0x1FFu},
+      {12, "HA-2", haT, haE, 0xFFu},   {13, "HA-3", hlT, hlE, 0x1Fu},   {14, "HA-4", hlT, hlE, 0x1Fu},
   };
   ASSERT_GE(bytes.size(), 14 * chart::kRecordBytes);
   for (const Expected& x : expected) {
@@ -522,6 +530,7 @@ TEST(ChartFile, AuthoredRecordsFollowTheirRules) {
     std::string why;
     ASSERT_TRUE(chart::checkRecord(r, why)) << x.name << ": " << why;
     ASSERT_EQ(static_cast<std::size_t>(r.nc), x.t.size()) << x.name;
+    EXPECT_EQ(chart::authoredMask(r), x.authored) << x.name;
     std::size_t first = 0;
     for (std::size_t m = 0; m < x.t.size(); ++m) {
       EXPECT_EQ(r.t[m], x.t[m]) << x.name;

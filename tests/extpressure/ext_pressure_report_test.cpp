@@ -133,7 +133,7 @@ void thinCylinder(EpReportJob& j) {
 
 Fields thinCylinderFields() {
   return {" ",        "SA-516 70 plate", "15 psi", "300 F",        "0.125 in",   "0 in",       "N/A",
-          "0 in",     "48 in",           "60 in",  " ",            " ",          "149.0 in",   "0.375 in",
+          "0 in",     "48 in",           "60 in",  "-",            " ",          "149.0 in",   "0.375 in",  // no test option
           "0.25 in",  "1.25",            "192.0",  "-",            "28300000 psi", "SII-D-FigG", "0.0003",
           "CS-2",     "4000",            "4*B / (3*Dot)", "27.78 psi", "15 psi", " ",          "0.23 in"};
 }

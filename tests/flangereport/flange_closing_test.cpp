@@ -429,7 +429,8 @@ TEST(FlangeSecondSet, FormSixPrintsTheLoadAndMomentPagesTwice) {
   EXPECT_EQ(arms[1], (std::vector<std::string>{"FLANGE TITLE", "loose arms", "60000 lbf", "59000 lbf", "30000 lbf",
                                                "10000 lbf", "9500 lbf", "W", "200000 lbf", "(C-B)/2.0", "1.25 in",
                                                "arm sum", "hg = (C-G)/2", "0.8125 in", "(hd+hg)/2", "1.0 in",
-                                               "arm sum", "hg = (C-G)/2", "0.8125 in"}))
+                                               // the gasket arm again, word for word: left out
+                                               " ", " ", " "}))
       << test::joinedFields(arms[1]);
   // The first set keeps the integral arms.
   EXPECT_EQ(arms[0][9], "R+0.5*g1");
@@ -457,7 +458,7 @@ TEST(FlangeSecondSet, MomentsInSiUnitsAndTheFullFaceArms) {
   ASSERT_EQ(arms[1].size(), 19u);
   EXPECT_EQ(arms[1][7], "W-H");
   EXPECT_EQ(arms[1][11], "full-face arm sum");
-  EXPECT_EQ(arms[1][16], "full-face arm sum");
+  EXPECT_EQ(arms[1][16], " ");  // the gasket arm would repeat itself: its row is left out
   const auto moments = r.each("K_AC0023");
   ASSERT_EQ(moments.size(), 2u);
   const std::vector<std::string>& m = moments[1];

@@ -398,7 +398,8 @@ TEST(FlangeDataPage, FieldsInOrder) {
   // positive, so row 15 prints 0 and row 31 prints it; view word 405 (G1) fills row 32.
   const std::vector<std::string> expected = {
       "FLANGE TITLE", "ASME VIII Div. 1", "App.2", "Ring gasket", " ", " ",
-      "Integral tapered hub - ASME fig.2-4(6)", "SA-105", "7050 psi", "3009 F", "0 psi", "0 psi", "3007 psi",
+      // The position pressures are not given: "-".
+      "Integral tapered hub - ASME fig.2-4(6)", "SA-105", "7050 psi", "3009 F", "-", "-", "3007 psi",
       "2157.0 in", "0.0 in", "3013.0 in", "1013 psi", "1015 psi", "2160.0 in", "3034.0 in", "2152.0 in",
       "2145.0 in", "1007.0 in", "2144.0 in", "2150.0 in", "2154.0 in", "3016.0 in", "3015.0 in", "1031.0 in",
       " ", " ", "4057.0 in", "Midpoint contact G1", "4063.0 in", " "};

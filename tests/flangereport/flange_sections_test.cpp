@@ -346,7 +346,7 @@ TEST(FlangeArmSection, CaptionsByFormAndType) {
     r.cw(FlView::kBoltLoadW) = 500.0f;
     r.cw(FlView::kWminusH) = 300.0f;
     r.cw(FlView::kArmG) = 1.5f;
-    r.cw(FlView::kArmGAgain) = 1.5f;
+    r.cw(FlView::kArmGAgain) = 1.25f;  // a second gasket arm of its own is printed
     r.st.inpval(Inpval::kFullFaceGasketOption) = k.fullFace ? 1.0f : 0.0f;
     r.report(k.type);
     // Form 6 prints the block a second time for the second load set.
@@ -365,6 +365,7 @@ TEST(FlangeArmSection, CaptionsByFormAndType) {
     EXPECT_EQ(f[11], k.sum);
     EXPECT_EQ(f[16], k.sum);
     EXPECT_EQ(f[13], "1.5 in");
+    EXPECT_EQ(f[18], "1.25 in");
   }
   // The formatted report writer prints equation ids in their place.
   Sections r;

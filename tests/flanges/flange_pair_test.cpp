@@ -6,6 +6,7 @@
 #include "flange_test_job.hpp"
 #include "flanges/flange_pair.hpp"
 #include "flanges/flange_pair_view.hpp"
+#include "frame/layout/cmptab.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/flange_bolting.hpp"
 #include "message_checks.hpp"
@@ -197,7 +198,7 @@ TEST(JointLoads, FullFaceGasketArmsAndTerms) {
   EXPECT_FLOAT_EQ(j.cw(V::kGasketB1), 1.375f);
   EXPECT_TRUE(fourFigures(j.cw(V::kG1), 26.844));
   EXPECT_TRUE(fourFigures(j.s.ffRatio, 2.0962));
-  // Wm2' = pi x 1.375 x 26.844 x 10,000 = 115,957; term = Wm2' x 2.0962 = 243,069.
+  // Wm2' = pi x 1.375 x 26.844 x 10,000 = 1,159,590; term = Wm2' x 2.0962 = 2,430,750.
   const double wm2p = 3.141593 * 1.375 * 26.8442 * 10000.0;
   EXPECT_TRUE(fourFigures(j.cw(V::kFfWm2Term1), wm2p * 2.09622));
   EXPECT_TRUE(fourFigures(j.cw(V::kWm2_1), wm2p * 3.09622));
@@ -249,6 +250,7 @@ TEST(JointLoads, LapJointEndForceOnTheContactDiameterAndTheStubShear) {
   j.st.calcwork(V::kFlangeClass1) = 2;
   j.st.calcwork(V::kFlangeType1) = 31;
   j.s.lapWidth = 0.5f;
+  j.s.currentFlange = 17;
   j.loadsAndArea();
   // D1 = 24.5 + 1/8 = 24.625; lap OD = max(26.5, 24.625 + 2 x 0.5) = 26.5; contact diameter
   // (24.625 + 26.5)/2 = 25.5625; H = 0.7854 x 25.5625^2 x 150 = 76,981.6; G stays 26.0.
@@ -262,6 +264,31 @@ TEST(JointLoads, LapJointEndForceOnTheContactDiameterAndTheStubShear) {
   EXPECT_FLOAT_EQ(j.cw(V::kStubThickness), 0.25f);
   const double wm1 = 76981.6 + 18378.4;
   EXPECT_TRUE(fourFigures(j.cw(V::kStubShear), wm1 / (3.141593 * 24.625 * 0.25)));
+  // The job gives the stub end no material and its part none: no allowable, error 1602.
+  EXPECT_FLOAT_EQ(j.st.cmptab(91, Cmptab::kStubEndAllowable), 0.0f);
+  const RaisedMessage* none = test::firstRaised(msg::kStubEndNoAllowable.number);
+  ASSERT_NE(none, nullptr);
+  EXPECT_TRUE(fourFigures(none->first, wm1 / (3.141593 * 24.625 * 0.25)));
+}
+
+TEST(JointLoads, LapJointStubEndAgainstTheAllowableOfItsMaterial) {
+  // The stub end is the lap's part: its material and allowable S = 5,000 psi; the shear
+  // allowable 0.8 S = 4,000 psi, below tau = 95,360 / (pi x 24.625 x 0.25) = 4,931 psi.
+  WorkedJoint j;
+  j.st.calcwork(V::kFlangeClass1) = 2;
+  j.st.calcwork(V::kFlangeType1) = 31;
+  j.s.lapWidth = 0.5f;
+  j.st.cmprec(J::kFrontPartRecord + rec::kMaterial) = 1;
+  j.st.cmprec(J::kFrontPartRecord + rec::kAllowableStress) = 5000;
+  j.s.currentFlange = 17;
+  j.loadsAndArea();
+  EXPECT_FLOAT_EQ(j.st.cmptab(91, Cmptab::kMaterial), 1.0f);
+  EXPECT_FLOAT_EQ(j.st.cmptab(91, Cmptab::kStubEndAllowable), 4000.0f);
+  EXPECT_FALSE(test::wasRaised(msg::kStubEndNoAllowable.number));
+  const RaisedMessage* above = test::firstRaised(msg::kStubEndShearAbove.number);
+  ASSERT_NE(above, nullptr);
+  EXPECT_TRUE(fourFigures(above->first, 4931.0));
+  EXPECT_FLOAT_EQ(above->second, 4000.0f);
 }
 
 TEST(JointLoads, TwoFlangesOfConfigurationThreeCheckBothGaskets) {

@@ -127,14 +127,16 @@ TEST(FloaWorkedFlange, LoadsMomentsFactorsThicknessAndRigidityInUsUnits) {
   EXPECT_FLOAT_EQ(a.TKAS, 1.4375f);
   EXPECT_FLOAT_EQ(a.TKSF, 0.0f);
   // At 1.4375: L = (te + 1)/T + t^3/d = 1.33573/1.7831 + 2.97046/31.552 = 0.8432;
-  // SH = 19,498/(0.8432 x 1) = 23,123; SR = 1.44753 x 19,498/(0.8432 x 2.06641) = 16,197;
-  // ST = 6.9031 x 19,498/2.06641 - 3.5714 SR = 7,289.
+  // SH = 19,498/(0.8432 x 1) = 23,123; SR = (1.33 te + 1) M/(L t^2 B) with the published 1.33:
+  // 1.33 x 0.33573 + 1 = 1.44652, SR = 1.44652 x 19,498/(0.8432 x 2.06641) = 16,186;
+  // ST = 6.9031 x 19,498/2.06641 - 3.5714 SR = 65,135 - 57,807 = 7,329.
   EXPECT_TRUE(fourFigures(job.cw(cw::kL), 0.8432));
   EXPECT_TRUE(fourFigures(job.cw(cw::kSH), 23123.0));
-  EXPECT_TRUE(fourFigures(job.cw(cw::kSR), 16197.0));
-  EXPECT_TRUE(close(job.cw(cw::kST), 7289.0, 2e-3));
-  EXPECT_TRUE(fourFigures(job.cw(cw::kSHSRAverage), 19660.0));
-  EXPECT_TRUE(fourFigures(job.cw(cw::kSHSTAverage), 15205.0));
+  EXPECT_TRUE(fourFigures(job.cw(cw::kTe133Plus1), 1.44652));
+  EXPECT_TRUE(fourFigures(job.cw(cw::kSR), 16186.0));
+  EXPECT_TRUE(close(job.cw(cw::kST), 7329.0, 2e-3));
+  EXPECT_TRUE(fourFigures(job.cw(cw::kSHSRAverage), 19654.0));
+  EXPECT_TRUE(fourFigures(job.cw(cw::kSHSTAverage), 15226.0));
   EXPECT_FLOAT_EQ(job.cw(cw::kSHLimit), 30000.0f);  // min(1.5 Sfo, 2.5 VESSTO, 1.5 Sfa)
 
   // Bolt spacing 3.1416 x 29.5/24 = 3.8615 below 2 + 6 x 1.4375/3.5 = 4.4643: Cf 1, raw
@@ -177,16 +179,25 @@ TEST(FloaWorkedFlange, SameFlangeInSiUnits) {
     EXPECT_FLOAT_EQ(a.THACT, 37.0f);
     // J seating at 37 mm (L larger than at 36.5125 mm): 0.7828.
     EXPECT_TRUE(fourFigures(job.cw(cw::kJSeating), 0.7828));
+    // The stresses at 37 mm, worked in SI: e = 0.8090/87.988 = 0.0091945 /mm, d = 7.5859/0.20821
+    // x 87.988 x 12.7^2 = 517,056 mm3, M/B = 467,953 x 4.448222 x 25.4/609.6 = 86,732 N;
+    // te = 0.34019; L = 1.34019/1.7831 + 37^3/517,056 = 0.75161 + 0.09797 = 0.84958;
+    // SR = (1.33 x 0.34019 + 1) x 86,732/(0.84958 x 37^2) = 1.45246 x 74.572 = 108.31 N/mm2;
+    // ST = 6.9031 x 86,732/37^2 - 3.5714 x 108.31 = 437.34 - 386.82 = 50.51 N/mm2.
+    EXPECT_TRUE(close(job.cw(cw::kSR), 108.31, 5e-4));
+    EXPECT_TRUE(close(job.cw(cw::kST), 50.51, 2e-3));
     EXPECT_TRUE(job.messageNumbers().empty());
   }
   {
-    // 36 mm given: (SH + SR)/2 = 137.97 above Sfo = 20,000 x 0.006894757 = 137.895 N/mm2.
+    // 36 mm given (1.41732 in): L = 0.83670, SH = 19,498/L = 23,303.6 psi, SR = (1.33 x 0.33101
+    // + 1) x 19,498/(L x 2.00880) = 16,707.9 psi; (SH + SR)/2 = 20,005.8 psi = 137.935 N/mm2,
+    // above Sfo = 20,000 x 0.006894757 = 137.895 N/mm2.
     FloaJob job(FlangeUnits::SI);
     FloaArgsForTest a;
     a.toSI();
     a.TKSF = 36.0f;
     a.call(job.st);
-    EXPECT_TRUE(close(job.cw(cw::kSHSRAverage), 137.97, 2e-4));
+    EXPECT_TRUE(close(job.cw(cw::kSHSRAverage), 137.935, 2e-4));
     EXPECT_TRUE(test::wasRaised(msg::kFlangeThicknessFails.number));
     EXPECT_FLOAT_EQ(a.TKSF, 36.0f);
     EXPECT_FLOAT_EQ(a.THACT, 36.0f);
@@ -362,6 +373,43 @@ TEST(FloaRoutes, LooseRingUsesTheLooseMomentAndLeavesG0Zero) {
   EXPECT_LE(job.cw(cw::kJSeating), 1.0f);
 }
 
+// The arms of Table 2-6 by the flange types of Fig. 2-4, on the worked flange (C 29.5, G 26,
+// hub OD 26, g1 1.0) under attachment code 1: hG = (C - G)/2 = 1.75 for all.
+//   integral (type 15, sketch (7)): hD = R + g1/2 = (29.5 - 26)/2 + 0.5 = 2.25,
+//     hT = (R + g1 + hG)/2 = (1.75 + 1 + 1.75)/2 = 2.25; integral method.
+//   loose except lap joint (types 16, 17, 24: sketches (3a), (4a), (4b)): bore SODX + 1/8 =
+//     25.125, hD = (C - B)/2 = (29.5 - 25.125)/2 = 2.1875, hT = (hD + hG)/2 = 1.96875; loose.
+//   lap type (types 31, 32: sketches (1a), (1)): hD = 2.1875 as the loose ring (bore 25 + 1/8),
+//     hT = hG = 1.75; loose.
+TEST(FloaRoutes, EveryFlangeTypeTakesTheArmsAndMethodOfItsFigure) {
+  struct Case {
+    Real type;
+    bool loose;
+    double hD, hT;
+  };
+  for (const Case& c : {Case{15, false, 2.25, 2.25}, Case{16, true, 2.1875, 1.96875}, Case{17, true, 2.1875, 1.96875},
+                        Case{24, true, 2.1875, 1.96875}, Case{31, true, 2.1875, 1.75}, Case{32, true, 2.1875, 1.75}}) {
+    FloaJob job;
+    FloaArgsForTest a;
+    a.TFLTY = c.type;
+    a.AVAN = 1.0f;
+    a.call(job.st);
+    EXPECT_FLOAT_EQ(job.cw(cw::kLooseRingFlag), c.loose ? 1.0f : 0.0f) << c.type;
+    EXPECT_FLOAT_EQ(job.cw(cw::kArmG), 1.75f) << c.type;
+    if (c.loose) {
+      EXPECT_FLOAT_EQ(job.cw(cw::kLooseBore), 25.125f) << c.type;
+      EXPECT_TRUE(fourFigures(job.cw(cw::kLooseArmD), c.hD)) << c.type;
+      EXPECT_TRUE(fourFigures(job.cw(cw::kLooseArmT), c.hT)) << c.type;
+      if (c.type < 30.0f) {
+        EXPECT_FLOAT_EQ(a.ATKZ, 0.0f) << c.type;  // a ring without hub, as type 16
+      }
+    } else {
+      EXPECT_TRUE(fourFigures(job.cw(cw::kArmD), c.hD)) << c.type;
+      EXPECT_TRUE(fourFigures(job.cw(cw::kArmT), c.hT)) << c.type;
+    }
+  }
+}
+
 TEST(FloaBoltSpacing, AlternativeRuleAndTheConflictMessage) {
   struct Case {
     Real item291, item131;
@@ -385,8 +433,8 @@ TEST(FloaBoltSpacing, AlternativeRuleAndTheConflictMessage) {
 TEST(FloaMawp, SearchAtTheGivenThicknessFindsTheStressBound) {
   // The bracket is 2 x 150 psi; ln(300/0.01)/0.69314 = 14.87: 15 halving steps. Above
   // 312 psi Wm1/Sb exceeds Wm2/Sa and the seating moment grows with P; (SH + SR)/2 reaches
-  // 20,000 at M = 467,953 x 20,000/19,660 = 476,046, W = 272,026, Am = 8.538,
-  // Wm1 = 213,450 lb, P = 213,450/98,017.9 x 150 = 326.6 psi.
+  // 20,000 at M = 467,953 x 20,000/19,654.3 = 476,184, W = M/hG = 272,105, Am = 2 W/Sa - Ab
+  // = 8.5444, Wm1 = Am Sb = 213,610 lb, P = 213,610/98,017.9 x 150 = 326.89 psi.
   Real dmawp = 0;
   {
     FloaJob job;
@@ -395,7 +443,7 @@ TEST(FloaMawp, SearchAtTheGivenThicknessFindsTheStressBound) {
     a.XMAWP = 1.0f;
     a.call(job.st);
     dmawp = a.DMAWP;
-    EXPECT_TRUE(close(dmawp, 326.6, 5e-4));
+    EXPECT_TRUE(close(dmawp, 326.89, 5e-4));
     EXPECT_FLOAT_EQ(a.THACT, 1.4375f);
     EXPECT_FLOAT_EQ(a.TKSF, 1.4375f);
     EXPECT_FLOAT_EQ(a.OTKAS, 0.0f);

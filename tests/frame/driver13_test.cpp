@@ -85,10 +85,10 @@ TEST(Driver13Test, CallsOfBothPasses) {
        {"K_SPCFL()"},
        {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 13'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7"}},
-      {"code 2, component 1 not designed but printed", 2, 1, 0,
+      // Component 1 without a design pressure is not designed: its report prints no page.
+      {"code 2, component 1 not designed and not printed", 2, 1, 0,
        {"K_SPCFL()"},
-       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 15'",
-        "BLOCK K_AC0001 'TITLE 29'"},
+       {"K_FLOUT(1,1,1,3,2,4,'TITLE 35','DO')", "BLOCK K_AC0001 'TITLE 15'"},
        {"K_BCYLX@2", "K_SPCFL@0", "K_FLOUT@-7", "K_IPREP@-7", "K_IPREP@-7"}},
       {"code 2, torispherical head", 2, 3, 120,
        {"K_SPCFL()"},

@@ -8,6 +8,8 @@
 // call. Material lookups (the corrosion defaults) answer through a PROP fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -28,6 +30,7 @@
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/jobctl.hpp"
 #include "frame/layout/setblk.hpp"
+#include "message_checks.hpp"
 #include "material_fake.hpp"
 #include "report/messages.hpp"
 #include "test_support.hpp"
@@ -411,13 +414,44 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
     f.sb(Setblk::kTubesheetThickness) = c.given;
     f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontLargestThickness) = c.required; };
     f.calc();
+    // The fixture's UHX inputs define no case: its refusal (error 1503) comes after.
     const auto& raised = raisedMessages();
-    const bool has197 = !raised.empty() && raised.back().number == 197;
+    const auto at = std::find_if(raised.begin(), raised.end(), [](const RaisedMessage& m) { return m.number == 197; });
+    const bool has197 = at != raised.end();
     EXPECT_EQ(has197, c.raised) << c.given;
     if (has197) {
-      EXPECT_EQ(raised.back().kind, 0);
-      EXPECT_EQ(raised.back().first, c.given);
-      EXPECT_EQ(raised.back().second, c.required);
+      EXPECT_EQ(at->kind, 0);
+      EXPECT_EQ(at->first, c.given);
+      EXPECT_EQ(at->second, c.required);
+    }
+  }
+}
+
+// The given thickness is the plate as built: 44 mm with 3 mm shell-side and 3 mm tube-side
+// allowances has 44 - 3 - 3 = 38 mm of effective plate, short of the required 41.79 mm (it asks
+// 41.79 + 6 = 47.79 mm of plate); 48 mm (42 mm net) passes. With four passes and an 8 mm
+// pass-partition groove, 5 mm of it lies beyond the tube-side allowance: 48 - 3 - 3 - 5 = 37 mm.
+TEST(Driver6Test, GivenTubesheetIsThePlateWithItsAllowances) {
+  struct Case {
+    Real given, passes, groove;
+    bool raised;
+    Real askedOfPlate;
+  };
+  const Case cases[] = {{44.0f, 1, 0, true, 47.79f}, {48.0f, 1, 0, false, 0}, {48.0f, 4, 8.0f, true, 52.79f}};
+  for (const Case& c : cases) {
+    Driver6Fixture f;
+    f.sb(Setblk::kTubesheetThickness) = c.given;
+    f.sb(Setblk::kTubesheetCorrosionShellSide) = 3.0f;
+    f.sb(Setblk::kTubesheetCorrosionTubeSide) = 3.0f;
+    f.sb(Setblk::kTubePasses) = c.passes;
+    f.item(Inpval::kTubesheetGrooveDepth) = c.groove;
+    f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontLargestThickness) = 41.79f; };
+    f.calc();
+    const RaisedMessage* m = test::firstRaised(197);
+    EXPECT_EQ(m != nullptr, c.raised) << c.given;
+    if (m) {
+      EXPECT_EQ(m->first, c.given);
+      EXPECT_NEAR(m->second, c.askedOfPlate, 1e-3f);
     }
   }
 }

@@ -493,6 +493,8 @@ TEST(Driver59Test, CalculationOrderAndTheKeptFlangeResults) {
     f.after["K_SIFHF"] = [&f] {
       for (std::size_t k = 1; k <= Calcwork::kResultWords; ++k) f.cw(k) = static_cast<Real>(k);
     };
+    // A designed cover: the floating head prints its pages.
+    f.outputs["K_SIFHF"] = [](int, Outputs out) { out[1][rec::kPartType - 1] = 6.0f; };
     f.after["K_BCYLX"] = [&f] {
       for (std::size_t k = Calcwork::Neck::kNeckValue; k <= Calcwork::Neck::kOtherLoadingsPlusCorrosion; ++k) {
         f.cw(k) = -1.0f;
@@ -507,6 +509,7 @@ TEST(Driver59Test, CalculationOrderAndTheKeptFlangeResults) {
         ASSERT_EQ(f.cw(k), static_cast<Real>(k)) << c.name << " " << k;
       }
       DRIVER59(4);
+      ASSERT_FALSE(f.entries("K_FLOUT").empty()) << c.name;
       EXPECT_EQ(f.entries("K_FLOUT")[0], "K_FLOUT(1,1,1,261,101,361,'TITLE 35','DO')") << c.name;
     }
     if (c.rearHead > 0.0f) {
@@ -554,6 +557,7 @@ TEST(Driver59Test, ReportOfCodes5And9) {
     f.outputs["K_BCOVX"] = markComponent;
     f.outputs["K_SIFHF"] = [](int, Outputs out) {
       out[1][kRecordFirst - 1] = 6.0f;
+      out[1][rec::kPartType - 1] = 6.0f;  // a designed cover: the floating head prints its pages
       for (std::size_t k = 0; k < 70; ++k) out[2][k] = 601.0f + static_cast<Real>(k);
     };
     DRIVER59(1);
@@ -806,6 +810,12 @@ TEST(Driver8Test, ReinforcementInputs) {
   f.sb(Setblk::kNozzleSecondJointEfficiency) = 0.0f;
   f.sb(Setblk::kShellRequiredThickness) = 0.3125f;
   f.sb(Setblk::kNozzleRequiredThickness) = 0.1875f;
+  // The weld legs the job gives: outer nozzle, nozzle-to-pad, outer pad and inner (a negative
+  // entry is none).
+  f.st().inpval(Inpval::kOuterNozzleWeldLeg) = 0.4375f;
+  f.st().inpval(Inpval::kNozzlePadWeldLeg) = 0.3125f;
+  f.st().inpval(Inpval::kOuterPadWeldLeg) = -0.25f;
+  f.st().inpval(Inpval::kInnerWeldLeg) = 0.5f;
   std::vector<Real> neckBefore;
   f.outputsBefore["K_BCYLX"] = [&neckBefore](int, Outputs out) {
     neckBefore = {out[0][rec::kJointEfficiency - 1], out[0][rec::kSecondJointEfficiency - 1]};
@@ -846,7 +856,7 @@ TEST(Driver8Test, ReinforcementInputs) {
       {23, word(Setblk::kNozzleAttachmentCode)},
       {24, "0.85"},
       {25, "0"},
-      {26, "0"},
+      {26, "0.3125"},  // the result record, logged by its word 1: the given nozzle-to-pad leg
       {27, word(Setblk::kParallelLimit)},
       {29, "0"},
       {30, "0"},
@@ -860,10 +870,13 @@ TEST(Driver8Test, ReinforcementInputs) {
   EXPECT_EQ(shell[rec::kRequiredWithE2 - 1], 0.3125f);
   EXPECT_EQ(neck[rec::kRequiredWithE2 - 1], 0.1875f);
   EXPECT_EQ(neck[rec::kTemaMinimum - 1], 0.0f);
-  // A cleared result record with the entered outer weld leg in word 3.
+  // A cleared result record with the given weld legs in words 3, 1, 2 and 74; item 248 (the
+  // largest leg that may be suggested, argument 13) is no entered leg.
   ASSERT_EQ(result.size(), 80u);
-  const Real weldLeg = static_cast<Real>(Setblk::kOuterWeldLeg);
-  for (std::size_t k = 1; k <= 80; ++k) EXPECT_EQ(result[k - 1], k == 3 ? weldLeg : 0.0f) << k;
+  for (std::size_t k = 1; k <= 80; ++k) {
+    const Real leg = k == 3 ? 0.4375f : k == 1 ? 0.3125f : k == 74 ? 0.5f : 0.0f;
+    EXPECT_EQ(result[k - 1], leg) << k;
+  }
   // The calculation gets no nozzle component number: a trace line says so.
   bool traced = false;
   for (const std::string& t : f.st().traceLog) traced |= t.find("K_REINF without a nozzle component") != std::string::npos;

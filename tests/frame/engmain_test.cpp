@@ -191,7 +191,9 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.callLog, expected);
   // Step 14: the empty message that starts the register, with the component JOBCTL holds
   // then (0 in a fresh run, before step 17 sets -1).
-  ASSERT_EQ(raisedMessages().size(), 1u);
+  // The job gives no shell diameter: the TEMA calculation refuses it with error 1502.
+  ASSERT_EQ(raisedMessages().size(), 2u);
+  EXPECT_EQ(raisedMessages()[1].number, 1502);
   EXPECT_EQ(raisedMessages()[0].number, 0);
   EXPECT_EQ(raisedMessages()[0].component, 0);
   EXPECT_EQ(st.rtfsw, 0);
@@ -214,18 +216,23 @@ TEST(EngmainTest, StepsInOrder) {
   EXPECT_EQ(st.bolttab.count, 29);  // BOLTSER: no series given, the inch table
   EXPECT_EQ(st.dc2blk(Dc2blk::kClassSelector), 1.0f);    // SETDC2 ran for design code 2
   EXPECT_EQ(fx.quiet.host.endRunCount, 1);
-  // Steps 24-27 in the report file: the section, the note page after its page break, the
-  // component break, the report pass (the TEMA report of the empty slot 11, from its own page
-  // break), the section's end.
+  // Steps 24-27 in the report file: the section, the opening heading after its page break
+  // with its sheet-heading line, the note page, the component break, the report pass (nothing:
+  // the TEMA calculation refused the job, which gives no shell diameter), the section's end.
   const auto lines = fx.qvoLines();
   ASSERT_GT(lines.size(), 8u);
   EXPECT_EQ(lines[0], "[Section Start] DetailOutput");
   EXPECT_EQ(lines[1], kPageBreakLine);
-  EXPECT_EQ(lines[2].substr(0, 10), "  NOTES OF");
-  EXPECT_EQ(lines[4].substr(0, 12), "FIRST NOTE  ");
-  EXPECT_EQ(lines[5].substr(0, 12), "SECOND NOTE ");
-  EXPECT_EQ(lines[6], kComponentBreakLine);
-  EXPECT_EQ(lines[7], kPageBreakLine);
+  EXPECT_EQ(lines[2].substr(0, 20), "  CALCULATION REPORT");
+  std::size_t h = 0;
+  while (h < lines.size() && lines[h].rfind("[Sheet Heading] ", 0) != 0) ++h;
+  ASSERT_LT(h + 5, lines.size());
+  EXPECT_EQ(lines[h - 1].substr(0, 8), "FFGA JOB");  // the first heading line closes the heading
+  EXPECT_EQ(lines[h + 1].substr(0, 10), "  NOTES OF");
+  EXPECT_EQ(lines[h + 3].substr(0, 12), "FIRST NOTE  ");
+  EXPECT_EQ(lines[h + 4].substr(0, 12), "SECOND NOTE ");
+  EXPECT_EQ(lines[h + 5], kComponentBreakLine);
+  EXPECT_EQ(lines.size(), h + 7);  // nothing between the component break and the end
   EXPECT_EQ(lines.back(), "[Section End]");
 }
 
@@ -249,10 +256,17 @@ TEST(EngmainTest, DesignCodeWord) {
     EXPECT_EQ(st.jobctl(Jobctl::kDesignCode), c.expected) << c.item2;
     EXPECT_EQ(st.dc2blk(Dc2blk::kClassSelector), c.dc2 ? 2.0f : 0.0f) << c.item2;
     EXPECT_EQ(st.inpval(Inpval::kFullFaceGasketOption), 0.0f);
-    // No notes: the report section holds no opening page, and the front part, which the job
-    // gives no diameter, is not designed and has no page; nor has the flange, which was not
+    // No notes: the report section holds the opening heading alone (this fixture has no block
+    // file, so only its page break and sheet-heading line show), and the front part, which the
+    // job gives no diameter, is not designed and has no page; nor has the flange, which was not
     // designed.
-    EXPECT_EQ(fx.qvoLines(), (std::vector<std::string>{"[Section Start] DetailOutput", "[Section End]"}));
+    const auto lines = fx.qvoLines();
+    ASSERT_EQ(lines.size(), 4u) << c.item2;
+    EXPECT_EQ(lines[0], "[Section Start] DetailOutput");
+    EXPECT_EQ(lines[1], kPageBreakLine);
+    EXPECT_EQ(lines[2].rfind("[Sheet Heading] \t", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 8), "\tTRACE=4");
+    EXPECT_EQ(lines[3], "[Section End]");
   }
 }
 

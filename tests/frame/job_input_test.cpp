@@ -132,6 +132,24 @@ TEST(ListReaderTest, ValuesSeparatorsAndTexts) {
   for (const Case& c : cases) EXPECT_EQ(readList(c.lines, c.kinds), c.expected) << c.lines;
 }
 
+// A single apostrophe inside a text ends the text: the reader names the column of what follows
+// it. Written twice it is one apostrophe of the text.
+TEST(ListReaderTest, ApostropheInsideATextTwiceOrNamedByItsColumn) {
+  std::vector<ListValue> v = {ListValue::textOf(40)};
+  ListDirectedReader doubled(linesOf("'O''BRIEN''S TANK'\n"));
+  ASSERT_EQ(doubled.read(v), Io::Ok);
+  EXPECT_EQ(v[0].text, "O'BRIEN'S TANK");
+  ListDirectedReader single(linesOf("'first'\n  'O'BRIEN'S TANK'\n"));
+  ASSERT_EQ(single.read(v), Io::Ok);
+  EXPECT_EQ(single.read(v), Io::Error);
+  EXPECT_EQ(single.lineNumber(), 2);
+  // Columns 3-5 hold 'O' and column 6 the B that follows the closing apostrophe.
+  EXPECT_EQ(single.problemColumn(), 6u);
+  EXPECT_EQ(single.problem(), "a text is followed by other characters (an apostrophe inside a text is written twice)");
+  ASSERT_EQ(single.read(v), Io::End);
+  EXPECT_EQ(single.problemColumn(), 0u);  // a new list names no column of the last
+}
+
 TEST(ListReaderTest, ProblemLineAndSourceFailure) {
   ListDirectedReader r(linesOf("'ok',1\n'bad',x\n"));
   std::vector<ListValue> v = {ListValue::textOf(8), ListValue::integerValue()};
@@ -166,8 +184,11 @@ const char* const kHead =
     "'Morvadine/Q-VAN'\n"
     "'[BeginApplication]','KOVAL','','',0,1\n"
     "'[Input-Scalar]','','','',0,0\n";
-// The array section header that ends the scalar section: a job without it is cut short.
-const char* const kArrays = "'[Input-Array]','','','',0,0\n";
+// The array section header that ends the scalar section: a job without it is cut short. A
+// job that ends in the array section has given its heading lines or closed the section with
+// [Results-Scalar] (kEnd); kArrays is the array section of a job with no arrays.
+const char* const kEnd = "'[Results-Scalar]','','','',0,0\n";
+const char* const kArrays = "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n";
 
 struct JobRead {
   I64 flag = -1;
@@ -287,7 +308,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"array key 100 with count 3, and -1e35 stored as 0",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','A','','',100,3\n'','',5\n'','',-1e35\n'','',7\n"
-                            "'','B','','',100,1\n,,,\n",
+                            "'','B','','',100,1\n,,,\n" + std::string(kEnd),
        [](EngineState& st) { st.inpval(kArrayKey + 3) = 8.0f; },
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -316,7 +337,7 @@ TEST(JobReaderTest, EdgeCases) {
          EXPECT_EQ(r.hostTraceLevel, 0);
        }},
       {"list C with count 2",
-       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','L','','',15100,2\n'FIRST','',0\n'SECOND','',0\n",
+       std::string(kHead) + "'[Input-Array]','','','',0,0\n'','L','','',15100,2\n'FIRST','',0\n'SECOND','',0\n" + std::string(kEnd),
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -333,7 +354,7 @@ TEST(JobReaderTest, EdgeCases) {
          // The rows' temperatures, without which the tidy at the end of reading drops them.
          f += "'','T','','',20000,25\n";
          for (int j = 1; j <= 25; ++j) f += "'','',70\n";
-         return f;
+         return f + kEnd;
        }(),
        {},
        [](const EngineState&, const JobRead& r) {
@@ -357,7 +378,7 @@ TEST(JobReaderTest, EdgeCases) {
          // so that the tidy at the end of reading keeps both groups.
          f += "'','T','','',20001,24\n";
          for (int j = 1; j <= 24; ++j) f += j <= 2 || j == 24 ? "'','',100\n" : "'','',-1e35\n";
-         return f;
+         return f + kEnd;
        }(),
        {},
        [](const EngineState&, const JobRead& r) {
@@ -378,7 +399,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"an unknown key consumes its element lines",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','X','','',13500,4\n'a','',1\n'b','',2\n'c','',3\n"
-                            "'d','',4\n'','A','','',200,1\n'','',42\n",
+                            "'d','',4\n'','A','','',200,1\n'','',42\n" + std::string(kEnd),
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -387,7 +408,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"a count beyond the target keeps what fits and consumes the rest",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','H','','',14001,5\n'1','',0\n'2','',0\n'3','',0\n"
-                            "'4','',0\n'5','',0\n'','A','','',200,1\n'','',42\n",
+                            "'4','',0\n'5','',0\n'','A','','',200,1\n'','',42\n" + std::string(kEnd),
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -401,7 +422,7 @@ TEST(JobReaderTest, EdgeCases) {
        [] {
          std::string f = std::string(kHead) + "'[Input-Array]','','','',0,0\n'','L','','',15200,52\n";
          for (int j = 1; j <= 52; ++j) f += "'E" + std::to_string(j) + "','',0\n";
-         return f;
+         return f + kEnd;
        }(),
        {},
        [](const EngineState& st, const JobRead& r) {
@@ -418,7 +439,7 @@ TEST(JobReaderTest, EdgeCases) {
                          "'','R','','',15051,1\n'THIRD LIST','',0\n'','R','','',15061,11\n";
          for (int j = 1; j <= 11; ++j) f += "'FOURTH " + std::to_string(j) + "','',0\n";
          f += "'','E','','',15081,2\n'E ONE','',0\n'E TWO','',0\n";
-         return f;
+         return f + kEnd;
        }(),
        [](EngineState& st) { st.job.rec2.listA[0].assign("ENTRY ONE"); },
        [](const EngineState& st, const JobRead& r) {
@@ -453,7 +474,7 @@ TEST(JobReaderTest, EdgeCases) {
        }},
       {"lane texts and columns",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'','T','','',21001,1\n'" + std::string(410, 'L') +
-           "','',0\n'','C','','',21007,2\n'','',1.5\n'','',2.5\n",
+           "','',0\n'','C','','',21007,2\n'','',1.5\n'','',2.5\n" + std::string(kEnd),
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
@@ -476,13 +497,14 @@ TEST(JobReaderTest, EdgeCases) {
          ASSERT_EQ(r.console.size(), 1u);
          EXPECT_EQ(r.console[0], "KOVAL - Job file line 6: the file ends inside the [Input-Scalar] section");
        }},
-      {"a record that is not [Input-Scalar] ends the reading",
-       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'[Other]','','','',0,0\n"
+      {"another section after the application section ends the reading",
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'[Input-Array]','','','',0,0\n"
        "'','A','','1',10,150\n",
        {},
        [](const EngineState& st, const JobRead& r) {
          EXPECT_EQ(r.flag, 0);
          EXPECT_EQ(st.inpval(Inpval::kDesignPressure), 0.0f);
+         EXPECT_TRUE(r.console.empty());
        }},
       {"[Results-Scalar] ends the reading",
        std::string(kHead) + "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n"
@@ -544,6 +566,64 @@ TEST(JobReaderTest, EdgeCases) {
     ScopedEngineState scoped;
     const JobRead r = readJob(c.file, c.before);
     c.check(scoped.state(), r);
+  }
+}
+
+// A job file cut short, one with a misspelt section, or one whose scalar section does not
+// begin is refused with its fault and line (for the numbered message of the refused job);
+// files without the optional [Results-Scalar] record, or without arrays, are read.
+TEST(JobReaderTest, DamagedFilesAreRefusedWithTheirFault) {
+  using F = JobReadFault;
+  const std::string heading = "'[Input-Array]','','','',0,0\n'','Heading','','',13001,1\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    F fault;
+    I64 line;
+    const char* console;  // the reader's console line, or null for none
+  };
+  const std::vector<Case> cases = {
+      {"cut right after the [Input-Array] record", std::string(kHead) + "'[Input-Array]','','','',0,0\n", F::kCutShort, 5,
+       "KOVAL - Job file line 5: the file ends before its heading lines"},
+      {"cut after the heading's header", std::string(kHead) + heading, F::kCutShort, 6,
+       "KOVAL - Job file line 6: the file ends after 0 of the 1 elements of key 13001"},
+      {"cut inside the heading text", std::string(kHead) + heading + "'SAMPLE CYL", F::kCutShort, 7,
+       "KOVAL - Job file line 7: element cannot be read, the file ends inside a text"},
+      {"cut inside a scalar record", std::string(kHead) + "'','A','','1',10", F::kCutShort, 5,
+       "KOVAL - Job file line 5: record cannot be read, the file ends inside a record"},
+      {"cut inside an array header", std::string(kHead) + "'[Input-Array]','','','',0,0\n'','Heading',''", F::kCutShort, 6,
+       "KOVAL - Job file line 6: array header unreadable, the file ends inside a record"},
+      {"the heading lines without [Results-Scalar]", std::string(kHead) + heading + "'SAMPLE','',0\n", F::kNone, 0,
+       nullptr},
+      {"no arrays, the section closed by [Results-Scalar]", std::string(kHead) + kArrays, F::kNone, 0, nullptr},
+      {"a misspelt [Input-Scalar]",
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'[Input-Scalr]','','','',0,0\n"
+       "'','A','','1',10,150\n" + std::string(kArrays),
+       F::kUnknownSection, 4, "KOVAL - Job file line 4: unknown section [Input-Scalr]"},
+      {"a misspelt [Input-Array]", std::string(kHead) + "'','A','','1',10,150\n'[Input-Aray]','','','',0,0\n" + heading,
+       F::kUnknownSection, 6, "KOVAL - Job file line 6: unknown section [Input-Aray]"},
+      {"a misspelt [Results-Scalar]", std::string(kHead) + heading + "'S','',0\n'[Result-Scalar]','','','',0,0\n",
+       F::kUnknownSection, 8, "KOVAL - Job file line 8: unknown section [Result-Scalar]"},
+      {"an item record where [Input-Scalar] must begin",
+       "'x'\n'Morvadine/Q-VAN'\n'[BeginApplication]','KOVAL','','',0,1\n'','A','','1',10,150\n" + std::string(kArrays),
+       F::kUnreadable, 4, "KOVAL - Job file line 4: no [Input-Scalar] record after the application"},
+      {"an unreadable record", std::string(kHead) + "'','B','','1',11,abc\n", F::kUnreadable, 5,
+       "KOVAL - Job file line 5: record cannot be read, a number was expected"},
+      {"an empty file", "", F::kCutShort, 0, "KOVAL - Job file ends before its identification"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEngineState scoped;
+    const JobRead r = readJob(c.file);
+    EXPECT_EQ(r.flag, c.fault == F::kNone ? 0 : 1);
+    EXPECT_EQ(lastJobReadOutcome().fault, c.fault);
+    EXPECT_EQ(lastJobReadOutcome().line, c.line);
+    if (c.console) {
+      ASSERT_EQ(r.console.size(), 1u);
+      EXPECT_EQ(r.console[0], c.console);
+    } else {
+      EXPECT_TRUE(r.console.empty());
+    }
   }
 }
 
@@ -632,7 +712,7 @@ TEST(JobReaderTest, HostileFiles) {
       {"ten thousand commas (a record of empty values)", std::string(kHead) + std::string(10000, ',') + "\n" + kArrays, 0},
       {"an unterminated quote", std::string(kHead) + "'never closed\n'more\n", 1},
       {"a huge count and nothing after it", header + "'','A','','',100,3e38\n", 1},
-      {"a negative count", header + "'','A','','',100,-5\n'','B','','',101,1\n'','',3\n", 0},
+      {"a negative count", header + "'','A','','',100,-5\n'','B','','',101,1\n'','',3\n" + kEnd, 0},
       {"keys at the limits",
        std::string(kHead) + "'','A','','1',-9223372036854775808,1\n'','B','','1',0,1\n"
                             "'','C','','1',9223372036854775807,1\n" +
@@ -645,12 +725,12 @@ TEST(JobReaderTest, HostileFiles) {
            [] {
              std::string s;
              for (int j = 0; j < 12003; ++j) s += "'','',1\n";
-             return s;
+             return s + kEnd;
            }(),
        0},
       {"a text running over many lines", std::string(kHead) + "'','" + std::string(300, '\n') + "',1,2,3,4\n", 1},
       {"CR LF line ends",        "'x'\r\n'Morvadine/Q-VAN'\r\n'[BeginApplication]','KOVAL','','',0,1\r\n'[Input-Scalar]','','','',0,0\r\n"
-       "'[Input-Array]','','','',0,0\r\n",
+       "'[Input-Array]','','','',0,0\r\n'[Results-Scalar]','','','',0,0\r\n",
        0},
   };
   for (const Case& c : cases) {

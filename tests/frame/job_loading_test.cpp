@@ -32,15 +32,18 @@ const char* const kJobHead =
     "'[BeginApplication]','KOVAL','','',0,1\n"
     "'[Input-Scalar]','','','',0,0\n";
 // The scalar section ends where the array section begins; a job without it is cut short.
-const char* const kArrayHead = "'[Input-Array]','','','',0,0\n";
+// The array section of a job with no arrays, closed by [Results-Scalar].
+const char* const kArrayHead = "'[Input-Array]','','','',0,0\n'[Results-Scalar]','','','',0,0\n";
 
 // A scalar record of the job file.
 std::string item(std::size_t key, const std::string& value, const char* flag = "1") {
   return "'','X','','" + std::string(flag) + "'," + std::to_string(key) + "," + value + "\n";
 }
 
-std::string sufficientJob(const std::string& scalars = "") {
-  return kJobHead + scalars + item(Inpval::kSufficiencyMark, "1") + kArrayHead;
+// A job with the sufficiency mark, its array section holding the given lines.
+std::string sufficientJob(const std::string& scalars = "", const std::string& arrays = "") {
+  return kJobHead + scalars + item(Inpval::kSufficiencyMark, "1") + "'[Input-Array]','','','',0,0\n" + arrays +
+         "'[Results-Scalar]','','','',0,0\n";
 }
 
 // A standard data file whose word k holds k, so that every copy shows where it came from.
@@ -223,10 +226,10 @@ TEST(JobLoadingTest, StandardDataIntoJobControl) {
 
 TEST(JobLoadingTest, WorkingFiles) {
   Loading l;
-  l.job(sufficientJob(item(Inpval::kDesignCode, "1") + item(Inpval::kDesignTemperature, "300")) +
-        "'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
-        "'','B','','',18001,1\n'EIGHTEEN','',0\n'','A','','',15001,1\n'LIST A ONE','',0\n"
-        "'','T','','',16001,1\n'TABLE ONE','',0\n");
+  l.job(sufficientJob(item(Inpval::kDesignCode, "1") + item(Inpval::kDesignTemperature, "300"),
+                      "'','H','','',13001,1\n'SAMPLE HEADING','',0\n"
+                      "'','B','','',18001,1\n'EIGHTEEN','',0\n'','A','','',15001,1\n'LIST A ONE','',0\n"
+                      "'','T','','',16001,1\n'TABLE ONE','',0\n"));
   l.st().jobctl(Jobctl::kLoadingMark) = 5.0f;
   ASSERT_TRUE(l.load());
 
@@ -416,7 +419,7 @@ TEST(JobLoadingTest, MissingJobFile) {
   EXPECT_NE(l.quiet.host.openFailures[0].find("JOB.QVT"), std::string::npos);
   EXPECT_EQ(l.console(),
             (std::vector<std::string>{"KOVAL - Job file: the identification cannot be read, the file cannot be read",
-                                      "KOVAL - Does not contain sufficient data to execute"}));
+                                      "KOVAL - Problem reading a file in KMAIN"}));
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ struct Golden {
 //   Zero        item k = 0       (constants and defaults only)
 // A word the list does not name must read 0 in the array words (cleared) or keep -0.25 (the
 // single values before them, and every word of SETCF8).
+// Input types 2 and 3 rate the same bolted joint as input type 1, so they also carry the joint
+// items input type 1 takes: type 2 the entered flange thickness and the bolt-circle rule, type 3
+// the least bolt root area and bolt load, the bolt-circle rule and the external pressure.
 const Golden kSetcf1Ascending[] = {
     {Setblk::kMainMaterial, 118}, {Setblk::kFlange1Material, 132}, {Setblk::kOutsideDiameter, 106},
     {Setblk::kInsideDiameter, 110}, {Setblk::kMainDesignPressure, 5}, {Setblk::kMainDesignTemperature, 7},
@@ -114,7 +117,8 @@ const Golden kSetcf2Ascending[] = {
     {Setblk::kMinimumBoltDiameter, 317}, {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, 321},
     {Setblk::kFlangeOutsideAtBoltCircle, 0}, {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309},
     {Setblk::kGasketFacingSketch, 314}, {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2},
-    {Setblk::kJointExternalPressure, 6.5f}, {Setblk::kMainEnteredStressAmbient, 202}, {Setblk::kFlange1HubRise, 95}};
+    {Setblk::kJointExternalPressure, 6.5f}, {Setblk::kMainEnteredStressAmbient, 202}, {Setblk::kFlange1HubRise, 95},
+    {Setblk::kFlangeThickness, 161}, {Setblk::kBoltCircleRule, 316}};
 const Golden kSetcf2Descending[] = {
     {Setblk::kMainMaterial, -117}, {Setblk::kFlange1Material, -132}, {Setblk::kOutsideDiameter, -106},
     {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f}, {Setblk::kMainDesignTemperature, -6},
@@ -138,7 +142,8 @@ const Golden kSetcf2Descending[] = {
     {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, -321}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
     {Setblk::kGasketThickness, -308}, {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314},
     {Setblk::kGasketFaceWidth, -315}, {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kJointExternalPressure, -6.5f},
-    {Setblk::kMainEnteredStressAmbient, -202}, {Setblk::kFlange1HubRise, -95}};
+    {Setblk::kMainEnteredStressAmbient, -202}, {Setblk::kFlange1HubRise, -95},
+    {Setblk::kFlangeThickness, -161}, {Setblk::kBoltCircleRule, -316}};
 const Golden kSetcf2Zero[] = {
     {Setblk::kMainMaterial, 0}, {Setblk::kFlange1Material, 0}, {Setblk::kOutsideDiameter, 0},
     {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0},
@@ -161,7 +166,8 @@ const Golden kSetcf2Zero[] = {
     {Setblk::kConfigCode, 2}, {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
     {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0}, {Setblk::kGasketFacingSketch, 0},
     {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kJointExternalPressure, 0},
-    {Setblk::kMainEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0}};
+    {Setblk::kMainEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0},
+    {Setblk::kFlangeThickness, 0}, {Setblk::kBoltCircleRule, 0}};
 const Golden kSetcf3Ascending[] = {
     {Setblk::kMainMaterial, 117}, {Setblk::kFlange1Material, 131}, {Setblk::kOutsideDiameter, 104},
     {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f}, {Setblk::kMainDesignTemperature, 6},
@@ -184,7 +190,9 @@ const Golden kSetcf3Ascending[] = {
     {Setblk::kConfigCode, 3}, {Setblk::kFlangeCostOption, 321}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
     {Setblk::kGasketThickness, 308}, {Setblk::kGasketFacingColumn, 309}, {Setblk::kGasketFacingSketch, 314},
     {Setblk::kGasketFaceWidth, 315}, {Setblk::kDesignCodeAsEntered, 2}, {Setblk::kMainEnteredStressAmbient, 200},
-    {Setblk::kSecondEnteredStressAmbient, 201}, {Setblk::kFlange1HubRise, 93}, {Setblk::kFlange2HubRise, 95}};
+    {Setblk::kSecondEnteredStressAmbient, 201}, {Setblk::kFlange1HubRise, 93}, {Setblk::kFlange2HubRise, 95},
+    {Setblk::kMinimumBoltRootArea, 174}, {Setblk::kMinimumBoltLoad, 175}, {Setblk::kBoltCircleRule, 316},
+    {Setblk::kJointExternalPressure, 6.5f}};
 const Golden kSetcf3Descending[] = {
     {Setblk::kMainMaterial, -117}, {Setblk::kFlange1Material, -131}, {Setblk::kOutsideDiameter, -106},
     {Setblk::kInsideDiameter, -110}, {Setblk::kMainDesignPressure, -4.5f}, {Setblk::kMainDesignTemperature, -6},
@@ -208,7 +216,9 @@ const Golden kSetcf3Descending[] = {
     {Setblk::kFlangeCostOption, -321}, {Setblk::kFlangeOutsideAtBoltCircle, 0}, {Setblk::kGasketThickness, -308},
     {Setblk::kGasketFacingColumn, -309}, {Setblk::kGasketFacingSketch, -314}, {Setblk::kGasketFaceWidth, -315},
     {Setblk::kDesignCodeAsEntered, -2}, {Setblk::kMainEnteredStressAmbient, -200},
-    {Setblk::kSecondEnteredStressAmbient, -201}, {Setblk::kFlange1HubRise, -93}, {Setblk::kFlange2HubRise, -95}};
+    {Setblk::kSecondEnteredStressAmbient, -201}, {Setblk::kFlange1HubRise, -93}, {Setblk::kFlange2HubRise, -95},
+    {Setblk::kMinimumBoltRootArea, -174}, {Setblk::kMinimumBoltLoad, -175}, {Setblk::kBoltCircleRule, -316},
+    {Setblk::kJointExternalPressure, -6.5f}};
 const Golden kSetcf3Zero[] = {
     {Setblk::kMainMaterial, 0}, {Setblk::kFlange1Material, 0}, {Setblk::kOutsideDiameter, 0},
     {Setblk::kInsideDiameter, 0}, {Setblk::kMainDesignPressure, 0}, {Setblk::kMainDesignTemperature, 0},
@@ -230,7 +240,9 @@ const Golden kSetcf3Zero[] = {
     {Setblk::kConfigCode, 3}, {Setblk::kFlangeCostOption, 0}, {Setblk::kFlangeOutsideAtBoltCircle, 0},
     {Setblk::kGasketThickness, 0}, {Setblk::kGasketFacingColumn, 0}, {Setblk::kGasketFacingSketch, 0},
     {Setblk::kGasketFaceWidth, 0}, {Setblk::kDesignCodeAsEntered, 0}, {Setblk::kMainEnteredStressAmbient, 0},
-    {Setblk::kSecondEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0}, {Setblk::kFlange2HubRise, 0}};
+    {Setblk::kSecondEnteredStressAmbient, 0}, {Setblk::kFlange1HubRise, 0}, {Setblk::kFlange2HubRise, 0},
+    {Setblk::kMinimumBoltRootArea, 0}, {Setblk::kMinimumBoltLoad, 0}, {Setblk::kBoltCircleRule, 0},
+    {Setblk::kJointExternalPressure, 0}};
 const Golden kSetcf5Ascending[] = {
     {Setblk::kOutsideDiameter, 104}, {Setblk::kInsideDiameter, 108}, {Setblk::kMainDesignPressure, 4.5f},
     {Setblk::kMainDesignTemperature, 6}, {Setblk::kSecondDesignPressure, 4}, {Setblk::kSecondDesignTemperature, 5},

@@ -88,13 +88,12 @@ TEST(HostTest, ExitStatusAndOneLinePerMessage) {
   // Without an entered allowable stress the material's own table answers.
   const std::string fromMaterial = sampleWithLine("AllowableStress", "");
   const std::vector<Case> all = {
-      // Material 9999 is in no material file: error 108 at the job level (no component) and
-      // for the cylinder (component 2).
+      // Material 9999 is in no material file: error 108 once, naming it (see below: not a
+      // second time for the cylinder, and no 922, since no one was asked for a value).
       {"unknown material",
        test::sampleJobWith(fromMaterial, {{"',118,1109", "',118,9999"}}),
        3,
        {"durno: error 108: the material is in no material file or library (values 9999, 0)\n",
-        "durno: error 108 (component 2): the material is in no material file or library (values 9999, 0)\n",
         "durno: the run finished with error messages\n"}},
       // SA-516 70 has allowable stresses up to 1000 F: error 757 with the temperature and the top.
       {"temperature above the stress table",
@@ -126,7 +125,14 @@ TEST(HostTest, ExitStatusAndOneLinePerMessage) {
       {"aborted: no sufficiency item",
        sampleWithLine("'Sufficiency'", ""),
        2,
-       {"KOVAL - Does not contain sufficient data to execute\n", "durno: the run was aborted\n"}},
+       {"KOVAL - Does not contain sufficient data to execute\n", "durno: error 1565: the job does not hold enough",
+        "durno: the run was aborted\n"}},
+      // Cut after its [Input-Array] record: refused as cut short, with the line it ends on.
+      {"aborted: cut before the heading lines",
+       test::readFile(test::sourceDir() + "tests/jobs/fuzz/corpus/CYL1-CUT750.QVT"),
+       2,
+       {"KOVAL - Job file line 22: the file ends before its heading lines\n",
+        "durno: error 1562: the job file is cut short", "(values 22, 0)\n", "durno: the run was aborted\n"}},
   };
   for (const Case& c : all) {
     SCOPED_TRACE(c.what);
@@ -136,6 +142,8 @@ TEST(HostTest, ExitStatusAndOneLinePerMessage) {
     const HostRun r = runHost("--quiet " + job, tmp.str());
     EXPECT_EQ(r.status, c.status) << r.err;
     for (const std::string& line : c.errLines) EXPECT_TRUE(has(r.err, line)) << line << "in\n" << r.err;
+    EXPECT_FALSE(has(r.err, "error 922")) << r.err;
+    EXPECT_FALSE(has(r.err, "error 108 (component")) << r.err;
     EXPECT_FALSE(has(r.out, "durno:")) << r.out;
     EXPECT_TRUE(has(r.out, "report:        " + tmp.str() + "JOB.QVO"));
   }

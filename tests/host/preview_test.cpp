@@ -67,10 +67,14 @@ int imagesOf(const test::TempDir& dir, const std::string& job) {
 
 TEST(PreviewTest, OnePngOfTheWindowForEachPage) {
   test::TempDir dir;
-  for (const auto& [job, report] : {std::pair{"CYL1", "CYL1.QVO"}, std::pair{"SADDLE1", "SADDLE.QVO"}}) {
+  // The images take the run's prefix, as the report does: SADDLE1.QVT gives SADDLE.QVO and
+  // SADDLE-page-001.png.
+  for (const auto& [sample, job] : {std::pair{"CYL1", "CYL1"}, std::pair{"SADDLE1", "SADDLE"}}) {
+    const std::string report = std::string(job) + ".QVO";
     const std::string name(job);
-    test::writeFile(dir.file(name + ".QVT"), test::readFile(test::sourceDir() + "examples/" + name + ".QVT"));
-    const HostRun r = host("--quiet --preview out " + name + ".QVT", dir);
+    const std::string input = std::string(sample) + ".QVT";
+    test::writeFile(dir.file(input), test::readFile(test::sourceDir() + "examples/" + input));
+    const HostRun r = host("--quiet --preview out " + input, dir);
     EXPECT_EQ(r.status, 0) << r.err;
     const int pages = pagesOf(dir.file(report));
     ASSERT_GE(pages, 1) << name;

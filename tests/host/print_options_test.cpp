@@ -145,17 +145,20 @@ TEST(PrintOptionsTest, SaddleTwoToASheetIsLandscapeWithHalfTheSheetsAndA4Sizes) 
   ASSERT_EQ(r.status, 0) << r.err;
   const int pages = reportPages(tmp.file("SADDLE.QVO"));
   ASSERT_GT(pages, 1);
-  PdfInfo info = pdfInfo(tmp.file("SADDLE1.pdf"), tmp.str());
+  // Every output of the run takes the run's prefix, SADDLE, as the report does.
+  PdfInfo info = pdfInfo(tmp.file("SADDLE.pdf"), tmp.str());
   EXPECT_EQ(info.pages, (pages + 1) / 2);
   EXPECT_NEAR(info.width, 792, 0.01);
   EXPECT_NEAR(info.height, 612, 0.01);
   // The text report breaks its pages with a form feed line.
-  const std::vector<std::string> lines = test::crLfLines(test::readFile(tmp.file("SADDLE1.QVX")), "SADDLE1.QVX");
+  const std::vector<std::string> lines = test::crLfLines(test::readFile(tmp.file("SADDLE.QVX")), "SADDLE.QVX");
+  EXPECT_TRUE(fs::exists(tmp.file("SADDLE.results")));
+  for (const char* other : {"SADDLE1.pdf", "SADDLE1.QVX", "SADDLE1.results"}) EXPECT_FALSE(fs::exists(tmp.file(other))) << other;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), pages - 1);
 
   const ShellRun a4 = shell(shq(DURNO_HOST_EXE) + " --quiet --pdf --paper a4 " + shq(job), tmp.str());
   ASSERT_EQ(a4.status, 0) << a4.err;
-  info = pdfInfo(tmp.file("SADDLE1.pdf"), tmp.str());
+  info = pdfInfo(tmp.file("SADDLE.pdf"), tmp.str());
   EXPECT_EQ(info.pages, pages);
   EXPECT_NEAR(info.width, 595.3, 0.1);
   EXPECT_NEAR(info.height, 841.9, 0.1);
@@ -167,6 +170,9 @@ TEST(PrintOptionsTest, SvgSheetsAndUsageErrors) {
   const ShellRun r = shell(shq(DURNO_HOST_EXE) + " --quiet --svg " + shq(tmp.str() + "sheets") + " " + shq(job), tmp.str());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(tmp.str() + "sheets/CYL1-001.svg")) << r.out;
+  // A sheet says its size: US Letter in inches, the view box in printer units (600 an inch).
+  const std::string sheet = test::readFile(tmp.str() + "sheets/CYL1-001.svg");
+  EXPECT_NE(sheet.find("width=\"8.5in\" height=\"11in\" viewBox=\"0 0 5100 6600\""), std::string::npos);
   const int pages = reportPages(tmp.file("CYL1.QVO"));
   char last[16];
   std::snprintf(last, sizeof last, "-%03d.svg", pages);

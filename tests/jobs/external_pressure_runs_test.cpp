@@ -3,6 +3,7 @@
 // units, as the report and the named results show them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ TEST(ExternalPressureRunTest, StiffenedShellPrintsItsPageAndTheRingPage) {
   const test::JobRunResult r = run(dir, kShell);
   ASSERT_FALSE(r.aborted);
   EXPECT_TRUE(r.resultLines.empty()) << r.results;
-  EXPECT_EQ(pageBreaks(r), 2);
+  EXPECT_EQ(pageBreaks(r), 3);  // the opening heading, the shell, the rings
   for (const char* piece : {"EXTERNAL PRESSURE - CYLINDRICAL SHELL", "Material  SA-516 Gr 70 plate, carbon steel",
                             "Design ext. pressure P ..... 15 psi         Temperature ..... 300 F",
                             "Corrosion allowance cai .... 0.125 in", "Thickness t ................ 0.375 in",
@@ -81,6 +82,52 @@ TEST(ExternalPressureRunTest, StiffenedShellPrintsItsPageAndTheRingPage) {
   EXPECT_GT(st.prtrec(124), 0.0f);
   for (std::size_t k = 51; k <= 98; ++k) ASSERT_EQ(st.prtrec(k), st.calcwork(k)) << k;
   for (std::size_t k = 152; k <= 300; ++k) ASSERT_EQ(st.prtrec(k), st.calcwork(k)) << k;
+}
+
+// The number printed after a label on a report line (0 when the label is not there).
+double numberAfter(const test::JobRunResult& r, const std::string& label) {
+  for (const std::string& line : r.reportText) {
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) continue;
+    return std::stod(line.substr(at + label.size()));
+  }
+  return 0.0;
+}
+
+// The shell is designed for its ring spacing, 60 in, not for the longest unstiffened length
+// (149 in) the search of the first round left behind. By hand at L = 60 in: L/Do = 60/48 =
+// 1.25, Do/t = 48/0.25 = 192; Fig. G by its buckling relation A = 1.30 (t/Do)^1.5 /
+// (L/Do - 0.45 (t/Do)^0.5) = 1.30 x 3.7588e-4 / (1.25 - 0.45 x 0.072169) = 4.013e-4 (the
+// chart's reading within 3 %); B on the CS-2 300 F elastic line = A x 28.3e6 / 2 (about 5680
+// psi), rounded up to 10 psi; Pa = 4 B / (3 Do/t) = 4 B / 576 (about 39.4 psi).
+TEST(ExternalPressureRunTest, StiffenedShellIsDesignedForItsRingSpacing) {
+  test::TempDir dir;
+  const test::JobRunResult r = run(dir, kShell);
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(reportHas(r, "Design length L . 60 in")) << r.report;
+  EXPECT_TRUE(reportHas(r, "L/Do ....................... 1.25"));
+  EXPECT_TRUE(reportHas(r, "Longest unstiffened length . 149.0 in"));  // what the search finds, as before
+  const double a = numberAfter(r, "Factor A = SII-D-FigG    = ");
+  EXPECT_NEAR(a, 4.013e-4, 0.03 * 4.013e-4);
+  const double b = numberAfter(r, "Factor B ........ ");
+  EXPECT_NEAR(b, std::ceil(a * 28.3e6 / 2.0 / 10.0) * 10.0, 10.0);  // A as printed, to 6 decimals
+  EXPECT_NEAR(numberAfter(r, "Pa = 4*B / (3*Dot)            = "), 4.0 * b / 576.0, 0.1);
+  // The chart curve of CS-2 at 300 F is a digitisation of the published curve: no mark.
+  EXPECT_FALSE(reportHas(r, "authored curve"));
+  // The least thickness is searched at the same 60 in (the entered rings stay where they are):
+  // in 0.005 in steps, t = 0.175 in is the first with Pa of at least 15 psi (by the same chart
+  // reading, Do/t = 274.3 gives A near 2.4e-4, B near 3.4e3 psi, Pa near 15.9 psi).
+  EXPECT_TRUE(reportHas(r, "Net thickness required ..... 0.175 in")) << r.report;
+}
+
+// The same shell of Type 304 (material 1123, chart HA-1): every HA-1 curve is authored, so the
+// page says its factor B comes from an authored curve and message 1601 names chart 201 at 300 F.
+TEST(ExternalPressureRunTest, AFactorBFromAnAuthoredCurveIsMarkedOnThePage) {
+  test::TempDir dir;
+  const test::JobRunResult r = run(dir, kShell, {{"'','ShellMaterial','','1',299,1109", "'','ShellMaterial','','1',299,1123"}});
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(reportHas(r, "Factor B is read from an authored curve of chart HA-1")) << r.report;
+  EXPECT_TRUE(reportHas(r, "at 300 F"));
 }
 
 TEST(ExternalPressureRunTest, StiffenedShellInSiUnits) {
@@ -104,7 +151,7 @@ TEST(ExternalPressureRunTest, EllipsoidalHeadAndItsMarker) {
     test::TempDir dir;
     const test::JobRunResult r = run(dir, kHead);
     ASSERT_FALSE(r.aborted);
-    EXPECT_EQ(pageBreaks(r), 1);  // no rings
+    EXPECT_EQ(pageBreaks(r), 2);  // the opening heading and the head; no rings
     for (const char* piece : {"EXTERNAL PRESSURE - ELLIPSOIDAL HEAD", "Part Formed head",
                               "Crown radius Ro = K1 Do .... 43.2 in", "Ro/t ....................... 172.8",
                               "Pa = B / Rot"}) {
@@ -182,21 +229,21 @@ TEST(ExternalPressureRunTest, ASecondJobRunsAsIfAlone) {
   (void)run(before, kShell);
   test::TempDir after;
   const test::JobRunResult second = run(after, kHead);
-  EXPECT_EQ(second.report, first.report);
+  EXPECT_EQ(test::withoutRunTime(second.report), test::withoutRunTime(first.report));
   EXPECT_EQ(second.results, first.results);
   test::TempDir again;
   const test::JobRunResult shellAgain = run(again, kShell);
   test::TempDir shellAlone;
-  EXPECT_EQ(shellAgain.report, run(shellAlone, kShell).report);
+  EXPECT_EQ(test::withoutRunTime(shellAgain.report), test::withoutRunTime(run(shellAlone, kShell).report));
 }
 
 // The shell of examples/EXTP1.QVT by Division 2 paragraph 4.4 (examples/EXTP1D2.QVT, edition
-// code 2): Do 48, net t0 = 0.25 in, the length the design hands over 120 in; Sy 33,600 psi and
+// code 2): Do 48, net t0 = 0.25 in, the entered ring spacing 60 in; Sy 33,600 psi and
 // E 28.3e6 psi of SA-516 70 at 300 F.
-//   Ro = 24; Mx = 120/sqrt(24 x 0.25) = 48.99; limit 2 x 192^0.94 = 280.11
-//   13 < Mx < limit: Ch = 1.12 x 48.99^-1.058 = 0.01824
-//   Fhe = 1.6 x 0.01824 x 28.3e6 x 0.25/48 = 4302.2 psi; Fhe/Sy = 0.128 <= 0.552: Fic = Fhe
-//   FS = 2.0; Fha = 2151.1 psi; Pa = 2 x 2151.1 x 0.25/48 = 22.41 psi, above P: no warning
+//   Ro = 24; Mx = 60/sqrt(24 x 0.25) = 24.495; limit 2 x 192^0.94 = 280.11
+//   13 < Mx < limit: Ch = 1.12 x 24.495^-1.058 = 0.0380
+//   Fhe = 1.6 x 0.03798 x 28.3e6 x 0.25/48 = 8957.4 psi; Fhe/Sy = 0.267 <= 0.552: Fic = Fhe
+//   FS = 2.0; Fha = 4478.7 psi; Pa = 2 x 4478.7 x 0.25/48 = 46.65 psi, above P: no warning
 TEST(ExternalPressureRunTest, Division2ShellPrintsTheDivision2Pages) {
   test::TempDir dir;
   const test::JobRunResult r = run(dir, "examples/EXTP1D2.QVT");
@@ -205,13 +252,13 @@ TEST(ExternalPressureRunTest, Division2ShellPrintsTheDivision2Pages) {
   for (const char* piece : {"EXTERNAL PRESSURE - CYLINDRICAL SHELL (ASME VIII DIV. 2, PARAGRAPH 4.4.5)",
                             "Rules  ASME VIII Div. 2, edition code 2",
                             "Yield strength Sy .......... 33600 psi      Modulus Ey ...... 28300000 psi",
-                            "Allowable ext. pressure Pa . 22.41 psi      Design P ........ 15 psi",
-                            "(4.4.19) ... 4302.21 psi", "(4.4.20) ....... 48.99",
-                            "Ch = 1.12*Mx**(-1.058)  = 0.0182      (4.4.22)  for 13 < Mx < 2*(Do/t)**0.94",
-                            "2*(Do/t)**0.94 =   280.1129", "Fhe/Sy ..................... 0.128",
-                            "Predicted buckling stress Fic = Fhe                   = 4302.21 psi  (4.4.27)",
+                            "Allowable ext. pressure Pa . 46.65 psi      Design P ........ 15 psi",
+                            "(4.4.19) ... 8957.38 psi", "(4.4.20) ....... 24.495",
+                            "Ch = 1.12*Mx**(-1.058)  = 0.038       (4.4.22)  for 13 < Mx < 2*(Do/t)**0.94",
+                            "2*(Do/t)**0.94 =   280.1129", "Fhe/Sy ..................... 0.267",
+                            "Predicted buckling stress Fic = Fhe                   = 8957.38 psi  (4.4.27)",
                             "Design factor FS of 4.4.2 = 2.0                   for Fic <= 0.55*Sy",
-                            "(4.4.28) ...... 22.41 psi", "(4.4.29) ...... 2151.1 psi", "STIFFENING RINGS, UG-29"}) {
+                            "(4.4.28) ...... 46.65 psi", "(4.4.29) ...... 4478.69 psi", "STIFFENING RINGS, UG-29"}) {
     EXPECT_TRUE(reportHas(r, piece)) << piece;
   }
   EXPECT_FALSE(reportHas(r, "Pa = 4*B / (3*Dot)"));  // no chart-method page

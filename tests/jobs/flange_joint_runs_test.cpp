@@ -61,10 +61,12 @@ TEST(FlangeJointRunTest, SizedJointUsCustomary) {
   const test::JobRunResult r = test::runJobText(dir, sample("FLG2.QVT"));
   ASSERT_FALSE(r.aborted);
   EXPECT_TRUE(r.resultLines.empty()) << r.results;  // designed without a message
-  // TEMA class R starts at the 5/8 in row (R 0.9375 in, E 0.75 in). The hub: shell OD 24.625
-  // + 2 x 0.75 x 0.25 = 25.0 in. C = 25 + 2 x 0.9375 = 26.875 in; A = 26.875 + 1.5 = 28.375.
+  // TEMA class R starts at the 5/8 in row (R 0.9375 in, E 0.75 in). The hub of the cycles that
+  // step the slope down by 0.025: the hub kept has slope 0.225 (g1/g0 = 1.675, the rigidity
+  // index J seating 0.9967 within 1), shell OD 24.625 + 2 x 0.75 x 0.225 = 24.9625 in; the bolt
+  // circle stays on the 0.25 hub's C = 25 + 2 x 0.9375 = 26.875 in; A = 26.875 + 1.5 = 28.375.
   EXPECT_FLOAT_EQ(view(V::kBoltDiameter), 0.625f);
-  EXPECT_FLOAT_EQ(view(V::kHubOd1), 25.0f);
+  EXPECT_FLOAT_EQ(view(V::kHubOd1), 24.9625f);
   EXPECT_FLOAT_EQ(view(V::kBcz), 26.875f);
   EXPECT_FLOAT_EQ(view(V::kFdz), 28.375f);
   // GODMAX = 26.875 - 0.625 - 0.499 = 25.751 -> 25.75: the search ends at the largest gasket,

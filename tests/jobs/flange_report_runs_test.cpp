@@ -5,6 +5,7 @@
 // differ in number.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,28 @@ TEST(FlangeReportRunTest, TwoFlangesEndWithRigidityAndBoltAssemblySi) {
   expectCleanTrace(dir);
 }
 
+// The Appendix 2 flange stresses of the first flange of FLG3 in SI units, worked by hand from the
+// page's design values: B = 609.6 + 3.175 = 612.775 mm (the corroded bore: HD = 0.7854 B^2 P =
+// 0.7854 x 612.775^2 x 1.0342 = 304,998 N), M = 18,765 N m, t = 48 mm, K = A/B = 1.1815,
+// F = 0.8678 and V = 0.3081 from Figs. 2-7.2 and 2-7.3, h0 = 62.6851 mm.
+//   Y = (0.66845 + 5.71690 K^2 log10 K/(K^2 - 1))/(K - 1) = (0.66845 + 1.45998)/0.1815 = 11.727;
+//   Z = (K^2 + 1)/(K^2 - 1) = 2.39594/0.39594 = 6.0513;
+//   M/(t^2 B) = 18,765,000/(2304 x 612.775) = 13.291 N/mm2; beta = 1.33 t F/h0 + 1 = 1.8838;
+//   L = 1.9273 (page); SR = beta M/(L t^2 B) = 1.8838 x 13.291/1.9273 = 12.991 N/mm2;
+//   ST = Y M/(t^2 B) - Z SR = 155.86 - 78.61 = 77.25 N/mm2.
+TEST(FlangeReportRunTest, RadialAndTangentialStressesWorkedInSiUnits) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, inSi(sample("FLG3.QVT")));
+  ASSERT_FALSE(r.aborted);
+  auto valueAfter = [&](const std::string& label) {
+    const std::vector<std::string> l = linesFrom(r, label, 1);
+    EXPECT_EQ(l.size(), 1u) << label;
+    return l.empty() ? 0.0 : std::atof(l[0].substr(l[0].find(label) + label.size()).c_str());
+  };
+  EXPECT_NEAR(valueAfter("Radial stress SR ........."), 12.991, 0.01);
+  EXPECT_NEAR(valueAfter("Tangential stress ST ....."), 77.25, 0.08);
+}
+
 TEST(FlangeReportRunTest, BoltAssemblyRefusedOrNotAsked) {
   for (const std::string v354 : {"1", "0"}) {
     test::TempDir dir;
@@ -157,6 +180,27 @@ TEST(FlangeReportRunTest, OptionalTypeFlangePrintsTheSecondLoadAndMomentPages) {
       << text;
   const std::vector<std::string> second = linesFrom(r, "MD = HD*hD ............... 81187 lbf*in", 1);
   EXPECT_EQ(second.size(), 1u);
+  expectCleanTrace(dir);
+}
+
+// CYL1's lap-joint flange: 96 bolts of 1/2 in on C = 38.75 in, m = 3, made 3.6875 in thick.
+// By hand: Bs = pi 38.75/96 = 1.2681 in; Bsmax = 2(0.5) + 6(3.6875)/(3 + 0.5) = 7.3214 in;
+// SQRT(Bs/Bsmax) = 0.416; the least spacing of a 1/2 in bolt is 1.25 in. The stub end carries
+// Wm1 = 189799 lbf over pi 36.75 x 0.3125 in: 5261 psi against 0.8 x 17500 = 14000 psi.
+TEST(FlangeReportRunTest, LapJointSpacingOfTheFlangeAsMadeAndStubEndAllowable) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample("CYL1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  const auto limit = linesFrom(r, "Limit Bsmax", 2);
+  ASSERT_EQ(limit.size(), 2u);
+  EXPECT_NE(limit[0].find("7.3214 in"), std::string::npos) << limit[0];
+  EXPECT_NE(limit[0].find("Minimum spacing .. 1.25 in"), std::string::npos) << limit[0];
+  EXPECT_NE(limit[1].find("= 0.416"), std::string::npos) << limit[1];
+  const auto stub = linesFrom(r, "LAP-JOINT STUB END", 6);
+  ASSERT_EQ(stub.size(), 6u);
+  EXPECT_NE(stub[2].find("SA-516 Gr 70"), std::string::npos) << stub[2];
+  EXPECT_NE(stub[5].find("5261 psi"), std::string::npos) << stub[5];
+  EXPECT_NE(stub[5].find("Allowable ........ 14000 psi"), std::string::npos) << stub[5];
   expectCleanTrace(dir);
 }
 

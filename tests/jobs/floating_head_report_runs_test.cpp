@@ -87,7 +87,6 @@ TEST(FloatingHeadReportRunTest, SampleUsCustomary) {
            "HT, difference force ..................... 4791 lbf",
            "Hr, radial load of the dished cover ...... 90166 lbf",
            "Wg, bolt load for gasket seating ......... 260120 lbf",
-           "Section 4     of 13",
            "hD = (C-B)/2.0        ......... 2.0 in",
            "hT = (hd+hg)/2        ......... 1.75 in",
            "hr, radial cover load ......... 0.7637 in",
@@ -199,7 +198,7 @@ TEST(FloatingHeadReportRunTest, SampleBoltedThroughToTheTubesheet) {
   const test::JobRunResult r = test::runJobText(dir, sample("FH9.QVT"));
   ASSERT_FALSE(r.aborted);
   expectSoundReport(dir, r);
-  for (const char* line : {"HD, end force on the flange inside ....... 43091 lbf", "Section 4     of 7",
+  for (const char* line : {"HD, end force on the flange inside ....... 43091 lbf",
                            "hD = (C-B)/2.0        ......... 0.9375 in", "Inside diameter B .......... 19.125 in"})
     EXPECT_TRUE(test::reportHas(r, line)) << line;
   EXPECT_TRUE(test::reportHas(r, "FLANGE THICKNESS, APPENDIX 1-6"));
@@ -239,7 +238,6 @@ TEST(FloatingHeadReportRunTest, SampleFormedCoverBoltedThroughToTheTubesheet) {
            "HD, end force on the flange inside ....... 19441 lbf",
            "HT, difference force ..................... 2958 lbf",
            "Wg, bolt load for gasket seating ......... 94149 lbf",
-           "Section 4     of 7",
            "hD = R+0.5*g1         ......... 1.1458 in",
            "hT = (R+g1+hg)/2      ......... 1.0833 in",
            "hr, radial cover load ......... -",

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,13 +83,66 @@ int runsPerSample() {
   return n > 0 ? n : 40;
 }
 
-TEST(FuzzReplayTest, CorpusOfFaultsRunsSoundly) {
+// What the replay of a corpus job must show (corpus/expected.txt, one line a job: its file,
+// then "sound", "runs", "slow" or "error N"): sound, a sound run (no NaN or infinity in an
+// output, no thickness not above 0 printed as a design without an error); error N, a sound
+// run whose named results hold error N; runs, a run that ends (no crash, no sanitizer report)
+// whatever its outputs hold; slow, as runs, replayed only when DURNO_FUZZ_SLOW is set (a job
+// that takes minutes).
+struct CorpusExpectation {
+  enum class Kind { kSound, kRuns, kSlow, kError };
+  Kind kind = Kind::kSound;
+  int error = 0;
+};
+
+std::map<std::string, CorpusExpectation> corpusExpectations(const std::string& path) {
+  std::map<std::string, CorpusExpectation> out;
+  std::istringstream in(test::readFile(path));
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream fields(line);
+    std::string name;
+    std::string kind;
+    if (!(fields >> name >> kind)) continue;
+    CorpusExpectation e;
+    if (kind == "runs") {
+      e.kind = CorpusExpectation::Kind::kRuns;
+    } else if (kind == "slow") {
+      e.kind = CorpusExpectation::Kind::kSlow;
+    } else if (kind == "error") {
+      e.kind = CorpusExpectation::Kind::kError;
+      fields >> e.error;
+    } else {
+      EXPECT_EQ(kind, "sound") << name;
+    }
+    out[name] = e;
+  }
+  return out;
+}
+
+TEST(FuzzReplayTest, CorpusOfFaultsRunsAsExpected) {
   test::TempDir dir;
   test::ScopedTmpDir tmpdir(dir.path().string());
-  const auto corpus = filesIn(test::sourceDir() + "tests/jobs/fuzz/corpus", ".QVT");
+  const std::string folder = test::sourceDir() + "tests/jobs/fuzz/corpus";
+  const auto corpus = filesIn(folder, ".QVT");
   ASSERT_FALSE(corpus.empty());
+  const auto expected = corpusExpectations(folder + "/expected.txt");
+  EXPECT_EQ(expected.size(), corpus.size()) << "every corpus job has one line in expected.txt";
   for (const fs::path& job : corpus) {
-    EXPECT_EQ(fuzz::runJobChecked(dir.str(), test::progDir(), test::readFile(job.string())), "") << job.filename();
+    SCOPED_TRACE(job.filename().string());
+    const auto it = expected.find(job.filename().string());
+    ASSERT_NE(it, expected.end()) << "no line in expected.txt";
+    if (it->second.kind == CorpusExpectation::Kind::kSlow && !std::getenv("DURNO_FUZZ_SLOW")) continue;
+    test::QuietHost quiet;
+    const std::string why = fuzz::runJobChecked(dir.str(), test::progDir(), test::readFile(job.string()));
+    if (it->second.kind == CorpusExpectation::Kind::kRuns || it->second.kind == CorpusExpectation::Kind::kSlow)
+      continue;
+    EXPECT_EQ(why, "");
+    if (it->second.kind == CorpusExpectation::Kind::kError) {
+      char line[32];
+      std::snprintf(line, sizeof line, "Message,Error;%4d;", it->second.error);
+      EXPECT_NE(test::readFile(dir.file("JOB.results")).find(line), std::string::npos) << line;
+    }
   }
 }
 
@@ -119,6 +175,8 @@ TEST(FuzzReplayTest, DamagedJobFilesStopOrAreReadAsWritten) {
   }
 }
 
+// The refusal reaches the caller's named-results file (its own path, not one made from the
+// prefix) as error 1561; nothing else is written.
 TEST(FuzzReplayTest, RefusedPrefixWritesNothingOutsideTheRunsFolders) {
   test::TempDir dir;
   const fs::path jobs = dir.path() / "jobs";
@@ -131,7 +189,10 @@ TEST(FuzzReplayTest, RefusedPrefixWritesNothingOutsideTheRunsFolders) {
   ASSERT_EQ(quiet.host.consoleLines.size(), 1u);
   EXPECT_EQ(quiet.host.consoleLines[0].rfind("KOVAL - The temporary-name prefix", 0), 0u);
   for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_EQ(e.path().filename(), "jobs");
-  EXPECT_FALSE(fs::exists(jobs / "JOB.results"));
+  for (const auto& e : fs::directory_iterator(jobs)) EXPECT_TRUE(e.path().filename() == "JOB.QVT" || e.path().filename() == "JOB.results") << e.path();
+  const std::string results = test::readFile((jobs / "JOB.results").string());
+  EXPECT_NE(results.find("Message,Error;1561;"), std::string::npos) << results;
+  EXPECT_EQ(results.find("Message,Error;1560;"), std::string::npos) << "the stop is named once";
 }
 
 // A copy of the program folder whose data files a test may damage.
@@ -204,13 +265,15 @@ TEST(FuzzReplayTest, DamagedDataFilesFailTheirReadAndDesignNothingWrong) {
   }
 }
 
+// A report without its blocks is no design record: the console names the file once, and the
+// named results hold error 1566, so the run is no success.
 TEST(FuzzReplayTest, MissingOrEmptyBlockFileIsSaidOnceOnTheConsole) {
   const std::string sample = test::readFile(test::sourceDir() + "examples/CYL1.QVT");
   struct Case {
     const char* file;
     bool empty;  // emptied, else removed
   };
-  for (const Case c : {Case{"K_AC.ENG", true}, Case{"K_ACINDX.ENG", false}}) {
+  for (const Case c : {Case{"K_AC.ENG", true}, Case{"K_AC.ENG", false}, Case{"K_ACINDX.ENG", false}}) {
     ProgramCopy p;
     const std::string path = p.prog + "DAT/LAN/" + c.file;
     if (c.empty) test::writeFile(path, "");
@@ -222,6 +285,7 @@ TEST(FuzzReplayTest, MissingOrEmptyBlockFileIsSaidOnceOnTheConsole) {
     int said = 0;
     for (const std::string& l : quiet.host.consoleLines) said += l.find(c.file) != std::string::npos ? 1 : 0;
     EXPECT_EQ(said, 1) << c.file;
+    EXPECT_NE(test::readFile(run.file("JOB.results")).find("Message,Error;1566;"), std::string::npos) << c.file;
   }
 }
 

@@ -138,9 +138,7 @@ TEST_P(SampleItemDomains, EveryItemOutsideItsDomainIsRefused) {
 
 std::vector<std::string> samples() {
   std::vector<std::string> out;
-  for (const auto& entry : fs::directory_iterator(test::sourceDir() + "examples"))
-    if (entry.path().extension() == ".QVT") out.push_back(entry.path().filename().string());
-  std::sort(out.begin(), out.end());
+  for (const fs::path& job : test::sampleJobs()) out.push_back(job.filename().string());
   return out;
 }
 
@@ -177,6 +175,19 @@ TEST(InputRelationRuns, BrokenRelationsAreRefused) {
     const test::JobRunResult r = test::runJobText(dir, job);
     EXPECT_TRUE(hasItemError(r, c.item)) << c.sample << " item " << c.item << "\n" << r.results;
   }
+}
+
+// A code outside its list keeps the meaning its readers give it, said with note 1411 (the value
+// and the last code of the list); the part is still designed.
+TEST(InputRelationRuns, CodeOutsideItsListIsANote) {
+  std::string job = test::readFile(test::sourceDir() + "examples/SADDLE1.QVT");
+  job = withItem(job, Inpval::kFrontHeadKind, "99");
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, job);
+  bool note = false;
+  for (const std::string& l : r.resultLines) note = note || l == "Message,Note;1411; 5;99.000000;265;4.000000; 0,0";
+  EXPECT_TRUE(note) << r.results;
+  EXPECT_FALSE(hasItemError(r, Inpval::kFrontHeadKind));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(InternalPressureRunTest, SecondJobInOneLibraryMatchesARunOfItAlone) {
   EXPECT_TRUE(warned) << a.results;
   const test::JobRunResult b = test::runJobText(secondDir, second);
   ASSERT_FALSE(alone.resultLines.empty());
-  EXPECT_EQ(b.report, alone.report);
+  EXPECT_EQ(test::withoutRunTime(b.report), test::withoutRunTime(alone.report));
   EXPECT_EQ(b.results, alone.results);
 }
 

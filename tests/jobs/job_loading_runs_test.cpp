@@ -88,17 +88,27 @@ TEST(JobLoadingRunTest, DamagedJobFilesStopTheRunWithAClearLine) {
   for (int i = 0; i < 2000; ++i) binary += static_cast<char>((i * 131 + 7) % 256);
   std::string truncated = sampleJob();
   truncated.resize(truncated.find("'SAMPLE CYLINDER'") + 8);  // ends inside an element
+  std::string misspelt = sampleJob();
+  misspelt.replace(misspelt.find("[Input-Scalar]"), 14, "[Input-Scalr]");
   struct Case {
     const char* name;
     std::string job;
     const char* where;  // the reader's line, which says where and why
     const char* last;   // the job loading's line
+    const char* named;  // the numbered error of the named results, with the line as its value
   };
   const std::vector<Case> cases = {
-      {"binary bytes", binary, "KOVAL - Job file line ", "KOVAL - Does not contain sufficient data to execute"},
+      // A file that cannot be read is refused as such, before its (lost) sufficiency mark.
+      {"binary bytes", binary, "KOVAL - Job file line ", "KOVAL - Problem reading a file in KMAIN",
+       "Message,Error;1563; 0;"},
       {"a file that ends inside an element", truncated,
        "KOVAL - Job file line 24: element cannot be read, the file ends inside a text",
-       "KOVAL - Problem reading a file in KMAIN"},
+       "KOVAL - Problem reading a file in KMAIN", "Message,Error;1562; 0;24.000000;"},
+      {"a file that ends after its [Input-Array] record", sampleJob().substr(0, sampleJob().find("[Input-Array]") + 27),
+       "KOVAL - Job file line 22: the file ends before its heading lines", "KOVAL - Problem reading a file in KMAIN",
+       "Message,Error;1562; 0;22.000000;"},
+      {"a misspelt [Input-Scalar]", misspelt, "KOVAL - Job file line 4: unknown section [Input-Scalr]",
+       "KOVAL - Problem reading a file in KMAIN", "Message,Error;1564; 0;4.000000;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +121,25 @@ TEST(JobLoadingRunTest, DamagedJobFilesStopTheRunWithAClearLine) {
     EXPECT_TRUE(r.quiet.host.abortRequested);
     EXPECT_EQ(r.quiet.host.endRunCount, 0);
     EXPECT_FALSE(fs::exists(r.temp("RUN69.TMP")));
+    // The caller of the library learns it from the named results too, once.
+    const std::string results = test::readFile(r.temp("JOB.results"));
+    EXPECT_EQ(results.rfind(c.named, 0), 0u) << results;
+    EXPECT_EQ(results.find("Message,", 1), std::string::npos) << results;
   }
+}
+
+// A stop that no numbered error names (here the standard data file that cannot be read) still
+// reaches the named results, as error 1560.
+TEST(JobLoadingRunTest, AnyStopReachesTheNamedResults) {
+  test::TempDir prog;
+  fs::copy(test::progDir(), prog.path() / "prog", fs::copy_options::recursive);
+  fs::remove(prog.path() / "prog/DAT/PDA/N_STDMTL.PDA");
+  JobRun r;
+  test::writeFile(r.temp("JOB.QVT"), sampleJob());
+  DURNO(nullptr, (prog.str() + "prog/").c_str(), r.temp("JOB.QVT").c_str(), "", "RUN", r.temp("JOB.results").c_str());
+  EXPECT_TRUE(r.quiet.host.abortRequested);
+  EXPECT_EQ(r.quiet.host.consoleLines.back(), "KOVAL - Problem reading a file in KMAIN");
+  EXPECT_EQ(test::readFile(r.temp("JOB.results")), "Message,Error;1560; 0;0.000000; 0;0.000000; 0,0\r\n");
 }
 
 }  // namespace

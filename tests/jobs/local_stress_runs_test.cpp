@@ -58,14 +58,17 @@ TEST(LocalStressRunTest, ASecondRunStartsWithoutTheFirstRunsNotes) {
   EXPECT_EQ(linesWith(r.resultLines, "; 186;"), 1) << r.results;
 }
 
-TEST(LocalStressRunTest, RefusedShellKindGivesOneConsoleLineAndNoResult) {
+TEST(LocalStressRunTest, RefusedShellKindGivesOneConsoleLineItsErrorAndNoResult) {
   test::TempDir dir;
   const std::string job = test::sampleJobWith(sample(), {{"',218,1", "',218,3"}});
   const test::JobRunResult r = test::runJobText(dir, job);
   EXPECT_FALSE(r.aborted);
   EXPECT_EQ(linesWith(r.consoleLines, "shell kind 3 is not 1 or 2"), 1);
-  EXPECT_TRUE(r.resultLines.empty()) << r.results;
-  EXPECT_EQ(linesWith(r.reportText, "WRC 107"), 0);
+  ASSERT_EQ(r.resultLines.size(), 1u) << r.results;
+  EXPECT_EQ(r.resultLines[0].rfind("Message,Error;1504;", 0), 0u) << r.results;
+  // Only the opening heading names WRC 107 (the job's heading line); no stress page is printed.
+  EXPECT_EQ(linesWith(r.reportText, "WRC 107"), 1);
+  EXPECT_EQ(linesWith(r.reportText, "LOCAL STRESSES BY WRC BULLETIN 107"), 0);
 }
 
 }  // namespace

@@ -46,6 +46,21 @@ TEST(LocalStressSampleRunTest, UsUnits) {
   ASSERT_EQ(linesWith(r.resultLines, "; 186;"), 1) << r.results;
   const auto [peak, allowable] = warning186(r);
   EXPECT_NEAR(peak, 38593.3, 1.0);
+  // The same peak worked independently from the WRC 537 curve fits of the WRC 107 figures
+  // (Section 8, read at beta 0.124613 on the gamma 50 and 75 or 100 curves, linear in gamma on
+  // the logarithm of the value): 3C 7.6848, 1C 0.08436, 3A 2.7178, 1A 0.08336 for the
+  // circumferential stress at C, 4C 10.758, 2C 0.04994, 4A 4.6320, 2A 0.04218 for the
+  // longitudinal one. With P/(Rm T) = 150.966, P/T^2 = 10,449.0, Mc/(Rm^2 beta) = 262.549 and
+  // Mc/(Rm beta) = 7950.31, at Cl:
+  //   s phi = -1.51 x 7.6848 x 150.966 + 1.24 x 6 x 0.08436 x 10,449.0
+  //           - 1.51 x 2.7178 x 262.549/0.4375 + 1.24 x 6 x 0.08336 x 7950.31/0.4375^2 + 10,397.1
+  //         = -1751.8 + 6558.2 - 2462.8 + 25,760.8 + 10,397.1 = 38,501.5;
+  //   s x   = -2452.3 + 3882.4 - 4197.5 + 13,033.9 + 5123.9 = 15,391.0;
+  //   tau   = Mt/(2 pi ro^2 T) - VL/(pi ro T) = 391.2 - 253.1 = 138.1;
+  //   S = (s phi + s x)/2 + sqrt(((s phi - s x)/2)^2 + tau^2) = 38,502.
+  // The engine reads its own digitised figures, which lie within a fraction of a percent of the
+  // fits here (3A 2.6927, 1C 0.08475), so the two agree within 0.5 %.
+  EXPECT_NEAR(peak, 38502.0, 0.005 * 38502.0);
   EXPECT_EQ(allowable, 30000.0);
   EXPECT_TRUE(reportHas(r, "         Cl 38593       exceeds 30000"));
   EXPECT_TRUE(reportHas(r, "Gamma = Rm/T .........69.21"));

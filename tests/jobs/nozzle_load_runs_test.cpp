@@ -61,5 +61,22 @@ TEST(NozzleLoadRunTest, ANozzleWithoutADiameterIsRefused) {
   for (const std::string& line : r.reportText) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
 }
 
+// A shell that does not hold its design pressure has no allowable nozzle loads. NOZLOAD1: plate
+// wall T = 0.825 - 0.125 = 0.7 in, mean radius (70.7 - 0.7) / 2 = 35 in, Ri = 35 - 0.35 = 34.65 in;
+// UG-27(c)(1) MAWP = S E T / (Ri + 0.6 T) = 20000 x 1 x 0.7 / (34.65 + 0.42) = 399.20 psi.
+TEST(NozzleLoadRunTest, PressureAboveTheShellsMawpIsRefused) {
+  const struct {
+    const char* pressure;
+    bool refused;
+  } cases[] = {{"399", false}, {"400", true}};
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',10,100", std::string("',10,") + c.pressure}}));
+    const bool refused = std::any_of(r.resultLines.begin(), r.resultLines.end(),
+                                     [](const std::string& l) { return l.rfind("Message,Error;1505;", 0) == 0; });
+    EXPECT_EQ(refused, c.refused) << c.pressure << "\n" << r.results;
+  }
+}
+
 }  // namespace
 }  // namespace durno

@@ -99,7 +99,7 @@ TEST(NozzleRunTest, E1WithoutAPad) {
                               "WELD LEGS AND STRENGTH REDUCTION FACTORS", "Outer nozzle weld leg ..... 0.375 in",
                               "Page Break", "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37", "A1, the larger ......................................... 2.5034 in2",
                               "A2 =         | 5*(tn-trn)*fr2*tn  |", "A2, the smaller ........................................ 0.4807 in2",
-                              "A3, the smallest ....................................... -",
+                              "A3, the smallest ....................................... 0.0 in2",
                               "A41, outer nozzle weld ... 0.1202 in2", "Area available A1+A2+A3+A4+A5 ........................ 3.1043 in2",
                               "Area required A = (d*tr*F)+2*tn*tr*F*(1-fr1)  ........ 2.9154 in2",
                               "No weld-strength calculation is required for this attachment sketch",

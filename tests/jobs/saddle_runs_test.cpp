@@ -106,7 +106,7 @@ TEST(SaddleReportRunTest, SampleVesselPrintsTheZickPagesBeforeTheParts) {
   EXPECT_TRUE(test::reportHas(r, "    S72 = 4 * tsw * b1"));
   EXPECT_TRUE(test::reportHas(r, "At the horn of the saddle ..........     -3628      -3628     -21875 -1.25 S"));
   EXPECT_TRUE(test::reportHas(r, "At the bottom of the shell .........      1397       1397      16800 0.5 Sy"));
-  EXPECT_TRUE(test::reportHas(r, "Tangential shear in the head .......       ---        ---        --- 0.8 S"));
+  EXPECT_TRUE(test::reportHas(r, "Tangential shear in the head .......       -          -          -   0.8 S"));
   for (const std::string& line : r.reportText) {
     EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
     EXPECT_EQ(line.find("Inf"), std::string::npos) << line;

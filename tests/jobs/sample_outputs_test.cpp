@@ -1,7 +1,13 @@
 // The sample jobs of examples/ against the outputs kept in tests/jobs/golden/<job>/: the
 // report, the named results and every working file of the run, byte for byte. A change that
 // means to change no result keeps these; one that changes a result updates them on purpose:
-// DURNO_UPDATE_GOLDEN=1 writes the files of this build in their place.
+// DURNO_UPDATE_GOLDEN=1 writes the files of this build in their place. The report's run date
+// and time (its opening heading) are the one thing that differs between two runs: they are
+// compared masked.
+//
+// The golden files are regression guards written by the program, not checks of correctness: a
+// wrong result kept in them passes here. The equations are checked against hand-worked and
+// published values by the unit and whole-run tests.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,12 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> sampleJobs() {
-  std::vector<fs::path> jobs;
-  for (const auto& e : fs::directory_iterator(fs::path(DURNO_SOURCE_DIR) / "examples"))
-    if (e.path().extension() == ".QVT") jobs.push_back(e.path());
-  std::sort(jobs.begin(), jobs.end());
-  return jobs;
+// The report with its run date and time masked; other files as they are.
+std::string comparable(const std::string& name, const std::string& bytes) {
+  return fs::path(name).extension() == ".QVO" ? withoutRunTime(bytes) : bytes;
 }
 
 TEST(SampleOutputs, EveryOutputOfEverySampleJobIsKept) {
@@ -52,7 +55,8 @@ TEST(SampleOutputs, EveryOutputOfEverySampleJobIsKept) {
     EXPECT_EQ(made, kept) << "the run leaves the files it left before";
     for (const std::string& name : made) {
       if (!fs::exists(golden / name)) continue;
-      EXPECT_TRUE(readFile(dir.file(name)) == readFile((golden / name).string())) << name << " differs";
+      EXPECT_TRUE(comparable(name, readFile(dir.file(name))) == comparable(name, readFile((golden / name).string())))
+          << name << " differs";
     }
   }
 }

@@ -56,7 +56,11 @@ TEST(TemaReportRunTest, SampleExchangerPrintsItsReport) {
   for (const char* piece : {"Shell material ............ SA-516 Gr 70 plate, carbon steel",
                             "Tube material ............. SA-179 seamless heat-exchanger tube, carbon steel",
                             "Ligament efficiency eta .......     0.4195",
-                            "Required tubesheet thickness ..     1.1875     1.1875        0.0        0.0",
+                            // No expansion joint: the with-joint cases are not designed and print "-".
+                            "Required tubesheet thickness ..     1.1875     1.1875          -          -",
+                            "Entered tubesheet thickness ...          -          -          -          -",
+                            "Shell stress, tension .........       2393       2608          -          -",
+                            "Joint spring rate Sj, lbf/in...          -          -          -          -",
                             "Bending thickness, shell side .     1.1659",
                             "Shell stress, tension .........       2393",
                             "Tube stress, compression ......      -7886",
@@ -112,7 +116,7 @@ TEST(TemaReportRunTest, SecondJobInOneProcessPrintsWhatItPrintsAlone) {
   const test::JobRunResult b = test::runJobText(second, sample);
   ASSERT_FALSE(a.aborted || o.aborted || b.aborted);
   EXPECT_NE(o.report, a.report);  // the first job is really another one
-  EXPECT_EQ(b.report, a.report);
+  EXPECT_EQ(test::withoutRunTime(b.report), test::withoutRunTime(a.report));
   EXPECT_EQ(b.results, a.results);
 }
 

@@ -91,3 +91,46 @@ TEST(TemaTubesheetRunTest, SampleExchanger) {
 
 }  // namespace
 }  // namespace durno
+
+namespace durno {
+namespace {
+
+// The entered tubesheet thickness is the plate as built: the TEMA formulas take its effective
+// thickness, entered - 3 mm shell side - 3 mm tube side (no pass-partition groove with one
+// pass), and message 197 says when that is below the required one. The worked exchanger in SI
+// units requires T (net, word 433) of some 30 mm: a plate of T + 4 mm is 2 mm short once its
+// 6 mm of allowances are taken off, one of T + 7 mm is 1 mm over.
+std::string withPlate(double entered) {
+  std::vector<std::pair<std::string, std::string>> edits = test::fixedTubesheetSampleInSi();
+  edits.push_back({"'','TubesheetCorrosionShellSide','','1',379,-1",
+                   "'','TubesheetCorrosionShellSide','','1',379,3\n'','TubesheetThickness','','1',416," +
+                       std::to_string(entered)});
+  edits.push_back({"'','TubesheetCorrosionTubeSide','','1',380,-1", "'','TubesheetCorrosionTubeSide','','1',380,3"});
+  return test::sampleJobWith(test::readFile(test::sourceDir() + "examples/TSFIX1.QVT"), edits);
+}
+
+TEST(TemaTubesheetRunTest, TheEnteredThicknessIsThePlateAsBuilt) {
+  // The required net thickness at a plate of 40 mm (the formulas barely move with the plate).
+  double required = 0;
+  {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, withPlate(40.0));
+    ASSERT_FALSE(r.aborted);
+    required = engine().prtrec(R::kFrontLargest);
+    ASSERT_GT(required, 20.0);
+    EXPECT_TRUE(test::reportHas(r, "Entered tubesheet thickness ...         40         40          -          -"));
+    EXPECT_TRUE(test::reportHas(r, "Entered less allowances (net) .         34         34          -          -"));
+  }
+  for (const auto& [plate, fails] : {std::pair{std::ceil(required) + 4.0, true}, std::pair{std::ceil(required) + 7.0, false}}) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, withPlate(plate));
+    ASSERT_FALSE(r.aborted);
+    EXPECT_EQ(r.results.find("Message,Warning; 197;") != std::string::npos, fails)
+        << plate << " mm against " << required << " mm net + 6 mm\n" << r.results;
+    // The TEMA formulas took the effective thickness: word 8 + k holds plate - 6 mm.
+    EXPECT_NEAR(engine().prtrec(R::kThickness + 2), plate - 6.0, 1e-3) << plate;
+  }
+}
+
+}  // namespace
+}  // namespace durno

@@ -98,7 +98,14 @@ TEST(UhxTubesheetRunTest, EnteredThicknessUsAndSi) {
   }
 }
 
+// Sized, the tubesheet is the controlling thickness h (the largest the cases require) rounded up
+// to the thickness increment: in US units h = 0.9698 in -> 1.0 in on the 1/16 in step, and the
+// governing stress at 1.0 in is within its limit 1.5 x 2 x 20,000 = 60,000 psi. The SI run of
+// the same exchanger agrees: its h in mm is the US h x 25.4 = 24.63 mm to 1 % (24.48 mm: the SI
+// inputs are the US ones to four or five figures, and the SI run rounds on its own steps), its
+// thickness is its h rounded up to the 1 mm step, 25 mm, within 1 mm of the US 25.4 mm.
 TEST(UhxTubesheetRunTest, SizedUsAndSi) {
+  double controlling[2] = {0, 0}, thickness[2] = {0, 0};
   for (const bool si : {false, true}) {
     test::TempDir dir;
     const test::JobRunResult r = test::runJobText(dir, si ? inSi(sized(), "0") : sized());
@@ -108,7 +115,24 @@ TEST(UhxTubesheetRunTest, SizedUsAndSi) {
     EXPECT_EQ(m.count("TubShThkUser"), 0u);  // nothing entered
     EXPECT_FALSE(hasNonFinite(r.results)) << r.results;
     EXPECT_FALSE(hasNonFinite(r.report));
+    ASSERT_EQ(m.count("TubSh_thk"), 1u) << r.results;
+    ASSERT_EQ(m.count("TubSh_h_Control"), 1u) << r.results;
+    controlling[si] = std::stod(m.at("TubSh_h_Control"));
+    thickness[si] = std::stod(m.at("TubSh_thk"));
+    const double step = si ? 1.0 : 0.0625;
+    EXPECT_GE(thickness[si], controlling[si] - 1e-4) << si;
+    EXPECT_LT(thickness[si], controlling[si] + step) << si;
+    EXPECT_NEAR(std::fmod(thickness[si] + 1e-4, step), 0.0, 2e-4) << thickness[si];
+    if (!si) {
+      EXPECT_NEAR(thickness[0], 1.0, 1e-6);
+      EXPECT_NEAR(controlling[0], 0.9698, 1e-4);
+      EXPECT_LE(std::stod(m.at("TubSh_Sigma")), std::stod(m.at("TubSh_SigmaMax")));
+      EXPECT_NEAR(std::stod(m.at("TubSh_SigmaMax")), 60000.0, 0.5);
+    }
   }
+  EXPECT_NEAR(controlling[1], controlling[0] * 25.4, controlling[0] * 25.4 * 1e-2) << controlling[1];
+  EXPECT_NEAR(thickness[1], 25.0, 1e-4);
+  EXPECT_LT(std::fabs(thickness[1] - thickness[0] * 25.4), 1.0);
 }
 
 // The loading of the worked exchanger after its governing case: a component break, the table of
@@ -197,7 +221,7 @@ TEST(UhxTubesheetRunTest, ASecondJobRunsAsIfAlone) {
   (void)test::runJobText(before, sample());
   test::TempDir after;
   const test::JobRunResult second = test::runJobText(after, inSi(sized(), "0"));
-  EXPECT_EQ(second.report, first.report);
+  EXPECT_EQ(test::withoutRunTime(second.report), test::withoutRunTime(first.report));
   EXPECT_EQ(second.results, first.results);
 }
 
@@ -233,7 +257,7 @@ TEST(UhxTubesheetRunTest, ExternalJointOptionWithoutComponent) {
       continue;
     }
     EXPECT_EQ(others, plain.resultLines);
-    EXPECT_EQ(r.report, plain.report);
+    EXPECT_EQ(test::withoutRunTime(r.report), test::withoutRunTime(plain.report));
   }
 }
 

@@ -275,7 +275,8 @@ TEST(NozzleLoadTest, RefusedInputsLeaveNoAllowables) {
     EXPECT_NE(f.host.host.consoleLines[0].find(c.said), std::string::npos) << f.host.host.consoleLines[0];
     EXPECT_EQ(f.w(nzl::kAllowableLoad), 0.0f);
     EXPECT_EQ(f.w(nzl::kAllowableMoment), 0.0f);
-    EXPECT_TRUE(test::raisedNumbers().empty());
+    EXPECT_EQ(test::raisedNumbers(), std::vector<I64>{1505});  // the console line's numbered error
+    EXPECT_TRUE(nozzleLoadsRefused());
     for (std::size_t k = 81; k <= 117; ++k) ASSERT_TRUE(std::isfinite(f.w(k))) << k;
   }
 }

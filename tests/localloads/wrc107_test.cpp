@@ -153,6 +153,32 @@ TEST_F(Wrc107, WorkedCylinderStressesIntensitiesAndOverstressNote) {
   EXPECT_EQ(cw(w::kAllowableFactor), 1.5f);
 }
 
+// Loads beyond single precision: the stress intensities are no numbers. The case ends
+// unfinished with error 1512 (value: the largest load), no overstress note and no record for
+// the report, whatever the mode.
+TEST_F(Wrc107, LoadsBeyondSinglePrecisionEndTheCaseWithAnError) {
+  for (const Real mode : {1.0f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(mode);
+    test::ReportFixture own;
+    EngineState& st = own.state();
+    st.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
+    st.jobctl(Jobctl::kDesignCode) = 1.0f;
+    st.jobctl(Jobctl::kComponentNumber) = -1.0f;
+    LocalJob j;
+    j.P = 1e30f;
+    j.ML = 3e38f;
+    j.mode = mode;
+    j.run();
+    bool raised = false;
+    for (const RaisedMessage& m : raisedMessages())
+      if (m.number == 1512) raised = raised || m.first == 3e38f;
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(w::loadI64(st.calcwork.all(), w::kLoadCase), 0);
+    EXPECT_EQ(st.jobctl(Jobctl::kNoteLineCount), 0.0f);
+    for (std::size_t k = 1; k <= w::kRecordWords; ++k) ASSERT_TRUE(std::isfinite(st.calcwork(k))) << k;
+  }
+}
+
 TEST_F(Wrc107, SecondLoadCaseAtLowerPressure) {
   job.p2 = 100;
   job.run();
@@ -169,6 +195,14 @@ TEST_F(Wrc107, SecondLoadCaseAtLowerPressure) {
   EXPECT_EQ(notes(), 2.0f);
 }
 
+// Mode 3 worked by hand from the point sums of the first test: at Cl the loads give sf =
+// 30,986.3 - 8,168.6 (pressure) = 22,817.7 and sx = 15,125.0 - 4,009.3 = 11,115.7, tau = 138.1,
+// all in proportion to a load factor l; the intensity is max(R, |(sx + sf +- R)/2|) with the
+// pressure terms fixed. Each scaling divides the loads by peak/(0.9999 x 30,000) until the peak
+// lies in (0.97 x 30,000, 30,000]:
+//   l 1: 30,987.5 -> l 0.968035: 30,258.1 -> 0.959682: 30,067.5 -> 0.957433: 30,016.1
+//   -> 0.956822: 30,002.2 -> 0.956656: 29,998.4, in the band.
+// The loads x 0.956656: P 1913.3, Vc 956.66, VL 1435.0, Mc 28,699.7, ML 38,266.2, Mt 19,133.1.
 TEST_F(Wrc107, ModeThreeScalesTheLoadsToTheAllowable) {
   job.mode = 3;
   job.run();
@@ -183,6 +217,8 @@ TEST_F(Wrc107, ModeThreeScalesTheLoadsToTheAllowable) {
   EXPECT_EQ(notes(), 0.0f);
 }
 
+// The same scaling up to 60,000: l 1: 30,987.5 -> l 1.936071: 52,348.0 -> l 2.218856: 58,800.9, in
+// (58,200, 60,000]; P = 2000 x 2.218856 = 4437.7, Mc = 30,000 x 2.218856 = 66,565.7.
 TEST_F(Wrc107, ModeThreeScalesTheLoadsUpUnderAHigherAllowable) {
   job.mode = 3;
   job.allowable = 60000;

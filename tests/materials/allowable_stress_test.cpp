@@ -179,7 +179,9 @@ TEST_F(AllowableStressTest, TheMemoryHoldsTwentyMaterialsAndSevenTemperatures) {
 }
 
 TEST_F(AllowableStressTest, DeclinedQuestionTakesTheFallBackOnceWithMessage922) {
-  // A material no file holds: its header words read 0, not what the array held before.
+  // A material no file holds: its header words read 0, not what the array held before. The
+  // user declines the question.
+  env.answers({"-1"});
   std::array<Real, 30> v = sallow(1, 1999, 300, 2, 99.0f);
   EXPECT_EQ(v[0], 18600.0f);  // 1107's allowable stress, 18.6 ksi
   for (std::size_t k = 1; k < 30; ++k) EXPECT_EQ(v[k], 0.0f) << "value " << k + 1;
@@ -193,6 +195,27 @@ TEST_F(AllowableStressTest, DeclinedQuestionTakesTheFallBackOnceWithMessage922) 
   EXPECT_EQ(v[0], 0.0f);  // above 1107's table as well
   EXPECT_EQ(env.shown().size(), 1u);
   EXPECT_EQ(env.raised(922).size(), 1u);
+}
+
+// No input box in the run: no one declined, so no 922. A material no file holds is named by
+// error 108 (once); one whose record lacks the stress raises 1567.
+TEST_F(AllowableStressTest, NoInputBoxNamesTheMaterialOnce) {
+  EXPECT_EQ(sallow(1, 1999, 300, 2)[0], 18600.0f);
+  EXPECT_TRUE(env.raised(922).empty());
+  EXPECT_TRUE(env.raised(1567).empty());
+  ASSERT_EQ(env.raised(108).size(), 1u);
+  EXPECT_EQ(env.raised(108)[0].first, 1999.0f);
+  sallow(1, 1999, 400, 2);  // the same material again, at another temperature
+  EXPECT_EQ(env.raised(108).size(), 1u);
+}
+
+TEST_F(AllowableStressTest, NoInputBoxForAKnownMaterialRaises1567) {
+  EXPECT_EQ(sallow(1, 1500, 300, 2)[0], 18600.0f);
+  EXPECT_TRUE(env.raised(922).empty());
+  EXPECT_TRUE(env.raised(108).empty());
+  ASSERT_EQ(env.raised(1567).size(), 1u);
+  EXPECT_EQ(env.raised(1567)[0].first, 1500.0f);
+  EXPECT_EQ(env.raised(1567)[0].second, 300.0f);
 }
 
 TEST_F(AllowableStressTest, BoxesSwitchedOffTakeTheFallBackSilently) {

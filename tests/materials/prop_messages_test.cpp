@@ -61,12 +61,12 @@ TEST(PropMessagesTest, NamedResultLinesWithTheCurrentComponent) {
   EXPECT_EQ(st.matprop.value(1), 27000.0f);
 
   CloseResultsFile();
+  // Material 1999 is named once (not again for component 117), and with no input box in
+  // the run its missing value raises no 922: no one was asked.
   const std::vector<std::string> expected = {
       "Message,Error; 108; 1;1999.000000; 0;0.000000; 0,0",
-      "Message,Error; 922; 1;1999.000000; 0;300.000000; 0,0",
       "Message,Error; 757; 3;1100.000000; 0;1000.000000; 0,0",
       "Message,Warning; 778; 4;7.000000; 0;0.000000; 0,0",
-      "Message,Error; 108;117;1999.000000; 0;0.000000; 0,0",
       "Message,Note; 923;117;250.000000; 0;0.000000; 0,0",
   };
   EXPECT_EQ(resultLines(dir.file("RESULTS.TXT")), expected);
@@ -108,13 +108,17 @@ TEST(PropMessagesTest, RunWithAMaterialNoFileHoldsTakesTheFallBack) {
   JobRun r;
   const std::vector<std::string> lines = r.run("1999");
   EXPECT_FALSE(r.quiet.host.abortRequested);
-  // The shell cylinder (component 2) at the design temperature of 300 F.
-  EXPECT_TRUE(contains(lines, "Message,Error; 108; 2;1999.000000; 0;0.000000; 0,0"));
-  EXPECT_TRUE(contains(lines, "Message,Error; 922; 2;1999.000000; 0;300.000000; 0,0"));
+  // One error names the material (first met at the job level, outside a component); the run
+  // has no input box, so no one declined a question: no 922, and no 1567 besides the 108.
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.rfind("Message,Error; 922;", 0) == 0; }),
+                          [](const std::string& l) { return l.rfind("Message,Error; 108;", 0) == 0; }),
             1);
-  // The box was shown once; after the cancel no further question came.
+  EXPECT_TRUE(contains(lines, "Message,Error; 108;-1;1999.000000; 0;0.000000; 0,0"));
+  for (const std::string& l : lines) {
+    EXPECT_NE(l.rfind("Message,Error; 922;", 0), 0u) << l;
+    EXPECT_NE(l.rfind("Message,Error;1567;", 0), 0u) << l;
+  }
+  // One question went to the box that no one answers; after it no further question came.
   EXPECT_EQ(platform::standardInputPrompt().shown.size(), 1u);
 
   // The sample's own material raises neither.
@@ -131,7 +135,7 @@ TEST(PropMessagesTest, RunAnsweredFromAScriptTakesTheAnswers) {
   test::writeFile(r.dir.file("answers.txt"), "0 17500\n0 20000\n");
   ASSERT_TRUE(platform::standardInputPrompt().loadScript(r.dir.file("answers.txt")));
   const std::vector<std::string> lines = r.run("1999");
-  EXPECT_TRUE(contains(lines, "Message,Error; 108; 2;1999.000000; 0;0.000000; 0,0"));
+  EXPECT_TRUE(contains(lines, "Message,Error; 108;-1;1999.000000; 0;0.000000; 0,0"));
   for (const std::string& l : lines) EXPECT_NE(l.rfind("Message,Error; 922;", 0), 0u) << l;
   // One question at the design temperature and one at the ambient temperature; each answer
   // serves every later call for the material at its temperature.

@@ -346,10 +346,11 @@ TEST_F(PropTest, UserMaterialsGoToTheirOwnRoutine) {
   platform::standardMaterialFormBox().reset();
 }
 
-// A box without a user: the first missing value raises message 922 once and takes material
-// 1107's value; later missing values take it without a box or a message.
+// The user declines the first question: message 922 once, and material 1107's value; later
+// missing values take it without a box or a message.
 TEST_F(PropTest, DeclinedQuestionTakesTheFallBackMaterial) {
   EngineState& st = env.st();
+  env.answers({"-1"});
   prop(6, 1500.0f, 300.0f);
   EXPECT_FLOAT_EQ(w(1), 35000.0f);  // 1107's yield, 35 ksi
   EXPECT_EQ(st.prmtoff, 1.0f);
@@ -368,6 +369,20 @@ TEST_F(PropTest, DeclinedQuestionTakesTheFallBackMaterial) {
   EXPECT_EQ(env.shown().size(), 1u);
   EXPECT_EQ(env.raised(922).size(), 1u);
   EXPECT_TRUE(env.raised(108).empty());
+}
+
+// A run with no input box (no answers prepared, no terminal): no one declined anything, so no
+// 922. A material whose record lacks the value raises 1567 once; material 1107 answers.
+TEST_F(PropTest, MissingValueWithNoInputBoxSaysSoOnce) {
+  prop(6, 1500.0f, 300.0f);
+  EXPECT_FLOAT_EQ(w(1), 35000.0f);  // 1107's yield, 35 ksi
+  EXPECT_TRUE(env.raised(922).empty());
+  ASSERT_EQ(env.raised(1567).size(), 1u);
+  EXPECT_EQ(env.raised(1567)[0].kind, 2);
+  EXPECT_EQ(env.raised(1567)[0].first, 1500.0f);
+  EXPECT_EQ(env.raised(1567)[0].second, 300.0f);
+  prop(8, 1500.0f, 300.0f);
+  EXPECT_EQ(env.raised(1567).size(), 1u);
 }
 
 TEST_F(PropTest, AnsweredQuestionIsRememberedForItsMaterialKindAndTemperature) {
@@ -507,7 +522,9 @@ TEST_F(PropTest, MaterialNotFoundRaises108ThenAsks) {
   EXPECT_EQ(env.raised(108)[0].kind, 2);
   EXPECT_EQ(env.raised(108)[0].first, 1999.0f);
   EXPECT_EQ(env.raised(108)[0].second, 0.0f);
-  EXPECT_EQ(env.raised(922).size(), 1u);
+  // No input box: the 108 is the one message; no 922 (no one declined), no 1567.
+  EXPECT_TRUE(env.raised(922).empty());
+  EXPECT_TRUE(env.raised(1567).empty());
   EXPECT_FLOAT_EQ(w(1), 18600.0f);
   // The question names the number when the material has no description, not the text the
   // previous call left.
@@ -518,6 +535,8 @@ TEST_F(PropTest, MaterialNotFoundRaises108ThenAsks) {
   for (std::size_t k = 1; k <= 30; ++k) EXPECT_EQ(w(k), 0.0f);
   EXPECT_EQ(env.raised(108).size(), 2u);
   EXPECT_EQ(env.shown().size(), 1u);
+  prop(1, 1999.0f);
+  EXPECT_EQ(env.raised(108).size(), 2u);  // 1999 is named once a run
   // Text codes give blanks, not the text the previous call left: after a chart text
   // ("CS-2 G6"), code 14 of a missing material blanks its 40 characters and keeps the rest;
   // codes 15 and 17 blank all 80.
@@ -583,6 +602,7 @@ TEST_F(PropTest, FallBackMaterialWithoutTheValueGivesZero) {
   std::vector<MaterialRec> recs = test::fixtureMaterials();
   for (int k = 231; k <= 250; ++k) recs[1].w[static_cast<std::size_t>(k)] = 0.0f;
   env.asmeMaterials(recs);
+  env.answers({"-1"});
   prop(8, 1500.0f, 300.0f);
   EXPECT_EQ(w(1), 0.0f);
   EXPECT_EQ(env.raised(922).size(), 1u);

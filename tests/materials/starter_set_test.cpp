@@ -68,6 +68,13 @@ TEST_F(StarterSetProp, ValuesInTheJobsUnits) {
       // TE-1 Group 1: 6.9e-6 per F at 300 F, times 1e6; per C: 6.9 x 1.8 = 12.42.
       {"expansion, US", 1, 7, 1109, 300, 0, 1, 6.9},
       {"expansion, SI", 2, 7, 1109, 148.8889f, 0, 1, 12.42},
+      // TM-1 carbon steels (C <= 0.30 %): -100 F 30.2, 70 F 29.4, 200 F 28.8 (1e6 psi). The
+      // grid of 0, 100, 200 F ... holds 30.2 - 0.8 x 100/170 = 29.729412 at 0 F and 29.4 - 0.6 x
+      // 30/130 = 29.261538 at 100 F, so 70 F reads 29.729412 - 0.467874 x 0.7 = 29.401900 (TM-1's
+      // 29.4 within 0.01 %) and 200 F the tabulated 28.8.
+      {"modulus CS at 70 F", 1, 8, 1109, 70, 0, 1, 29.401900},
+      {"modulus CS at 100 F", 1, 8, 1109, 100, 0, 1, 29.261538},
+      {"modulus CS at 200 F", 1, 8, 1109, 200, 0, 1, 28.8},
       // TM-1 austenitic: 26.5e6 psi at 400 F; 400 F = 204.4444 C: 26.5 x 0.006894757.
       {"modulus, US", 1, 8, 1123, 400, 0, 1, 26.5},
       {"modulus, SI", 2, 8, 1123, 204.4444f, 0, 1, 0.18271106},

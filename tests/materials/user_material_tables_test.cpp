@@ -20,14 +20,14 @@ namespace {
 using U = UserMaterialTables;
 constexpr Real kM = U::kMissing;
 
-// A job file whose array section holds the given lines.
+// A job file whose array section holds the given lines (and is closed).
 std::string jobWithArrays(const std::string& arrays) {
   return "'KOVAL job input - test'\n"
          "'Morvadine/Q-VAN'\n"
          "'[BeginApplication]','KOVAL','','',0,1\n"
          "'[Input-Scalar]','','','',0,0\n"
          "'[Input-Array]','','','',0,0\n" +
-         arrays;
+         arrays + "'[Results-Scalar]','','','',0,0\n";
 }
 
 // An array key with its values.

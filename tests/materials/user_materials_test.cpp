@@ -389,7 +389,8 @@ TEST_F(UserMaterials, SecondBlockOfDesignCode3TakesSixValues) {
 }
 
 TEST_F(UserMaterials, DeclinedQuestionTakesTheFallbackAndTheQuestionsStop) {
-  // No script: the form comes back empty and every prompt is declined.
+  // The form comes back empty and the user declines the prompt.
+  platform::standardInputPrompt().answers.push_back({-1, ""});
   prop(1, 485);
   MaterialProperties& m = engine().matprop;
   m.description.assign("CALLER");

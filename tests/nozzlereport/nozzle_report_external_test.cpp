@@ -57,7 +57,7 @@ TEST_F(ExternalPages, ExampleE1UnderExternalPressure) {
   ASSERT_EQ(b->fields.size(), 19u);
   EXPECT_EQ(joinedFields({b->fields.begin(), b->fields.begin() + 11}),
             "[3.0094 in2][0.7813 in2][3.0094 in2][0.9552 in2][        | 5*(tn-trne)*fr2*tn |][0.521 in2][0.521 in2]"
-            "[0.0 in2][0.0 in2][0.0 in2][-]");
+            "[0.0 in2][0.0 in2][0.0 in2][0.0 in2]");
   // The weld areas are those of the internal-pressure page; no A43 and no pad.
   EXPECT_EQ(b->fields[11], field(bs, "K_AC0091", 1));
   EXPECT_EQ(b->fields[12], "0.0 in2");

@@ -57,7 +57,7 @@ TEST_F(NozzleExamples, E1WithoutAPad) {
             "[Nozzle][0.375 in][0.855][0.0 in][0.855][0.0 in][0.855][0.0 in][1.0][0.0 in][ ][ ][ ][ ]");
   EXPECT_EQ(joinedFields(find(bs, "K_AC0090")->fields),
             "[7.875 in][7.875 in][1.0][0.0 in][2.5031 in2][0.6498 in2][2.5031 in2][0.8813 in2]"
-            "[        | 5*(tn-trn)*fr2*tn  |][0.4807 in2][0.4807 in2][0.0 in2][0.0 in2][0.0 in2][-]");
+            "[        | 5*(tn-trn)*fr2*tn  |][0.4807 in2][0.4807 in2][0.0 in2][0.0 in2][0.0 in2][0.0 in2]");
   EXPECT_EQ(joinedFields(find(bs, "K_AC0091")->fields),
             "[0.1202 in2][0.0 in2][0.0 in2][0.1202 in2][1][0.0 in2][3.104 in2][(d*tr*F)+2*tn*tr*F*(1-fr1)][2.9157 in2]");
   EXPECT_TRUE(find(bs, "K_AC0131")->fields.empty());

@@ -62,11 +62,12 @@ TEST(WeldsAndPadTest, WeldSizesOfE1) {
   EXPECT_TRUE(near(Nozzle::word(w::kWeldLeg), 0.3571));
   EXPECT_TRUE(near(Nozzle::word(w::kA41), 0.1091));
 
-  Nozzle kept;  // result record word 3 positive: the leg is neither rounded nor raised
+  Nozzle kept;  // result record word 3 positive: the given leg, neither rounded nor raised
   legRounding();
-  kept.result(nozzle::record::kOuterNozzleLeg) = 1.0f;
+  kept.result(nozzle::record::kOuterNozzleLeg) = 0.4f;
   kept.run();
-  EXPECT_TRUE(near(Nozzle::word(w::kWeldLeg), 0.3571));
+  EXPECT_TRUE(near(Nozzle::word(w::kWeldLeg), 0.4));
+  EXPECT_TRUE(near(Nozzle::word(w::kA41), 0.1368));  // 0.4^2 x 0.855
 }
 
 TEST(WeldsAndPadTest, TminEdgesAndRounding) {
@@ -266,6 +267,31 @@ TEST(WeldsAndPadTest, PadlessWeldStrengthOfE1) {
   s.abutting = true;
   nozzle::ug41WithoutPad(a);
   EXPECT_TRUE(near(s.pad.ug41.W, 8240, 5e-4));
+}
+
+// The same weak paths with the outer leg given by the job (result record word 3): the leg is
+// checked as given and kept. Path 1-1 = 58,141 + 42,549 = 100,690 and path 2-2 = 42,549 +
+// 64,257 = 106,806 are both below W = 154,066: message 305 for each, no adjustment.
+TEST(WeldsAndPadTest, PadlessWeldStrengthKeepsAGivenLeg) {
+  Nozzle n;
+  legRounding();
+  n.result(nozzle::record::kOuterNozzleLeg) = 0.375f;
+  n.run();
+  nozzle::ReinforcementCall a = n.call();
+  nozzle::ReinforcementState& s = reinforcementState();
+  ASSERT_TRUE(s.pad.givenLeg);
+  s.adequacy = nozzle::Adequacy::kToDesign;
+  s.sketch.assign("(e)");
+  s.pad.te = 0.25f;
+  s.requiredGoverning = 10.0f;
+  nozzle::ug41WithoutPad(a);
+  const std::vector<RaisedMessage> weak = test::raisedOf(msg::kNozzleWeldPathWeak.number);
+  ASSERT_EQ(weak.size(), 2u);
+  EXPECT_TRUE(near(weak[0].first, 100690));
+  EXPECT_TRUE(near(weak[0].second, 154066, 5e-4));
+  EXPECT_TRUE(near(weak[1].first, 106806));
+  EXPECT_FLOAT_EQ(s.pad.leg, 0.375f);
+  EXPECT_EQ(s.pad.counters[0] + s.pad.counters[1], 0);
 }
 
 TEST(WeldsAndPadTest, PadlessWeldStrengthEnlargesAnEnteredLeg) {

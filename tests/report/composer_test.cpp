@@ -13,6 +13,7 @@
 #include "frame/engine_state.hpp"
 #include "frame/bridge.hpp"
 #include "report/composer.hpp"
+#include "report/messages.hpp"
 #include "report/report_blocks.hpp"
 #include "test_support.hpp"
 
@@ -52,7 +53,6 @@ struct NumberCase {
 // i = trunc(v), r = trunc(|v - i| x 1e7) + addend(d), carried into i at 1e7.
 TEST(ComposerFieldTest, NumberFields) {
   ScopedEngineState st;
-  const float nan = std::numeric_limits<float>::quiet_NaN();
   const NumberCase cases[] = {
       {"E00L2200", 12.3f, 1, "12.3"},   // r = 3000001 + 50000: "30", E trims to "3"
       {"F00L2200", 12.3f, 1, "12.30"},
@@ -74,14 +74,18 @@ TEST(ComposerFieldTest, NumberFields) {
       // rounded to 65, not cut to 64.
       {"F00L7700", 6.5e-6f, 1, "0.0000065"},
       {"E00L4400", -3.0f, 1, "-3"},
-      {"F00L0000", 16777217.0, 1, "16777216"},  // a double is used in single precision ...
+      // A double is used in single precision (16777216) and printed with the seven significant
+      // digits that holds: 1677722 x 10.
+      {"F00L0000", 16777217.0, 1, "16777220"},
       {"P00L0000", 16777217.0, 1, "16777217"},  // ... except by type P
       {"F00L2200", 3, 1, "3.00"},                // an integer value of a real code
       // From 1e8 on, E and F give the 11-column exponent form; G, H and P do not.
       {"E00L0000", 2e8f, 1, " 2.0000E+08"},
       {"F00L0100", 2e8f, 1, " 2.0000E+08"},
       {"F00L2200", -1.5e9f, 1, "-1.5000E+09"},
-      {"H00L1100", 2e8f, 1, "200000000.0"},
+      {"H00L1100", 2e8f, 1, "200000000"},  // nine whole digits leave no room for a decimal
+      {"F00L4400", 1234.56789f, 1, "1234.568"},  // seven significant digits: three decimals of four
+      {"F00L2200", 27599998.0f, 1, "27600000"},  // E of a 4-byte real, 27.6e6 psi meant
       {"G00L2200", 2e8f, 1, "200000000"},
       {"P00L2200", -123456789.125, 1, "-123456789.13"},
       // Beyond the 32-bit whole part, G, H and P fall back to the exponent form.
@@ -104,14 +108,47 @@ TEST(ComposerFieldTest, NumberFields) {
       {"E00L3328", 1000.0f, 3, "0.703"},  // 1000 x 0.0007030721 = 0.7030721
       {"F00L1312", 1000.0f, 3, "453.6"},  // metric class 12 takes the US digit
       {"F00L3320", 1.0f, 3, "14593.9"},   // metric class 20: 1 decimal
-      // Not a number.
-      {"F00L2200", nan, 1, "NaN"},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " units " + std::to_string(c.units));
     RLUNIT(c.units);
     EXPECT_EQ(firstField({{c.code, c.value}}), c.text);
   }
+}
+
+// The last guard of the report: a number field given a value that is not a finite number
+// prints "-" and raises error 1500 naming the field by its place in the line and its column.
+TEST(ComposerFieldTest, ValuesThatAreNotFinitePrintADashWithAnError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* code;
+    FieldValue value;
+  };
+  // 1e300 is finite as a double and beyond single precision, in which F works.
+  const Case cases[] = {{"F00L2200", nan}, {"E00L0100", -inf}, {"F00L2200", 1e300}, {"P00L1100", inf}};
+  for (const Case& c : cases) {
+    ScopedEngineState st;
+    SCOPED_TRACE(c.code);
+    Text<2000> vl;
+    RLINE(99, "5", 0, {FieldPair(vl), {"F00L1300", 1.5f}, {c.code, c.value}, {"F00L1300", 2.5f}});
+    const std::string line(vl.view().substr(0, vl.view().find(kEnd) + 1));
+    EXPECT_EQ(line, std::string("1.5") + kSep + "-" + kSep + "2.5" + kSep + kEnd);
+    std::vector<RaisedMessage> errors;
+    for (const RaisedMessage& m : raisedMessages())
+      if (m.number == 1500) errors.push_back(m);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].kind, kError);
+    EXPECT_FLOAT_EQ(errors[0].first, 2.0f);   // the second field of the line
+    EXPECT_FLOAT_EQ(errors[0].second, 5.0f);  // "1.5" and its separator take columns 1-4
+  }
+  // A plain line: the field in its column.
+  ScopedEngineState st;
+  EXPECT_EQ(plainLine({"C01L05", "Value", {"F10L1300", nan}}), "Value    -");
+  ASSERT_FALSE(raisedMessages().empty());
+  EXPECT_EQ(raisedMessages().back().number, 1500);
+  EXPECT_FLOAT_EQ(raisedMessages().back().first, 1.0f);
+  EXPECT_FLOAT_EQ(raisedMessages().back().second, 10.0f);
 }
 
 TEST(ComposerFieldTest, IntegerFields) {

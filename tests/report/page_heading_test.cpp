@@ -114,7 +114,7 @@ TEST(NotePagesTest, TheNotePageInTheReportFile) {
 }
 
 TEST(PageHeadingTest, InARunAHeadingIsAPageBreakAlone) {
-  for (auto [number, selector] : {std::pair<I64, I64>{0, 0}, {1, -2}, {-3, -1}, {7, 0}}) {
+  for (auto [number, selector] : {std::pair<I64, I64>{0, -1}, {1, -2}, {-3, -1}, {7, 0}}) {
     ReportFixture fx;
     auto& vl = fx.state().rptblock.valueLine;
     vl.assign("UNTOUCHED");
@@ -137,7 +137,7 @@ TEST(PageHeadingTest, OutsideARunTheHeadingRecordIsComposed) {
     Real pageCounter;
   };
   const Case cases[] = {
-      {0, 0, 1, "K_MA0066", {}, false, 0},
+      {0, 0, 1, "K_MA0066", {}, true, 0},  // the opening heading carries the heading lines
       {4, 2, 1, "K_MA0038", {"4", "2"}, true, 0},
       {4, 0, 3, "K_DN0037", {"11"}, true, 11},
       {4, -2, 1, "K_MA0014", {"11"}, true, 11},
@@ -176,9 +176,45 @@ TEST(PageHeadingTest, OutsideARunTheHeadingRecordIsComposed) {
     EXPECT_EQ(fields, expected) << c.number << "," << c.selector;
     EXPECT_EQ(pageHeadingBlockId(), c.id) << c.number << "," << c.selector;
     EXPECT_EQ(st.jobctl(Jobctl::kPageCounter), c.pageCounter == 0 ? 10.0f : c.pageCounter);
-    // The page break came first; no block is printed.
-    EXPECT_EQ(fx.qvoLines(), std::vector<std::string>{std::string(kPageBreakLine)});
+    // The page break came first; only the opening heading is printed (this fixture has no
+    // block file, so its block prints nothing), and its sheet-heading line follows.
+    std::vector<std::string> lines = {std::string(kPageBreakLine)};
+    if (c.number == 0 && c.selector == 0) lines.push_back("[Sheet Heading] PUMP7\t01/02/24 10:11:12\tFIRST HEADING");
+    EXPECT_EQ(fx.qvoLines(), lines) << c.number << "," << c.selector;
   }
+}
+
+// The opening heading of a run, as the engine's own block file prints it: the job, the run's
+// date and time and the heading lines (a "!!!!" line left out), then the sheet-heading line.
+TEST(PageHeadingTest, TheOpeningHeadingIsPrintedInARun) {
+  ReportFixture fx("AB", test::progDir());
+  EngineState& st = fx.state();
+  ASSERT_EQ(st.unitno.consoleOnly, 1);
+  st.runenv.jobName.assign("PUMP7");
+  st.runid.job.assign("PUMP7");
+  st.runid.date.assign("01/02/24");
+  st.runid.time.assign("10:11:12");
+  const char* heading[5] = {"SAMPLE PUMP CASING", "!!!! LEFT OUT", "SECOND LINE", "", ""};
+  for (std::size_t k = 0; k < 5; ++k) {
+    std::string line = heading[k];
+    line.resize(80, ' ');
+    for (std::size_t w = 0; w < 20; ++w) st.trcwrd[k * 20 + w].assign(line.substr(4 * w, 4));
+  }
+  K_PAGEHD(0, 0);
+  std::vector<std::string> rows;
+  for (const std::string& l : fx.qvoLines()) rows.push_back(std::string(trimRight(l.substr(0, l.find('\t')))));
+  const std::vector<std::string> expected = {std::string(kPageBreakLine),
+                                             "  CALCULATION REPORT",
+                                             "",
+                                             "  Job ............. PUMP7",
+                                             "  Run date ........ 01/02/24    time 10:11:12",
+                                             "",
+                                             "SAMPLE PUMP CASING",
+                                             "SECOND LINE",
+                                             "[Sheet Heading] PUMP7"};
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(fx.qvoLines().back(), "[Sheet Heading] PUMP7\t01/02/24 10:11:12\tSAMPLE PUMP CASING");
+  for (const auto& l : st.traceLog) EXPECT_EQ(l.find("field markers"), std::string::npos) << l;
 }
 
 }  // namespace

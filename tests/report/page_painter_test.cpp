@@ -138,7 +138,9 @@ TEST_F(PagePainterTest, PageMappingPutsEachPageInItsPartOfTheOutput) {
   setPrinterOutput({6000, 4500}, {300, 300});
   SetPageMapping(nullptr, surface, cell, 1);
   EXPECT_EQ(surface.mapMode(), platform::MapMode::Anisotropic);
-  EXPECT_EQ(surface.windowExt(), (Size{80 * 55, 62 * 110}));
+  // The page's window takes its placement offsets (5 columns, 3 rows) and one spare cell in,
+  // so that its last column ends inside its half of the sheet.
+  EXPECT_EQ(surface.windowExt(), (Size{(80 + 5 + 1) * 55, (62 + 3 + 1) * 110}));
   EXPECT_EQ(surface.viewportExt(), (Size{3000, 4500}));
   EXPECT_EQ(surface.viewportOrg(), (Point{3300, 300}));
   EXPECT_EQ(surface.backgroundMode(), platform::BackgroundMode::Transparent);
@@ -157,6 +159,12 @@ TEST_F(PagePainterTest, PageMappingPutsEachPageInItsPartOfTheOutput) {
   GetOutputSize(&window, surface, w, h);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
+  // A window shows a page of its own inside a band of a fortieth of its size.
+  setSheetPlacement(1, 0);
+  SetPageMapping(&window, surface, cell, 0);
+  EXPECT_EQ(surface.windowExt(), (Size{80 * cell.cx, 62 * cell.cy}));
+  EXPECT_EQ(surface.viewportOrg(), (Point{20, 15}));
+  EXPECT_EQ(surface.viewportExt(), (Size{760, 570}));
 }
 
 TEST_F(PagePainterTest, SheetFrames) {

@@ -124,7 +124,8 @@ TEST_F(PrintFixtureTest, APageOfSeventyRowsPrintsAs62AndAContinuationOf8) {
   EXPECT_EQ(find(t1, "Row 63 of a page of seventy rows"), nullptr);
   EXPECT_NE(find(t2, "Row 63 of a page of seventy rows"), nullptr);
   EXPECT_NE(find(t2, "Row 70 of a page of seventy rows"), nullptr);
-  EXPECT_EQ(t2.size(), 8u);
+  EXPECT_EQ(t2.size(), 9u);  // the eight rows and the sheet's number in its margin
+  EXPECT_NE(find(t2, "Page 2 of 2"), nullptr);
 }
 
 TEST_F(PrintFixtureTest, TextReportOfTheFixture) {

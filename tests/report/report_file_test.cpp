@@ -250,14 +250,17 @@ TEST(FormattedReportTest, CallOrderOfAReportPass) {
   WriteTOCBreak();
   EndReportSection();
 
+  // The opening heading is a block (K_MA0066) after its page break; its sheet-heading line
+  // asks the library and goes nowhere while the library is on.
   const std::vector<std::string> expected = {
-      "IsRTFEnabled", "IsRTFEnabled", "SectionStart", "IsRTFEnabled", "PageBreak",  "IsRTFEnabled",
-      "ParseRTF",     "IsRTFEnabled", "ComponentBreak", "IsRTFEnabled", "TOCBreak", "IsRTFEnabled",
-      "SectionEnd"};
+      "IsRTFEnabled", "IsRTFEnabled", "SectionStart", "IsRTFEnabled",   "PageBreak",    "IsRTFEnabled",
+      "ParseRTF",     "IsRTFEnabled", "IsRTFEnabled", "ParseRTF",       "IsRTFEnabled", "ComponentBreak",
+      "IsRTFEnabled", "TOCBreak",     "IsRTFEnabled", "SectionEnd"};
   EXPECT_EQ(lib.names(), expected);
   EXPECT_EQ(lib.calls[2].text, "DetailOutput");
-  EXPECT_EQ(lib.calls[6].id, "K_MA0042");
-  EXPECT_EQ(lib.calls[6].text.substr(0, 79), std::string(79, 'N'));
+  EXPECT_EQ(lib.calls[6].id, "K_MA0066");
+  EXPECT_EQ(lib.calls[9].id, "K_MA0042");
+  EXPECT_EQ(lib.calls[9].text.substr(0, 79), std::string(79, 'N'));
   EXPECT_EQ(fx.state().rtfsw, 1);
   EXPECT_FALSE(std::filesystem::exists(fx.qvoPath()));
 }

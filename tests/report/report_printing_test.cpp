@@ -212,10 +212,21 @@ TEST_F(PrintJobTest, ThreePagesTwoToASheetGiveTwoSheets) {
   }
   EXPECT_TRUE(frame) << service.sheets[0]->listing();
   ASSERT_EQ(starts.size(), 2u);
-  // (2 + 5) x 55 x 800 / 4400 = 70; 3 x 110 x 1240 / 6820 = 60; the second page at 800 +
-  // (2 + 4) x 55 x 800 / 4400 = 860.
-  EXPECT_EQ(starts[0], (platform::Point{70, 60}));
-  EXPECT_EQ(starts[1], (platform::Point{860, 60}));
+  // A page's window takes its offsets and a spare cell in: (80 + 5 + 1) x 55 = 4730 by
+  // (62 + 3 + 1) x 110 = 7260. (2 + 5) x 55 x 800 / 4730 = 65.1; 3 x 110 x 1240 / 7260 = 56.4;
+  // the second page (80 + 4 + 1) x 55 = 4675 wide at 800 + (2 + 4) x 55 x 800 / 4675 = 856.5.
+  EXPECT_EQ(starts[0], (platform::Point{65, 56}));
+  EXPECT_EQ(starts[1], (platform::Point{856, 56}));
+
+  // Each sheet, not each page, is numbered in its margin, below the pages' rows.
+  auto margin = [&](std::size_t sheet) {
+    std::vector<std::string> out;
+    for (const Recorded& r : service.sheets.at(sheet)->records)
+      if (r.kind == Recorded::Kind::Text && r.text.rfind("Page ", 0) == 0) out.push_back(r.text);
+    return out;
+  };
+  EXPECT_EQ(margin(0), (std::vector<std::string>{"Page 1 of 2"}));
+  EXPECT_EQ(margin(1), (std::vector<std::string>{"Page 2 of 2"}));
 }
 
 TEST_F(PrintJobTest, PagesPerSheetRangesAndCopies) {

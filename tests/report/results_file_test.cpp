@@ -54,13 +54,11 @@ void runCases(const std::vector<WriterCase>& cases) {
 }
 
 TEST(ResultsFileTest, NamedReals) {
-  const Real nan = std::numeric_limits<Real>::quiet_NaN();
   runCases({
       // 12.3f is 12.30000019...; six decimals give 12.300000.
       {"value", [] { WriteNamedReal("IFHDishOffset", 13, 12.3f); }, "IFHDishOffset,12.300000,0\r\n"},
       {"zero", [] { WriteNamedReal("A", 1, 0.0f); }, ""},
       {"minus zero", [] { WriteNamedReal("A", 1, -0.0f); }, ""},
-      {"not a number counts as not 0", [nan] { WriteNamedReal("A", 1, nan); }, "A,nan,0\r\n"},
       {"negative", [] { WriteNamedReal("A", 1, -2.5f); }, "A,-2.500000,0\r\n"},
       {"fixed notation", [] { WriteNamedReal("A", 1, 1.0e10f); }, "A,10000000000.000000,0\r\n"},
       // 2/3 as a float is 0.666666686534...: rounds to 0.666667.
@@ -103,6 +101,30 @@ TEST(ResultsFileTest, NamedTexts) {
        "T,\"" + inches(127) + "\",0\r\n"},
       {"name cut at 127", [] { WriteNamedText(std::string(200, 'n'), 200, "v", 1); },
        std::string(127, 'n') + ",\"v\",0\r\n"},
+  });
+}
+
+// The last guard: a value that is not a finite number is written as "-" and raises error 1501
+// for the current component (value: its element, 0 for a single value) once the whole result
+// is written, so that no message line falls between a list's header and its elements.
+TEST(ResultsFileTest, ValuesThatAreNotFiniteAreWrittenAsADashWithAnError) {
+  const Real nan = std::numeric_limits<Real>::quiet_NaN();
+  const Real inf = std::numeric_limits<Real>::infinity();
+  const std::vector<Real> list = {1, inf, 0, -inf};
+  const std::string error2 = "Message,Error;1501; 0;2.000000; 0;0.000000; 0,0\r\n";
+  runCases({
+      {"not a number counts as not 0", [nan] { WriteNamedReal("A", 1, nan); },
+       "A,-,0\r\nMessage,Error;1501; 0;0.000000; 0;0.000000; 0,0\r\n"},
+      {"infinity, always", [inf] { WriteNamedRealAlways("B", 1, -inf); },
+       "B,-,0\r\nMessage,Error;1501; 0;0.000000; 0;0.000000; 0,0\r\n"},
+      {"list", [&] { WriteNamedRealList("L", 1, list, 4); }, "L,0,4\r\n1.000000, \r\n-, \r\n , \r\n-, \r\n" + error2},
+      {"list, flagged", [&] { WriteNamedRealListFlagged("F", 1, list, "ABCD", 2); }, "F,0,2\r\n1.000000,A\r\n-,B\r\n" + error2},
+      {"list, all", [&] { WriteNamedRealListAll("L", 1, list, 2); }, "L,0,2\r\n1.000000, \r\n-, \r\n" + error2},
+      {"list, flagged all", [&] { WriteNamedRealListFlaggedAll("F", 1, list, "ABCD", 2); },
+       "F,0,2\r\n1.000000,A\r\n-,B\r\n" + error2},
+      // The values of a message line print "-" without a further message.
+      {"message values", [nan, inf] { WriteResultMessage(226, 3, nan, 0, inf, 0, 5); },
+       "Message,Error; 226; 5;-; 0;-; 0,0\r\n"},
   });
 }
 

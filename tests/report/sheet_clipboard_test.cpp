@@ -144,12 +144,12 @@ TEST_F(SheetClipboardTest, SheetPictureAsWritten) {
   EXPECT_EQ(recs[1].function, 0x020C);  // window extent, y then x
   EXPECT_EQ(recs[1].params, (std::vector<std::int16_t>{19964, 14960}));
   // As written, the page then maps its 80 by 62 cells of 55 by 110 onto the window's client
-  // area of 920 by 1140.
+  // area of 920 by 1140 less a band of a fortieth all round: 874 by 1084 from (23, 28).
   bool pageWindow = false;
   bool pageViewport = false;
   for (const Record& r : recs) {
     pageWindow = pageWindow || (r.function == 0x020C && r.params == std::vector<std::int16_t>{6820, 4400});
-    pageViewport = pageViewport || (r.function == 0x020E && r.params == std::vector<std::int16_t>{1140, 920});
+    pageViewport = pageViewport || (r.function == 0x020E && r.params == std::vector<std::int16_t>{1084, 874});
   }
   EXPECT_TRUE(pageWindow);
   EXPECT_TRUE(pageViewport);

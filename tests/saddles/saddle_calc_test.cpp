@@ -126,7 +126,7 @@ TEST_F(Vessel, UnstiffenedShellFarFromTheHeads) {
   EXPECT_FLOAT_EQ(w(W::kHornLimit), -25000);
   EXPECT_FLOAT_EQ(w(W::kCompressionLimit), 19000);
   EXPECT_FLOAT_EQ(w(W::kHeadLimit), 25000);
-  // A/R = 24 / 30.25 = 0.7934 > 0.501. Delta = pi/6 + 5 pi/9 = 1.39626; K1 = (Delta + sin cos -
+  // A/R = 24 / 30.25 = 0.7934 > 0.501. Delta = pi/6 + 5 theta/12 = pi/6 + 5 pi/18 = 1.39626; K1 = (Delta + sin cos -
   // 2 sin^2/Delta) / (pi (sin/Delta - cos)) = 0.10661.
   // f1 = 1 - (0.95 + 626.0625/23040) / (1 + 68/1440) = 0.066891;
   // sigma1 = 50000 x 24 x 0.066891 / (0.10661 pi 915.0625 x 0.5) = 523.8.
@@ -157,6 +157,23 @@ TEST_F(Vessel, UnstiffenedShellFarFromTheHeads) {
   EXPECT_FLOAT_EQ(st.cmptab(Cp::kSaddleLoads, Cm::kSaddleLoadSum), 100000);
   EXPECT_FLOAT_EQ(st.jobctl(Jobctl::kComponentNumber), 1);
   EXPECT_EQ(status, (std::array<I64, 2>{0, 0}));
+}
+
+// Zick's factor k of the compression at the bottom of the shell: 1 for a loose saddle, 0.1 for
+// a saddle welded to the shell (item 2, yes). The vessel above: 50000/(0.5 x 14.067) x
+// 0.760258 = 5404.6 with k = 1, 0.1 x 5404.6 = 540.46 welded; the horn stress takes no k.
+TEST_F(Vessel, SaddleWeldedToTheShellTakesZicksK) {
+  st.inpval(Inpval::kSaddleWeldedToShell) = 2;
+  run();
+  EXPECT_NEAR(w(W::kBottomCompression), 540.46, 0.05);
+  EXPECT_NEAR(w(W::kBottomCompression + 1), 540.46, 0.05);
+  EXPECT_NEAR(w(W::kHorn), -12719, 3);
+}
+
+TEST_F(Vessel, LooseSaddleKeepsKOfOne) {
+  st.inpval(Inpval::kSaddleWeldedToShell) = 1;  // no
+  run();
+  EXPECT_NEAR(w(W::kBottomCompression), 5404.6, 0.5);
 }
 
 TEST_F(Vessel, ShellStiffenedByTheHeads) {

@@ -131,13 +131,13 @@ TEST_F(SaddleReport, PlatedVesselPrintsFourBlocksOnTwoPages) {
   EXPECT_EQ(std::vector<std::string>(d.begin() + 26, d.end()),
             (std::vector<std::string>{"10000", "10000", "lbf", "36", "36", "in", "11.0625", "8.0881", "in", "1.976",
                                       "1.976", "0.0529", "0.0529"}));
-  EXPECT_EQ(bs[1].fields, (std::vector<std::string>{"7288 psi", "---", "---", "psi", "10530", "10250", "17500", "8358",
+  EXPECT_EQ(bs[1].fields, (std::vector<std::string>{"7288 psi", "-  ", "-  ", "psi", "10530", "10250", "17500", "8358",
                                                     "8410", "17500", "2142", "2209", "14000"}));
   // L = 240 is at least 8 R = 145.75: the short S71; a plate: S72 with b1.
-  EXPECT_EQ(bs[2].fields, (std::vector<std::string>{"---", "---", "---", "psi", padded(kS71Long), padded(kS72Plate),
+  EXPECT_EQ(bs[2].fields, (std::vector<std::string>{"-  ", "-  ", "-  ", "psi", padded(kS71Long), padded(kS72Plate),
                                                     "-3628", "-3628", "-21875", "psi", "1397", "1397", "16800"}));
   EXPECT_EQ(bs[3].fields,
-            (std::vector<std::string>{"psi", "---", "---", "---", "psi", "---", "---", "psi", "---", "---", "---"}));
+            (std::vector<std::string>{"psi", "-  ", "-  ", "-  ", "psi", "-  ", "-  ", "psi", "-  ", "-  ", "-  "}));
 }
 
 TEST_F(SaddleReport, WithoutAPlateAndNearTheHead) {
@@ -151,11 +151,11 @@ TEST_F(SaddleReport, WithoutAPlateAndNearTheHead) {
   const auto bs = report();
   ASSERT_EQ(bs.size(), 4u);
   EXPECT_EQ(bs[0].fields[1], "-  ");  // a three-character placeholder
-  EXPECT_EQ(bs[0].fields[11], "---");  // no unit label with the placeholder
-  EXPECT_EQ(bs[0].fields[16], "---");
+  EXPECT_EQ(bs[0].fields[11], "-  ");  // no unit label with the placeholder
+  EXPECT_EQ(bs[0].fields[16], "-  ");
   EXPECT_EQ(bs[0].fields.size(), 39u);
   EXPECT_EQ(std::vector<std::string>(bs[1].fields.end() - 3, bs[1].fields.end()),
-            (std::vector<std::string>{"---", "---", "---"}));
+            (std::vector<std::string>{"-  ", "-  ", "-  "}));
   EXPECT_EQ(std::vector<std::string>(bs[2].fields.begin(), bs[2].fields.begin() + 6),
             (std::vector<std::string>{"2909", "2909", "14000", "psi", padded(kS71Long), padded(kS72Bare)}));
   EXPECT_EQ(bs[3].fields, (std::vector<std::string>{"psi", "2909", "2909", "14000", "psi", "1326", "1326", "psi",

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "frame/durno.h"
 #include "platform/profile.hpp"
@@ -102,6 +103,12 @@ const std::vector<std::pair<std::string, std::string>>& fixedTubesheetSampleInSi
       {"'TubeExpansion','','1',367,6.5", "'TubeExpansion','','1',367,11.7"},
   };
   return edits;
+}
+
+std::string withoutRunTime(const std::string& report) {
+  static const std::regex date("\\b\\d\\d/\\d\\d/\\d\\d\\b");
+  static const std::regex time("\\b\\d\\d:\\d\\d:\\d\\d\\b");
+  return std::regex_replace(std::regex_replace(report, date, "MM/DD/YY"), time, "HH:MM:SS");
 }
 
 }  // namespace durno::test

@@ -32,6 +32,10 @@ std::string sampleJobWith(const std::string& sample, const std::vector<std::pair
 // the same exchanger in SI units: mm, bar, N/mm2 and C.
 const std::vector<std::pair<std::string, std::string>>& fixedTubesheetSampleInSi();
 
+// The report with its run date (mm/dd/yy) and time (hh:mm:ss), which its opening heading
+// prints, masked: two runs of one job then compare equal.
+std::string withoutRunTime(const std::string& report);
+
 // True when some line of the report text contains the piece.
 bool reportHas(const JobRunResult& r, const std::string& piece);
 

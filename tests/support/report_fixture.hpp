@@ -20,6 +20,7 @@
 #include "platform/profile.hpp"
 #include "report/composer.hpp"
 #include "report/report_blocks.hpp"
+#include "report/report_file.hpp"
 #include "test_support.hpp"
 
 namespace durno::test {
@@ -57,7 +58,11 @@ class ReportFixture {
 
   EngineState& state() { return scoped.state(); }
   std::string qvoPath() const { return job.file((prefix_.empty() ? "OUTPUT" : prefix_) + ".QVO"); }
-  std::string qvo() const { return readFile(qvoPath()); }
+  // The report file as a reader after the report pass sees it (the open file written out).
+  std::string qvo() const {
+    FinishReportFile();
+    return readFile(qvoPath());
+  }
   // The report file's lines without their CR LF (every line must end with CR LF).
   std::vector<std::string> qvoLines() const { return crLfLines(qvo(), "the report file"); }
   // The page breaks written to the report file so far.

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -101,5 +103,24 @@ std::string StdoutCapture::take() {
 
 std::string progDir() { return DURNO_PROG_DIR; }
 std::string sourceDir() { return DURNO_SOURCE_DIR; }
+
+std::vector<std::filesystem::path> sampleJobs() {
+  std::vector<std::filesystem::path> jobs;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DURNO_SOURCE_DIR) / "examples"))
+    if (e.path().extension() == ".QVT") jobs.push_back(e.path());
+  std::sort(jobs.begin(), jobs.end());
+  return jobs;
+}
+
+double residentKiB() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  double kib = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::sscanf(line, "VmRSS: %lf", &kib) == 1) break;
+  std::fclose(f);
+  return kib;
+}
 
 }  // namespace durno::test

@@ -81,4 +81,10 @@ class StdoutCapture {
 std::string progDir();    // the program folder made by the build, with its separator
 std::string sourceDir();  // the source tree, with its separator
 
+// The sample jobs of examples/ (their .QVT files), sorted by name.
+std::vector<std::filesystem::path> sampleJobs();
+
+// Resident memory of the process now, in KiB (VmRSS of /proc/self/status); 0 when unknown.
+double residentKiB();
+
 }  // namespace durno::test

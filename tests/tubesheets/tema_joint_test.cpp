@@ -10,6 +10,7 @@
 
 #include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
+#include "frame/work_budget.hpp"
 #include "message_checks.hpp"
 #include "report/message_catalogue.hpp"
 #include "tema_fixture.hpp"
@@ -330,6 +331,8 @@ std::array<I64, 6> allFail(const TemaThickJointCall&) { return {0, 1, 1, 1, 1, 1
 TEST(TemaJoint, AJointThatNeverPasses) {
   test::TemaExchanger x;
   withJoint(x);
+  // The whole redesign on purpose: a work budget above the 16,144 thickness steps it takes.
+  setWorkBudgetBounds(100000, kWorkingByteBudget);
   ThickFake fake;
   fake.flags = allFail;
   install(x, fake);
@@ -351,6 +354,32 @@ TEST(TemaJoint, AJointThatNeverPasses) {
   EXPECT_FALSE(test::wasRaised(msg::kTemaJointConfiguration.number));
 }
 
+// Under the run's own work budget the same endless redesign stops: error 1540 for the front
+// tubesheet, none of the joint's check messages, and no record saved for the report.
+TEST(TemaJoint, AJointThatNeverPassesStopsAtTheWorkBudget) {
+  test::TemaExchanger x;
+  withJoint(x);
+  ThickFake fake;
+  fake.flags = allFail;
+  install(x, fake);
+  K_TSFIX();
+  ASSERT_EQ(test::raisedCount(msg::kWorkBudgetDesignCalls.number), 1);
+  EXPECT_EQ(test::firstRaised(msg::kWorkBudgetDesignCalls.number)->component, 11);
+  EXPECT_FLOAT_EQ(test::firstRaised(msg::kWorkBudgetDesignCalls.number)->second,
+                  static_cast<Real>(kDesignCallBudget));
+  EXPECT_FALSE(test::wasRaised(msg::kThickJointPlateStress.number));
+  EXPECT_TRUE(workStopped(11.0f));
+  EXPECT_TRUE(workStopped(12.0f));
+  EXPECT_TRUE(workStopped(117.0f));
+  // The redesign went through the configurations in order until it stopped.
+  std::vector<I64> configurations;
+  for (const auto& [c, d, tj] : designs(fake)) {
+    if (configurations.empty() || configurations.back() != c) configurations.push_back(c);
+  }
+  ASSERT_FALSE(configurations.empty());
+  for (std::size_t n = 0; n < configurations.size(); ++n) EXPECT_EQ(configurations[n], static_cast<I64>(n + 1));
+}
+
 TEST(TemaJoint, FirstFlagGivesUpThePass) {
   // Flag 1 abandons the case at once: one call per design, and the redesign runs its course.
   test::TemaExchanger x;
@@ -368,6 +397,7 @@ TEST(TemaJoint, DesignCodeThreeAndTheExternalAnalysis) {
   {
     test::TemaExchanger x;
     withJoint(x);
+    setWorkBudgetBounds(100000, kWorkingByteBudget);  // the whole redesign, as above
     x.st().jobctl(Jobctl::kDesignCode) = 3.0f;
     ThickFake fake;
     fake.flags = allFail;

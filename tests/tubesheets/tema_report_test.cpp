@@ -190,13 +190,38 @@ TEST_F(TemaReport, BlockOrderPageHeadingsAndFieldCounts) {
 TEST_F(TemaReport, WorkedExchangerValuesInTheirBlocks) {
   const auto bs = report();
   const Fields& t = block(bs, "K_MB0019").fields;
-  ASSERT_EQ(t.size(), 27u);
+  ASSERT_EQ(t.size(), 35u);
   EXPECT_EQ(t[0], "TS");  // the label's first four characters, "TS  "
   EXPECT_EQ(t[2], "0.4195");  // eta 0.41952
-  EXPECT_EQ(slice(t, 3, 4), (Fields{"-", "-", "-", "-"}));  // no entered thickness
-  // Cases 1, 3, 2, 4: words 351, 353, 352, 354.
-  EXPECT_EQ(slice(t, 7, 4), (Fields{"1.1875", "1.1875", "0.0", "0.0"}));
-  EXPECT_EQ(slice(t, 11, 4), (Fields{"1.1659", "1.1659", "0.0", "0.0"}));
+  EXPECT_EQ(slice(t, 3, 8), (Fields(8, "-")));  // no entered thickness, so no net one either
+  // Cases 1, 3, 2, 4: words 351, 353, 352, 354; without allowances the thickness they ask of
+  // the plate is the same. No joint spring rate: cases 2 and 4 (with joint) print "-".
+  EXPECT_EQ(slice(t, 11, 4), (Fields{"1.1875", "1.1875", "-", "-"}));
+  EXPECT_EQ(slice(t, 15, 4), (Fields{"1.1875", "1.1875", "-", "-"}));
+  EXPECT_EQ(slice(t, 19, 4), (Fields{"1.1659", "1.1659", "-", "-"}));
+  {
+    // A plate of 1.5 in entered as built, 1/8 in allowance on each side and a 3/16 in groove
+    // (1/16 in beyond the tube-side allowance): net 1.5 - 0.125 - 0.125 - 0.0625 = 1.1875 in,
+    // and the required 1.1875 asks 1.1875 + 0.3125 = 1.5 in of the plate.
+    set(R::kEnteredThickness, 1.5f);
+    set(R::kTubesheetCorrosionShellSide, 0.125f), set(R::kTubesheetCorrosionTubeSide, 0.125f);
+    set(R::kGrooveExcess, 0.0625f);
+    const auto built = report();
+    const Fields& b = block(built, "K_MB0019").fields;
+    EXPECT_EQ(slice(b, 3, 4), (Fields{"1.5", "1.5", "-", "-"}));
+    EXPECT_EQ(slice(b, 7, 4), (Fields{"1.1875", "1.1875", "-", "-"}));
+    EXPECT_EQ(slice(b, 15, 4), (Fields{"1.5", "1.5", "-", "-"}));  // cases 2, 4 not designed
+    // With a joint spring rate the with-joint columns print their values.
+    set(R::kSpringRate, 1.0e6f);
+    const auto withJoint = report();
+    const Fields& j = block(withJoint, "K_MB0019").fields;
+    EXPECT_EQ(slice(j, 3, 4), (Fields(4, "1.5")));
+    EXPECT_EQ(slice(j, 11, 4), (Fields{"1.1875", "1.1875", "0.0", "0.0"}));
+    set(R::kSpringRate, 0.0f);
+    set(R::kEnteredThickness, 0.0f);
+    set(R::kTubesheetCorrosionShellSide, 0.0f), set(R::kTubesheetCorrosionTubeSide, 0.0f);
+    set(R::kGrooveExcess, 0.0f);
+  }
 
   const Fields& s = block(bs, "K_MB0020").fields;
   EXPECT_EQ(slice(s, 2, 2), (Fields{"2393", " "}));  // shell 10.25 x 233.481 psi
@@ -208,7 +233,7 @@ TEST_F(TemaReport, WorkedExchangerValuesInTheirBlocks) {
   EXPECT_EQ(f[3], "0.9667");                        // F = 0.96665 rounded to 4 decimals
   EXPECT_EQ(slice(f, 28, 2), (Fields{"-", "-"}));  // no spring rate without joint
   EXPECT_EQ(f[48], "0.6475");                       // K
-  EXPECT_EQ(slice(f, 52, 4), (Fields{"5.421", "5.421", "0.0", "0.0"}));  // Fq, cases 1, 3, 2, 4
+  EXPECT_EQ(slice(f, 52, 4), (Fields{"5.421", "5.421", "-", "-"}));  // Fq, cases 1, 3, 2, 4
   EXPECT_EQ(slice(f, 56, 2), (Fields{"-207", "-207"}));                  // Pd = -206.953 psi
   EXPECT_EQ(block(bs, "K_MB0030").fields[7], "322.2");
 

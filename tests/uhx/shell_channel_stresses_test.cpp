@@ -90,8 +90,19 @@ TEST(UhxShellChannel, WorkedExchangerCases) {
     Real sm, sb, s, cm, cb, c, allowable;
   };
   // Case 1: sigma s,m = 8.49864 (-162.121 - 0.147959 x 300) + (225 / 23.0625) 300 = -1,755.04
-  // + 2,926.83 = 1,171.78; sigma c,m = 2,926.83. The other rows the same way (hand-worked with
-  // the formulas of the header, to 5 figures).
+  // + 2,926.83 = 1,171.78; sigma c,m = 2,926.83.
+  // The bending terms: 6 k/t^2 = 6 x 818,939/0.5625 = 8,735,349; beta delta = 3.44734e-6;
+  // the plate factor 6 (1 - nu*^2)/E* (14/1.5)^3 (1 + 1.5 x 0.378532/2) = 7.00772e-4; the plate
+  // term Pe (Zv + Zm Q1) + 2 Zm Q2/ao^2 = 0.00905971 Pe + 0.00257113 Q2;
+  // sigma s,b = 8,735,349 (3.44734e-6 Ps + 7.00772e-4 x plate), sigma c,b the same with Pt and
+  // the plate term's sign turned; sigma = |membrane| + |bending|:
+  //   case 1: plate = -1.46877 + 0.60895 = -0.85982: s,b = 8,735,349 x (0 - 6.02538e-4) = -5,263.4;
+  //           c,b = 8,735,349 x (1.03420e-3 + 6.02538e-4) = 14,297.5; s 6,435.2, c 17,224.3
+  //   case 2: plate = 0.51378 - 0.30447 = 0.20931: s,b = 8,735,349 x (5.17101e-4 + 1.46681e-4) = 5,798.4;
+  //           c,b = -1,281.3; s,m = 8.49864 (56.7111 + 22.1939) = 670.58; s 6,469.0
+  //   case 3: plate = -0.95498 + 0.30447 = -0.65051: s,b = 535.0, c,b = 13,016.2; s,m = 1,842.37
+  //   case 6: plate = 3.62434 - 0.30447 = 3.31987: s,b = 24,839.6, c,b = -20,322.5; s,m = 3,588.50
+  //   case 7: plate = 2.15558 + 0.30447 = 2.46005: s,b = 19,576.2, c,b = -6,025.05; s,m = 4,760.29
   const std::vector<Row> rows = {
       {1, 0.0f, 300.0f, -162.121f, 236.841f, 1171.78f, -5263.35f, 6435.1f, 2926.83f, 14297.5f, 17224.3f, 30000.0f},
       {2, 150.0f, 0.0f, 56.7111f, -118.420f, 670.585f, 5798.35f, 6468.9f, 0.0f, -1281.29f, 1281.3f, 30000.0f},

@@ -643,7 +643,8 @@ TEST(UhxInputs, RefusedBeforeAnyCase) {
     EXPECT_EQ(x.count("setup"), 0) << row.what;
     EXPECT_EQ(x.count("case"), 0) << row.what;
     EXPECT_EQ(x.fx.quiet.host.consoleLines.size(), 1u) << row.what;
-    EXPECT_TRUE(test::raisedNumbers().empty()) << row.what;
+    // The console line goes with its numbered error, once.
+    EXPECT_EQ(test::raisedNumbers(), std::vector<I64>{1503}) << row.what;
     EXPECT_EQ(row.job.last, -1.0f) << row.what;
   }
 }

@@ -157,8 +157,9 @@ TEST(UhxOperatingPages, EmptyRowsAndTheTubesheetTemperature) {
   f.report();
   const auto t = f.fields("K_MB0052");
   ASSERT_EQ(t.size(), 69u);
+  // A case of no values leaves its row blank; the page leaves the blank row out.
   for (std::size_t n : {5u, 8u, 9u, 10u, 12u, 13u})
-    for (std::size_t k = 0; k < kRowFields; ++k) EXPECT_EQ(t[rowField(n, k)], "-") << n << " " << k;
+    for (std::size_t k = 0; k < kRowFields; ++k) EXPECT_EQ(t[rowField(n, k)], " ") << n << " " << k;
   EXPECT_EQ(t[rowField(6, 2)], "0");
   EXPECT_EQ(t[rowField(6, 1)], "333");
   EXPECT_EQ(t[rowField(7, 1)], "333");
@@ -172,7 +173,7 @@ TEST(UhxOperatingPages, EmptyRowsAndTheTubesheetTemperature) {
   Operating none;
   none.report();
   const auto empty = none.fields("K_MB0052");
-  EXPECT_EQ(std::count(empty.begin() + 6, empty.end(), "-"), 63);
+  EXPECT_EQ(std::count(empty.begin() + 6, empty.end(), " "), 63);  // nine blank rows, left out
   EXPECT_EQ(none.fields("K_MB0150")[kFourthT], "0");
 }
 
