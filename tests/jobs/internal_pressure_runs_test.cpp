@@ -350,7 +350,8 @@ TEST(InternalPressureRunTest, WeakCircumferentialSeamSetsTheThicknessByUg27c2) {
   ASSERT_EQ(pages.size(), 1u);
   const std::vector<std::string>& page = pages[0];
   int governing = 0;
-  for (const std::string& line : page) governing += line.find("Required t ........ 0.3459 in      UG-27(c)(2)") != std::string::npos;
+  for (const std::string& line : page)
+    governing += line.find("Required t ........ 0.3459 in      UG-27(c)(2)") != std::string::npos;
   EXPECT_EQ(governing, 2);  // the required thickness and the longitudinal-stress line
   EXPECT_FALSE(pageHas(page, "UG-27(c)(1)"));
   EXPECT_TRUE(pageHas(page, "Thickness used t ........... 0.375 in"));
@@ -411,7 +412,9 @@ TEST(InternalPressureRunTest, EachPartPrintsThePressureOfItsSide) {
        {{"Shell cylinder", "100 psi"}, {"Rear shell cylinder", "100 psi"}, {"Shell cover", "100 psi"},
         {"Floating head cover", "300 psi"}}},
       // Input type 6: one design pressure (item 10, 300 psi) for the vessel wall and the neck.
-      {"nozzle", test::readFile(test::sourceDir() + "examples/NOZ1.QVT"), {{"Vessel wall", "300 psi"}, {"Nozzle", "300 psi"}}},
+      {"nozzle",
+       test::readFile(test::sourceDir() + "examples/NOZ1.QVT"),
+       {{"Vessel wall", "300 psi"}, {"Nozzle", "300 psi"}}},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -438,13 +441,15 @@ TEST(InternalPressureRunTest, PageNamesADesignationOnlyWhereTheJointRulesTookIt)
   const Case cases[] = {
       // Configuration 1 designs its cylinder as component 2 (tube side): a tube-side
       // designation 1 (item 300) reaches its joint rules, and the page names it.
-      {"cylinder of configuration 1", withRecord("'','InputType','','1',261,1", "'','RadiographyDesignationTubeSide','','1',300,1"),
+      {"cylinder of configuration 1",
+       withRecord("'','InputType','','1',261,1", "'','RadiographyDesignationTubeSide','','1',300,1"),
        "Radiography ................ Desig 1"},
       // The floating-head driver designs the shell without its component number: its joint
       // rules took no designation, and the page keeps the shell's own radiography.
       {"shell of configuration 5",
        test::sampleJobWith(test::readFile(test::sourceDir() + "examples/FH5.QVT"),
-                           {{"'','InputType','','1',261,4", "'','InputType','','1',261,4\n'','RadiographyDesignationShellSide','','1',299,1"}}),
+                           {{"'','InputType','','1',261,4",
+                             "'','InputType','','1',261,4\n'','RadiographyDesignationShellSide','','1',299,1"}}),
        "Radiography ................ None           Joint eff. E .... 0.7"},
   };
   for (const Case& c : cases) {
