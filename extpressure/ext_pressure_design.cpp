@@ -778,6 +778,9 @@ bool ExternalPressureCall::passTwo(bool skip) {
     }
     if (skip) lastNet = t;  // without pass 1 the hand-off takes the last net thickness
     const double total = t + d.allowances();
+    // With no thickness entered the design's own thickness is the one checked: its evaluation
+    // takes the place of the entered thickness's on the page.
+    if (!(d.tNom > 0) && e2.status != 0) d.writePassOne(t, d.L7, e2);
     d.w(rw::kDesignedTotal) = static_cast<Real>(d.len(total));
     d.w(rw::kDeductionSum) = static_cast<Real>(d.len(d.tu + d.a18 + d.a64 + d.tc));
     d.w(rw::kDesignedNet) = static_cast<Real>(d.len(t));

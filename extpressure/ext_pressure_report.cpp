@@ -137,6 +137,10 @@ struct Prepared {
 
 Real pr(std::size_t k) { return engine().prtrec(k); }
 Real ep(std::size_t k) { return engine().prtrec(Calcwork::kExtPressFirst - 1 + k); }
+
+// The thickness the page checks: the entered one, or the one the design chose when none was
+// entered.
+Real checkedThickness() { return ep(rw::kThickness) > 0.0f ? ep(rw::kThickness) : ep(rw::kDesignedTotal); }
 Real ring(std::size_t k) { return engine().prtrec(extpress::ring::kCalcworkBase + k); }
 
 std::string_view formula(const Prepared& p, const Formula& f) { return p.rtf ? f.id : f.text; }
@@ -242,7 +246,7 @@ void cylinderPlain(const Prepared& p) {
     line.blank();
   }
   line.length(ep(rw::kLongestLength), "E00A8100");
-  line.length(ep(rw::kThickness), "E00A4200");                // entered thickness
+  line.length(checkedThickness(), "E00A4200");  // entered or designed
   line.length(ep(rw::kNetThickness), "E00A4200");
   cylinderTail(line, p);
 }
@@ -260,7 +264,7 @@ void cylinderClad(const Prepared& p) {
   line.length(ep(rw::kOutsideDiameter));
   line.length(ep(rw::kLengthUsed));
   line.length(p.cladDeduction);
-  line.length(ep(rw::kThickness));
+  line.length(checkedThickness());
   line.length(ep(rw::kNetThickness));
   cylinderTail(line, p);
 }
@@ -292,7 +296,7 @@ void ellipsoidal(const Prepared& p, bool clad) {
   line.length(pr(rec::kToleranceOrExtraAllowance), code);
   line.length(ep(rw::kOutsideDiameter), code);
   line.length(ep(rw::kCrownRadius), code);
-  line.length(ep(rw::kThickness), code);
+  line.length(checkedThickness(), code);
   line.length(ep(rw::kNetThickness), code);
   line.number("E00L8800", ep(rw::kK1));
   line.number("E00L8800", ep(rw::kRoOverT));
@@ -317,7 +321,7 @@ void torispherical(const Prepared& p, bool clad) {
   line.length(ep(rw::kKnuckleRadius));
   line.length(ep(rw::kCrownRadius));
   if (clad) line.length(p.cladDeduction);
-  line.length(ep(rw::kThickness));
+  line.length(checkedThickness());
   line.length(ep(rw::kNetThickness));
   line.number("E00L8800", ep(rw::kK1));
   line.number("E00L8800", ep(rw::kRoOverT));
@@ -339,7 +343,7 @@ void dished(const Prepared& p, bool clad) {
   line.length(pr(rec::kToleranceOrExtraAllowance));
   line.length(ep(rw::kOutsideDiameter));
   line.length(ep(rw::kCrownRadius));
-  line.length(ep(rw::kThickness));
+  line.length(checkedThickness());
   line.length(ep(rw::kNetThickness));
   line.number("E00L8800", ep(rw::kRoOverT));
   chartFactors(line, p, false);
@@ -372,7 +376,7 @@ void cone(const Prepared& p) {
   line.lengthOrDash(c(kDsBefore) * lf, c(kDsBefore));
   line.length(ep(rw::kLengthUsed));
   line.number("E00A0400", ep(rw::kStressUsed), Line::kStressLabel);
-  line.length(ep(rw::kThickness));
+  line.length(checkedThickness());
   line.length(ep(rw::kNetThickness));
   line.length(ep(rw::kConeEffectiveThickness));
   line.lengthOrDash(c(kLc) * lf, c(kLc));

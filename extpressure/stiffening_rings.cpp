@@ -51,6 +51,19 @@ struct Rings {
   Real& r(std::size_t k) { return st.calcwork(rg::kCalcworkBase + k); }
   Real& ep(std::size_t k) { return st.calcwork(Calcwork::kExtPressFirst - 1 + k); }
 
+  // The shell as built: its thickness in the part's record, or, for a shell whose thickness the
+  // external-pressure design chose (no part record), the thickness that design chose.
+  bool shellRecorded() { return st.calcwork(rec::kThickness) > 0.0f; }
+  double builtThickness() {
+    return shellRecorded() ? static_cast<double>(st.calcwork(rec::kThickness)) : ep(rw::kDesignedTotal);
+  }
+  // Its net thickness tn, the allowances off.
+  double netThickness() {
+    if (!shellRecorded()) return ep(rw::kDesignedNet);
+    return static_cast<double>(st.calcwork(rec::kThickness)) - st.calcwork(rec::kCorrosionAllowance) -
+           st.calcwork(rec::kToleranceOrExtraAllowance);
+  }
+
   // Factor A for the B of UG-29 from the chart of one material; 0 when the chart gives none.
   double factorA(Real material, double bJob, double tempF) {
     Real sy = 0.0f, a = 0.0f, b = static_cast<Real>(bJob * toPsi), e = 0.0f;
@@ -82,8 +95,7 @@ struct Rings {
     const double Do = r(rg::kShellDiameter);
     const double Ls = r(rg::kSpacingUsed);
     const double As = b * h;
-    const double tn = static_cast<double>(st.calcwork(rec::kThickness)) - st.calcwork(rec::kCorrosionAllowance) -
-                      st.calcwork(rec::kToleranceOrExtraAllowance);
+    const double tn = netThickness();
     const double t = std::min(static_cast<double>(ep(rw::kDesignedTotal)), tn);
     const double P = std::fabs(static_cast<double>(st.jobctl(Jobctl::kExternalPressureShellSide)));
     r(rg::kBarWidth) = static_cast<Real>(b);
@@ -189,7 +201,7 @@ void K_STFRNG(I64 component) {
   d.r(rg::kRingCount) = std::isfinite(count) ? static_cast<Real>(std::trunc(count)) : 0.0f;
 
   // 2. Start values of the bar.
-  const double thickness = st.calcwork(rec::kThickness);
+  const double thickness = d.builtThickness();
   const bool enteredWidth = d.r(rg::kEnteredWidth) > 0.0f;
   double b = enteredWidth ? static_cast<double>(d.r(rg::kEnteredWidth)) : thickness;
   double h = d.r(rg::kEnteredHeight) > 0.0f ? static_cast<double>(d.r(rg::kEnteredHeight)) : 8.0 * thickness;

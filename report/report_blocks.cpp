@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/bridge.hpp"
@@ -402,6 +406,27 @@ void LoadBlockTemplate(std::string_view mode, std::span<const char> blockText, s
   }
 }
 
+namespace {
+
+// A number too long for the room of its field, written with as many significant digits as fit
+// (exponent form, "7.12E+08"); empty when the text is not a finite number or no form fits.
+std::string numberInRoom(std::string_view field, std::int64_t room) {
+  const std::size_t a = field.find_first_not_of(' ');
+  if (a == std::string_view::npos || room < 1) return {};
+  const std::string text(field.substr(a, field.find_last_not_of(' ') - a + 1));
+  char* stop = nullptr;
+  const double x = std::strtod(text.c_str(), &stop);
+  if (stop == text.c_str() || *stop != '\0' || !std::isfinite(x)) return {};
+  for (int digits = 6; digits >= 0; --digits) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.*E", digits, x);
+    if (static_cast<std::int64_t>(std::strlen(out)) <= room) return out;
+  }
+  return {};
+}
+
+}  // namespace
+
 void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, std::span<const char> valueLine) {
   ScreenRecord& sr = screenRecord();
   const std::size_t size = std::min({page.size(), pageTemplate.size(), kPageSize});
@@ -463,7 +488,15 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
       return " at row " + std::to_string(k / kPageColumns + 1) + " column " + std::to_string(k % kPageColumns + 1);
     };
     bool stars = false;
-    if (len > room) {
+    std::string shortened;  // a number too long for its room, with fewer digits
+    if (len > room) shortened = numberInRoom(std::string_view(v.data() + fieldStart, length), room);
+    if (!shortened.empty()) {
+      traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where() +
+                " prints as '" + shortened + "' in its field of " + std::to_string(room) + " columns");
+      length = shortened.size();
+      const std::int64_t n = static_cast<std::int64_t>(length);
+      first = std::clamp(marker == '{' ? kk : marker == '}' ? kk - n + 1 : kk - n / 2, lo, hi - n + 1);
+    } else if (len > room) {
       traceLine("MergeBlockValues: the value '" + std::string(v.data() + fieldStart, length) + "'" + where() +
                 " is longer than its field of " + std::to_string(room) + " columns; it prints as asterisks");
       stars = true;
@@ -480,7 +513,7 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
     for (std::size_t i = 0; i < length; ++i) {
       const std::size_t at = static_cast<std::size_t>(first) + i;
       if (at >= size) break;
-      page[at] = stars ? '*' : v[fieldStart + i];
+      page[at] = stars ? '*' : !shortened.empty() ? shortened[i] : v[fieldStart + i];
       sr.fieldStart[at] = static_cast<std::int32_t>(fieldStart);
     }
   }

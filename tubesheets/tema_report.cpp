@@ -91,6 +91,13 @@ std::string description(Real material, std::size_t length) {
   return std::string(engine().matprop.description.view().substr(0, length));
 }
 
+// The description of a part's own material; one without a description (none given, the
+// allowable entered) prints "-".
+std::string partMaterial(Real material, std::size_t length) {
+  const std::string text = description(material, length);
+  return text.find_first_not_of(' ') == std::string::npos ? std::string("-") : text;
+}
+
 struct Descriptions {
   std::string shell, second, tubes, tubesheet, member2;  // D1, D2, D3, D4, D5
 };
@@ -98,13 +105,13 @@ struct Descriptions {
 Descriptions descriptions(Real construction) {
   EngineState& st = engine();
   Descriptions d;
-  d.shell = description(word(R::kShellMaterial), kShortDescription);
+  d.shell = partMaterial(word(R::kShellMaterial), kShortDescription);
   d.second = description(word(R::kTubesheetSetupValue), kShortDescription);
-  d.tubes = description(word(R::kTubeMaterial), kShortDescription);
-  d.tubesheet = description(word(R::kTubesheetMaterial), kLongDescription);
+  d.tubes = partMaterial(word(R::kTubeMaterial), kShortDescription);
+  d.tubesheet = partMaterial(word(R::kTubesheetMaterial), kLongDescription);
   d.member2 = description(st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial), kLongDescription);
   if (construction == static_cast<Real>(kTwoMemberCode)) {
-    d.tubesheet = description(st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial), kLongDescription);
+    d.tubesheet = partMaterial(st.cmptab(Component::kFrontTubesheet, Cmptab::kMaterial), kLongDescription);
     d.member2 = description(st.cmptab(Component::kMember2Tubesheet, Cmptab::kMaterial), kLongDescription);
   }
   return d;

@@ -866,8 +866,9 @@ TEST(SetupTypesTest, FallbacksTranslationsAndSelections) {
        Setblk::kExternalCrownRadius, 12},
       {"SETCF12 external inside corrosion, -1", SETCF12,
        {{Inpval::kRingsInsideCorrosion, -1}}, Setblk::kExternalInsideCorrosion, 0},
+      // Any negative allowance means none (the input check says so): -0.5 would add metal.
       {"SETCF12 external inside corrosion, -0.5", SETCF12,
-       {{Inpval::kRingsInsideCorrosion, -0.5f}}, Setblk::kExternalInsideCorrosion, -0.5f},
+       {{Inpval::kRingsInsideCorrosion, -0.5f}}, Setblk::kExternalInsideCorrosion, 0},
       {"SETCF12 external outside corrosion, -3", SETCF12,
        {{Inpval::kRingsOutsideCorrosion, -3}}, Setblk::kExternalOutsideCorrosion, 0},
       // Nozzle shell kind and TEMA class.

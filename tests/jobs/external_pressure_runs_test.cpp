@@ -120,6 +120,29 @@ TEST(ExternalPressureRunTest, StiffenedShellIsDesignedForItsRingSpacing) {
   EXPECT_TRUE(reportHas(r, "Net thickness required ..... 0.175 in")) << r.report;
 }
 
+// No thickness entered: the design's own thickness is the one the page checks and the rings are
+// sized on. Net t = 0.175 in (as above) plus the 0.125 in allowance = 0.3 in; Do/t = 48/0.175 =
+// 274.2857, L/Do = 60/48 = 1.25; Pa = 4B/(3 x 274.2857) from the page's B.
+TEST(ExternalPressureRunTest, ADesignedShellIsCheckedAndRingedAtItsOwnThickness) {
+  test::TempDir dir;
+  const test::JobRunResult r = run(dir, kShell, {{"'','ShellThickness','','1',297,0.375\n", ""}});
+  ASSERT_FALSE(r.aborted);
+  EXPECT_EQ(r.results.find("; 1080;"), std::string::npos) << r.results;  // the rings are sized
+  EXPECT_TRUE(reportHas(r, "Thickness t ................ 0.3 in         Net thickness ... 0.175 in")) << r.report;
+  EXPECT_TRUE(reportHas(r, "L/Do ....................... 1.25           Do/t ............ 274.2857"));
+  const double b = numberAfter(r, "Factor B ........ ");
+  const double pa = numberAfter(r, "Pa = 4*B / (3*Dot)            = ");
+  EXPECT_NEAR(pa, 4.0 * b / (3.0 * 274.2857), 0.05);
+  EXPECT_GE(pa, 15.0);
+  EXPECT_TRUE(reportHas(r, "Net shell tn .... 0.175 in"));
+  EXPECT_TRUE(reportHas(r, "Shell thickness t .......... 0.175 in"));
+  // A negative allowance means none, as the input check says: it adds no metal.
+  test::TempDir dir2;
+  const test::JobRunResult n = run(dir2, kShell, {{"'','InsideCorrosion','','1',292,0.125", "'','InsideCorrosion','','1',292,-0.5"}});
+  EXPECT_TRUE(reportHas(n, "Corrosion allowance cai .... 0 in")) << n.report;
+  EXPECT_TRUE(reportHas(n, "Net thickness ... 0.375 in"));
+}
+
 // The same shell of Type 304 (material 1123, chart HA-1): every HA-1 curve is authored, so the
 // page says its factor B comes from an authored curve and message 1601 names chart 201 at 300 F.
 TEST(ExternalPressureRunTest, AFactorBFromAnAuthoredCurveIsMarkedOnThePage) {

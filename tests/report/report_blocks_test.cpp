@@ -106,7 +106,7 @@ TEST(MergeBlockValuesTest, AValueNeverLeavesItsRowNorTakesTheControlColumn) {
             3);
 }
 
-TEST(MergeBlockValuesTest, AValueTooWideForItsFieldPrintsAsterisksNeverRunsIntoText) {
+TEST(MergeBlockValuesTest, AValueTooWideForItsFieldShortensOrPrintsAsterisksNeverRunsIntoText) {
   // Row 1: "P" at 1, a marker at 3, "T" at 10: the field is columns 3-8 (a blank kept before
   // the label). Row 2: two markers at 1 and 6: the first field is columns 1-4.
   struct Case {
@@ -115,6 +115,9 @@ TEST(MergeBlockValuesTest, AValueTooWideForItsFieldPrintsAsterisksNeverRunsIntoT
   const Case cases[] = {
       {"123456", "XY", "P 123456 T", "     XY"},
       {"1.0E+38 psi", "XY", "P ****** T", "     XY"},
+      // A number too long for its room keeps as many digits as fit.
+      {"-8.7746E+08", "XY", "P -9E+08 T", "     XY"},
+      {"7.1193E+08", "XY", "P 7E+08  T", "     XY"},
       {"ABCD", "XY", "P ABCD   T", "     XY"},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,47 @@ JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const st
   r.consoleLines = quiet.host.consoleLines;
   r.progressLines = quiet.host.progressLines;
   r.aborted = quiet.host.abortRequested;
+  const std::string trace = dir.file((prefix.empty() ? std::string("OUTPUT") : prefix) + "56.TMP");
+  expectReportReadsTrue(r, std::filesystem::exists(trace) ? readFile(trace) : std::string());
   return r;
+}
+
+std::vector<std::string> reportRows(const JobRunResult& r) {
+  std::vector<std::string> rows;
+  for (const std::string& line : r.reportText) {
+    if (line.empty() || line[0] == '[' || line.rfind("-----", 0) == 0 || line.rfind("$$$", 0) == 0) continue;
+    std::string row = line.substr(0, line.find('\t'));
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+int significantDigits(std::string n) {
+  if (!n.empty() && n[0] == '-') n.erase(0, 1);
+  const bool point = n.find('.') != std::string::npos;
+  n.erase(std::remove(n.begin(), n.end(), '.'), n.end());
+  n.erase(0, n.find_first_not_of('0'));
+  if (!point) {
+    const std::size_t last = n.find_last_not_of('0');
+    n = last == std::string::npos ? std::string() : n.substr(0, last + 1);
+  }
+  return static_cast<int>(n.size());
+}
+
+void expectReportReadsTrue(const JobRunResult& r, const std::string& trace) {
+  // A dot leader that ends the row, or is followed by a blank gap and the next label: a label
+  // whose value is missing.
+  static const std::regex emptyLeader("\\.{3,}(\\s*$|\\s{3,}[A-Za-z])");
+  static const std::regex number("(?:^|[\\s(=])(-?\\d+(?:\\.\\d+)?)(?=$|[\\s),*])");
+  // A value longer than its field would print as asterisks across it; the block writer says so.
+  EXPECT_EQ(trace.find("is longer than its field"), std::string::npos) << trace;
+  for (const std::string& row : reportRows(r)) {
+    EXPECT_EQ(row.find("ft3/lb"), std::string::npos) << row;
+    EXPECT_FALSE(std::regex_search(row, emptyLeader)) << "a label without its value: " << row;
+    for (auto it = std::sregex_iterator(row.begin(), row.end(), number); it != std::sregex_iterator(); ++it)
+      EXPECT_LE(significantDigits((*it)[1]), 7) << "more digits than a single-precision value holds: " << row;
+  }
 }
 
 std::string sampleJobWith(const std::string& sample, const std::vector<std::pair<std::string, std::string>>& edits) {

@@ -24,6 +24,20 @@ struct JobRunResult {
 // temporary files and the profile file stay in `dir` too.
 JobRunResult runJobText(const TempDir& dir, const std::string& jobText, const std::string& prefix = "RUN");
 
+// The rows of a report: the page text before the tab without trailing blanks, without the
+// structure lines.
+std::vector<std::string> reportRows(const JobRunResult& r);
+
+// The significant digits a printed number shows: leading zeros and the trailing zeros of a
+// whole number do not count.
+int significantDigits(std::string n);
+
+// What every report must read as a reviewer reads it: no unit that is not the quantity's
+// ("ft3/lb"), no label whose value is missing (neither a value nor "-"), no value longer than
+// its field (the block writer says so in the run's trace `trace`), no number with more digits
+// than a single-precision value holds. runJobText checks every run it makes.
+void expectReportReadsTrue(const JobRunResult& r, const std::string& trace);
+
 // The sample job of examples/ with some records replaced: each pair is (record text to find,
 // its replacement); a record that is not there fails the test.
 std::string sampleJobWith(const std::string& sample, const std::vector<std::pair<std::string, std::string>>& edits);
