@@ -224,6 +224,13 @@ void writeFields(Call& call, std::span<const Field> rows) {
           composeText(mode, "W00L01", "-");
         }
         break;
+      case Src::kRealOrDash:
+        if (call.reals[f.arg] > 0.0f) {
+          composeNumber(mode, f, call.reals[f.arg]);
+        } else {
+          composeText(mode, "W00L01", "-");
+        }
+        break;
       case Src::kWordNonZeroOrDash:
         if (pr(f.arg) != 0.0f) {
           composeNumber(mode, f, pr(f.arg));
@@ -272,7 +279,7 @@ constexpr Field kCylinderCladBlock[] = {
     word(rec::kDesignPressure, "E00A2400", kStress),             // 4 design pressure
     word(rec::kDesignTemperature, "E00A2200", kTemperature),     // 5 design temperature
     real(R::kSidePressureA, "E00A2400", kStress),              // 6
-    real(R::kSidePressureB, "E00A2400", kStress),              // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),              // 7
     word(rec::kAllowableStress, "E00A0200", kStress),            // 8 allowable stress of the base metal
     text(T::kCladSpec, "W00L11"),                                // 9
     word(Calcwork::kCladAllowableStress, "E00A0200", kStress),   // 10 allowable stress of the cladding
@@ -307,7 +314,7 @@ constexpr Field kCylinderPlainStart[] = {
     word(rec::kDesignPressure, "E00A2400", kStress),          // 6
     word(rec::kDesignTemperature, "E00A2200", kTemperature),  // 7
     real(R::kSidePressureA, "E00A2400", kStress),           // 8
-    real(R::kSidePressureB, "E00A2400", kStress),           // 9
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),           // 9
     text(T::kJointItem, "W00L08"),                            // 10
     word(rec::kJointEfficiency, "E00L2200"),                  // 11
     word(rec::kAllowableStress, "E00A0300", kStress),         // 12
@@ -399,6 +406,9 @@ constexpr Field kNeckCheckNotBelow[] = {
     literal(" "),                                           // 10
 };
 
+// Relative difference under which two thicknesses of the same part count as one.
+constexpr Real kSameThickness = 1.0e-5f;
+
 void cylinderSection(Call& call) {
   EngineState& st = engine();
   auto& pr = st.prtrec;
@@ -418,6 +428,13 @@ void cylinderSection(Call& call) {
     formulaSlot = 4;
     call[T::kParagraph] = "UG-27(c)(1)";
   }
+  // The required thickness printed beside the paragraph (word 24) is the larger of the
+  // circumferential and the longitudinal one: when a weak circumferential seam makes the
+  // longitudinal stress govern, the two are the same thickness and the line names UG-27(c)(2).
+  const Real governing = pr(rec::kRequiredWithAllowancesAsDesigned);
+  const Real longitudinal = pr(rec::kRequiredLongitudinal);
+  if (governing > 0.0f && longitudinal > 0.0f && longitudinal >= governing * (1.0f - kSameThickness))
+    call[T::kParagraph] = "UG-27(c)(2)";
   const bool cladMaterial = ct.get(n, Cmptab::kCladMaterial) > 0.0f;
   if (n != cn::kTubes && !(pr(Calcwork::Neck::kNeckValue) > 0.0f) && cladMaterial) {
     formulaSlot = outside ? 8 : 7;
@@ -475,8 +492,10 @@ void cylinderSection(Call& call) {
 
   writeFields(call, kCylinderDiv1Ending);
   if (neck) {
-    call[C::kA] = integerPart(ct.get(n, Cmptab::kNozzleType)) == 6 ? textChoice("W00L27", kvosLine(140))
-                                                                   : textChoice("W00L01", " ");
+    // The nozzle type code belongs to nozzles 61-70; a neck reported under its parent's
+    // number (configuration 8) has none.
+    const bool typeSix = isNozzle(n) && integerPart(ct.get(n, Cmptab::kNozzleType)) == 6;
+    call[C::kA] = typeSix ? textChoice("W00L27", kvosLine(140)) : textChoice("W00L01", " ");
     writeFields(call, kNeckEnding);
     handOver(call, "K_AC0087");
 
@@ -496,7 +515,6 @@ void cylinderSection(Call& call) {
     return;
   }
 
-  const Real longitudinal = pr(rec::kRequiredLongitudinal);
   const bool belowGreater =
       !std::isnan(required) && !std::isnan(longitudinal) && thickness < std::max(required, longitudinal);
   call[C::kD] = firstMark(belowGreater || thickness < ug16Minimum, "W00L70");
@@ -762,10 +780,14 @@ void K_IPREP(std::string_view mode, I64 component, I64 part, I64 count, std::str
   }
 
   // 6. The designation the weld-efficiency routine wrote for the component; designations 1
-  // and 2 make the radiography item name the designation.
+  // and 2 make the radiography item name the designation. A part whose joint rules took no
+  // designation (its driver designs it without its component number) keeps its own
+  // radiography on the page, as its efficiency does.
   const I64 designationRow = cn::kRadiographyDesignationOffset + n;
-  if (sideDesignation > 0 && n <= cn::kShellCover && ct.get(designationRow, Cmptab::kRadiographyDesignation) > 0.0f)
-    sideDesignation = integerPart(ct.get(designationRow, Cmptab::kRadiographyDesignation));
+  if (sideDesignation > 0 && n <= cn::kShellCover) {
+    const Real recorded = ct.get(designationRow, Cmptab::kRadiographyDesignation);
+    sideDesignation = recorded > 0.0f ? integerPart(recorded) : 0;
+  }
   if (sideDesignation == 1) {
     pr(rec::kRadiographyCode) = -8.0f;
   } else if (sideDesignation == 2) {

@@ -112,7 +112,8 @@ enum class Src {
   kVocabularyLine,  // K_KVOS 80-character line
   kChoice,          // the section's choice
   kWordOrDash,      // the word when above 0, else "-"
-  kWordNonZeroOrDash  // the word when not 0, else "-"
+  kWordNonZeroOrDash,  // the word when not 0, else "-"
+  kRealOrDash       // the work real when above 0, else "-"
 };
 
 // One field of a block. A number field (kWord, kReal, kInteger and the word-or-dash forms)
@@ -150,6 +151,9 @@ constexpr Field vocabularyLine(std::size_t line, std::string_view code, When whe
 }
 constexpr Field choice(C c, When when = When::kAlways) {
   return {Src::kChoice, static_cast<std::size_t>(c), {}, {}, {}, when};
+}
+constexpr Field realOrDash(R r, std::string_view code, std::string_view unit = {}) {
+  return {Src::kRealOrDash, static_cast<std::size_t>(r), code, unit, {}, When::kAlways};
 }
 constexpr Field wordOrDash(std::size_t k, std::string_view code, std::string_view unit = {}) {
   return {Src::kWordOrDash, k, code, unit, {}, When::kAlways};

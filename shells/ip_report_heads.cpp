@@ -77,7 +77,7 @@ constexpr Field kEllipsoidalPlainBlock[] = {
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
     real(R::kSidePressureA, "E00A2400", kStress),                 // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -130,7 +130,7 @@ constexpr Field kTorisphericalCladBlock[] = {  // "K_AC0103"
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
     real(R::kSidePressureA, "E00A2400", kStress),                     // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -170,7 +170,7 @@ constexpr Field kTorisphericalPlainBlock[] = {
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
     real(R::kSidePressureA, "E00A2400", kStress),                 // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -220,7 +220,7 @@ constexpr Field kFlatCladBlock[] = {  // "K_AC0104"
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
     real(R::kSidePressureA, "E00A2400", kStress),                 // 7
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 8
     word(rec::kAllowableStress, "E00A0300", kStress),               // 9
     text(T::kCladSpec, "W00L11"),                                   // 10
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),      // 11
@@ -250,7 +250,7 @@ constexpr Field kFlatColumn29Block[] = {  // "K_AC0114"
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
     real(R::kSidePressureA, "E00A2400", kStress),                 // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 7
     text(T::kJointItem, "W00L08"),                                  // 8
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -275,7 +275,7 @@ constexpr Field kFlatStandardBlock[] = {  // "K_AC0009"
     word(rec::head::kDesignPressure, "E00A2400", kStress),          // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 5
     real(R::kSidePressureA, "E00A2400", kStress),                 // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 7
     choice(C::kA),                                                  // 8 joint-type item 20
     word(rec::kJointEfficiency, "E00L2200"),                        // 9
     word(rec::kAllowableStress, "E00A0300", kStress),               // 10
@@ -312,9 +312,9 @@ constexpr Field kDishedCladBlock[] = {  // "K_AC0106"
     word(rec::head::kDesignPressure, "E00A1400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
     real(R::kSidePressureA, "E00A2400", kStress),                     // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                     // 7
     real(R::kSidePressureA, "E00A2400", kStress),                     // 8 a second time
-    real(R::kSidePressureB, "E00A2400", kStress),                     // 9 a second time
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                     // 9 a second time
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10
     text(T::kCladSpec, "W00L11"),                                       // 11
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 12
@@ -345,7 +345,7 @@ constexpr Field kDishedPlainBlock[] = {
     word(rec::head::kDesignPressure, "E00A1400", kStress),          // 5
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),  // 6
     real(R::kSidePressureA, "E00A2400", kStress),                 // 7
-    real(R::kSidePressureB, "E00A2400", kStress),                 // 8
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                 // 8
     choice(C::kB),                                                  // 9 joint-type item, or "-" without an efficiency
     choice(C::kC),                                                  // 10 joint efficiency, or "-"
     word(rec::kAllowableStress, "E00A0200", kStress),               // 11
@@ -385,7 +385,7 @@ constexpr Field kConeCladBlock[] = {  // "K_AC0105"
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
     real(R::kSidePressureA, "E00A2400", kStress),                     // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                     // 7
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 8
     text(T::kCladSpec, "W00L11"),                                       // 9
     word(Calcwork::kCladAllowableStress, "E00A4200", kStress),          // 10
@@ -414,7 +414,7 @@ constexpr Field kConePlainBlock[] = {  // "K_AC0007", under Division 2 "K_NP0046
     word(rec::head::kDesignPressure, "E00A2400", kStress),              // 4
     word(rec::head::kDesignTemperature, "E00A1100", kTemperature),      // 5
     real(R::kSidePressureA, "E00A2400", kStress),                     // 6
-    real(R::kSidePressureB, "E00A2400", kStress),                     // 7
+    realOrDash(R::kSidePressureB, "E00A2400", kStress),                     // 7
     text(T::kJointItem, "W00L08"),                                      // 8
     word(rec::kJointEfficiency, "E00L2200"),                            // 9
     word(rec::kAllowableStress, "E00A0300", kStress),                   // 10

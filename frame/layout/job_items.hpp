@@ -557,7 +557,7 @@ inline constexpr JobItem kCatalogue[] = {
     {Inpval::kJointEfficiency, "JointEfficiency", Unit::kEfficiency, kType1 | kType6 | kType8 | kType9 | kType12, Domain::kEfficiency, Component::kNoComponent,
      "weld joint efficiency E of the main part",
      "from the joint code and radiography"},
-    {Inpval::kCircumferentialSeamEfficiency, "CircumferentialSeamEfficiency", Unit::kEfficiency, kType1 | kType2 | kType3 | kType4 | kType5 | kType12, Domain::kEfficiency, Component::kShell,
+    {Inpval::kCircumferentialSeamEfficiency, "CircumferentialSeamEfficiency", Unit::kEfficiency, kType1 | kType2 | kType3 | kType12, Domain::kEfficiency, Component::kShell,
      "weld joint efficiency E2 of the circumferential seams of the shell and channel cylinders, for the longitudinal stress of UG-27(c)(2)",
      "the second efficiency of the joint rules (E when they give none)"},
     {Inpval::kShellAllowableStress, "ShellAllowableStress", Unit::kStress, kType2 | kType3 | kType7 | kType10, Domain::kPositive, Component::kShell,

@@ -378,14 +378,16 @@ void printFlange(I64 flangeCode, Real side, const Text<24>& title) {
   driverProbe("K_FLOUT", ProbePoint::kAfter);
 }
 
-void printPart(std::size_t recordAt, I64 part, I64 count, I64 titleNumber) {
+// The part's own component number goes to the report, which takes the part's side (its side
+// pressures and radiography designation) from it.
+void printPart(std::size_t recordAt, Component::Number component, I64 part, I64 count, I64 titleNumber) {
   EngineState& st = engine();
   MOVEW(kRecordBytes, st.cmprec.all(), static_cast<I64>(recordAt * 4), st.prtrec.all(), 0);
   const Text<24> title = composePartTitle(titleNumber);
   st.prtrec(Calcwork::Neck::kNeckValue) = 0.0f;  // a part without nozzle-neck values
   headWordsToPrint(recordAt);
   driverProbe("K_IPREP", ProbePoint::kBefore);
-  K_IPREP("DO ", 0, part, count, title.view());
+  K_IPREP("DO ", component, part, count, title.view());
   driverProbe("K_IPREP", ProbePoint::kAfter);
 }
 
@@ -418,6 +420,9 @@ void reportPass(I64 code) {
     driverProbe("K_CJREP", ProbePoint::kAfter);
   }
   if (twoParts) printPart(kShellRecord, ++part, count, kTitleComponent1);
+  const Component::Number front = kept.frontKind == 1.0f ? Component::kFrontPart : Component::kFrontHead;
+  if (kept.frontDesigned) printPart(kFrontPartRecord, front, ++part, count, kept.frontTitle);
+  if (twoParts) printPart(kShellRecord, Component::kShell, ++part, count, kTitleComponent1);
 }
 
 }  // namespace

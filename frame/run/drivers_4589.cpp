@@ -178,9 +178,12 @@ void recordToPrint(std::span<const Real> record) {
              engine().prtrec.words(Calcwork::kComponentRecordFirst, Calcwork::kComponentRecordWords));
 }
 
-void printInternalPressure(std::string_view mode, I64 part, I64 count, const Text<24>& title) {
+// The part's own component number goes to the report, which takes the part's side (its side
+// pressures and radiography designation) from it.
+void printInternalPressure(std::string_view mode, Component::Number component, I64 part, I64 count,
+                           const Text<24>& title) {
   driverProbe("K_IPREP", ProbePoint::kBefore);
-  K_IPREP(mode, 0, part, count, title.view());
+  K_IPREP(mode, component, part, count, title.view());
   driverProbe("K_IPREP", ProbePoint::kAfter);
 }
 
@@ -342,7 +345,11 @@ void showPart(I64 part, std::string_view mode) {
   recordToPrint(engine().cmprec.words(kRecords[k] + 1, kRecordWords));
   headWordsToPrint(kRecords[k]);
   const Text<24> title = composePartTitle(kTitles[k]);
-  printInternalPressure(mode, part, kParts, title);
+  const Kept& kept = engine().kept<Kept>();
+  const std::array<Component::Number, 3> components = {
+      kept.frontKind == kCylinder ? Component::kChannel : Component::kFrontHead, Component::kShell,
+      kept.rearKind == kCylinder ? Component::kRearChannel : Component::kRearHead};
+  printInternalPressure(mode, components[k], part, kParts, title);
 }
 
 void fullReport() {
@@ -608,24 +615,25 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       recordToPrint(kept.component1.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component1;  // the part's own UG-16 minimum
       headWordsToPrint(static_cast<std::size_t>(Component::kShell));
-      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleComponent1));
+      printInternalPressure(mode, Component::kShell, partNumber, count, composeComponentTitle(kTitleComponent1));
       break;
     case Part::kRearShell:
       recordToPrint(kept.component4.all());
       st.prtrec(Calcwork::Neck::kUg16Minimum) = kept.ug16Component4;  // the part's own UG-16 minimum
       headWordsToPrint(static_cast<std::size_t>(Component::kRearShell));
-      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearShell));
+      printInternalPressure(mode, Component::kRearShell, partNumber, count, composeComponentTitle(kTitleRearShell));
       break;
     case Part::kRearHead:
       recordToPrint(kept.component7.all());
       headWordsToPrint(static_cast<std::size_t>(Component::kFloatingHeadRearHead));
-      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleRearHead));
+      printInternalPressure(mode, Component::kFloatingHeadRearHead, partNumber, count,
+                            composeComponentTitle(kTitleRearHead));
       break;
     case Part::kCover:
       recordToPrint(kept.cover.all());
       headWordsToPrint(static_cast<std::size_t>(
           Component::kFloatingHeadCover));  // a formed cover's head words, kept by the floating-head design
-      printInternalPressure(mode, partNumber, count, composeComponentTitle(kTitleCover));
+      printInternalPressure(mode, Component::kFloatingHeadCover, partNumber, count, composeComponentTitle(kTitleCover));
       break;
     case Part::kCoverExternalPressure:
       copyRecord(kept.coverExternalPressure.all(),
@@ -941,6 +949,8 @@ void fullReport() {
   // The shell's internal-pressure report. Words 201 onward of the print record hold the
   // reinforcement results here, not neck values of the shell: word 201 is cleared so that the
   // report takes the shell as a part without neck values.
+  // The shell is the shell cylinder or the head the nozzle sits in; the neck is on its side.
+  const Component::Number shellPart = isHead(kept.shellKind) ? Component::kNozzleParentHead : Component::kShell;
   if (kept.shellKind != kGivenShell) {
     recordToPrint(kept.shell.all());
     title = composeShortLabel(kLabelShell);
@@ -953,6 +963,7 @@ void fullReport() {
     recordToPrint(kept.shell.all());
     copyRecord(kept.shellExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
     printExternalPressure(kFullReportMode, ++part, parts, composeShortLabel(kLabelShell));
+    printInternalPressure(kFullReportMode, shellPart, 1, kParts, title);
   }
 
   // The neck's internal-pressure report with its own UG-45 values.
@@ -967,6 +978,7 @@ void fullReport() {
     copyRecord(kept.neckExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
     printExternalPressure(kFullReportMode, ++part, parts, title);
   }
+  printInternalPressure(kFullReportMode, shellPart, 2, kParts, title);
 }
 
 }  // namespace code8

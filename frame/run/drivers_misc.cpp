@@ -489,11 +489,12 @@ void saddleCalculation() {
   secondSaddleEvaluation(shell, front, rear);
 }
 
-// Part 1 the front head, 2 the shell, 3 the rear head: printed only when the record holds a
-// material.
+// Part 1 the front head, 2 the shell, 3 the rear head, each under its own component number
+// (which gives the report the part's side): printed only when the record holds a material.
 void saddlePart(std::string_view mode, I64 part) {
   static constexpr std::size_t kRecords[] = {kFrontRecord, kShellRecord, kRearRecord};
   static constexpr I64 kTitles[] = {kTitleFrontHead, kTitleShellCourse, kTitleRearHead};
+  static constexpr Component::Number kComponents[] = {Component::kFrontHead, Component::kShell, Component::kRearHead};
   if (part < 1 || part > kSaddleParts) return;
   EngineState& st = engine();
   const std::size_t at = kRecords[part - 1];
@@ -501,7 +502,7 @@ void saddlePart(std::string_view mode, I64 part) {
   copyWords(st.cmprec, at + 1, st.prtrec, Calcwork::kComponentRecordFirst, Calcwork::kComponentRecordWords);
   headWordsToPrint(at);
   const Text<24> title = composePartTitle(kTitles[part - 1]);
-  callOut("K_IPREP", [&] { K_IPREP(mode, 0, part, kSaddleParts, title.view()); });
+  callOut("K_IPREP", [&] { K_IPREP(mode, kComponents[part - 1], part, kSaddleParts, title.view()); });
 }
 
 void saddleReport(std::string_view mode) {

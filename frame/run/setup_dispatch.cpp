@@ -88,11 +88,12 @@ void dispatch(EngineState& st, I64 t, Real f) {
   }
 }
 
-// The side design pressures the internal-pressure pages and the UHX summary print. Input
-// types that give both sides hold the tube side in the main word and the shell side in the
-// second; the others design one part at one pressure, which stands for both sides.
+// The side design pressures the internal-pressure pages and the UHX summary print. The
+// exchanger types (2, 3, 4 and the fixed tubesheets, 7) give both sides: the tube side in the
+// main word, the shell side in the second. The other types design their parts at one design
+// pressure, which is then the pressure of either side a part may sit on.
 void writeSidePressures(EngineState& st, I64 t) {
-  const bool twoSides = t == 2 || t == 3 || t == 4 || t == 5 || t == 7;
+  const bool twoSides = t == 2 || t == 3 || t == 4 || t == 7;
   const Real tubeSide = st.setblk(Setblk::kMainDesignPressure);
   const Real shellSide = twoSides ? st.setblk(Setblk::kSecondDesignPressure) : tubeSide;
   st.cmptab(Component::kShellSidePressureCell, Cmptab::kSidePressureA) = shellSide;
@@ -101,8 +102,11 @@ void writeSidePressures(EngineState& st, I64 t) {
 
 // The entered efficiency of the circumferential seams: the second efficiency of every shell
 // and channel cylinder, which the joint rules take in place of their own when it is given.
-void writeSeamEfficiency(EngineState& st, I64 t) {
-  const bool cylinders = t <= 5 || t >= 12;  // every type the cylinder setup (1) runs as, too
+void writeSeamEfficiency(EngineState& st) {
+  // The configurations whose driver designs the shell and channel cylinders under their own
+  // component numbers (1-3), which is what lets the joint rules find the entry.
+  const Real config = st.setblk(Setblk::kConfigCode);
+  const bool cylinders = config == 1.0f || config == 2.0f || config == 3.0f;
   const Real seam = st.inpval(Inpval::kCircumferentialSeamEfficiency);
   if (!cylinders || !(seam > 0.0f)) return;
   for (const Component::Number c :
@@ -131,7 +135,7 @@ void SETUP(Real& pressureFactor) {
   if (st.inpval(Inpval::kDesignCode) == 3.0f && t <= 3) t = 1;
   dispatch(st, t, pressureFactor);
   writeSidePressures(st, t);
-  writeSeamEfficiency(st, t);
+  writeSeamEfficiency(st);
 
   // 6. Material family codes to database material numbers.
   MTLSETUP();

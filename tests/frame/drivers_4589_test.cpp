@@ -306,8 +306,8 @@ TEST(Driver4Test, ReportOfTheBundleAndTheParts) {
   f.before["K_IPREP"] = [&f, &printed] { printed.emplace_back(f.pr(kRecordFirst), f.pr(kRecordLast)); };
   DRIVER4(4);
   EXPECT_EQ(f.log(), (Log{"K_STEMRP('DO',6,6.5,5,13.5,11,8.5,7.5,10,8,10.5,9.5)",
-                          "K_IPREP('DO',0,1,3,'TITLE 30')", "K_IPREP('DO',0,2,3,'TITLE 29')",
-                          "K_IPREP('DO',0,3,3,'TITLE 31')"}));
+                          "K_IPREP('DO',5,1,3,'TITLE 30')", "K_IPREP('DO',1,2,3,'TITLE 29')",
+                          "K_IPREP('DO',6,3,3,'TITLE 31')"}));
   EXPECT_EQ(f.events, (Log{"K_PAGEHD@-1", "K_STEMRP@-1", "K_IPREP@-1 TITLE 30", "K_IPREP@-1 TITLE 29",
                            "K_IPREP@-1 TITLE 31"}));
   EXPECT_EQ(printed, (std::vector<std::pair<Real, Real>>{{201, 250}, {101, 150}, {301, 350}}));
@@ -533,12 +533,12 @@ TEST(Driver59Test, ReportOfCodes5And9) {
       {5,
        {"K_FLOUT@18 TITLE 35", "K_IPREP@18 COMP 1", "K_IPREP@18 COMP 4", "K_IPREP@18 COMP 7", "K_IPREP@18 COMP 6",
         "K_EPREP@18 COMP 6"},
-       {"K_FLOUT(1,1,0,1175,0,0,'TITLE 35','DO')", "K_IPREP('DO',0,1,5,'COMP 1')", "K_IPREP('DO',0,2,5,'COMP 4')",
-        "K_IPREP('DO',0,3,5,'COMP 7')", "K_IPREP('DO',0,4,5,'COMP 6')", "K_EPREP('DO',0,5,5,'COMP 6')"},
+       {"K_FLOUT(1,1,0,1175,0,0,'TITLE 35','DO')", "K_IPREP('DO',1,1,5,'COMP 1')", "K_IPREP('DO',4,2,5,'COMP 4')",
+        "K_IPREP('DO',7,3,5,'COMP 7')", "K_IPREP('DO',6,4,5,'COMP 6')", "K_EPREP('DO',0,5,5,'COMP 6')"},
        {1, 4, 7, 6, 6}},
       {9,
        {"K_FLOUT@18 TITLE 35", "K_IPREP@18 COMP 1", "K_IPREP@18 COMP 6", "K_EPREP@18 COMP 6"},
-       {"K_FLOUT(1,1,0,1175,0,0,'TITLE 35','DO')", "K_IPREP('DO',0,1,3,'COMP 1')", "K_IPREP('DO',0,2,3,'COMP 6')",
+       {"K_FLOUT(1,1,0,1175,0,0,'TITLE 35','DO')", "K_IPREP('DO',1,1,3,'COMP 1')", "K_IPREP('DO',6,2,3,'COMP 6')",
         "K_EPREP('DO',0,3,3,'COMP 6')"},
        {1, 6, 6}},
   };
@@ -686,6 +686,24 @@ TEST(Driver8Test, ShellKinds) {
        fullReport},
       {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {"291/2/-1/0"},
        fullReport},
+  // The shell and the neck are reported under the shell's number: the shell cylinder (1) or
+  // the head the nozzle sits in (5).
+  const Log cylinderReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',1,1,2,'LABEL 43')",
+                              "K_IPREP('DO',1,2,2,'TITLE 17')"};
+  const Log headReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',5,1,2,'LABEL 43')",
+                          "K_IPREP('DO',5,2,2,'TITLE 17')"};
+  const std::vector<Case> cases = {
+      {"cylinder", 1, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {}, cylinderReport},
+      {"ellipsoidal head", 2, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,2)"}, {},
+       headReport},
+      {"torispherical head", 3.5f, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,3)"}, {},
+       headReport},
+      {"a given shell: only the neck is printed", 4, {"K_BCYLX@-1", "K_REINF@-1"}, {}, {},
+       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',1,2,2,'TITLE 17')"}},
+      {"kind 5: message 291 and a cylinder", 5, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+       cylinderReport},
+      {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+       cylinderReport},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -994,22 +1012,22 @@ TEST(Drivers4589Test, PassValues) {
   const std::vector<Case> cases = {
       {"code 4, pass 2: the bundle report only", d4, 4, 2, "", {"K_STEMRP('PFU',0,0,0,0,0,0,0,0,0,0,0)"}},
       {"code 4, pass 3: paging, the last part again on '8'", d4, 4, 3, "  88 ",
-       {"K_IPREP('PFU',0,1,3,'TITLE 30')", "K_IPREP('PFU',0,2,3,'TITLE 29')", "K_IPREP('PFU',0,3,3,'TITLE 31')",
-        "K_IPREP('PFU',0,3,3,'TITLE 31')", "K_IPREP('PFU',0,3,3,'TITLE 31')"}},
+       {"K_IPREP('PFU',5,1,3,'TITLE 30')", "K_IPREP('PFU',1,2,3,'TITLE 29')", "K_IPREP('PFU',6,3,3,'TITLE 31')",
+        "K_IPREP('PFU',6,3,3,'TITLE 31')", "K_IPREP('PFU',6,3,3,'TITLE 31')"}},
       {"code 4, pass 3: back from the second part, then end", d4, 4, 3, " 73",
-       {"K_IPREP('PFU',0,1,3,'TITLE 30')", "K_IPREP('PFU',0,2,3,'TITLE 29')", "K_IPREP('PFU',0,1,3,'TITLE 30')"}},
+       {"K_IPREP('PFU',5,1,3,'TITLE 30')", "K_IPREP('PFU',1,2,3,'TITLE 29')", "K_IPREP('PFU',5,1,3,'TITLE 30')"}},
       {"code 4, only the low 32 bits count", d4, 4, high + 2, "", {"K_STEMRP('PFU',0,0,0,0,0,0,0,0,0,0,0)"}},
       {"code 5, pass 2: the flange report only", d59, 5, 2, "", {"K_FLOUT(1,1,0,0,0,0,'TITLE 35','PFU')"}},
       {"code 9, pass 3: paging, the last part again", d59, 9, 3, "  ' 3",
-       {"K_IPREP('PFU',0,1,3,'COMP 1')", "K_IPREP('PFU',0,2,3,'COMP 6')", "K_EPREP('PFU',0,3,3,'COMP 6')",
+       {"K_IPREP('PFU',1,1,3,'COMP 1')", "K_IPREP('PFU',6,2,3,'COMP 6')", "K_EPREP('PFU',0,3,3,'COMP 6')",
         "K_EPREP('PFU',0,3,3,'COMP 6')", "K_EPREP('PFU',0,3,3,'COMP 6')"}},
       {"code 5, pass 3: ended at the fourth part", d59, 5, 3, "   3",
-       {"K_IPREP('PFU',0,1,5,'COMP 1')", "K_IPREP('PFU',0,2,5,'COMP 4')", "K_IPREP('PFU',0,3,5,'COMP 7')",
-        "K_IPREP('PFU',0,4,5,'COMP 6')"}},
+       {"K_IPREP('PFU',1,1,5,'COMP 1')", "K_IPREP('PFU',4,2,5,'COMP 4')", "K_IPREP('PFU',7,3,5,'COMP 7')",
+        "K_IPREP('PFU',6,4,5,'COMP 6')"}},
       {"code 8, pass 2: nothing", d8, 8, 2, "", {}},
       {"code 8, pass 3: nothing", d8, 8, 3, "", {}},
       {"code 8, only the low 32 bits count", d8, 8, high + 4, "",
-       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,1,2,'LABEL 43')", "K_IPREP('DO',0,2,2,'TITLE 17')"}},
+       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',1,1,2,'LABEL 43')", "K_IPREP('DO',1,2,2,'TITLE 17')"}},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -584,8 +584,8 @@ TEST(Driver17Test, ReportPrintsPartsWithAMaterial) {
     Real front, shell, rear;  // word 14 of each record
     Log report;
   };
-  const std::string saddle = "K_ZICREP@0", front = "K_IPREP('DO',0,1,3,'TITLE 30')",
-                    shell = "K_IPREP('DO',0,2,3,'TITLE 29')", rear = "K_IPREP('DO',0,3,3,'TITLE 31')";
+  const std::string saddle = "K_ZICREP@0", front = "K_IPREP('DO',5,1,3,'TITLE 30')",
+                    shell = "K_IPREP('DO',1,2,3,'TITLE 29')", rear = "K_IPREP('DO',6,3,3,'TITLE 31')";
   const Case cases[] = {
       {1101, 1102, 1103, {saddle, front, shell, rear}},
       {1101, 1102, 0, {saddle, front, shell}},
@@ -629,8 +629,8 @@ TEST(Driver17Test, PagingPasses) {
   DRIVER17(3);
   Log parts;
   for (const std::string& e : g.events) parts.push_back(e.substr(0, 17));
-  EXPECT_EQ(parts, (Log{"K_IPREP('PFU',0,1", "K_IPREP('PFU',0,2", "K_IPREP('PFU',0,1", "K_IPREP('PFU',0,2",
-                        "K_IPREP('PFU',0,3", "K_IPREP('PFU',0,3", "K_IPREP('PFU',0,3"}));
+  EXPECT_EQ(parts, (Log{"K_IPREP('PFU',5,1", "K_IPREP('PFU',1,2", "K_IPREP('PFU',5,1", "K_IPREP('PFU',1,2",
+                        "K_IPREP('PFU',6,3", "K_IPREP('PFU',6,3", "K_IPREP('PFU',6,3"}));
 }
 
 }  // namespace

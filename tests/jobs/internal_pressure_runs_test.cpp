@@ -36,8 +36,9 @@ TEST(InternalPressureRunTest, SampleCylinderUsCustomary) {
   EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.3125 in"));
   EXPECT_TRUE(reportHas(r, "Outside diameter ........... 36.625 in      Radius IR ....... 18.125 in"));
   EXPECT_TRUE(reportHas(r, "Material  SA-516 Gr 70 plate, carbon steel"));
-  // With E2 = 1 and no allowance: 2718.75 / (17500 - 90) = 0.1562 in.
-  EXPECT_TRUE(reportHas(r, "Req. t with E2, net 0.1562 in"));
+  // The shell thickness a nozzle neck on it takes for UG-45(b)(1), E = 1 and no allowance:
+  // 2718.75 / (17500 - 90) = 0.1562 in.
+  EXPECT_TRUE(reportHas(r, "Req. t with it, net 0.1562 in"));
   // The job raises no message.
   EXPECT_TRUE(r.resultLines.empty()) << r.results;
 }
@@ -311,20 +312,154 @@ TEST(InternalPressureRunTest, SiPagePrintsEveryPressureInOneUnit) {
 }
 
 
-TEST(InternalPressureRunTest, WeakCircumferentialSeamGovernsThroughUg27c2) {
-  // Item 2040 gives the circumferential seams E2 = 0.35; the longitudinal seam keeps E = 0.85.
+// The lines of each internal-pressure page of a run, title first.
+std::vector<std::vector<std::string>> internalPressurePages(const test::JobRunResult& r) {
+  std::vector<std::vector<std::string>> pages;
+  bool inPage = false;
+  for (const std::string& line : r.reportText) {
+    if (line.find("INTERNAL PRESSURE - ") != std::string::npos) {
+      pages.emplace_back();
+      inPage = true;
+    } else if (line.find("Page Break") != std::string::npos) {
+      inPage = false;
+    }
+    if (inPage) pages.back().push_back(line);
+  }
+  return pages;
+}
+
+bool pageHas(const std::vector<std::string>& page, const std::string& piece) {
+  for (const std::string& line : page)
+    if (line.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+TEST(InternalPressureRunTest, WeakCircumferentialSeamSetsTheThicknessByUg27c2) {
+  // examples/SEAM1.QVT is the sample cylinder (P = 150 psi, ID 36 in, c = 0.125 in,
+  // S = 17500 psi, longitudinal seam E = 0.85) whose circumferential seams have E2 = 0.35.
+  // R = (36 + 2 x 0.125) / 2 = 18.125 in, P R = 2718.75 lbf/in.
+  // UG-27(c)(1): 2718.75 / (17500 x 0.85 - 0.6 x 150) + 0.125 = 2718.75 / 14785 + 0.125 = 0.3089 in.
+  // UG-27(c)(2): 2718.75 / (2 x 17500 x 0.35 + 0.4 x 150) + 0.125 = 2718.75 / 12310 + 0.125
+  //   = 0.22086 + 0.125 = 0.3459 in, the larger: it is the required thickness, and the plate
+  //   is 0.375 in, the next 1/16 in (0.3125 in for the sample cylinder).
   test::TempDir dir;
-  const test::JobRunResult r =
-      test::runJobText(dir, withRecord("'','JointEfficiency','','1',188,0.85", "'','CircumferentialSeamEfficiency','','1',2040,0.35"));
-  EXPECT_FALSE(r.aborted);
-  // UG-27(c)(1) as before: 2718.75 / (17500 x 0.85 - 0.6 x 150) + 0.125 = 0.3089 in; the
-  // page's circumferential line prints the governing required thickness (below).
-  // UG-27(c)(2): t = P R / (2 S E2 + 0.4 P) + c = 2718.75 / (2 x 17500 x 0.35 + 60) + 0.125
-  //   = 2718.75 / 12310 + 0.125 = 0.22086 + 0.125 = 0.3459 in, above 0.3089 in: it governs.
-  EXPECT_TRUE(reportHas(r, "Required t ........ 0.3459 in      UG-27(c)(2)"));
-  // Rounded up to the plate increment of 1/16 in: 0.375 in (0.3125 in without the weak seam).
-  EXPECT_TRUE(reportHas(r, "Thickness used t ........... 0.375 in"));
-  EXPECT_TRUE(reportHas(r, "Longitudinal stress: E ..... 0.35"));
+  const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + "examples/SEAM1.QVT"));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(r.resultLines.empty()) << r.results;
+  const auto pages = internalPressurePages(r);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string>& page = pages[0];
+  int governing = 0;
+  for (const std::string& line : page)
+    governing += line.find("Required t ........ 0.3459 in      UG-27(c)(2)") != std::string::npos;
+  EXPECT_EQ(governing, 2);  // the required thickness and the longitudinal-stress line
+  EXPECT_FALSE(pageHas(page, "UG-27(c)(1)"));
+  EXPECT_TRUE(pageHas(page, "Thickness used t ........... 0.375 in"));
+  // The longitudinal seam's E as before; the circumferential seams' E2 under its own label.
+  EXPECT_TRUE(pageHas(page, "Radiography ................ Spot           Joint eff. E .... 0.85"));
+  EXPECT_TRUE(pageHas(page, "Circ. seam efficiency E2 ... 0.35           Its stress S .... 17500 psi"));
+  // The part's side (a single-part job) at the job's design pressure.
+  EXPECT_TRUE(pageHas(page, "Pressures of the side ...... 150 psi        and ............. -"));
+}
+
+TEST(InternalPressureRunTest, SeamEfficiencyAgainstTheCircumferentialThickness) {
+  // The sample cylinder with E2 from item 2040; P R = 2718.75, the UG-27(c)(1) thickness
+  // 0.3089 in as above. UG-27(c)(2): 2718.75 / (35000 E2 + 60) + 0.125.
+  struct Case {
+    const char* e2;
+    const char* governingLine;  // the required thickness and its paragraph
+    const char* longitudinal;   // the UG-27(c)(2) thickness
+    const char* used;
+  };
+  const Case cases[] = {
+      // 2718.75 / 17560 + 0.125 = 0.2798 in: (c)(1) still governs.
+      {"0.5", "Required t ........ 0.3089 in      UG-27(c)(1)", "0.2798 in", "0.3125 in"},
+      // 2718.75 / 14760 + 0.125 = 0.3092 in, just above 0.3089 in: (c)(2) governs, same plate.
+      {"0.42", "Required t ........ 0.3092 in      UG-27(c)(2)", "0.3092 in", "0.3125 in"},
+      // 2718.75 / 10560 + 0.125 = 0.3825 in: past 0.375 in, the plate is 0.4375 in.
+      {"0.3", "Required t ........ 0.3825 in      UG-27(c)(2)", "0.3825 in", "0.4375 in"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, withRecord("'','JointEfficiency','','1',188,0.85",
+                        std::string("'','CircumferentialSeamEfficiency','','1',2040,") + c.e2));
+    ASSERT_FALSE(r.aborted) << c.e2;
+    EXPECT_TRUE(reportHas(r, c.governingLine)) << c.e2;
+    EXPECT_TRUE(reportHas(r, std::string("Required t ........ ") + c.longitudinal + "      UG-27(c)(2)")) << c.e2;
+    EXPECT_TRUE(reportHas(r, std::string("Thickness used t ........... ") + c.used)) << c.e2;
+    EXPECT_TRUE(reportHas(r, std::string("Circ. seam efficiency E2 ... ") + c.e2)) << c.e2;
+  }
+}
+
+TEST(InternalPressureRunTest, EachPartPrintsThePressureOfItsSide) {
+  struct Case {
+    const char* what;
+    std::string job;
+    std::vector<std::pair<std::string, std::string>> pages;  // part title, side pressure
+  };
+  const std::string flg3 = test::readFile(test::sourceDir() + "examples/FLG3.QVT");
+  const Case cases[] = {
+      // Input type 3: the front cylinder is on the tube side (item 9, 150 psi), the shell on
+      // the shell side (item 8, set to 120 psi here).
+      {"two-part joint",
+       test::sampleJobWith(flg3, {{"',8,150", "',8,120"}}),
+       {{"Front cylinder", "150 psi"}, {"Shell cylinder", "120 psi"}}},
+      // Input type 4: shell side 100 psi (item 8) on the shell, the rear shell and the shell
+      // cover; tube side 300 psi (item 9) on the floating-head cover.
+      {"floating head",
+       test::readFile(test::sourceDir() + "examples/FH5.QVT"),
+       {{"Shell cylinder", "100 psi"}, {"Rear shell cylinder", "100 psi"}, {"Shell cover", "100 psi"},
+        {"Floating head cover", "300 psi"}}},
+      // Input type 6: one design pressure (item 10, 300 psi) for the vessel wall and the neck.
+      {"nozzle",
+       test::readFile(test::sourceDir() + "examples/NOZ1.QVT"),
+       {{"Vessel wall", "300 psi"}, {"Nozzle", "300 psi"}}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, c.job);
+    ASSERT_FALSE(r.aborted) << c.what;
+    const auto pages = internalPressurePages(r);
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_TRUE(pageHas(pages[i], "Part " + c.pages[i].first)) << c.what << " page " << i;
+      // No item gives the side's second pressure: "-".
+      const std::string side = "Pressures of the side ...... " + c.pages[i].second;
+      EXPECT_TRUE(pageHas(pages[i], side)) << c.what << " page " << i;
+      EXPECT_TRUE(pageHas(pages[i], "and ............. -")) << c.what << " page " << i;
+    }
+  }
+}
+
+TEST(InternalPressureRunTest, PageNamesADesignationOnlyWhereTheJointRulesTookIt) {
+  struct Case {
+    const char* what;
+    std::string job;
+    const char* radiography;
+  };
+  const Case cases[] = {
+      // Configuration 1 designs its cylinder as component 2 (tube side): a tube-side
+      // designation 1 (item 300) reaches its joint rules, and the page names it.
+      {"cylinder of configuration 1",
+       withRecord("'','InputType','','1',261,1", "'','RadiographyDesignationTubeSide','','1',300,1"),
+       "Radiography ................ Desig 1"},
+      // The floating-head driver designs the shell without its component number: its joint
+      // rules took no designation, and the page keeps the shell's own radiography.
+      {"shell of configuration 5",
+       test::sampleJobWith(test::readFile(test::sourceDir() + "examples/FH5.QVT"),
+                           {{"'','InputType','','1',261,4",
+                             "'','InputType','','1',261,4\n'','RadiographyDesignationShellSide','','1',299,1"}}),
+       "Radiography ................ None           Joint eff. E .... 0.7"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(dir, c.job);
+    ASSERT_FALSE(r.aborted) << c.what;
+    const auto pages = internalPressurePages(r);
+    ASSERT_FALSE(pages.empty()) << c.what;
+    EXPECT_TRUE(pageHas(pages[0], c.radiography)) << c.what;
+  }
 }
 
 }  // namespace

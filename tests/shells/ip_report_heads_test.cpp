@@ -76,7 +76,7 @@ TEST(IpReportHeadTest, EllipsoidalHeadOfTheWorkedExample) {
   loadEllipsoidal(job.st);
   job.report(0, 1);
   ASSERT_EQ(job.ids(), Ids{"K_AC0003"});
-  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "0 psi",     "NONE",
+  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "-",         "NONE",
                        "1",         "17500 psi",       "0.0 in",    "0.1875 in", "0.125 in",  "0.0 in",    "2.0",
                        "0.0 in",    "0.1555 in",       "32.625 in", "0.1875 in", "0.00575",   "1.0",       " ",
                        " ",         "0.0 in",          "36.625 in", "ID",        "36.25 in",  kSlot9,      "0.2805 in",
@@ -257,7 +257,7 @@ TEST(IpReportHeadTest, TorisphericalHeadOfTheWorkedExample) {
   loadTorispherical(job.st);
   job.report();
   ASSERT_EQ(job.ids(), Ids{"K_AC0005"});
-  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "0 psi",
+  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",     "-",
                        "NONE",      "1",               "17500 psi", "0.0 in",    "0.125 in",  "0.0 in",
                        "0 in",      "0.0 in",          "37.0 in",   "37.5 in",   "37.125 in", "2.375 in",
                        "0.2768 in", "0.1875 in",       " ",         " ",         "0.375 in",  "0.0101",
@@ -341,7 +341,7 @@ TEST(IpReportHeadTest, ConesOfBothCodesPrintAlike) {
   ASSERT_EQ(six.ids(), Ids{"K_AC0007"});
   EXPECT_EQ(eight.ids(), Ids{"K_AC0007"});
   EXPECT_EQ(six.blocks[0].fields, eight.blocks[0].fields);
-  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",    "0 psi",
+  const Fields want = {"TEST PART", "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",    "-",
                        "NONE",      "1",               "17500 psi", "0.0 in",    "0.125 in", "0.0 in",
                        "0 in",      "36.625 in",       "36.25 in",  "0.0 in",    "30.0 Deg",
                        "t = (P*ID/(2*COS(Alpha)*(S*E-0.6*P))+cai+cao+tol",     "0.3053 in", "0.3125 in",
@@ -423,7 +423,7 @@ TEST(IpReportHeadTest, DishedCoverOfTheFloatingHead) {
   ASSERT_EQ(job.ids(), Ids{"K_AC0036"});
   // Net required thickness 0.382143 - 0.125 = 0.257143.
   const Fields want = {"TEST PART", " ",         "SA-516 70 plate", "150 psi",   "300 F",     "0 psi",
-                       "0 psi",     "NONE",      "1",               "17500 psi", "0.0 in",    "0.1875 in",
+                       "-",         "NONE",      "1",               "17500 psi", "0.0 in",    "0.1875 in",
                        "0.125 in",  "0.0 in",    "0.0 in",          "0.0 in",    "36.875 in", "36.125 in",
                        "0.3821 in", "APP.1-6",   "0.4375 in",       " ",         " ",         "1",
                        "0.2571 in"};
@@ -472,7 +472,7 @@ TEST(IpReportHeadTest, FlatHeadStandardBlock) {
   job.st.prtrec(rec::kRadiographyCode) = 3.0f;  // the standard block names item 20 whatever the code
   job.report();
   ASSERT_EQ(job.ids(), Ids{"K_AC0009"});
-  const Fields want = {"TEST PART", "e",         "SA-516 70 plate", "150 psi",  "300 F",  "0 psi",  "0 psi",
+  const Fields want = {"TEST PART", "e",         "SA-516 70 plate", "150 psi",  "300 F",  "0 psi",  "-",
                        "NONE",      "1",         "17500 psi",       "0 in",     "0.125 in", "0.0 in", "0.0",
                        "0.0",       "24.25 in",  "0.33",            "1.4147 in", "1.4375 in", " ", " ",
                        "1",         "0.0 in"};

@@ -213,14 +213,14 @@ TEST(IpReportPagesTest, LabelsNameTheValuesBesideThem) {
          st.prtrec(rec::kJointEfficiencyLongitudinal) = 0.85f;
          st.prtrec(rec::kAllowableStressLongitudinal) = 20588.0f;
        },
-       "Longitudinal stress: E",
+       "Circ. seam efficiency E2",
        {"0.85", "20588 psi"}},
       // Word 10 is the thickness with E2 net of the corrosion allowance.
       {"cylinder E2",
        0,
        0,
        [](EngineState& st) { st.prtrec(rec::kRequiredWithE2) = 0.1562f; },
-       "Req. t with E2, net",
+       "Req. t with it, net",
        {"0.1562 in"}},
       // The frame's net required thickness of a head is that of word 16: the equivalent
       // sphere of an ellipsoidal head (0.31 - 0.125 = 0.185), the crown of a torispherical one.

@@ -66,7 +66,7 @@ void loadExampleA(EngineState& st) {
 // The fields of example A in a Division 1 report, as the report prints them.
 Fields exampleAFields() {
   return {"TEST PART",  " ",          "SA-516 70 plate", " ",      "150 psi",   "300 F",      "0 psi",
-          "0 psi",      "SPOT",       "0.85",            "17500 psi", "0.85",      "17500 psi",  "0.1875 in",
+          "-",          "SPOT",       "0.85",            "17500 psi", "0.85",      "17500 psi",  "0.1875 in",
           "0.125 in",   "0.0 in",     "0.0 in",          "0.0 in",   "36.625 in", "IR",         "18.125 in",
           kSlot4,       "0.3089 in",  "UG-27(c)(1)",     kSlot2,     "0.2162 in", "UG-27(c)(2)", "0.3125 in",
           " ",          " ",          "1",               "0.1562 in"};
@@ -179,7 +179,7 @@ TEST(IpReportCylinderTest, DivisionTwoEndsWithItsOwnBlockAndNoNeckValues) {
   const test::CapturedBlock& b = job.only();
   EXPECT_EQ(b.id, "K_NP0033");
   const Fields want = {"TEST PART", "LINE119",   " ",         "SA-516 70 plate", " ",        "150 psi",   "300 F",
-                       "0 psi",     "0 psi",     "SPOT",      "0.85",            "17500 psi",
+                       "0 psi",     "-",         "SPOT",      "0.85",            "17500 psi",
                        // With the neck value cleared, the longitudinal values and the UG-16 minimum.
                        "0.85",      "17500 psi", "0.1875 in",
                        "0.125 in",  "0.0 in",    "0.0 in",    "0.0 in",          "36.625 in", "IR",        "18.125 in",
@@ -192,22 +192,25 @@ TEST(IpReportCylinderTest, RadiographyItemNamesTheSideDesignation) {
   struct Case {
     I64 component;
     Real item299;
+    Real recorded;  // the designation the joint rules wrote for the component
     Real code;
     const char* item;
   };
   const Case cases[] = {
-      {1, 1.0f, 2.0f, "DESIG 1"},  // word 12 becomes -8: item 11
-      {1, 2.0f, 2.0f, "DESIG 2"},  // -7: item 12
-      {1, 0.0f, 3.0f, "FULL"},     // the record's own code: item 22
-      {0, 1.0f, 3.0f, "FULL"},     // no component, no side
-      {2, 1.0f, 1.0f, "NONE"},     // a tube-side part takes item 300
+      {1, 1.0f, 1.0f, 2.0f, "DESIG 1"},  // word 12 becomes -8: item 11
+      {1, 2.0f, 2.0f, 2.0f, "DESIG 2"},  // -7: item 12
+      {1, 1.0f, 0.0f, 2.0f, "SPOT"},     // designed without the designation: the record's code
+      {1, 0.0f, 0.0f, 3.0f, "FULL"},     // the record's own code: item 22
+      {0, 1.0f, 0.0f, 3.0f, "FULL"},     // no component, no side
+      {2, 1.0f, 0.0f, 1.0f, "NONE"},     // a tube-side part takes item 300
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.component << " " << c.item299);
+    SCOPED_TRACE(testing::Message() << c.component << " " << c.item299 << " " << c.recorded);
     IpReportJob job;
     loadExampleA(job.st);
     job.st.prtrec(rec::kRadiographyCode) = c.code;
     job.st.inpval(Inpval::kRadiographyDesignationShellSide) = c.item299;
+    job.st.cmptab(39 + c.component, Cmptab::kRadiographyDesignation) = c.recorded;
     job.report(c.component);
     const Fields& f = job.only().fields;
     ASSERT_GT(f.size(), 8u);
@@ -297,7 +300,7 @@ TEST(IpReportCylinderTest, CladCylinderPrintsItsCladBlock) {
   EXPECT_EQ(b.id, "K_AC0101");
   // Net thickness 0.3125 - 0.125 = 0.1875; the clad formula of the inside basis with the
   // cladding added in full is slot 5.
-  const Fields want = {"TEST PART", "SA-516 70 plate", "SA-240 304L cladding", "150 psi", "300 F", "0 psi", "0 psi",
+  const Fields want = {"TEST PART", "SA-516 70 plate", "SA-240 304L cladding", "150 psi", "300 F", "0 psi", "-",
                        "17500 psi", "ASME SA-264",     "16700 psi",            "0.0 in",  "0.1875 in", "0.125 in",
                        "SPOT",      "0.85",            "0.125 in",             "0.0 in",  "0.0 in",    "36.625 in",
                        "IR",        "18.125 in",       "t=(P*IR/(S*E-0.6*P))+cai+cao+tol+tc", "0.3089 in",
@@ -412,7 +415,7 @@ TEST(IpReportNeckTest, NeckBlocksOfTheWorkedNozzle) {
   job.report();
   ASSERT_EQ(job.ids(), (std::vector<std::string>{"K_AC0087", "K_AC0088"}));
   const Fields neck = {"TEST PART", " ",         "SA-516 70 plate", " ",         "150 psi",   "300 F",
-                       "0 psi",     "0 psi",     "NONE",            "1",         "17100 psi", "0.125 in",
+                       "0 psi",     "-",         "NONE",            "1",         "17100 psi", "0.125 in",
                        "0.0 in",    "0.0421 in", "0.3233 in",       "4.5 in",    "OR",        "2.25 in",
                        kSlot1,      "0.1868 in", "APP.1-1(A)",      "0 in",      "0.3233 in", "0.3745 in",
                        "0.3233 in", "0.3233 in", "0.2296 in",       " ",         "-"};
