@@ -79,7 +79,7 @@ inline constexpr Message kPadAboveNormalLimit{171, kNote, "the pad thickness is 
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
 inline constexpr Message kBellowsMembraneStressAboveAllowable{182, kWarning, "a circumferential membrane stress of the bellows (S1 of the end tangent, S1' of the collar, S2) is above its allowable"};
 inline constexpr Message kBellowsMeridionalStressAboveAllowable{183, kWarning, "the meridional membrane stress S3 of a reinforced or toroidal bellows is above Sab"};
-inline constexpr Message kBellowsMeridionalSumAboveLimit{184, kWarning, "the meridional stresses S3 + S4 of an unreinforced bellows are above Cm Sab"};
+inline constexpr Message kBellowsMeridionalSumAboveLimit{184, kWarning, "the meridional stresses S3 + S4 of an unreinforced or reinforced U-shaped bellows are above Cm Sab"};
 inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
 inline constexpr Message kBellowsCyclesBelowRequired{190, kWarning, "the allowable number of cycles of the bellows is below the required number (values: the allowable cycles, the required cycles)"};
 inline constexpr Message kEnteredSeatingWidthChangesB0{194, kNote, "an entered effective gasket seating width b implies a basic width b0 other than the computed one"};
@@ -390,6 +390,7 @@ inline constexpr Message kTubesheetAllowancesTakeThickness{1600, kError, "the al
 inline constexpr Message kAuthoredChartCurve{1601, kWarning, "factor B was read from an external-pressure chart curve authored from a stress-strain model, not from the published chart (values: the chart code 100 x chart + curve, the curve-selection temperature in deg F)"};
 inline constexpr Message kStubEndNoAllowable{1602, kError, "the lap-joint stub end has no material with an allowable stress at the design temperature (values: the stub-end shear stress, the stub-end material number); its shear stress is not checked"};
 inline constexpr Message kStubEndShearAbove{1603, kWarning, "the shear stress of the lap-joint stub end is above its allowable, 0.8 S of its material (values: the shear stress, the allowable)"};
+inline constexpr Message kBellowsTemperatureLimitUnlisted{1630, kNote, "the bellows material has no design-temperature limit in the bellows limit table; the design temperature is not checked against one (values: the design temperature, the material number)"};
 }  // namespace msg
 
 }  // namespace durno

@@ -249,6 +249,35 @@ void fillRearTubesheetAndOptions(I64 construction) {
   cr(Ftb::kTubesheetAllowable) = item(Inpval::kTubesheetAllowableStress);
 }
 
+// The bellows entries (words 123-136 and the reinforcing-ring material): the job's items, 0
+// where the job leaves one out so that the bellows design takes its default. The mean radius
+// rm (word 135) is no entry: the design writes it back, and it starts at 0.
+void fillBellowsEntries() {
+  EngineState& st = engine();
+  Words<512>& cr = st.cmprec;
+  auto& item = st.inpval;
+  static constexpr std::array<std::pair<std::size_t, std::size_t>, 13> kEntries = {{
+      {Ftb::kBellowsCrestRadius, Inpval::kBellowsCrestRadius},
+      {Ftb::kBellowsRootRadius, Inpval::kBellowsRootRadius},
+      {Ftb::kBellowsPlies, Inpval::kBellowsPlies},
+      {Ftb::kBellowsTangentLength, Inpval::kBellowsTangentLength},
+      {Ftb::kBellowsCollarThickness, Inpval::kBellowsCollarThickness},
+      {Ftb::kBellowsCollarLength, Inpval::kBellowsCollarLength},
+      {Ftb::kBellowsMaterialCondition, Inpval::kBellowsFormingCondition},
+      {Ftb::kBellowsCollarMaterial, Inpval::kBellowsCollarMaterial},
+      {Ftb::kBellowsTorusRadius, Inpval::kBellowsTorusRadius},
+      {Ftb::kBellowsToroidalTangentLength, Inpval::kBellowsToroidalTangentLength},
+      {Ftb::kBellowsMeanDiameter, Inpval::kBellowsMeanDiameter},
+      {Ftb::kBellowsInsideDiameter, Inpval::kBellowsInsideDiameter},
+      {Ftb::kBellowsEndLength, Inpval::kBellowsEndLength},
+  }};
+  for (const auto& [word, entry] : kEntries) cr(word) = item(entry);
+  cr(Ftb::kBellowsReinforcingMaterial) = item(Inpval::kBellowsReinforcingMaterial);
+  // The required number of cycles of the joint serves the bellows too (100 when not given).
+  const Real cycles = st.setblk(Setblk::kJointRequiredCycles);
+  if (cycles > 0.0f) st.cmptab(Component::kBellowsResults, Cmptab::kBellowsRequiredCycles) = cycles;
+}
+
 // The side and part cells of CMPTAB and the JOBCTL pressures that the UHX analysis and the
 // expansion-joint design read.
 void fillSideCells(Real pa, Real pb) {
@@ -301,6 +330,7 @@ void fillInputBlock(Real pressureFactor, I64 construction) {
   fillShellAndTubes(pa, pb);
   fillExpansionJoint();
   fillRearTubesheetAndOptions(construction);
+  fillBellowsEntries();
   fillSideCells(pa, pb);
 }
 

@@ -98,7 +98,14 @@ void numberInputs(Driver6Fixture& f) {
                               Inpval::kTubeDesignTemperature, Inpval::kAdditionalSaddleLoad,
                               Inpval::kTubesheetAllowableStress, Inpval::kMember2TubesheetMaterial,
                               Inpval::kMember2RearTubesheetMaterial, Inpval::kMember2TubesheetTemperature,
-                              Inpval::kMember1TubesheetTemperature, Inpval::kTubeEndFactor}) {
+                              Inpval::kMember1TubesheetTemperature, Inpval::kTubeEndFactor,
+                              Inpval::kBellowsCrestRadius, Inpval::kBellowsRootRadius, Inpval::kBellowsPlies,
+                              Inpval::kBellowsTangentLength, Inpval::kBellowsCollarThickness,
+                              Inpval::kBellowsCollarLength, Inpval::kBellowsFormingCondition,
+                              Inpval::kBellowsCollarMaterial, Inpval::kBellowsTorusRadius,
+                              Inpval::kBellowsToroidalTangentLength, Inpval::kBellowsMeanDiameter,
+                              Inpval::kBellowsInsideDiameter, Inpval::kBellowsEndLength,
+                              Inpval::kBellowsReinforcingMaterial}) {
     f.item(k) = numberedItem(k);
   }
   // TubesheetConstruction 2: one TEMA calculation, words 115 and 116 filled.
@@ -180,6 +187,16 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
       {117, 2}, {118, numberedItem(Inpval::kMember2TubesheetTemperature)},
       {119, numberedItem(Inpval::kMember1TubesheetTemperature)}, {120, numberedItem(Inpval::kDifferentialExpansion)},
       {121, numberedItem(Inpval::kTubeEndFactor)}, {122, numberedItem(Inpval::kTubesheetAllowableStress)},
+      // The bellows entries: word 96 the reinforcing-ring material, words 123-136 the data the
+      // bellows design takes as its arguments 24-35 and 37; word 135 (rm) is the design's own.
+      {96, numberedItem(Inpval::kBellowsReinforcingMaterial)},
+      {123, numberedItem(Inpval::kBellowsCrestRadius)}, {124, numberedItem(Inpval::kBellowsRootRadius)},
+      {125, numberedItem(Inpval::kBellowsPlies)}, {126, numberedItem(Inpval::kBellowsTangentLength)},
+      {127, numberedItem(Inpval::kBellowsCollarThickness)}, {128, numberedItem(Inpval::kBellowsCollarLength)},
+      {129, numberedItem(Inpval::kBellowsFormingCondition)}, {130, numberedItem(Inpval::kBellowsCollarMaterial)},
+      {131, numberedItem(Inpval::kBellowsTorusRadius)}, {132, numberedItem(Inpval::kBellowsToroidalTangentLength)},
+      {133, numberedItem(Inpval::kBellowsMeanDiameter)}, {134, numberedItem(Inpval::kBellowsInsideDiameter)},
+      {136, numberedItem(Inpval::kBellowsEndLength)},
   };
   for (std::size_t k = 1; k <= 500; ++k) {
     const auto it = expected.find(k);
@@ -200,6 +217,9 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeBucklingLength), 155958.0f);  // tube span x word 121 = 102 x 1529
   EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeSpan), 102.0f);
   EXPECT_EQ(st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption), 1.0f);
+  // The joint's required number of cycles is the bellows design's too.
+  EXPECT_EQ(st.cmptab(Component::kBellowsResults, Cmptab::kBellowsRequiredCycles),
+            numbered(Setblk::kJointRequiredCycles));
 }
 
 TEST(Driver6Test, DefaultsOfTheInputBlock) {
