@@ -161,7 +161,12 @@ void fillExpansionJoint() {
   const Real extension = sb(Setblk::kFlangedExtensionDiameter);
   cr(Ftb::kFrontExtensionDiameter) = extension > 0.0f ? extension : sb(Setblk::kOutsideDiameter);
   cr(Ftb::kJointMaterial) = sb(Setblk::kJointMaterial);
-  cr(Ftb::kJointOuterCylinderMaterial) = sb(Setblk::kJointOuterCylinderMaterial);
+  // The outer cylinder of a thick joint is of the joint's material unless the job names its
+  // own: without one it would have no allowable stress. With neither given, the tubesheet
+  // calculation chooses both by the shell's material.
+  const Real outerMaterial = sb(Setblk::kJointOuterCylinderMaterial) > 0.0f ? sb(Setblk::kJointOuterCylinderMaterial)
+                                                                          : sb(Setblk::kJointMaterial);
+  cr(Ftb::kJointOuterCylinderMaterial) = outerMaterial;
   cr(Ftb::kJointOutsideDiameter) = sb(Setblk::kJointOutsideDiameter);
   cr(Ftb::kJointThickness) = sb(Setblk::kJointThickness);
   cr(Ftb::kJointOuterCylinderThickness) =
@@ -178,7 +183,7 @@ void fillExpansionJoint() {
   cr(Ftb::kJointCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointCorrosionAllowance),
                               defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointMaterial)));
   cr(Ftb::kJointOuterCylinderCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointOuterCylinderCorrosionAllowance),
-                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointOuterCylinderMaterial)));
+                              defaultAllowance(sb(Setblk::kTemaClass), outerMaterial));
 
   cr(Ftb::kJointOuterCylinderEnteredAllowable) = sb(Setblk::kJointOuterCylinderEnteredStress);
   cr(Ftb::kJointEnteredAllowable) = sb(Setblk::kJointEnteredStress);

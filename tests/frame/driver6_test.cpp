@@ -224,7 +224,8 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
 
 TEST(Driver6Test, DefaultsOfTheInputBlock) {
   // Word 92 = item 28 or 3; 108 = item 42 or the shell thickness; 121 = item 529 or 1; 56 = the
-  // flanged-extension diameter or the shell outside diameter;
+  // flanged-extension diameter or the shell outside diameter; 58 = the outer-cylinder material
+  // or the joint's;
   // 61 = the outer-cylinder thickness or -1; words 79/83 = 1/191 without a joint type; words 115/116 only for a
   // construction above 1, 116 defaulting to 115 and 115 to the tubesheet material.
   struct Case {
@@ -240,6 +241,7 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
     f.sb(Setblk::kFlangedExtensionDiameter) = -1.0f;
     f.sb(Setblk::kJointOuterCylinderThickness) = 0.0f;
     f.sb(Setblk::kBellowsType) = 0.0f;
+    f.sb(Setblk::kJointMaterial) = 1123.0f;  // no outer-cylinder material: the joint's
     f.item(Inpval::kTubesheetConstruction) = c.construction;
     f.item(Inpval::kMember2TubesheetMaterial) = c.item523;
     f.item(Inpval::kMember2RearTubesheetMaterial) = c.item524;
@@ -253,6 +255,7 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
     EXPECT_EQ(f.cr(Ftb::kJointType), 1.0f);
     EXPECT_EQ(f.cr(Ftb::kJointCode), 191.0f);
     EXPECT_EQ(f.cr(Ftb::kBellowsJointType), 0.0f);
+    EXPECT_EQ(f.cr(Ftb::kJointOuterCylinderMaterial), 1123.0f);
     EXPECT_EQ(f.cr(Ftb::kMember2TubesheetMaterial), c.w115) << c.construction;
     EXPECT_EQ(f.cr(Ftb::kMember2RearTubesheetMaterial), c.w116) << c.construction;
   }

@@ -118,7 +118,7 @@ TEST(BellowsRunTest, EnteredPlyThicknessIsCheckedAsEntered) {
 }
 
 // The TEMA sample with an unreinforced bellows: its SA-516 70 bellows is listed by the limit
-// table (an SA specification, 800 F), so no warning 943 is raised at 150 F.
+// table (an SA material, 800 F), so no warning 943 is raised at 150 F.
 TEST(BellowsRunTest, NoTemperatureWarningAgainstALimitOfZero) {
   test::TempDir dir;
   const test::JobRunResult r = test::runJobText(
