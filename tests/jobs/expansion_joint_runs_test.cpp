@@ -51,10 +51,10 @@ std::string sampleWith(const std::string& find, const std::string& replace) {
 //   Dc = Db + 2 n t + tc = 30.442 in; Atc = tc Lc = 0.375 in2; L' = Lt + q/2 = 1.625 in.
 //   S1 = 0.5 P (Db + n t)^2 L' Eb / ((n t Lt + 0.5 A)(Db + n t) Eb + Atc Dc Ec)
 //      = 0.5 x 150 x 30.096^2 x 1.625 x 27.869231e6 / ((0.096 + 0.173688) x 30.096 x
-//        27.869231e6 + 0.375 x 30.442 x 29.030769e6) = 3.0765e12 / 5.576091e8 = 5517 psi.
-//   S1' = 0.5 P Dc^2 L' Ec / (the same) = 3.2788e12 / 5.576091e8 = 5880 psi.
-//   S2 = (P Dm q / 2A) R/(R + 1) = (5924.25 / 0.694750) x 0.560568 = 4780 psi.
-//   S2' = (P Dm q / 2Ar) / (R + 1) = (5924.25 / 0.522964) x 0.439432 = 4979 psi.
+//        27.869231e6 + 0.375 x 30.442 x 29.030769e6) = 3.07650e12 / 5.57609e8 = 5517 psi.
+//   S1' = 0.5 P Dc^2 L' Ec / (the same) = 3.27883e12 / 5.57609e8 = 5880 psi.
+//   S2 = (P Dm q / 2A) R/(R + 1) = (5924.25 / 0.694750) x 0.560504 = 4780 psi.
+//   S2' = (P Dm q / 2Ar) / (R + 1) = (5924.25 / 0.522964) x 0.439496 = 4979 psi.
 //   Cr = 0.3 - (100 / (0.6 x 150^1.5 + 320))^2 = 0.3 - (100 / 1422.27)^2 = 0.295056;
 //   hr = w - Cr q = 1.5 - 0.368821 = 1.131179 in.
 //   C1 = 2 rm / w = 0.416667; C2 = 1.82 rm / sqrt(Dm tp) = 0.56875 / 1.215656 = 0.467856.
@@ -63,10 +63,10 @@ std::string sampleWith(const std::string& find, const std::string& replace) {
 //   1.608358.
 //   S3 = 0.85 P hr / (2 n tp) = 144.2253 / 0.187088 = 771 psi.
 //   S4 = (0.85 P / 2n)(hr/tp)^2 Cp = 31.875 x 24.18496^2 x 0.702100 = 13090 psi.
-//   S5 = 0.5 Eb tp^2 e / (hr^3 Cf) = 356.6 / (1.447421 x 1.577520) = 156 psi.
-//   S6 = (5/3) Eb tp e / (hr^2 Cd) = 25417.7 / (1.279568 x 1.608358) = 12351 psi.
+//   S5 = 0.5 Eb tp^2 e / (hr^3 Cf) = 356.66 / (1.447420 x 1.577520) = 156 psi.
+//   S6 = (5/3) Eb tp e / (hr^2 Cd) = 25418.2 / (1.279567 x 1.608358) = 12351 psi.
 //   Kb = (pi / (2 (1 - nu^2))) (n/N) Eb Dm (tp/hr)^3 / Cf = 1.726149 x 0.5 x 27.869231e6 x
-//   31.596 x 7.0695e-5 / 1.577520 = 34056 lbf/in.
+//   31.596 x 7.0691e-5 / 1.577520 = 34056 lbf/in.
 TEST(BellowsRunTest, TwoPlyReinforcedBellowsStressesByAppendix26) {
   test::TempDir dir;
   const test::JobRunResult r = test::runJobText(dir, test::readFile(test::sourceDir() + kSample));
