@@ -403,6 +403,9 @@ void calculationPass(Real pressureFactor) {
   // and the required thickness with the allowances.
   const Real given = cr(Ftb::kFrontTubesheetThickness);
   if (given > 0.0f && given - temaThicknessAllowance(1) < cw(tema::kFrontLargestThickness)) {
+    // Raised for the front tubesheet, whatever part the TEMA calculation designed last (its
+    // expansion joint leaves component 117 current).
+    const ComponentScope tubesheet(static_cast<Real>(Component::kFrontTubesheet));
     MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, given, cw(tema::kFrontLargestThickness) + temaThicknessAllowance(1),
            0.0f, 0.0f);
   }

@@ -435,7 +435,10 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
   for (const Case& c : cases) {
     Driver6Fixture f;
     f.sb(Setblk::kTubesheetThickness) = c.given;
-    f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontLargestThickness) = c.required; };
+    f.after["K_TSFIX"] = [&] {
+      f.cw(tema::kFrontLargestThickness) = c.required;
+      f.st().jobctl(Jobctl::kComponentNumber) = 117.0f;  // as a bellows design leaves it
+    };
     f.calc();
     // The fixture's UHX inputs define no case: its refusal (error 1503) comes after.
     const auto& raised = raisedMessages();
@@ -444,6 +447,7 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
     EXPECT_EQ(has197, c.raised) << c.given;
     if (has197) {
       EXPECT_EQ(at->kind, 0);
+      EXPECT_EQ(at->component, 11);  // the front tubesheet's message
       EXPECT_EQ(at->first, c.given);
       EXPECT_EQ(at->second, c.required);
     }
