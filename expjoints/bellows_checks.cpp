@@ -79,6 +79,12 @@ void K_BELCHK() {
       raise(msg::kBellowsMeridionalStressAboveAllowable);
       failed = true;
     }
+    // 26-7 holds the meridional stresses of a reinforced bellows to S3 + S4 <= Cm Sab, as
+    // 26-6 does for an unreinforced one; the design fails on it, so the checks report it.
+    if (type == kReinforced && w(B::kStressS3S4) > w(B::kStressS3S4Limit)) {
+      raise(msg::kBellowsMeridionalSumAboveLimit);
+      failed = true;
+    }
     // The reinforcing member (S2' of 26-7, the ring of 26-8) against Cwr Sr, when Sr is known.
     const Real sr = w(B::kRingAllowStressCopy);
     const Real memberStress = type == kReinforced ? w(B::kRingStressReinf) : w(B::kTorusRingStress);

@@ -81,6 +81,10 @@ struct BellowsArguments {
 
 Real toReal(double x) { return static_cast<Real>(x); }
 
+// The forming condition of the bellows material: a whole part above 1 (2, annealed after
+// forming) is annealed, the rule the bellows report prints by; anything else is as formed.
+bool annealed(Real condition) { return std::isfinite(condition) && condition >= 2.0f; }
+
 // A value that is not a finite number is stored as 0, with a trace line naming it.
 Real finite(double x, const char* what) {
   if (std::isfinite(x)) return toReal(x);
@@ -269,9 +273,16 @@ void Design::startDesign() {
 void Design::startCollar() {
   w_ = a_.height > 0.0f ? a_.height : L_;
   r_ = a_.torusRadius > 0.0f ? a_.torusRadius : (si_ ? 35.0 : 1.375);
+  // An entered ply thickness is checked as entered: the design is evaluated at it, with no
+  // thickness step, no change of N and no change of type, and the acceptance checks report
+  // what it does not meet. Without an entry the search starts from the first step.
   const double fixedPly = cmp(D::kJoint, Cmptab::kBellowsPlyThickness);
   fixed_ = a_.enteredPly > 0.0f || fixedPly > 0.0;
-  if (fixedPly > 0.0) t_ = fixedPly;
+  if (fixedPly > 0.0) {
+    t_ = fixedPly;
+  } else if (a_.enteredPly > 0.0f) {
+    t_ = a_.enteredPly;
+  }
   if (t_ <= 0.0) t_ = si_ ? 0.1 : 0.005;
 }
 
@@ -338,7 +349,7 @@ bool Design::formConvolution() {
   wk.Eb = Eb_;
   wk.Eo = Eo_;
   wk.Sy = Sy_;
-  wk.annealed = a_.condition == 2.0f;
+  wk.annealed = annealed(a_.condition);
   wk.nu = nu_;
   wk.materialGroup = group_;
   wk.Er = Er_;
@@ -540,11 +551,21 @@ void Design::close() {
   I64 status = 0;
   DSKIO(2, kFromPrtrec, B::kSubRecords, B::kSlot, status);
 
+  // The design-temperature limit of the bellows material. The material is the one the
+  // bellows is made of (the joint's own entry when the job gives component 117 one). A
+  // material the limit table does not list has no limit to hold T against: a note says that
+  // no limit was checked.
+  const Real entered = cmp(D::kJoint, Cmptab::kBellowsMaterial);
+  const Real material = entered > 0.0f ? entered : a_.material;
   Real limitF = 0.0f, limitC = 0.0f;
-  BELTLIM(cmp(D::kJoint, Cmptab::kBellowsMaterial), limitF, limitC);
+  BELTLIM(material, limitF, limitC);
   const Real limit = si_ ? limitC : limitF;
-  if (a_.T > limit) MSGREG(msg::kBellowsOverTemperature, 0, 0, 0, a_.T, limit, 0.0f, 0.0f);
   setComponent(D::kJoint);
+  if (!(limit > 0.0f)) {
+    MSGREG(msg::kBellowsTemperatureLimitUnlisted, 0, 0, 0, a_.T, material, 0.0f, 0.0f);
+  } else if (a_.T > limit) {
+    MSGREG(msg::kBellowsOverTemperature, 0, 0, 0, a_.T, limit, 0.0f, 0.0f);
+  }
 }
 
 }  // namespace

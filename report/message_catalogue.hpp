@@ -79,7 +79,7 @@ inline constexpr Message kPadAboveNormalLimit{171, kNote, "the pad thickness is 
 inline constexpr Message kThicknessLimitChanged{174, kWarning, "the external-pressure design changed the thickness limit; the design repeats"};
 inline constexpr Message kBellowsMembraneStressAboveAllowable{182, kWarning, "a circumferential membrane stress of the bellows (S1 of the end tangent, S1' of the collar, S2) is above its allowable"};
 inline constexpr Message kBellowsMeridionalStressAboveAllowable{183, kWarning, "the meridional membrane stress S3 of a reinforced or toroidal bellows is above Sab"};
-inline constexpr Message kBellowsMeridionalSumAboveLimit{184, kWarning, "the meridional stresses S3 + S4 of an unreinforced bellows are above Cm Sab"};
+inline constexpr Message kBellowsMeridionalSumAboveLimit{184, kWarning, "the meridional stresses S3 + S4 of an unreinforced or reinforced U-shaped bellows are above Cm Sab"};
 inline constexpr Message kLocalStressIntensity{186, kWarning, "the WRC 107 peak stress intensity exceeds the allowable stress intensity (values: intensity, allowable)"};
 inline constexpr Message kBellowsCyclesBelowRequired{190, kWarning, "the allowable number of cycles of the bellows is below the required number (values: the allowable cycles, the required cycles)"};
 inline constexpr Message kEnteredSeatingWidthChangesB0{194, kNote, "an entered effective gasket seating width b implies a basic width b0 other than the computed one"};
@@ -406,6 +406,7 @@ inline constexpr Message kNozzleNeckExternalLength{1641, kError, "an external pr
 inline constexpr Message kNozzleFlatPlateExternal{1642, kNote, "a flat plate carrying a nozzle takes its external pressure by UG-34, not UG-28: the plate gets no external-pressure design and the opening no external-pressure area check (values: the external pressure, 0)"};
 inline constexpr Message kSaddleSecondNoModulus{1660, kError, "the second saddle evaluation has no modulus of elasticity of the shell material at the design temperature: the saddles are not evaluated a second time and no detail pages print (value: the material number)"};
 inline constexpr Message kSaddleSecondRefused{1661, kError, "the second saddle evaluation cannot run: a saddle distance, the shell length, the corroded shell thickness, the mean radius or the shell allowable stress is not above 0; no detail pages print (values: the corroded shell thickness, the shell allowable stress)"};
+inline constexpr Message kBellowsTemperatureLimitUnlisted{1630, kNote, "the bellows material has no design-temperature limit in the bellows limit table; the design temperature is not checked against one (values: the design temperature, the material number)"};
 }  // namespace msg
 
 }  // namespace durno

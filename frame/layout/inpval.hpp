@@ -589,6 +589,21 @@ inline constexpr std::size_t kToroidalRingWidth = 246;      // entered width of 
 inline constexpr std::size_t kToroidalRingArea = 247;       // entered area of the toroidal reinforcing ring
 // Forming condition of the bellows as the report reads it: a whole part above 1 is annealed.
 inline constexpr std::size_t kBellowsFormingCondition = 198;
+// Bellows geometry and parts that the fixed-tubesheet driver hands the bellows design (0: the
+// design's default).
+inline constexpr std::size_t kBellowsCrestRadius = 4045;          // crest inside radius ric
+inline constexpr std::size_t kBellowsRootRadius = 4046;           // root inside radius rir
+inline constexpr std::size_t kBellowsPlies = 4047;                // number of plies n (0: one ply)
+inline constexpr std::size_t kBellowsCollarThickness = 4048;      // collar thickness tc
+inline constexpr std::size_t kBellowsCollarLength = 4049;         // collar length Lc
+inline constexpr std::size_t kBellowsCollarMaterial = 4050;       // collar material (0: no collar)
+inline constexpr std::size_t kBellowsTorusRadius = 4051;          // mean radius r of a toroidal convolution
+inline constexpr std::size_t kBellowsToroidalTangentLength = 4052;  // tangent length of a toroidal joint
+inline constexpr std::size_t kBellowsMeanDiameter = 4053;         // mean diameter Dm of the convolutions
+inline constexpr std::size_t kBellowsInsideDiameter = 4054;       // inside diameter Db (0: shell OD - 2 ts)
+inline constexpr std::size_t kBellowsEndLength = 4055;            // end length L' of a reinforced or
+                                                                  // toroidal bellows
+inline constexpr std::size_t kBellowsReinforcingMaterial = 4056;  // reinforcing-ring material (0: SA-105)
 
 // ---- Job loading ----------------------------------------------------------------------------
 

@@ -165,7 +165,12 @@ void fillExpansionJoint() {
   const Real extension = sb(Setblk::kFlangedExtensionDiameter);
   cr(Ftb::kFrontExtensionDiameter) = extension > 0.0f ? extension : sb(Setblk::kOutsideDiameter);
   cr(Ftb::kJointMaterial) = sb(Setblk::kJointMaterial);
-  cr(Ftb::kJointOuterCylinderMaterial) = sb(Setblk::kJointOuterCylinderMaterial);
+  // The outer cylinder of a thick joint is of the joint's material unless the job names its
+  // own: without one it would have no allowable stress. With neither given, the tubesheet
+  // calculation chooses both by the shell's material.
+  const Real outerMaterial = sb(Setblk::kJointOuterCylinderMaterial) > 0.0f ? sb(Setblk::kJointOuterCylinderMaterial)
+                                                                          : sb(Setblk::kJointMaterial);
+  cr(Ftb::kJointOuterCylinderMaterial) = outerMaterial;
   cr(Ftb::kJointOutsideDiameter) = sb(Setblk::kJointOutsideDiameter);
   cr(Ftb::kJointThickness) = sb(Setblk::kJointThickness);
   cr(Ftb::kJointOuterCylinderThickness) =
@@ -182,7 +187,7 @@ void fillExpansionJoint() {
   cr(Ftb::kJointCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointCorrosionAllowance),
                               defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointMaterial)));
   cr(Ftb::kJointOuterCylinderCorrosionAllowance) = allowanceOrDefault(sb(Setblk::kJointOuterCylinderCorrosionAllowance),
-                              defaultAllowance(sb(Setblk::kTemaClass), sb(Setblk::kJointOuterCylinderMaterial)));
+                              defaultAllowance(sb(Setblk::kTemaClass), outerMaterial));
 
   cr(Ftb::kJointOuterCylinderEnteredAllowable) = sb(Setblk::kJointOuterCylinderEnteredStress);
   cr(Ftb::kJointEnteredAllowable) = sb(Setblk::kJointEnteredStress);
@@ -253,6 +258,35 @@ void fillRearTubesheetAndOptions(I64 construction) {
   cr(Ftb::kTubesheetAllowable) = item(Inpval::kTubesheetAllowableStress);
 }
 
+// The bellows entries (words 123-136 and the reinforcing-ring material): the job's items, 0
+// where the job leaves one out so that the bellows design takes its default. The mean radius
+// rm (word 135) is no entry: the design writes it back, and it starts at 0.
+void fillBellowsEntries() {
+  EngineState& st = engine();
+  Words<512>& cr = st.cmprec;
+  auto& item = st.inpval;
+  static constexpr std::array<std::pair<std::size_t, std::size_t>, 13> kEntries = {{
+      {Ftb::kBellowsCrestRadius, Inpval::kBellowsCrestRadius},
+      {Ftb::kBellowsRootRadius, Inpval::kBellowsRootRadius},
+      {Ftb::kBellowsPlies, Inpval::kBellowsPlies},
+      {Ftb::kBellowsTangentLength, Inpval::kBellowsTangentLength},
+      {Ftb::kBellowsCollarThickness, Inpval::kBellowsCollarThickness},
+      {Ftb::kBellowsCollarLength, Inpval::kBellowsCollarLength},
+      {Ftb::kBellowsMaterialCondition, Inpval::kBellowsFormingCondition},
+      {Ftb::kBellowsCollarMaterial, Inpval::kBellowsCollarMaterial},
+      {Ftb::kBellowsTorusRadius, Inpval::kBellowsTorusRadius},
+      {Ftb::kBellowsToroidalTangentLength, Inpval::kBellowsToroidalTangentLength},
+      {Ftb::kBellowsMeanDiameter, Inpval::kBellowsMeanDiameter},
+      {Ftb::kBellowsInsideDiameter, Inpval::kBellowsInsideDiameter},
+      {Ftb::kBellowsEndLength, Inpval::kBellowsEndLength},
+  }};
+  for (const auto& [word, entry] : kEntries) cr(word) = item(entry);
+  cr(Ftb::kBellowsReinforcingMaterial) = item(Inpval::kBellowsReinforcingMaterial);
+  // The required number of cycles of the joint serves the bellows too (100 when not given).
+  const Real cycles = st.setblk(Setblk::kJointRequiredCycles);
+  if (cycles > 0.0f) st.cmptab(Component::kBellowsResults, Cmptab::kBellowsRequiredCycles) = cycles;
+}
+
 // The side and part cells of CMPTAB and the JOBCTL pressures that the UHX analysis and the
 // expansion-joint design read.
 void fillSideCells(Real pa, Real pb) {
@@ -305,6 +339,7 @@ void fillInputBlock(Real pressureFactor, I64 construction) {
   fillShellAndTubes(pa, pb);
   fillExpansionJoint();
   fillRearTubesheetAndOptions(construction);
+  fillBellowsEntries();
   fillSideCells(pa, pb);
 }
 
@@ -428,6 +463,9 @@ void calculationPass(Real pressureFactor) {
   // and the required thickness with the allowances.
   const Real given = cr(Ftb::kFrontTubesheetThickness);
   if (given > 0.0f && given - temaThicknessAllowance(1) < cw(tema::kFrontLargestThickness)) {
+    // Raised for the front tubesheet, whatever part the TEMA calculation designed last (its
+    // expansion joint leaves component 117 current).
+    const ComponentScope tubesheet(static_cast<Real>(Component::kFrontTubesheet));
     MSGREG(msg::kGivenTubesheetTooThin, 0, 0, 0, given, cw(tema::kFrontLargestThickness) + temaThicknessAllowance(1),
            0.0f, 0.0f);
   }

@@ -112,6 +112,13 @@ TEST(BellowsChecks, EachRecordRaisesTheMessagesOfTheLimitsItMisses) {
          pr(B::kStressS3) = 20001.0f;
        },
        {{183, 0}, {946, 4}}},
+      // 26-7 holds S3 + S4 of a reinforced bellows to Cm Sab = 3 x 20 000 as 26-6 does.
+      {"reinforced, S3 + S4 above Cm Sab", 0.048f, 4, 1,
+       [](Words<600>& pr) {
+         pr(B::kStressS1) = 0.0f;
+         pr(B::kStressS3S4) = 60001.0f;
+       },
+       {{184, 0}, {946, 4}}},
       // The toroidal ring stress 27 938 above Cwr Sr = 20 000; no failure note for type 6.
       {"toroidal, type chosen by the design", 0.0625f, 6, 0, none, {{329, 0}, {944, 4}}},
       {"toroidal without Sr", 0.0625f, 6, 0, [](Words<600>& pr) { pr(B::kRingAllowStressCopy) = 0.0f; },

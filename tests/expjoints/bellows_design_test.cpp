@@ -418,6 +418,80 @@ TEST_F(BellowsDesignTest, WarningAboveTheLimitInSiUnits) {
   EXPECT_FLOAT_EQ(m->second, 425.0f);
 }
 
+// A material the limit table does not list has no limit: no warning against a limit of 0,
+// a note that none was checked. Without a material of its own in component 117 the limit is
+// that of the bellows material the design was given.
+TEST_F(BellowsDesignTest, NoTemperatureLimitCheckedForAnUnlistedMaterial) {
+  struct Case {
+    const char* description;
+    Real componentMaterial;  // ZMAT of component 117
+    bool note;               // 1630 raised, else a limit of 800 F holds T = 500 F
+  };
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  for (const Case& c : {Case{"SB-171 C71500 plate", kBellowsMaterial, true},
+                        Case{"SB-163 N06022 seamless tube", kBellowsMaterial, true},
+                        Case{"SA-240 Type 304 plate", 0.0f, false}}) {
+    SCOPED_TRACE(c.description);
+    mats[kBellowsMaterial].description = c.description;
+    cmp(D::kJoint, Cmptab::kBellowsMaterial) = c.componentMaterial;
+    const std::size_t before = raisedMessages().size();
+    Call one;
+    one.run();
+    const RaisedMessage* note = nullptr;
+    for (std::size_t i = before; i < raisedMessages().size(); ++i) {
+      const RaisedMessage& m = raisedMessages()[i];
+      EXPECT_NE(m.number, msg::kBellowsOverTemperature.number);
+      if (m.number == msg::kBellowsTemperatureLimitUnlisted.number) note = &m;
+    }
+    ASSERT_EQ(note != nullptr, c.note);
+    if (note == nullptr) continue;
+    EXPECT_EQ(note->kind, kNote);
+    EXPECT_EQ(note->component, 117);
+    EXPECT_FLOAT_EQ(note->first, 500.0f);
+    EXPECT_FLOAT_EQ(note->second, kBellowsMaterial);
+  }
+}
+
+// An entered ply thickness (argument 6) is the thickness evaluated, with no step, no change of
+// N and no change of type; what it does not meet stays in the record for the acceptance checks.
+// Without an entry the search starts at 0.005 in and steps by 0.005 in.
+TEST_F(BellowsDesignTest, EnteredPlyThicknessIsCheckedAsEntered) {
+  call.enteredPly = 0.012f;
+  call.run();
+  EXPECT_FLOAT_EQ(rec(B::kPlyThickness), 0.012f);
+  EXPECT_FLOAT_EQ(rec(B::kPlyThicknessFinal), 0.012f);
+  EXPECT_FLOAT_EQ(cmp(D::kJoint, Cmptab::kBellowsPlyThicknessOut), 0.012f);
+  EXPECT_EQ(rec(B::kConvCount), 4.0f);
+  EXPECT_EQ(call.type, 3.0f);
+  // The thin ply fails 26-6: S3 + S4 = P w / (2 n tp) + (P / 2n)(w/tp)^2 Cp far above Cm Sab.
+  EXPECT_GT(rec(B::kStressS3S4), rec(B::kStressS3S4Limit));
+
+  Call searched;
+  searched.run();
+  const double t = rec(B::kPlyThickness);
+  EXPECT_GT(t, 0.012);
+  // A whole number of steps of 0.005 in.
+  EXPECT_NEAR(t / 0.005, std::round(t / 0.005), 1e-3);
+  EXPECT_LE(rec(B::kStressS3S4), rec(B::kStressS3S4Limit));
+}
+
+// The forming condition: 2 (a whole part above 1) is annealed, as the bellows report prints it:
+// Sy* = 0.75 Sy and Cm = 1.5; anything else is as formed (Sy* = 2.3 Sy).
+TEST_F(BellowsDesignTest, AnnealedConditionGivesTheAnnealedYieldAndStrengthFactor) {
+  cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;
+  for (const auto& [condition, annealed] : {std::pair{2.0f, true}, std::pair{2.5f, true}, std::pair{1.0f, false},
+                                            std::pair{0.0f, false}}) {
+    SCOPED_TRACE(condition);
+    call.condition = condition;
+    call.run();
+    // Sy = 22 500 psi: 0.75 x 22 500 = 16 875; 2.3 x 22 500 = 51 750.
+    EXPECT_FLOAT_EQ(rec(B::kYieldStar), annealed ? 16875.0f : 51750.0f);
+    if (annealed) {
+      EXPECT_FLOAT_EQ(rec(B::kStrengthFactorCm), 1.5f);
+    }
+  }
+}
+
 TEST_F(BellowsDesignTest, BadInputGetsDefaultsOrZerosNeverNaN) {
   mats[kBellowsMaterial].modulus = 0;  // a material without modulus
   cmp(D::kJoint, Cmptab::kBellowsPlyThickness) = 0.048f;

@@ -260,11 +260,9 @@ TEST(BellowsReport, FormingConditionTextsFollowTheWholePartOfItem198) {
   }
 }
 
-// OPEN QUESTION, awaiting a decision: the design takes the bellows as annealed only for a
-// material condition of exactly 2, the report for any whole part above 1. A condition of 3
-// designs the bellows as formed (Sy* = 2.3 x 22 500 = 51 750) and reports it as annealed,
-// beside the as-formed Sy*. Pinned here as built.
-TEST(BellowsReport, ConditionThreeIsDesignedAsFormedAndReportedAsAnnealed) {
+// The design and the report read the forming condition by one rule: a whole part above 1 is
+// annealed. A condition of 3 is designed and reported annealed: Sy* = 0.75 x 22 500 = 16 875.
+TEST(BellowsReport, ConditionThreeIsDesignedAndReportedAsAnnealed) {
   BellowsReportRun r;
   r.call.condition = 3;
   r.design(0.048f);
@@ -273,13 +271,7 @@ TEST(BellowsReport, ConditionThreeIsDesignedAsFormedAndReportedAsAnnealed) {
   EXPECT_EQ(BellowsReportRun::block(bs, "K_MA0074").fields[1], "annealed");
   const Fields& column = BellowsReportRun::block(bs, "K_MA0091").fields;
   EXPECT_EQ(column[4], "0.75 * Sy");
-  EXPECT_EQ(column[5], "51750 psi");
-  // Annealed (condition 2), the design takes Sy* = 0.75 x 22 500 = 16 875.
-  BellowsReportRun annealed;
-  annealed.call.condition = 2;
-  annealed.design(0.048f);
-  annealed.st.inpval(Inpval::kBellowsFormingCondition) = 2.0f;
-  EXPECT_EQ(BellowsReportRun::block(annealed.report(), "K_MA0091").fields[5], "16875 psi");
+  EXPECT_EQ(column[5], "16875 psi");
 }
 
 TEST(BellowsReport, StrengthFactorTextsFollowTheMaterialGroup) {

@@ -110,7 +110,14 @@ void numberInputs(Driver6Fixture& f) {
                               Inpval::kTubeDesignTemperature, Inpval::kAdditionalSaddleLoad,
                               Inpval::kTubesheetAllowableStress, Inpval::kMember2TubesheetMaterial,
                               Inpval::kMember2RearTubesheetMaterial, Inpval::kMember2TubesheetTemperature,
-                              Inpval::kMember1TubesheetTemperature, Inpval::kTubeEndFactor}) {
+                              Inpval::kMember1TubesheetTemperature, Inpval::kTubeEndFactor,
+                              Inpval::kBellowsCrestRadius, Inpval::kBellowsRootRadius, Inpval::kBellowsPlies,
+                              Inpval::kBellowsTangentLength, Inpval::kBellowsCollarThickness,
+                              Inpval::kBellowsCollarLength, Inpval::kBellowsFormingCondition,
+                              Inpval::kBellowsCollarMaterial, Inpval::kBellowsTorusRadius,
+                              Inpval::kBellowsToroidalTangentLength, Inpval::kBellowsMeanDiameter,
+                              Inpval::kBellowsInsideDiameter, Inpval::kBellowsEndLength,
+                              Inpval::kBellowsReinforcingMaterial}) {
     f.item(k) = numberedItem(k);
   }
   // TubesheetConstruction 2: one TEMA calculation, words 115 and 116 filled.
@@ -192,6 +199,16 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
       {117, 2}, {118, numberedItem(Inpval::kMember2TubesheetTemperature)},
       {119, numberedItem(Inpval::kMember1TubesheetTemperature)}, {120, numberedItem(Inpval::kDifferentialExpansion)},
       {121, numberedItem(Inpval::kTubeEndFactor)}, {122, numberedItem(Inpval::kTubesheetAllowableStress)},
+      // The bellows entries: word 96 the reinforcing-ring material, words 123-136 the data the
+      // bellows design takes as its arguments 24-35 and 37; word 135 (rm) is the design's own.
+      {96, numberedItem(Inpval::kBellowsReinforcingMaterial)},
+      {123, numberedItem(Inpval::kBellowsCrestRadius)}, {124, numberedItem(Inpval::kBellowsRootRadius)},
+      {125, numberedItem(Inpval::kBellowsPlies)}, {126, numberedItem(Inpval::kBellowsTangentLength)},
+      {127, numberedItem(Inpval::kBellowsCollarThickness)}, {128, numberedItem(Inpval::kBellowsCollarLength)},
+      {129, numberedItem(Inpval::kBellowsFormingCondition)}, {130, numberedItem(Inpval::kBellowsCollarMaterial)},
+      {131, numberedItem(Inpval::kBellowsTorusRadius)}, {132, numberedItem(Inpval::kBellowsToroidalTangentLength)},
+      {133, numberedItem(Inpval::kBellowsMeanDiameter)}, {134, numberedItem(Inpval::kBellowsInsideDiameter)},
+      {136, numberedItem(Inpval::kBellowsEndLength)},
   };
   for (std::size_t k = 1; k <= 500; ++k) {
     const auto it = expected.find(k);
@@ -212,11 +229,15 @@ TEST(Driver6Test, InputBlockLaidOutInCmprec) {
   EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeBucklingLength), 155958.0f);  // tube span x word 121 = 102 x 1529
   EXPECT_EQ(st.cmptab(Component::kTubes, Cmptab::kTubeSpan), 102.0f);
   EXPECT_EQ(st.cmptab(Component::kJobCodes, Cmptab::kRuleSetOption), 1.0f);
+  // The joint's required number of cycles is the bellows design's too.
+  EXPECT_EQ(st.cmptab(Component::kBellowsResults, Cmptab::kBellowsRequiredCycles),
+            numbered(Setblk::kJointRequiredCycles));
 }
 
 TEST(Driver6Test, DefaultsOfTheInputBlock) {
   // Word 92 = item 28 or 3; 108 = item 42 or the shell thickness; 121 = item 529 or 1; 56 = the
-  // flanged-extension diameter or the shell outside diameter;
+  // flanged-extension diameter or the shell outside diameter; 58 = the outer-cylinder material
+  // or the joint's;
   // 61 = the outer-cylinder thickness or -1; words 79/83 = 1/191 without a joint type; words 115/116 only for a
   // construction above 1, 116 defaulting to 115 and 115 to the tubesheet material.
   struct Case {
@@ -232,6 +253,7 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
     f.sb(Setblk::kFlangedExtensionDiameter) = -1.0f;
     f.sb(Setblk::kJointOuterCylinderThickness) = 0.0f;
     f.sb(Setblk::kBellowsType) = 0.0f;
+    f.sb(Setblk::kJointMaterial) = 1123.0f;  // no outer-cylinder material: the joint's
     f.item(Inpval::kTubesheetConstruction) = c.construction;
     f.item(Inpval::kMember2TubesheetMaterial) = c.item523;
     f.item(Inpval::kMember2RearTubesheetMaterial) = c.item524;
@@ -245,6 +267,7 @@ TEST(Driver6Test, DefaultsOfTheInputBlock) {
     EXPECT_EQ(f.cr(Ftb::kJointType), 1.0f);
     EXPECT_EQ(f.cr(Ftb::kJointCode), 191.0f);
     EXPECT_EQ(f.cr(Ftb::kBellowsJointType), 0.0f);
+    EXPECT_EQ(f.cr(Ftb::kJointOuterCylinderMaterial), 1123.0f);
     EXPECT_EQ(f.cr(Ftb::kMember2TubesheetMaterial), c.w115) << c.construction;
     EXPECT_EQ(f.cr(Ftb::kMember2RearTubesheetMaterial), c.w116) << c.construction;
   }
@@ -426,7 +449,10 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
   for (const Case& c : cases) {
     Driver6Fixture f;
     f.sb(Setblk::kTubesheetThickness) = c.given;
-    f.after["K_TSFIX"] = [&] { f.cw(tema::kFrontLargestThickness) = c.required; };
+    f.after["K_TSFIX"] = [&] {
+      f.cw(tema::kFrontLargestThickness) = c.required;
+      f.st().jobctl(Jobctl::kComponentNumber) = 117.0f;  // as a bellows design leaves it
+    };
     f.calc();
     // The fixture's UHX inputs define no case: its refusal (error 1503) comes after.
     const auto& raised = raisedMessages();
@@ -435,6 +461,7 @@ TEST(Driver6Test, GivenTubesheetThinnerThanRequired) {
     EXPECT_EQ(has197, c.raised) << c.given;
     if (has197) {
       EXPECT_EQ(at->kind, 0);
+      EXPECT_EQ(at->component, 11);  // the front tubesheet's message
       EXPECT_EQ(at->first, c.given);
       EXPECT_EQ(at->second, c.required);
     }
