@@ -413,15 +413,13 @@ void reportPass(I64 code) {
   const bool twoParts = code == 2 || code == 3;
   const I64 count = (kept.frontDesigned ? 1 : 0) + (twoParts ? 1 : 0);
   I64 part = 0;
-  if (kept.frontDesigned) printPart(kFrontPartRecord, ++part, count, kept.frontTitle);
+  const Component::Number front = kept.frontKind == 1.0f ? Component::kFrontPart : Component::kFrontHead;
+  if (kept.frontDesigned) printPart(kFrontPartRecord, front, ++part, count, kept.frontTitle);
   if (kept.coneJunctions.checked) {
     driverProbe("K_CJREP", ProbePoint::kBefore);
     K_CJREP("DO ", kept.coneJunctions);
     driverProbe("K_CJREP", ProbePoint::kAfter);
   }
-  if (twoParts) printPart(kShellRecord, ++part, count, kTitleComponent1);
-  const Component::Number front = kept.frontKind == 1.0f ? Component::kFrontPart : Component::kFrontHead;
-  if (kept.frontDesigned) printPart(kFrontPartRecord, front, ++part, count, kept.frontTitle);
   if (twoParts) printPart(kShellRecord, Component::kShell, ++part, count, kTitleComponent1);
 }
 

@@ -957,13 +957,12 @@ void fullReport() {
     pr(Calcwork::Neck::kNeckValue) = 0.0f;
     if (!isHead(kept.shellKind)) pr(Calcwork::Neck::kUg16Minimum) = kept.shellUg16Minimum;
     headWordsToPrint(static_cast<std::size_t>(Component::kNozzleParentHead));
-    printInternalPressure(kFullReportMode, part, parts, title);
+    printInternalPressure(kFullReportMode, shellPart, part, parts, title);
   }
   if (kept.shellExternalDesigned) {
     recordToPrint(kept.shell.all());
     copyRecord(kept.shellExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
     printExternalPressure(kFullReportMode, ++part, parts, composeShortLabel(kLabelShell));
-    printInternalPressure(kFullReportMode, shellPart, 1, kParts, title);
   }
 
   // The neck's internal-pressure report with its own UG-45 values.
@@ -972,13 +971,12 @@ void fullReport() {
   copyRecord(kept.resultArea.words(1, Calcwork::Nozzle::kNeckReportWords),
              pr.words(Calcwork::Nozzle::kResultAreaFirst, Calcwork::Nozzle::kNeckReportWords));
   copyRecord(kept.neckValues.all(), pr.words(Calcwork::Neck::kPrintedFirst, kNeckWords));
-  printInternalPressure(kFullReportMode, ++part, parts, title);
+  printInternalPressure(kFullReportMode, shellPart, ++part, parts, title);
   if (kept.neckExternalDesigned) {
     recordToPrint(kept.nozzle.all());
     copyRecord(kept.neckExternal.all(), pr.words(Calcwork::kExtPressFirst, extpress::kRecordWords));
     printExternalPressure(kFullReportMode, ++part, parts, title);
   }
-  printInternalPressure(kFullReportMode, shellPart, 2, kParts, title);
 }
 
 }  // namespace code8

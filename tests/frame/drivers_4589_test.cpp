@@ -671,38 +671,24 @@ TEST(Driver8Test, ShellKinds) {
     Log messages;
     Log report;
   };
-  const Log fullReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,1,2,'LABEL 43')",
-                          "K_IPREP('DO',0,2,2,'TITLE 17')"};
-  // The input checks run after the reinforcement calculation and leave the component word.
-  const std::vector<Case> cases = {
-      {"cylinder", 1, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {}, fullReport},
-      {"ellipsoidal head", 2, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {"K_BCOVX(0,150,300,1185,2)"}, {},
-       fullReport},
-      {"torispherical head", 3.5f, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {"K_BCOVX(0,150,300,1185,3)"}, {},
-       fullReport},
-      {"a given shell: only the neck is printed", 4, {"K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {},
-       {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',0,2,2,'TITLE 17')"}},
-      {"kind 5: message 291 and a cylinder", 5, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {"291/2/-1/0"},
-       fullReport},
-      {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {"291/2/-1/0"},
-       fullReport},
   // The shell and the neck are reported under the shell's number: the shell cylinder (1) or
   // the head the nozzle sits in (5).
   const Log cylinderReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',1,1,2,'LABEL 43')",
                               "K_IPREP('DO',1,2,2,'TITLE 17')"};
   const Log headReport = {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',5,1,2,'LABEL 43')",
                           "K_IPREP('DO',5,2,2,'TITLE 17')"};
+  // The input checks run after the reinforcement calculation and leave the component word.
   const std::vector<Case> cases = {
-      {"cylinder", 1, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {}, cylinderReport},
-      {"ellipsoidal head", 2, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,2)"}, {},
+      {"cylinder", 1, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {}, cylinderReport},
+      {"ellipsoidal head", 2, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {"K_BCOVX(0,150,300,1185,2)"}, {},
        headReport},
-      {"torispherical head", 3.5f, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {"K_BCOVX(0,150,300,1185,3)"}, {},
+      {"torispherical head", 3.5f, {"K_BCOVX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {"K_BCOVX(0,150,300,1185,3)"}, {},
        headReport},
-      {"a given shell: only the neck is printed", 4, {"K_BCYLX@-1", "K_REINF@-1"}, {}, {},
+      {"a given shell: only the neck is printed", 4, {"K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {},
        {"K_REINFR('TITLE 17','DO')", "K_IPREP('DO',1,2,2,'TITLE 17')"}},
-      {"kind 5: message 291 and a cylinder", 5, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+      {"kind 5: message 291 and a cylinder", 5, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {"291/2/-1/0"},
        cylinderReport},
-      {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1"}, {}, {"291/2/-1/0"},
+      {"kind 0: message 291 and a cylinder", 0, {"K_BCYLX@-1", "K_BCYLX@-1", "K_REINF@-1", "K_NOZORI@-1"}, {}, {"291/2/-1/0"},
        cylinderReport},
   };
   for (const Case& c : cases) {

@@ -305,7 +305,7 @@ TEST(NozzleRunTest, ADivision2JobTakesParagraph45) {
                               "Pmax2 = S*(t/Rxs)      ..... 407.2 psi",
                               // The shell's page reads no material word of its Division 2 record as
                               // a thickness: 250 x 24.125 / (20,000 - 0.6 x 250) = 0.3038 in.
-                              "Req. t with E2, net 0.3038 in"}));
+                              "Req. t with it, net 0.3038 in"}));
   EXPECT_EQ(linesWith(lines, "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37"), 0);
   EXPECT_EQ(linesWith(r.resultLines, "Message"), 0);
   expectFinite(r);
