@@ -27,6 +27,13 @@ Real endWord(const ConeJunctionOutcome& out, bool large, std::size_t offset) {
 
 void length(Real v) { RLINE3(u, "6", 0, engine().rptblock.valueLine, {"E00A4300", finiteValue(v)}, unitCode<quantity::kLength>); }
 void area(Real v) { RLINE3(u, "6", 0, engine().rptblock.valueLine, {"E00A4300", finiteValue(v)}, unitCode<quantity::kArea>); }
+// A ring dimension or area, "-" at an end that needs no ring.
+void ringLength(const ConeJunctionEnd& e, Real v) {
+  if (e.ringWidth > 0.0f)
+    length(v);
+  else
+    RLINE3(u, "6", 0, engine().rptblock.valueLine, "W00L01", "-");
+}
 void plain(const char* code, Real v) { RLINE2(u, "6", 0, engine().rptblock.valueLine, {code, finiteValue(v)}); }
 
 void send(std::string_view mode, const char* block) {
@@ -57,10 +64,15 @@ void internalPage(std::string_view mode, const ConeJunctionOutcome& out) {
   for (const bool large : {true, false}) area(endWord(out, large, conjrec::kAvailableArea));
   for (const bool large : {true, false}) area(out.ends.at(large ? 0 : 1).areaNeeded);
   for (const ConeJunctionEnd& e : out.ends) {
-    length(e.ringWidth);
-    length(e.ringHeight);
+    ringLength(e, e.ringWidth);
+    ringLength(e, e.ringHeight);
   }
-  for (const ConeJunctionEnd& e : out.ends) area(e.ringArea);
+  for (const ConeJunctionEnd& e : out.ends) {
+    if (e.ringWidth > 0.0f)
+      area(e.ringArea);
+    else
+      RLINE3(u, "6", 0, engine().rptblock.valueLine, "W00L01", "-");
+  }
   send(mode, "K_AC0162");
 }
 
@@ -78,8 +90,8 @@ void externalPage(std::string_view mode, const ConeJunctionOutcome& out) {
   for (const bool large : {true, false}) plain("E00L4300", r(conjres::kCombinedInertiaRequired.at(large)));
   for (const bool large : {true, false}) plain("E00L4300", r(conjres::kAvailableInertia.at(large)));
   for (const ConeJunctionEnd& e : out.ends) {
-    length(e.ringWidth);
-    length(e.ringHeight);
+    ringLength(e, e.ringWidth);
+    ringLength(e, e.ringHeight);
   }
   send(mode, "K_AC0163");
 }
