@@ -62,7 +62,7 @@ TEST(ConeJunctionRunTest, SampleConeIsCheckedAtBothEndsByAppendix1_5And1_8) {
   EXPECT_TRUE(reportHas(r, "  Required area Ar ........... 0 in2                     0.9128 in2"));
   EXPECT_TRUE(reportHas(r, "  Available area Ae .......... 0.63 in2                  0.3869 in2"));
   EXPECT_TRUE(reportHas(r, "  Area still needed Ar - Ae .. -0.63 in2                 0.5259 in2"));
-  EXPECT_TRUE(reportHas(r, "  Ring bar b x h ............. -         x -            0.3125 in x 1.6875 in"));
+  EXPECT_TRUE(reportHas(r, "  Ring bar b x h ............. -         x -             0.3125 in x 1.6875 in"));
   EXPECT_TRUE(reportHas(r, "  Ring area As ............... -                         0.5273 in2"));
   EXPECT_TRUE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, EXTERNAL PRESSURE")) << r.report;
   EXPECT_TRUE(reportHas(r, "Pe / (Ss E1) ........ 0.00075"));
@@ -107,7 +107,7 @@ TEST(ConeJunctionRunTest, WithoutExternalPressureOnlyAppendix1_5IsReported) {
   EXPECT_FALSE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, EXTERNAL PRESSURE")) << r.report;
   EXPECT_EQ(linesWith(r.resultLines, ";1653;"), 0) << r.results;
   // The small-end ring is the internal-pressure one (Appendix 1-5 alone sizes it the same).
-  EXPECT_TRUE(reportHas(r, "  Ring bar b x h ............. -         x -            0.3125 in x 1.6875 in"));
+  EXPECT_TRUE(reportHas(r, "  Ring bar b x h ............. -         x -             0.3125 in x 1.6875 in"));
 }
 
 }  // namespace
