@@ -349,8 +349,10 @@ constexpr std::array<Field, 22> kBaseFields{
     kLd, kLd, kLd, kLd, Field{"W00L75", "", Rule::kMaterial}, kF, kF, kL, Field{"E00A8100", unitCode<quantity::kArea>},
     Field{"E00A8100", unitCode<quantity::kPressure>}, kN0, Field{"E00A8100", unitCode<quantity::kPressure>}, kN2,
     Field{"E00A8100", unitCode<quantity::kPressure>, Rule::kCaptioned}, Field{"E00A0200", unitCode<quantity::kForceConverted>, Rule::kDashUnlessAbove}, kF, kF, kF,
-    kM0, kL, kL, Field{"E00A0000", unitCode<quantity::kForceConverted>, Rule::kDashUnlessNonzero}};
-constexpr std::array<Field, 18> kWebFields{kL, kL, kA20, kF, kA20, kS, Field{"E00A2000", unitCode<quantity::kSecondMoment>}, kL, kL, kN1,
+    kM0, kLd, kLd, Field{"E00A0000", unitCode<quantity::kForceConverted>, Rule::kDashUnlessNonzero}};
+// The ring bar, its strip of shell and its moment of inertia print "-" for a shell without rings.
+constexpr std::array<Field, 18> kWebFields{kLd, kLd, kA20, kF, kA20, kS,
+                                           Field{"E00A2000", unitCode<quantity::kSecondMoment>, Rule::kDashUnlessAbove}, kL, kL, kN1,
                                            kF22, kM0, kL, kS, kS, kS, kN2, kN2};
 constexpr std::array<Field, 13> kMoreRibFields{kA20, kF, kA20, kS, kL, kN1, kF22, kM0, kL, kS, kS, kS, kN2};
 

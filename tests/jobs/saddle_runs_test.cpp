@@ -154,6 +154,10 @@ TEST(SaddleReportRunTest, SampleVesselPrintsTheDetailPagesOfTheSecondEvaluation)
   ASSERT_NE(plate, r.reportText.end());
   ASSERT_NE(plate + 1, r.reportText.end());
   EXPECT_NE((plate + 1)->find("SA-516 Gr 70 plate, carbon steel"), std::string::npos);
+  // No stiffening rings: the ring bar, its shell strip and its inertia print "-", not 0.
+  EXPECT_TRUE(test::reportHas(r, "Ring bar thickness ................-   Ring bar height .....................-"));
+  EXPECT_TRUE(test::reportHas(r, "Ring shell t' .....................-"));
+  EXPECT_TRUE(test::reportHas(r, "Load Q1 / band, lbf /in  .....918.84"));  // 10,000/10.8833
   // Both saddles: the block of saddle 2 follows that of saddle 1.
   EXPECT_TRUE(test::reportHas(r, "SADDLE 1: RING COMPRESSION, HORN AND HEAD"));
   EXPECT_TRUE(test::reportHas(r, "SADDLE 2: RING COMPRESSION, HORN AND HEAD"));
