@@ -27,19 +27,7 @@ class ConeJunctionChecksTest : public ::testing::Test {
     materials[kSteel].modulus = 29.0f;
     materials[kSteel].productClass = 100;
     materials[kSteel].group = 1;
-    st().jobctl(Jobctl::kUnitSystem) = 1;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1;
-    st().jobctl(Jobctl::kDesignCode) = 1;
-    st().jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
-    st().jobctl(Jobctl::kSmallestBarWidth) = 0.1875f;
-    st().jobctl(Jobctl::kStandardLengthFactor) = 1;
-    st().jobctl(Jobctl::kComponentNumber) = 5;
-    // Plates in 1/16 in steps to 1/2 in, 1/8 in to 2 in, 1/4 in above.
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialFirstBreakColumn, 1)) = 0.5f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialSecondBreakColumn, 1)) = 2.0f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn, 1)) = 0.0625f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 1, 1)) = 0.125f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 2, 1)) = 0.25f;
+    test::setUsPlateJob(st(), 5);
     // A 30 degree cone of 0.75 in from 60 in, no allowances, E = 1, S = 20,000 psi at 300 psi:
     // tr = P D/(2 cos 30 (S E - 0.6 P)) = 18000/34329.25 = 0.524337 at the large end,
     // 10800/34329.25 = 0.314602 at the 36 in small end.

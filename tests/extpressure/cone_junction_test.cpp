@@ -72,19 +72,7 @@ class JunctionTest : public ::testing::Test {
     material(kSteel).productClass = 100;
     material(kSteel).group = 1;
     material(kSteel).word(18, 102);
-    st().jobctl(Jobctl::kUnitSystem) = 1;
-    st().jobctl(Jobctl::kFactorUnitSystem) = 1;
-    st().jobctl(Jobctl::kDesignCode) = 1;
-    st().jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
-    st().jobctl(Jobctl::kSmallestBarWidth) = 0.1875f;
-    st().jobctl(Jobctl::kStandardLengthFactor) = 1;
-    st().jobctl(Jobctl::kComponentNumber) = 126;
-    // Plates in 1/16 in steps to 1/2 in, 1/8 in to 2 in, 1/4 in above.
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialFirstBreakColumn, 1)) = 0.5f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialSecondBreakColumn, 1)) = 2.0f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn, 1)) = 0.0625f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 1, 1)) = 0.125f;
-    st().jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 2, 1)) = 0.25f;
+    test::setUsPlateJob(st(), 126);
     st().cmptab(127, Cmptab::kLargeShellEfficiencyUsed) = 1;
     st().cmptab(101, Cmptab::kEfficiencyUsed) = 1;
     st().inpval(Inpval::kConeJointEfficiency) = 1;

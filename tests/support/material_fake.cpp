@@ -93,4 +93,19 @@ void MaterialFake::answer(I64 code, Real material, Real& temperature, Real thick
   if (onCall) onCall(call, temperature);
 }
 
+void setUsPlateJob(EngineState& st, Real component) {
+  st.jobctl(Jobctl::kUnitSystem) = 1;
+  st.jobctl(Jobctl::kFactorUnitSystem) = 1;
+  st.jobctl(Jobctl::kDesignCode) = 1;
+  st.jobctl(Jobctl::kThicknessIncrement) = 0.0625f;
+  st.jobctl(Jobctl::kSmallestBarWidth) = 0.1875f;
+  st.jobctl(Jobctl::kStandardLengthFactor) = 1;
+  st.jobctl(Jobctl::kComponentNumber) = component;
+  st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialFirstBreakColumn, 1)) = 0.5f;
+  st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialSecondBreakColumn, 1)) = 2.0f;
+  st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn, 1)) = 0.0625f;
+  st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 1, 1)) = 0.125f;
+  st.jobctl(Jobctl::standardMaterialWord(Jobctl::kMaterialUsIncrementColumn + 2, 1)) = 0.25f;
+}
+
 }  // namespace durno::test

@@ -98,4 +98,9 @@ class MaterialFake {
   EngineState* state_;  // the state it answers in
 };
 
+// The job controls of a US-unit Division 1 plate design: 1/16 in thickness increment, 3/16 in
+// smallest bar, plates in 1/16 in steps to 1/2 in, 1/8 in to 2 in and 1/4 in above; the design
+// runs for `component`.
+void setUsPlateJob(EngineState& st, Real component);
+
 }  // namespace durno::test
