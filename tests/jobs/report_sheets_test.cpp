@@ -146,6 +146,9 @@ TEST(ReportSheets, TheRowsFoundWrongReadTrue) {
       {"WRC1", "P, membrane \\(l\\) +-2450", true},
       {"WRC1", "P, membrane \\(l\\) +[0-9]+\\.[0-9]+ ", false},
       {"SADDLE1", "---", false},
+      // A run without an expansion joint designs no with-joint case: those columns print "-".
+      {"TSUHX1", "Required tubesheet thickness \\.+ +1\\.25 +1\\.25 +- +-$", true},
+      {"TSUHX1", "Shell stress, tension \\.+ +[0-9]+ +[0-9]+ +0 +0", false},
       // Page and section counts inside the blocks are gone: the sheets carry the page numbers.
       {"NOZLOAD1", "Page +[0-9]+ +of +[0-9]+", false},
       {"WRC1", "Page +[0-9]+ +of +[0-9]+", false},
