@@ -171,6 +171,9 @@ TEST(InputRelationRuns, BrokenRelationsAreRefused) {
       {"TSUHX2.QVT", {{Inpval::kChannelGasketDiameter, "36"}}, Inpval::kChannelGasketDiameter},
       // a shell gasket of 35 in on the 35 in bolt circle
       {"TSUHX2.QVT", {{Inpval::kShellGasketDiameter, "35"}}, Inpval::kShellGasketDiameter},
+      // cone cylinders thicker than their radii: 30 in at the 60 in bore, 18 in at the 36 in end
+      {"CONE1.QVT", {{Inpval::kConeLargeEndCylinderThickness, "30"}}, Inpval::kConeLargeEndCylinderThickness},
+      {"CONE1.QVT", {{Inpval::kConeSmallEndCylinderThickness, "18"}}, Inpval::kConeSmallEndCylinderThickness},
   };
   for (const Case& c : cases) {
     std::string job = test::readFile(test::sourceDir() + "examples/" + c.sample);
