@@ -283,4 +283,50 @@ void checkExternalConeJunctions(const ComponentRecord& cone, Real smallEndInside
   checkConeJunctions(in, out);
 }
 
+void checkCoverConeJunctions(const ComponentRecord& cone, const ComponentRecord& rearShell,
+                             Real smallEndInsideDiameter, Real pressure, Real temperature,
+                             ConeJunctionOutcome& out) {
+  EngineState& st = engine();
+  out = ConeJunctionOutcome{};
+  ConeJunctionInput in;
+  in.cone = cone;
+  in.pressure = pressure;
+  in.temperature = temperature;
+  in.halfAngle = cone(rec::head::kShapeValue);
+  in.largeCylinder = rearShell;
+  in.largeLength = st.inpval(Inpval::kConeLargeEndCylinderLength);
+  in.smallLength = st.inpval(Inpval::kConeSmallEndCylinderLength);
+  if (!(rearShell(rec::kThickness) > 0.0f && rearShell(rec::kCorrodedInsideDiameter) > 0.0f &&
+        rearShell(rec::kAllowableStress) > 0.0f)) {
+    MSGREG(msg::kConeJunctionNoLargeCylinder, 0, 0, 0, rearShell(rec::kThickness), rearShell(rec::kAllowableStress),
+           0.0f, 0.0f);
+    return;
+  }
+  // Appendix 1-4(e) at the small end, on its corroded bore.
+  const double c = cone(rec::kCorrosionAllowance);
+  const double E = cone(rec::kJointEfficiency) > 0.0f ? cone(rec::kJointEfficiency) : 1.0;
+  const double denominator = 2.0 * std::cos(static_cast<double>(in.halfAngle) / units::kDegreesPerRadianRounded) *
+                             (static_cast<double>(cone(rec::kAllowableStress)) * E - 0.6 * pressure);
+  const double bore = smallEndInsideDiameter > 0.0f ? smallEndInsideDiameter + 2.0 * c : 0.0;
+  if (!(bore > 0.0) || !(denominator > 0.0)) {
+    MSGREG(msg::kConeCoverNoSmallEnd, 0, 0, 0, smallEndInsideDiameter, cone(rec::kAllowableStress), 0.0f, 0.0f);
+    return;
+  }
+  in.smallEndRequired = static_cast<Real>(pressure * bore / denominator + c);
+  in.smallEndInsideDiameter = static_cast<Real>(bore);
+  if (in.smallEndInsideDiameter >= cone(rec::kCorrodedInsideDiameter)) {
+    MSGREG(msg::kConeJunctionEndsReversed, 0, 0, 0, in.smallEndInsideDiameter, cone(rec::kCorrodedInsideDiameter), 0.0f,
+           0.0f);
+    return;
+  }
+  Real stress = 0.0f;
+  const Real smallT = st.inpval(Inpval::kConeSmallEndCylinderThickness);
+  if (!coneEndCylinder(in.smallEndInsideDiameter, smallT, st.inpval(Inpval::kConeSmallEndCylinderMaterial), cone,
+                       pressure, temperature, in.smallCylinder, stress)) {
+    MSGREG(msg::kConeJunctionNoSmallCylinder, 0, 0, 0, smallT, stress, 0.0f, 0.0f);
+    return;
+  }
+  checkConeJunctions(in, out);
+}
+
 }  // namespace durno

@@ -100,6 +100,17 @@ void checkExternalConeJunctions(const ComponentRecord& cone, Real smallEndInside
                                 Real coneExternalNet, Real temperature, Real externalPressure,
                                 ConeJunctionOutcome& out);
 
+// The junctions of a cone shell cover (the floating-head exchanger's rear cover, component 7)
+// under the shell side's internal pressure, by Appendix 1-5: the large end on the rear shell as
+// its design left it, the small end on the neck the job enters (items as above) at the entered
+// small-end inside diameter (uncorroded). The cone's required thickness at the small end is
+// that of Appendix 1-4(e), t = P D/(2 cos(alpha) (S E - 0.6 P)) + c, with D the corroded bore.
+// A small end without a bore, or S E not above 0.6 P, is refused (1659); the other refusals are
+// those of the entered cylinders.
+void checkCoverConeJunctions(const ComponentRecord& cone, const ComponentRecord& rearShell,
+                             Real smallEndInsideDiameter, Real pressure, Real temperature,
+                             ConeJunctionOutcome& out);
+
 // The junction page of a checked cone: for each end the cylinder, P/(Ss E1), Delta, Q, the
 // areas Ar and Ae, the ring; under external pressure the Appendix 1-8 areas, factors and
 // moments of inertia. Nothing is printed for a cone whose junctions were not checked, and the

@@ -203,5 +203,70 @@ TEST(ConeJunctionRunTest, ExternalPressureConeRefusalsAndTheJobsInertiaCode) {
   }
 }
 
+// The floating-head exchanger of examples/FH5.QVT (configuration 5) with a cone shell cover
+// (ShellCoverKind 5) closing its rear shell on a 12 in bore neck of 0.5 in, 12 in long.
+std::vector<std::pair<std::string, std::string>> coneCoverEdits() {
+  return {{"',323,3", "',323,5"},
+          {"'','ShellCoverMaterial'",
+           "'','ConeSmallEndIdHead5','','1',279,12\n'','ConeSmallEndCylinderThickness','','1',4083,0.5\n"
+           "'','ConeSmallEndCylinderLength','','1',4085,12\n'','ShellCoverMaterial'"}};
+}
+
+TEST(ConeJunctionRunTest, ConeShellCoverIsCheckedOnTheRearShellAndItsNeckByAppendix1_5) {
+  // P = 100 psi at 300 F, S = 20,000 psi, E = 0.7 (no radiography), c = 0.125 in, alpha = 30 deg;
+  // the rear shell 37 in bore, 0.375 in; the cone 0.375 in. P/(Ss E1) = 100/14000 = 0.007143.
+  //  Large end: R = 37.25/2 = 18.625 in, Q = 931.25 lbf/in;
+  //   Delta (Table 1-5.1) = 27 + 0.142857 x 1.5 = 27.21 deg;
+  //   Ar = Q R tan(a)/(Ss E1) (1 - Delta/a) = 0.715296 x 0.092857 = 0.0664 in2;
+  //   t = P R/(S E - 0.6 P) = 1862.5/13940 = 0.133608, ts = 0.25; tr = P D/(2 cos(a)(S E - 0.6 P))
+  //   = 3725/24144.81 = 0.154277, tc = 0.25;
+  //   Ae = 0.116392 x sqrt(18.625 x 0.25) + 0.095723 x sqrt(18.625 x 0.25/0.866025)
+  //      = 0.251155 + 0.221961 = 0.4731 in2: no ring.
+  //  Small end: bore 12 + 0.25 = 12.25 in, R = 6.125 in, Q = 306.25 lbf/in;
+  //   Delta (Table 1-5.2) = 6 + 0.428571 x 3 = 7.29 deg;
+  //   Ar = 306.25 x 6.125 x 0.577350/14000 x (1 - 7.2857/30) = 0.0586 in2;
+  //   ts = 0.375, t = 612.5/13940 = 0.043938; the cone's small-end need by Appendix 1-4(e)
+  //   tr = 1225/24144.81 = 0.050735, (tc - tr)/cos(a) = 0.230090;
+  //   Ae = 0.78 sqrt(6.125 x 0.375) (0.331062 + 0.230090) = 0.6634 in2: no ring.
+  test::TempDir dir;
+  const std::string job =
+      test::sampleJobWith(test::readFile(test::sourceDir() + "examples/FH5.QVT"), coneCoverEdits());
+  const test::JobRunResult r = test::runJobText(dir, job);
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(reportHas(r, "INTERNAL PRESSURE - CONICAL SECTION")) << r.report;
+  EXPECT_TRUE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, INTERNAL PRESSURE")) << r.report;
+  EXPECT_FALSE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, EXTERNAL PRESSURE")) << r.report;
+  EXPECT_TRUE(reportHas(r, "  Radius R ................... 18.625 in                 6.125 in"));
+  EXPECT_TRUE(reportHas(r, "  P / (Ss E1) ................ 0.007143                  0.007143"));
+  EXPECT_TRUE(reportHas(r, "  Delta (Table 1-5.1, 1-5.2) . 27.21                     7.29"));
+  EXPECT_TRUE(reportHas(r, "  Required area Ar ........... 0.0664 in2                0.0586 in2"));
+  EXPECT_TRUE(reportHas(r, "  Available area Ae .......... 0.4731 in2                0.6634 in2"));
+  EXPECT_TRUE(reportHas(r, "  Ring bar b x h ............. -         x -             -         x -"));
+}
+
+TEST(ConeJunctionRunTest, ConeShellCoverWithoutItsEndsIsRefused) {
+  struct Case {
+    const char* name;
+    std::pair<std::string, std::string> edit;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"no small-end bore", {"',279,12", "',279,0"}, ";1659;"},
+      {"no neck", {"',4083,0.5", "',4083,0"}, ";1651;"},
+      {"no rear shell design", {"',332,1109", "',332,0"}, ";1650;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> edits = coneCoverEdits();
+    edits.push_back(c.edit);
+    test::TempDir dir;
+    const test::JobRunResult r =
+        test::runJobText(dir, test::sampleJobWith(test::readFile(test::sourceDir() + "examples/FH5.QVT"), edits));
+    ASSERT_FALSE(r.aborted);
+    EXPECT_EQ(linesWith(r.resultLines, c.message), 1) << r.results;
+    EXPECT_FALSE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, INTERNAL PRESSURE")) << r.report;
+  }
+}
+
 }  // namespace
 }  // namespace durno
