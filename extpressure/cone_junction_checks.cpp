@@ -30,6 +30,7 @@ constexpr std::size_t kRecordWords = 50;
 constexpr std::size_t kLarge = 0;
 constexpr std::size_t kSmall = 1;
 constexpr Real kRing = 1.0f;  // reinforcement by a ring, not a thicker cylinder
+constexpr Real kCheckInertia = 2.0f;  // InertiaCheckCode: I' is held against I's
 
 // What the check changes in the shared records, kept to be put back.
 struct Saved {
@@ -38,6 +39,7 @@ struct Saved {
   Words<300> conejn;
   Words<48> uhxelem;
   Real externalPressure = 0.0f;
+  Real inertiaCheck = 0.0f;
 };
 
 void save(Saved& s) {
@@ -47,6 +49,7 @@ void save(Saved& s) {
   s.conejn = st.conejn;
   s.uhxelem = st.uhxelem;
   s.externalPressure = st.jobctl(Jobctl::kExternalPressureShellSide);
+  s.inertiaCheck = st.inpval(Inpval::kJunctionInertiaCheck);
 }
 
 void restore(const Saved& s) {
@@ -56,12 +59,19 @@ void restore(const Saved& s) {
   st.conejn = s.conejn;
   st.uhxelem = s.uhxelem;
   st.jobctl(Jobctl::kExternalPressureShellSide) = s.externalPressure;
+  st.inpval(Inpval::kJunctionInertiaCheck) = s.inertiaCheck;
+}
+
+// The cone's net external-pressure need: from its own design, or its thickness less the allowance.
+Real coneExternalNeed(const ComponentRecord& cone, Real coneExternalNet) {
+  return coneExternalNet > 0.0f ? coneExternalNet : cone(rec::kThickness) - cone(rec::kCorrosionAllowance);
 }
 
 // A cylinder record into CMPREC words 1-120 (the cylinder) and the cone's into 121-240, with
-// the external-pressure need of each taken as their whole thickness less the allowances, so
-// that no thickness beyond a need the job never worked out counts as reinforcement.
-void loadRecords(const ComponentRecord& cylinder, const ComponentRecord& cone) {
+// the external-pressure need of the cylinder taken as its whole thickness less the allowances,
+// so that no thickness beyond a need the job never worked out counts as reinforcement; the
+// cone's likewise unless its own external-pressure design gave its need.
+void loadRecords(const ComponentRecord& cylinder, const ComponentRecord& cone, Real coneExternalNet) {
   EngineState& st = engine();
   for (std::size_t w = 1; w <= junctionrec::kWords; ++w) {
     st.cmprec(junctionrec::kCylinderFirst - 1 + w) = 0.0f;
@@ -74,7 +84,7 @@ void loadRecords(const ComponentRecord& cylinder, const ComponentRecord& cone) {
   const std::size_t externalNeed = Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal;
   st.cmprec(junctionrec::kCylinderFirst - 1 + externalNeed) =
       cylinder(rec::kThickness) - cylinder(rec::kCorrosionAllowance) + cylinder(rec::kToleranceOrExtraAllowance);
-  st.cmprec(junctionrec::kConeFirst - 1 + externalNeed) = cone(rec::kThickness) - cone(rec::kCorrosionAllowance);
+  st.cmprec(junctionrec::kConeFirst - 1 + externalNeed) = coneExternalNeed(cone, coneExternalNet);
 }
 
 // The CMPTAB cells K_CONJUN reads for this cone: fresh junction entries 183 and 184, the
@@ -101,7 +111,7 @@ void stageTable(const ConeJunctionInput& in) {
   t(cn::kShell, Cmptab::kOutsideDiameter) = Ds;
   const double tanA = std::tan(static_cast<double>(in.halfAngle) / units::kDegreesPerRadianRounded);
   t(cn::kCone, Cmptab::kConeAxialLength) = tanA > 0.0 ? static_cast<Real>((DL - Ds) / (2.0 * tanA)) : 0.0f;
-  t(cn::kCone, Cmptab::kConeSmallEndThickness) = in.cone(rec::kThickness) - in.cone(rec::kCorrosionAllowance);
+  t(cn::kCone, Cmptab::kConeSmallEndThickness) = coneExternalNeed(in.cone, in.coneExternalNet);
   t(cn::kShellSide, Cmptab::kSideExternalTemperature) = in.temperature;
 }
 
@@ -110,7 +120,7 @@ void stageTable(const ConeJunctionInput& in) {
 void checkEnd(const ConeJunctionInput& in, bool large, ConeJunctionOutcome& out) {
   EngineState& st = engine();
   const ComponentRecord& cylinder = large ? in.largeCylinder : in.smallCylinder;
-  loadRecords(cylinder, in.cone);
+  loadRecords(cylinder, in.cone, in.coneExternalNet);
   st.conejn(conejn::kSmallEndThickness) = in.smallEndRequired;
   st.conejn(conejn::kSmallEndInsideDiameter) = in.smallEndInsideDiameter;
   const I64 ring = large ? cn::kLargeEndJunction : cn::kSmallEndJunction;
@@ -130,6 +140,36 @@ void checkEnd(const ConeJunctionInput& in, bool large, ConeJunctionOutcome& out)
   e.areaNeeded = t.get(ring, Cmptab::kUhxJunctionAreaNeeded);
   e.angleLimit = t.get(ring, Cmptab::kUhxJunctionAngleLimit);
   if (!(e.ringWidth > 0.0f && e.ringHeight > 0.0f)) e.ringWidth = e.ringHeight = e.ringArea = 0.0f;
+}
+
+// The two cylinders of a cone whose job enters them as items (thickness, material, length of
+// each end) on the cone's corroded large-end bore and the given small-end bore, with the
+// refusals 1650, 1654 and 1651. False when a refusal was raised.
+bool enteredCylinders(Real smallEndInsideDiameter, ConeJunctionInput& in) {
+  EngineState& st = engine();
+  const ComponentRecord& cone = in.cone;
+  in.smallEndInsideDiameter = smallEndInsideDiameter;
+  in.largeLength = st.inpval(Inpval::kConeLargeEndCylinderLength);
+  in.smallLength = st.inpval(Inpval::kConeSmallEndCylinderLength);
+  Real stress = 0.0f;
+  const Real largeT = st.inpval(Inpval::kConeLargeEndCylinderThickness);
+  if (!coneEndCylinder(cone(rec::kCorrodedInsideDiameter), largeT, st.inpval(Inpval::kConeLargeEndCylinderMaterial),
+                       cone, in.pressure, in.temperature, in.largeCylinder, stress)) {
+    MSGREG(msg::kConeJunctionNoLargeCylinder, 0, 0, 0, largeT, stress, 0.0f, 0.0f);
+    return false;
+  }
+  if (in.smallEndInsideDiameter >= cone(rec::kCorrodedInsideDiameter)) {
+    MSGREG(msg::kConeJunctionEndsReversed, 0, 0, 0, in.smallEndInsideDiameter, cone(rec::kCorrodedInsideDiameter), 0.0f,
+           0.0f);
+    return false;
+  }
+  const Real smallT = st.inpval(Inpval::kConeSmallEndCylinderThickness);
+  if (!coneEndCylinder(in.smallEndInsideDiameter, smallT, st.inpval(Inpval::kConeSmallEndCylinderMaterial), cone,
+                       in.pressure, in.temperature, in.smallCylinder, stress)) {
+    MSGREG(msg::kConeJunctionNoSmallCylinder, 0, 0, 0, smallT, stress, 0.0f, 0.0f);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -174,8 +214,12 @@ void checkConeJunctions(const ConeJunctionInput& in, ConeJunctionOutcome& out) {
   out.halfAngle = in.halfAngle;
   out.coneThickness = in.cone(rec::kThickness);
   out.externalPressure = in.externalPressure;
+  out.internal = in.pressure > 0.0f;
   out.external = in.externalPressure != 0.0f;
   st.jobctl(Jobctl::kExternalPressureShellSide) = in.externalPressure;
+  // Appendix 1-8 asks I' of the junction section to reach I's: the ring grows until it does,
+  // unless the job enters its own InertiaCheckCode.
+  if (st.inpval(Inpval::kJunctionInertiaCheck) == 0.0f) st.inpval(Inpval::kJunctionInertiaCheck) = kCheckInertia;
   stageTable(in);
   checkEnd(in, true, out);
   checkEnd(in, false, out);
@@ -191,35 +235,16 @@ void checkEnteredConeJunctions(const ComponentRecord& cone, Real pressure, Real 
   ConeJunctionInput in;
   in.cone = cone;
   in.smallEndRequired = st.conejn(conejn::kSmallEndThickness);
-  in.smallEndInsideDiameter = st.conejn(conejn::kSmallEndInsideDiameter);
   in.pressure = pressure;
   in.temperature = temperature;
   in.halfAngle = cone(rec::head::kShapeValue);
-  in.largeLength = st.inpval(Inpval::kConeLargeEndCylinderLength);
-  in.smallLength = st.inpval(Inpval::kConeSmallEndCylinderLength);
-
-  Real stress = 0.0f;
-  const Real largeT = st.inpval(Inpval::kConeLargeEndCylinderThickness);
-  if (!coneEndCylinder(cone(rec::kCorrodedInsideDiameter), largeT, st.inpval(Inpval::kConeLargeEndCylinderMaterial),
-                       cone, pressure, temperature, in.largeCylinder, stress)) {
-    MSGREG(msg::kConeJunctionNoLargeCylinder, 0, 0, 0, largeT, stress, 0.0f, 0.0f);
-    return;
-  }
-  const Real smallT = st.inpval(Inpval::kConeSmallEndCylinderThickness);
   // A small end given by its outside diameter only: the neck's corroded bore from its wall.
+  Real smallId = st.conejn(conejn::kSmallEndInsideDiameter);
+  const Real smallT = st.inpval(Inpval::kConeSmallEndCylinderThickness);
   const Real smallOd = st.inpval(Inpval::kConeSmallEndOdHead5);
-  if (!(in.smallEndInsideDiameter > 0.0f) && smallOd > 0.0f && smallT > 0.0f)
-    in.smallEndInsideDiameter = smallOd - 2.0f * smallT + 2.0f * cone(rec::kCorrosionAllowance);
-  if (in.smallEndInsideDiameter >= cone(rec::kCorrodedInsideDiameter)) {
-    MSGREG(msg::kConeJunctionEndsReversed, 0, 0, 0, in.smallEndInsideDiameter, cone(rec::kCorrodedInsideDiameter), 0.0f,
-           0.0f);
-    return;
-  }
-  if (!coneEndCylinder(in.smallEndInsideDiameter, smallT, st.inpval(Inpval::kConeSmallEndCylinderMaterial), cone,
-                       pressure, temperature, in.smallCylinder, stress)) {
-    MSGREG(msg::kConeJunctionNoSmallCylinder, 0, 0, 0, smallT, stress, 0.0f, 0.0f);
-    return;
-  }
+  if (!(smallId > 0.0f) && smallOd > 0.0f && smallT > 0.0f)
+    smallId = smallOd - 2.0f * smallT + 2.0f * cone(rec::kCorrosionAllowance);
+  if (!enteredCylinders(smallId, in)) return;
   if (externalPressure != 0.0f) {
     if (in.largeLength > 0.0f && in.smallLength > 0.0f) {
       in.externalPressure = externalPressure;
@@ -227,6 +252,79 @@ void checkEnteredConeJunctions(const ComponentRecord& cone, Real pressure, Real 
     } else {
       MSGREG(msg::kConeJunctionExternalNoLength, 0, 0, 0, in.largeLength, in.smallLength, 0.0f, 0.0f);
     }
+  }
+  checkConeJunctions(in, out);
+}
+
+void checkExternalConeJunctions(const ComponentRecord& cone, Real smallEndInsideDiameter, Real halfAngle,
+                                Real coneExternalNet, Real temperature, Real externalPressure,
+                                ConeJunctionOutcome& out) {
+  out = ConeJunctionOutcome{};
+  const Real largeId = cone(rec::kCorrodedInsideDiameter);
+  if (!(cone(rec::kThickness) > 0.0f && largeId > 0.0f && smallEndInsideDiameter > 0.0f)) {
+    MSGREG(msg::kConeJunctionNoConeGeometry, 0, 0, 0, cone(rec::kThickness), largeId, 0.0f, 0.0f);
+    return;
+  }
+  ConeJunctionInput in;
+  in.cone = cone;
+  // No internal pressure: the cone's internal-pressure need is its allowance alone.
+  in.smallEndRequired = cone(rec::kCorrosionAllowance);
+  in.temperature = temperature;
+  in.halfAngle = halfAngle;
+  in.coneExternalNet = coneExternalNet;
+  if (!enteredCylinders(smallEndInsideDiameter, in)) return;
+  if (!(in.largeLength > 0.0f && in.smallLength > 0.0f)) {
+    MSGREG(msg::kConeJunctionExternalNoLength, 0, 0, 0, in.largeLength, in.smallLength, 0.0f, 0.0f);
+    return;
+  }
+  in.externalPressure = externalPressure;
+  MSGREG(msg::kConeJunctionExternalOnly, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  MSGREG(msg::kConeJunctionCylindersNoExcess, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  checkConeJunctions(in, out);
+}
+
+void checkCoverConeJunctions(const ComponentRecord& cone, const ComponentRecord& rearShell,
+                             Real smallEndInsideDiameter, Real pressure, Real temperature,
+                             ConeJunctionOutcome& out) {
+  EngineState& st = engine();
+  out = ConeJunctionOutcome{};
+  ConeJunctionInput in;
+  in.cone = cone;
+  in.pressure = pressure;
+  in.temperature = temperature;
+  in.halfAngle = cone(rec::head::kShapeValue);
+  in.largeCylinder = rearShell;
+  in.largeLength = st.inpval(Inpval::kConeLargeEndCylinderLength);
+  in.smallLength = st.inpval(Inpval::kConeSmallEndCylinderLength);
+  if (!(rearShell(rec::kThickness) > 0.0f && rearShell(rec::kCorrodedInsideDiameter) > 0.0f &&
+        rearShell(rec::kAllowableStress) > 0.0f)) {
+    MSGREG(msg::kConeJunctionNoLargeCylinder, 0, 0, 0, rearShell(rec::kThickness), rearShell(rec::kAllowableStress),
+           0.0f, 0.0f);
+    return;
+  }
+  // Appendix 1-4(e) at the small end, on its corroded bore.
+  const double c = cone(rec::kCorrosionAllowance);
+  const double E = cone(rec::kJointEfficiency) > 0.0f ? cone(rec::kJointEfficiency) : 1.0;
+  const double denominator = 2.0 * std::cos(static_cast<double>(in.halfAngle) / units::kDegreesPerRadianRounded) *
+                             (static_cast<double>(cone(rec::kAllowableStress)) * E - 0.6 * pressure);
+  const double bore = smallEndInsideDiameter > 0.0f ? smallEndInsideDiameter + 2.0 * c : 0.0;
+  if (!(bore > 0.0) || !(denominator > 0.0)) {
+    MSGREG(msg::kConeCoverNoSmallEnd, 0, 0, 0, smallEndInsideDiameter, cone(rec::kAllowableStress), 0.0f, 0.0f);
+    return;
+  }
+  in.smallEndRequired = static_cast<Real>(pressure * bore / denominator + c);
+  in.smallEndInsideDiameter = static_cast<Real>(bore);
+  if (in.smallEndInsideDiameter >= cone(rec::kCorrodedInsideDiameter)) {
+    MSGREG(msg::kConeJunctionEndsReversed, 0, 0, 0, in.smallEndInsideDiameter, cone(rec::kCorrodedInsideDiameter), 0.0f,
+           0.0f);
+    return;
+  }
+  Real stress = 0.0f;
+  const Real smallT = st.inpval(Inpval::kConeSmallEndCylinderThickness);
+  if (!coneEndCylinder(in.smallEndInsideDiameter, smallT, st.inpval(Inpval::kConeSmallEndCylinderMaterial), cone,
+                       pressure, temperature, in.smallCylinder, stress)) {
+    MSGREG(msg::kConeJunctionNoSmallCylinder, 0, 0, 0, smallT, stress, 0.0f, 0.0f);
+    return;
   }
   checkConeJunctions(in, out);
 }

@@ -33,6 +33,7 @@ struct ConeJunctionEnd {
 
 struct ConeJunctionOutcome {
   bool checked = false;      // both ends were checked
+  bool internal = false;     // the Appendix 1-5 check applies (an internal design pressure above 0)
   bool external = false;     // the Appendix 1-8 check was made
   Real pressure = 0.0f;      // P
   Real temperature = 0.0f;
@@ -61,6 +62,10 @@ struct ConeJunctionInput {
   Real temperature = 0.0f;
   Real halfAngle = 0.0f;
   Real externalPressure = 0.0f;        // 0: no Appendix 1-8 check
+  // The cone's net thickness needed under external pressure, as its own external-pressure
+  // design found it (0: no such design, the cone's thickness less its allowance, so that no
+  // cone thickness counts beyond the need).
+  Real coneExternalNet = 0.0f;
 };
 
 // The record of a cylinder at one end of a cone for the junction check: corroded inside
@@ -84,9 +89,32 @@ void checkConeJunctions(const ConeJunctionInput& in, ConeJunctionOutcome& out);
 void checkEnteredConeJunctions(const ComponentRecord& cone, Real pressure, Real temperature,
                                Real externalPressure, ConeJunctionOutcome& out);
 
+// The junctions of a cone designed for external pressure alone (no internal pressure: Appendix
+// 1-5 does not apply, 1655): its cylinders from the same items as above, both ends held against
+// Appendix 1-8 under the external pressure. The cone record carries the corroded large-end
+// inside diameter, thickness, allowance (inside and outside), material, allowable stress and
+// outside diameter; `smallEndInsideDiameter` is the corroded small-end bore. The refusals are
+// those above; both cylinder lengths are needed (1652), and a cone without a thickness or end
+// diameters above 0 is refused (1657).
+void checkExternalConeJunctions(const ComponentRecord& cone, Real smallEndInsideDiameter, Real halfAngle,
+                                Real coneExternalNet, Real temperature, Real externalPressure,
+                                ConeJunctionOutcome& out);
+
+// The junctions of a cone shell cover (the floating-head exchanger's rear cover, component 7)
+// under the shell side's internal pressure, by Appendix 1-5: the large end on the rear shell as
+// its design left it, the small end on the neck the job enters (items as above) at the entered
+// small-end inside diameter (uncorroded). The cone's required thickness at the small end is
+// that of Appendix 1-4(e), t = P D/(2 cos(alpha) (S E - 0.6 P)) + c, with D the corroded bore.
+// A small end without a bore, or S E not above 0.6 P, is refused (1659); the other refusals are
+// those of the entered cylinders.
+void checkCoverConeJunctions(const ComponentRecord& cone, const ComponentRecord& rearShell,
+                             Real smallEndInsideDiameter, Real pressure, Real temperature,
+                             ConeJunctionOutcome& out);
+
 // The junction page of a checked cone: for each end the cylinder, P/(Ss E1), Delta, Q, the
 // areas Ar and Ae, the ring; under external pressure the Appendix 1-8 areas, factors and
-// moments of inertia. Nothing is printed for a cone whose junctions were not checked.
+// moments of inertia. Nothing is printed for a cone whose junctions were not checked, and the
+// Appendix 1-5 page is left out of a cone under external pressure alone.
 void K_CJREP(std::string_view mode, const ConeJunctionOutcome& out);
 
 }  // namespace durno

@@ -101,7 +101,8 @@ void externalPage(std::string_view mode, const ConeJunctionOutcome& out) {
 void K_CJREP(std::string_view mode, const ConeJunctionOutcome& out) {
   if (!out.checked) return;
   if (!mode.empty() && mode.front() == 'D') K_PAGEHD(1, -2);
-  internalPage(mode, out);
+  // A cone under external pressure alone has no Appendix 1-5 check to report.
+  if (out.internal) internalPage(mode, out);
   if (out.external) externalPage(mode, out);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "extpressure/cone_junction_checks.hpp"
 #include "extpressure/ext_pressure.hpp"
 #include "flangereport/flange_report.hpp"
 #include "floatinghead/floating_head.hpp"
@@ -452,7 +453,10 @@ struct Kept {
   // the full report prints no page for a part not designed, whose record would print as a
   // design of zeros.
   bool rearShellDesigned = false, rearHeadDesigned = false;
+  ConeJunctionOutcome coneJunctions;  // the junctions of a cone shell cover (component 7)
 };
+
+constexpr I64 kConeCover = 6;  // the head kind of a cone
 
 // The floating-head cover's type code and ring angle for the floating-head design.
 void setCoverTypeAndAngle() {
@@ -562,9 +566,17 @@ void calculation() {
     DesignArguments a = shellArguments(flag);
     a.insideDiameter = &sb(Setblk::kRearShellInsideDiameter);
     a.outsideDiameter = &outside;
-    designHead(kRearHeadWords, integerPart(sb(Setblk::kRearHeadKindCode)) + 1, Setblk::kRearHeadCrownRadius, a,
-               kept.component7);
+    const I64 kind = integerPart(sb(Setblk::kRearHeadKindCode)) + 1;
+    designHead(kRearHeadWords, kind, Setblk::kRearHeadCrownRadius, a, kept.component7);
     keepHeadWords(static_cast<std::size_t>(Component::kFloatingHeadRearHead));
+    // A cone shell cover is checked at its junctions with the rear shell and its neck.
+    kept.coneJunctions = ConeJunctionOutcome{};
+    if (kind == kConeCover) {
+      driverProbe("checkCoverConeJunctions", ProbePoint::kBefore);
+      checkCoverConeJunctions(kept.component7, kept.component4, st.inpval(Inpval::kConeSmallEndIdHead5),
+                              sb(kRearHeadWords.pressure), sb(kRearHeadWords.temperature), kept.coneJunctions);
+      driverProbe("checkCoverConeJunctions", ProbePoint::kAfter);
+    }
   }
 
   // The floating-head flange results back in CALCWORK, and the snapshots of the flange report.
@@ -628,6 +640,11 @@ void showPart(I64 code, I64 partNumber, std::string_view mode) {
       headWordsToPrint(static_cast<std::size_t>(Component::kFloatingHeadRearHead));
       printInternalPressure(mode, Component::kFloatingHeadRearHead, partNumber, count,
                             composeComponentTitle(kTitleRearHead));
+      if (mode == kFullReportMode && kept.coneJunctions.checked) {
+        driverProbe("K_CJREP", ProbePoint::kBefore);
+        K_CJREP(mode, kept.coneJunctions);
+        driverProbe("K_CJREP", ProbePoint::kAfter);
+      }
       break;
     case Part::kCover:
       recordToPrint(kept.cover.all());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "extpressure/cone_junction_checks.hpp"
 #include "extpressure/ext_pressure.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/layout/calcwork.hpp"
@@ -162,8 +163,12 @@ constexpr int kExternalPressurePasses = 25;
 constexpr I64 kTitleCylinder = 13;
 constexpr I64 kTitleHead = 14;
 
+constexpr Real kConePart = 6.0f;            // PartType of a cone
+constexpr Real kConeOfTwoSections = 8.0f;   // PartType of a cone of two sections
+
 struct Driver12Kept {
   I64 partCount = 1;  // 2 when stiffening rings were designed (the report prints them too)
+  ConeJunctionOutcome coneJunctions;  // the junctions of a cone, by Appendix 1-8
 };
 
 // The input words every call of the driver sets in CALCWORK, and the design length.
@@ -198,6 +203,55 @@ Real externalPressureInputs() {
     cw(Calcwork::ExtPress::kRingCount) = static_cast<Real>(std::max(rings, 1.0));
   }
   return length;
+}
+
+// The junctions of the cone just designed for external pressure, at both its ends by Appendix
+// 1-8 under the job's external pressure. The cone as the design held it: the outside diameters
+// of its ends, its entered thickness (or, with none entered, the thickness its design found),
+// the inside and outside allowances, its material, allowable stress and half-apex angle; its
+// need under external pressure is the net thickness its design found.
+void coneJunctionCheck() {
+  EngineState& st = engine();
+  Words<358>& sb = st.setblk;
+  Words<600>& cw = st.calcwork;
+  auto record = [&](std::size_t word) { return cw(Calcwork::kExtPressFirst - 1 + word); };
+  Driver12Kept& kept = st.kept<Driver12Kept>();
+  kept.coneJunctions = ConeJunctionOutcome{};
+  if (sb(Setblk::kExternalPartType) == kConeOfTwoSections) {
+    MSGREG(msg::kConeJunctionTwoSections, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    return;
+  }
+  if (sb(Setblk::kExternalPartType) != kConePart) return;
+  const Real entered = sb(Setblk::kExternalThickness);
+  const Real t = entered > 0.0f ? entered : record(extpress::word::kDesignedTotal);
+  const Real inside = sb(Setblk::kExternalInsideCorrosion);
+  const Real c = inside + sb(Setblk::kExternalOutsideCorrosion);
+  const Real material = sb(Setblk::kExternalMaterial);
+  const Real temperature = sb(Setblk::kExternalDesignTemperature);
+  Real stress = record(extpress::word::kStressUsed);
+  if (!(stress > 0.0f) && material > 0.0f) {
+    Real temp = temperature;
+    PROP(PropertyCode::kAllowableStress, material, temp, 0.0f, 0.0f);
+    stress = st.matprop.value(Matprop::kValue);
+  }
+  ComponentRecord cone;
+  const Real DL = sb(Setblk::kExternalLargeEndDiameter);
+  cone(rec::kCorrodedInsideDiameter) = DL > 0.0f ? DL - 2.0f * t + 2.0f * inside : 0.0f;
+  cone(rec::kThickness) = t;
+  cone(rec::kOutsideDiameter) = DL;
+  cone(rec::kCorrosionAllowance) = c;
+  cone(rec::kRequiredWithAllowances) = c;  // no internal pressure: the allowance alone
+  cone(rec::kRequiredWithAllowancesAsDesigned) = c;
+  cone(rec::kJointEfficiency) = 1.0f;      // E1 = 1 for butt joints in compression (Appendix 1-8)
+  cone(rec::kAllowableStress) = stress;
+  cone(rec::kMaterial) = material;
+  const Real Ds = sb(Setblk::kExternalSmallEndDiameter);
+  const Real smallBore = Ds > 0.0f ? Ds - 2.0f * t + 2.0f * inside : 0.0f;
+  driverProbe("checkExternalConeJunctions", ProbePoint::kBefore);
+  checkExternalConeJunctions(cone, smallBore, record(extpress::word::kConeAngle),
+                             record(extpress::word::kDesignedNet), temperature, sb(Setblk::kExternalDesignPressure),
+                             kept.coneJunctions);
+  driverProbe("checkExternalConeJunctions", ProbePoint::kAfter);
 }
 
 void externalPressureCalculation(Real length) {
@@ -245,6 +299,7 @@ void externalPressureCalculation(Real length) {
   // and the Division 2 buckling values (words 217 and 248-291) that its report pages print.
   copyWords(cw, Calcwork::ExtPress::kPrintFirst, st.prtrec, Calcwork::ExtPress::kPrintFirst,
             Calcwork::ExtPress::kPrintWords);
+  coneJunctionCheck();
 }
 
 void externalPressureReport(std::string_view mode, bool untilEnd) {
@@ -257,6 +312,11 @@ void externalPressureReport(std::string_view mode, bool untilEnd) {
   };
   if (!untilEnd) {
     show();
+    if (st.kept<Driver12Kept>().coneJunctions.checked) {
+      driverProbe("K_CJREP", ProbePoint::kBefore);
+      K_CJREP(mode, st.kept<Driver12Kept>().coneJunctions);
+      driverProbe("K_CJREP", ProbePoint::kAfter);
+    }
     return;
   }
   // Shown again until the paging status asks to end.
