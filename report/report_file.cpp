@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct ReportFileState {
   std::FILE* file = nullptr;
   std::string path;  // the engine path it was opened under
   bool writeFailed = false;
+  std::unique_ptr<char[]> buffer;  // the stream's buffer, outliving the stream
 
   ReportFileState() = default;
   ReportFileState(const ReportFileState&) = delete;
@@ -76,7 +78,10 @@ std::FILE* openReportFile() {
     }
     return nullptr;
   }
-  std::setvbuf(f, nullptr, _IOFBF, kReportBuffer);
+  // A buffer of the stream's own (a null one would leave the size to the library, which then
+  // takes the file system's block).
+  if (!s.buffer) s.buffer = std::make_unique_for_overwrite<char[]>(kReportBuffer);
+  std::setvbuf(f, s.buffer.get(), _IOFBF, kReportBuffer);
   s.file = f;
   s.path = path;
   return f;
