@@ -34,6 +34,8 @@ constexpr std::size_t kMaxLineBytes = 1u << 20;
 constexpr std::size_t kReadChunk = 1u << 16;
 // Byte offsets stay well inside what the system can address.
 constexpr I64 kMaxOffset = I64{1} << 46;
+// Trace bytes held in memory before they are written out all the same.
+constexpr std::size_t kPendingLimit = 1u << 16;
 
 struct Unit {
   int fd = -1;
@@ -50,18 +52,31 @@ struct Unit {
   std::string readBuffer;    // formatted reads: bytes from readStart on
   I64 readStart = 0;
   I64 extent = -1;           // direct access: the file's end as far as the run knows it
+  std::string pending;       // trace lines not yet on disk: the bytes before pos
 
   bool open() const { return fd >= 0; }
 };
+
+bool writeAll(int fd, const std::byte* data, std::size_t n, I64 offset);
+
+// Puts the trace lines held in memory into the file, where they belong (just before pos).
+bool flushPending(Unit& u) {
+  if (u.pending.empty()) return true;
+  const I64 at = u.pos - static_cast<I64>(u.pending.size());
+  const bool ok = writeAll(u.fd, reinterpret_cast<const std::byte*>(u.pending.data()), u.pending.size(), at);
+  u.pending.clear();
+  return ok;
+}
 
 // Closes the file of a unit; returns an error text, "" when all went well. Touches nothing
 // but the unit, so the state's destructor may call it.
 std::string closeFile(Unit& u, bool deleteFile) {
   std::string problem;
   if (!u.open()) return problem;
+  if (!flushPending(u)) problem = "cannot write the last lines of " + u.native + ": " + std::strerror(errno);
   if (u.written && !u.direct && !u.readOnly) {
     // A sequential file ends after the last record written, as a rewrite of it would.
-    if (::ftruncate(u.fd, static_cast<off_t>(u.lastWriteEnd)) != 0)
+    if (::ftruncate(u.fd, static_cast<off_t>(u.lastWriteEnd)) != 0 && problem.empty())
       problem = "cannot cut " + u.native + " after its last record: " + std::strerror(errno);
   }
   if (::close(u.fd) != 0 && problem.empty()) problem = "cannot close " + u.native + ": " + std::strerror(errno);
@@ -270,7 +285,7 @@ Io writeLineTo(Unit& u, I64 unit, std::string_view line) {
   }
   std::string rec(line);
   rec += "\r\n";
-  if (u.pos > kMaxOffset || !writeAll(u.fd, reinterpret_cast<const std::byte*>(rec.data()), rec.size(), u.pos)) {
+  if (!flushPending(u) || u.pos > kMaxOffset || !writeAll(u.fd, reinterpret_cast<const std::byte*>(rec.data()), rec.size(), u.pos)) {
     refuse(unit, "writeLine", "write failed");
     return Io::Error;
   }
@@ -535,6 +550,10 @@ Io readLine(I64 unit, std::string& line) {
     refuse(unit, "readLine", "not a formatted sequential file");
     return Io::Error;
   }
+  if (!flushPending(*u)) {
+    refuse(unit, "readLine", "write failed");
+    return Io::Error;
+  }
   bool any = false;
   for (;;) {
     const I64 bufEnd = u->readStart + static_cast<I64>(u->readBuffer.size());
@@ -639,15 +658,17 @@ void writeTraceUnit(std::string_view line) {
   fs.traceBusy = true;
   Unit* t = traceUnit();
   if (t) {
-    std::string rec(line);
-    rec += "\r\n";
-    if (writeAll(t->fd, reinterpret_cast<const std::byte*>(rec.data()), rec.size(), t->pos)) {
-      t->readBuffer.clear();
-      t->pos += static_cast<I64>(rec.size());
-      t->written = true;
-      t->lastWriteEnd = t->pos;
-      chargeWorkingBytes(rec.size());
-    }
+    // The lines gather in memory and go to the file in one write at its close (or when
+    // another use of the file needs them there), one system call for the run's trace.
+    t->pending.append(line);
+    t->pending += "\r\n";
+    t->readBuffer.clear();
+    const std::size_t n = line.size() + 2;
+    t->pos += static_cast<I64>(n);
+    t->written = true;
+    t->lastWriteEnd = t->pos;
+    if (t->pending.size() >= kPendingLimit) (void)flushPending(*t);
+    chargeWorkingBytes(n);
   }
   fs.traceBusy = false;
 }

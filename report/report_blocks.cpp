@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,8 +52,22 @@ struct BlockIndex {
   std::vector<std::int32_t> entries;
 };
 
-bool isMarker(char c) { return c == '`' || c == '{' || c == '}' || c == '~'; }
-bool isPlaceholder(char c) { return c == '#' || c == '@'; }
+constexpr bool isMarker(char c) { return c == '`' || c == '{' || c == '}' || c == '~'; }
+constexpr bool isPlaceholder(char c) { return c == '#' || c == '@'; }
+
+// What a template character is to the merge: a field marker, a character printed as a blank
+// (placeholder, zero character) or one printed as it stands.
+enum class CharClass : std::uint8_t { Plain, Blank, Marker };
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+  std::array<CharClass, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    t[static_cast<std::size_t>(c)] = isMarker(ch)                         ? CharClass::Marker
+                                     : isPlaceholder(ch) || ch == '\0'    ? CharClass::Blank
+                                                                          : CharClass::Plain;
+  }
+  return t;
+}();
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -196,11 +211,15 @@ std::array<char, kValueLineLimit> workingValueLine(std::span<const char> valueLi
   return v;
 }
 
-std::size_t countFields(const std::array<char, kValueLineLimit>& v, std::size_t end) {
+// The fields of a value line (the blanking of its zero characters changes no separator, so
+// the line is counted as it stands).
+std::size_t countFields(std::span<const char> valueLine) {
+  const std::size_t end = valueLineEnd(valueLine);
+  if (end == std::string_view::npos) return 0;
   std::size_t fields = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < end; ++i) {
-    if (v[i] == kFieldSeparator) {
+    if (valueLine[i] == kFieldSeparator) {
       ++fields;
       start = i + 1;
     }
@@ -437,18 +456,23 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
   sr.valueLine = v;
   sr.fieldStart.fill(-1);
 
-  // 2. The page: the template with its markers, placeholders and zero characters blank.
+  // 2. The page: the template with its markers, placeholders and zero characters blank; the
+  //    places of the markers, in page order.
+  std::array<std::uint16_t, kPageSize> markerAt;
+  std::size_t markerCount = 0;
   for (std::size_t k = 0; k < size; ++k) {
     const char c = pageTemplate[k];
-    page[k] = (isMarker(c) || isPlaceholder(c) || c == '\0') ? ' ' : c;
+    const CharClass cls = kCharClasses[static_cast<unsigned char>(c)];
+    page[k] = cls == CharClass::Plain ? c : ' ';
+    if (cls == CharClass::Marker) markerAt[markerCount++] = static_cast<std::uint16_t>(k);
   }
 
   // 3. Each marker takes the next field.
   std::size_t next = 0;
   bool ended = false;
-  for (std::size_t k = 0; k < size && !ended; ++k) {
+  for (std::size_t m = 0; m < markerCount && !ended; ++m) {
+    const std::size_t k = markerAt[m];
     const char marker = pageTemplate[k];
-    if (!isMarker(marker)) continue;
     std::size_t j = next;
     while (j < end && v[j] != kFieldSeparator) ++j;
     const std::size_t fieldStart = next;
@@ -521,7 +545,10 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
   // 4. Note spans "[[...]]" within a row print as blanks (the closing pair may begin in
   //    column 80).
   for (std::size_t k = 0; k + 1 < size;) {
-    if (page[k] == '[' && page[k + 1] == '[') {
+    const void* open = std::memchr(page.data() + k, '[', size - 1 - k);
+    if (open == nullptr) break;
+    k = static_cast<std::size_t>(static_cast<const char*>(open) - page.data());
+    if (page[k + 1] == '[') {
       const std::size_t rowEnd = k / kPageColumns * kPageColumns + kPageColumns - 1;
       std::size_t close = 0;
       bool found = false;
@@ -723,9 +750,7 @@ void WriteReportBlock(const char* mode, const char* blockId, std::span<const cha
   // A writer and its template out of step: every value after the gap would fill the wrong
   // marker, so say so.
   {
-    std::size_t end = 0;
-    const auto v = workingValueLine(valueLine, end);
-    const std::size_t values = countFields(v, end);
+    const std::size_t values = countFields(valueLine);
     const std::size_t markers = countMarkers(pageTemplate);
     if (values != markers)
       traceLine("WriteReportBlock: block " + id + " has " + std::to_string(markers) + " field markers and " +

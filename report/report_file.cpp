@@ -1,8 +1,10 @@
 #include "report/report_file.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ struct ReportFileState {
   std::FILE* file = nullptr;
   std::string path;  // the engine path it was opened under
   bool writeFailed = false;
+  std::unique_ptr<char[]> buffer;  // the stream's buffer, outliving the stream
 
   ReportFileState() = default;
   ReportFileState(const ReportFileState&) = delete;
@@ -75,7 +78,10 @@ std::FILE* openReportFile() {
     }
     return nullptr;
   }
-  std::setvbuf(f, nullptr, _IOFBF, kReportBuffer);
+  // A buffer of the stream's own (a null one would leave the size to the library, which then
+  // takes the file system's block).
+  if (!s.buffer) s.buffer = std::make_unique_for_overwrite<char[]>(kReportBuffer);
+  std::setvbuf(f, s.buffer.get(), _IOFBF, kReportBuffer);
   s.file = f;
   s.path = path;
   return f;
@@ -98,14 +104,18 @@ bool rowIsBlank(std::string_view row79) {
   return std::all_of(row79.begin(), row79.end(), [](char c) { return c == ' '; });
 }
 
-// Row r (from 0) of a page: 80 characters with zero characters made blank.
-std::string pageRow(std::span<const char> page, std::size_t r) {
-  std::string row(kPageColumns, ' ');
+// Row r (from 0) of a page into row: 80 characters with zero characters made blank.
+void fillPageRow(std::span<const char> page, std::size_t r, std::span<char, kPageColumns> row) {
   for (std::size_t c = 0; c < kPageColumns; ++c) {
     const std::size_t at = r * kPageColumns + c;
     const char ch = at < page.size() ? page[at] : ' ';
     row[c] = ch == '\0' ? ' ' : ch;
   }
+}
+
+std::string pageRow(std::span<const char> page, std::size_t r) {
+  std::string row(kPageColumns, ' ');
+  fillPageRow(page, r, std::span<char, kPageColumns>(row.data(), kPageColumns));
   return row;
 }
 
@@ -120,19 +130,19 @@ bool leftOut(char control, bool blank) { return control == 'x' || ((control == '
 
 // The alignment markers of a template row: "{", "}" and "~" in their columns, ending after
 // the last of them.
-std::string markerText(std::span<const char> pageTemplate, std::size_t r) {
-  std::string out(kPageColumns, ' ');
+void appendMarkerText(std::string& out, std::span<const char> pageTemplate, std::size_t r) {
+  const std::size_t from = out.size();
   std::size_t last = 0;
   for (std::size_t c = 0; c < kPageColumns; ++c) {
     const std::size_t at = r * kPageColumns + c;
     const char ch = at < pageTemplate.size() ? pageTemplate[at] : ' ';
     if (ch == '{' || ch == '}' || ch == '~') {
-      out[c] = ch;
+      out.resize(from + c, ' ');
+      out += ch;
       last = c + 1;
     }
   }
-  out.resize(last);
-  return out;
+  out.resize(from + last);
 }
 
 std::string twoColumns(long v) {
@@ -258,9 +268,11 @@ std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> 
   if (!f) return -1;
 
   std::string bytes = drawingLines(page, pageTemplate);
+  bytes.reserve(bytes.size() + kPageRows * (2 * kPageColumns + 8));
+  std::array<char, kPageColumns> row;
   for (std::size_t r = 0; r < kPageRows; ++r) {
-    const std::string row = pageRow(page, r);
-    const std::string_view text79 = std::string_view(row).substr(0, kPageColumns - 1);
+    fillPageRow(page, r, row);
+    const std::string_view text79(row.data(), kPageColumns - 1);
     const bool blank = rowIsBlank(text79);
     const char control = controlOf(pageTemplate, r);
     if (endsPage(control, blank)) break;
@@ -274,7 +286,7 @@ std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> 
     bytes += ' ';
     bytes += '\t';
     bytes += control;
-    if (r + 1 < kPageRows) bytes += markerText(pageTemplate, r);
+    if (r + 1 < kPageRows) appendMarkerText(bytes, pageTemplate, r);
     bytes += kLineEndBytes;
   }
   writeOut(f, bytes);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <cstdio>
 
@@ -19,8 +20,12 @@ constexpr std::size_t kTextNameLimit = 127;  // WriteNamedText
 constexpr std::size_t kTextLimit = 127;      // a text value
 constexpr std::size_t kListTextLimit = 255;  // an element of a text list
 
+// The buffer of the results stream: a run's named results go out in a write or two.
+constexpr std::size_t kResultsBuffer = 64 * 1024;
+
 struct ResultsStream {
   std::FILE* file = nullptr;
+  std::unique_ptr<char[]> buffer;  // the stream's buffer, outliving the stream
   ~ResultsStream() {
     if (file) std::fclose(file);
   }
@@ -175,7 +180,12 @@ void OpenResultsFile(const char* path) {
   if (!path || !*path) return;
   // Binary append: the line ends are written as CR LF explicitly.
   rs.file = std::fopen(path, "ab");
-  if (!rs.file) traceLine(std::string("OpenResultsFile: cannot open ") + path + "; no named results");
+  if (!rs.file) {
+    traceLine(std::string("OpenResultsFile: cannot open ") + path + "; no named results");
+    return;
+  }
+  if (!rs.buffer) rs.buffer = std::make_unique_for_overwrite<char[]>(kResultsBuffer);
+  std::setvbuf(rs.file, rs.buffer.get(), _IOFBF, kResultsBuffer);
 }
 
 void CloseResultsFile() {
