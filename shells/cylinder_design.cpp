@@ -139,7 +139,7 @@ class CylinderDesign {
         rec_(record) {}
 
   void run();
-  void takeExternal(CylinderExternal* external) { ext_ = external; }
+  void takeExternal(PartExternal* external) { ext_ = external; }
 
  private:
   // Where a pass of the design starts again: with the job's material (an alternative taken),
@@ -214,7 +214,7 @@ class CylinderDesign {
   Real& dcArg_;
   const Real div2Class_, fullEff_, extra_;
   ComponentRecord& rec_;
-  CylinderExternal* ext_ = nullptr;  // the caller's external-pressure thicknesses (none: nullptr)
+  PartExternal* ext_ = nullptr;  // the caller's external-pressure thicknesses (none: nullptr)
 
   // Working values.
   I64 n_ = 0;          // the component number for the component rules and CMPTAB (0: none)
@@ -1339,7 +1339,7 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
              Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record,
-             CylinderExternal* external) {
+             PartExternal* external) {
   if (partDesignCallNotes()) logStubCall("K_BCYLX", component, designPressure, designTemperature, material);
   CylinderDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode,
                         corrosionAllowance, jointEfficiency, material, thickness, insideDiameter, outsideDiameter,

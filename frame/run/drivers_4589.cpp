@@ -124,7 +124,7 @@ struct DesignArguments {
 // The cylinder design of one part, with component number 0 (the driver has set JOBCTL word
 // 10 itself), into the given record, with the external-pressure thicknesses it exchanges.
 void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecord& record,
-                    CylinderExternal* external = nullptr) {
+                    PartExternal* external = nullptr) {
   Words<358>& sb = engine().setblk;
   Real otherLoadings = 0.0f, ambient = 0.0f, minimum = 0.0f, extra = 0.0f;
   driverOutputProbe("K_BCYLX", ProbePoint::kBefore, {record.all()});
@@ -139,7 +139,7 @@ void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecor
 // the head's three dimensions (crown radius, knuckle radius, shape value) lie in the SETBLK
 // words from the given first one on.
 void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const DesignArguments& a,
-                ComponentRecord& record) {
+                ComponentRecord& record, PartExternal* external = nullptr) {
   Words<358>& sb = engine().setblk;
   Real headKind = static_cast<Real>(kind);
   Real arg17 = 0.0f, arg19 = 0.0f, arg20 = 0.0f, arg24 = 0.0f;
@@ -147,7 +147,7 @@ void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const Desi
   K_BCOVX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
           sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, headKind, sb(dimensions),
           sb(dimensions + 1), sb(dimensions + 2), sb(Setblk::kTemaClass), arg17, sb(Setblk::kConfigCode), arg19, arg20,
-          *a.designCode, *a.radiography, *a.fullEfficiency, arg24, record);
+          *a.designCode, *a.radiography, *a.fullEfficiency, arg24, record, external);
   driverOutputProbe("K_BCOVX", ProbePoint::kAfter, {record.all()});
 }
 
@@ -697,8 +697,9 @@ struct Kept {
   // The cylinder's UG-16 minimum as its design left it: the print record's word for it holds
   // the reinforcement results in this configuration.
   Real shellUg16Minimum = 0.0f;
-  // UG-45(b)(2): the cylinder's thickness at the external pressure by its internal-pressure
-  // formula with E = 1, allowances included (0 without an external pressure or for a head).
+  // UG-45(b)(2): the shell's or head's thickness at the external pressure by its own
+  // internal-pressure formula with E = 1, allowances included (0 without an external pressure
+  // or for a given shell).
   Real shellUg45External = 0.0f;
   // The external-pressure designs (UG-28, UG-33) of the shell and of the neck, when the job
   // gives an external pressure: their ExtPressRecords and whether each was made.
@@ -852,9 +853,11 @@ void calculation(Real pad) {
   DesignArguments a = shellArguments(flag);
   a.designCode = &sb(Setblk::kDesignCodeAsEntered);
   a.radiography = &sb(Setblk::kNozzleDiv2RadiographyClass);
+  PartExternal external{.pressure = std::max(sb(Setblk::kExternalDesignPressure), 0.0f)};
   if (isHead(kind)) {
     FULLEFF(1, sb(Setblk::kMainMaterial), 0.0f, flag);
-    designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell);
+    designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell,
+               &external);
     keepHeadWords(static_cast<std::size_t>(Component::kNozzleParentHead));
   } else if (kind == kGivenShell) {
     givenShell(kept.shell);
@@ -862,11 +865,10 @@ void calculation(Real pad) {
     FULLEFF(2, sb(Setblk::kMainMaterial), 0.0f, flag);
     kept.shell(rec::kJointEfficiency) = sb(Setblk::kMainJointEfficiency);
     kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(Setblk::kShellSecondJointEfficiency));
-    CylinderExternal external{.pressure = std::max(sb(Setblk::kExternalDesignPressure), 0.0f)};
     designCylinder(kComponent2Words, a, kept.shell, &external);
     kept.shellUg16Minimum = cw(Calcwork::Neck::kUg16Minimum);
-    kept.shellUg45External = external.thickness;
   }
+  kept.shellUg45External = external.thickness;
 
   // The nozzle neck, a cylinder carrying the shell's required thickness as its neck value.
   Real neck = kept.shell(rec::kRequiredWithE2);
@@ -879,7 +881,7 @@ void calculation(Real pad) {
   a.insideDiameter = &inside;
   a.outsideDiameter = &sb(Setblk::kNozzleOutsideDiameter);
   a.neckValue = neck;
-  CylinderExternal neckExternal{.parentThickness = kept.shellUg45External};
+  PartExternal neckExternal{.parentThickness = kept.shellUg45External};
   designCylinder(kNozzleWords, a, kept.nozzle, &neckExternal);
   externalDesigns(kept);
   // UG-45(a) takes the neck's thickness for external pressure too: with it known the neck is

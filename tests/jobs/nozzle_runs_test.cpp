@@ -284,6 +284,30 @@ TEST(NozzleRunTest, ExternalPressureEntersTheNecksUg45) {
   expectFinite(r);
 }
 
+// NOZEXT1's opening in a formed head instead: UG-45(b)(2) takes the head's own formula at the
+// 15 psi external pressure with E = 1 (c = 0.125 in):
+//   2:1 ellipsoidal, inside basis D = 48 + 2 x 0.125 = 48.25 in, K = 1:
+//     15 x 48.25 x 1 / (2 x 20,000 - 0.2 x 15) + 0.125 = 723.75 / 39,997 + 0.125 = 0.1431 in;
+//   torispherical, L = 49.375 in and M = 1.744 as its page prints them:
+//     15 x 49.375 x 1.744 / (40,000 - 3) + 0.125 = 1,291.65 / 39,997 + 0.125 = 0.1573 in.
+TEST(NozzleRunTest, AHeadGivesTheNeckItsUg45ExternalThickness) {
+  const struct {
+    const char* kind;
+    const char* line;
+  } cases[] = {{"3", "UG-45(b)(2) ext. pressure .. 0.1431 in      UG-45(a) ta ..... 0.19 in"},
+               {"4", "UG-45(b)(2) ext. pressure .. 0.1573 in      UG-45(a) ta ..... 0.19 in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, test::sampleJobWith(externalSample(), {{"'','NozzleShellKind','','1',262,1",
+                                                     std::string("'','NozzleShellKind','','1',262,") + c.kind}}));
+    ASSERT_FALSE(r.aborted);
+    EXPECT_TRUE(inOrder(pageText(r), {"INTERNAL PRESSURE - NOZZLE NECK", c.line}));
+    expectFinite(r);
+  }
+}
+
 // A neck whose UG-28 thickness governs its UG-45 minimum is designed to it: NOZEXT1 at 150 psi
 // external with a 500 in neck length and no entered wall. tb1 = tb2 = 0.3068 in (the same
 // formula at the same pressure), the neck's UG-28 net thickness is 0.195 in, so ta = 0.195 +

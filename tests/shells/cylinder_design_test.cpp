@@ -706,7 +706,7 @@ TEST(CylinderDesign, NeckTakesItsCallersExternalThicknesses) {
   a.id = 0;
   a.od = 4.5f;
   a.neck = 0.1561603f;
-  CylinderExternal external{.parentThickness = 0.3f, .neckNetThickness = 0.25f};
+  PartExternal external{.parentThickness = 0.3f, .neckNetThickness = 0.25f};
   K_BCYLX(a.component, a.S, a.P, a.T, a.rt, a.c, a.E, a.material, a.t, a.id, a.od, a.neck, a.otherLoadings, a.tema,
           a.config, a.ambient, a.minimum, a.designCode, a.div2Class, a.fullEfficiency, a.extra, a.rec, &external);
   const Words<600>& cw = job.st.calcwork;
@@ -733,7 +733,7 @@ TEST(CylinderDesign, ShellGivesItsUg45ExternalThickness) {
   job.materials[1001] = plate();
   Call a;
   a.component = 0;
-  CylinderExternal external{.pressure = 15.0f};
+  PartExternal external{.pressure = 15.0f};
   K_BCYLX(a.component, a.S, a.P, a.T, a.rt, a.c, a.E, a.material, a.t, a.id, a.od, a.neck, a.otherLoadings, a.tema,
           a.config, a.ambient, a.minimum, a.designCode, a.div2Class, a.fullEfficiency, a.extra, a.rec, &external);
   EXPECT_TRUE(near(external.thickness, 0.140544));
