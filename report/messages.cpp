@@ -17,6 +17,17 @@ struct RaisedLog {
   std::vector<RaisedMessage> all;
 };
 
+struct RepeatGuard {
+  bool on = false;
+};
+
+bool alreadyRaised(I64 number, I64 component, Real first, Real second) {
+  for (const RaisedMessage& m : engine().kept<RaisedLog>().all) {
+    if (m.number == number && m.component == component && m.first == first && m.second == second) return true;
+  }
+  return false;
+}
+
 // Slots 1..k hold pairs; a slot whose component is 0 is free.
 struct MessageRegister {
   struct Pair {
@@ -37,6 +48,11 @@ I64 currentComponent() {
 
 const std::vector<RaisedMessage>& raisedMessages() { return engine().kept<RaisedLog>().all; }
 
+RepeatedDesign::RepeatedDesign() : outer_(!engine().kept<RepeatGuard>().on) { engine().kept<RepeatGuard>().on = true; }
+RepeatedDesign::~RepeatedDesign() {
+  if (outer_) engine().kept<RepeatGuard>().on = false;
+}
+
 void MSGREG(I64 number, I64 kind, I64 i1, I64 i2, I64 i3, Real first, Real second, Real r3, Real r4) {
   (void)i1;
   (void)i2;
@@ -44,6 +60,7 @@ void MSGREG(I64 number, I64 kind, I64 i1, I64 i2, I64 i3, Real first, Real secon
   (void)r3;
   (void)r4;
   const I64 c = currentComponent();
+  if (engine().kept<RepeatGuard>().on && alreadyRaised(number, c, first, second)) return;
   engine().kept<RaisedLog>().all.push_back({number, kind, c, first, second});
 
   MessageRegister& reg = engine().kept<MessageRegister>();

@@ -41,4 +41,18 @@ struct RaisedMessage {
 };
 const std::vector<RaisedMessage>& raisedMessages();
 
+// While one lives, a message that repeats one already raised in the run (the same number,
+// component and values) is not raised again: a part designed a second time with more to go on
+// (a nozzle neck after its external-pressure design) says each thing once.
+class RepeatedDesign {
+ public:
+  RepeatedDesign();
+  ~RepeatedDesign();
+  RepeatedDesign(const RepeatedDesign&) = delete;
+  RepeatedDesign& operator=(const RepeatedDesign&) = delete;
+
+ private:
+  bool outer_;
+};
+
 }  // namespace durno

@@ -139,6 +139,7 @@ class CylinderDesign {
         rec_(record) {}
 
   void run();
+  void takeExternal(PartExternal* external) { ext_ = external; }
 
  private:
   // Where a pass of the design starts again: with the job's material (an alternative taken),
@@ -180,6 +181,7 @@ class CylinderDesign {
   double longitudinalEfficiency() const;
   bool circumferentialInRange(double t, double allowances, const char* variant);
   void fillNeckWords(double stdWall, double ug16Base, double parentExternal);
+  double neckExternalRequired() const;
   double standardWall();
   void nozzleNeck();
   void traceMaterialBound();
@@ -212,6 +214,7 @@ class CylinderDesign {
   Real& dcArg_;
   const Real div2Class_, fullEff_, extra_;
   ComponentRecord& rec_;
+  PartExternal* ext_ = nullptr;  // the caller's external-pressure thicknesses (none: nullptr)
 
   // Working values.
   I64 n_ = 0;          // the component number for the component rules and CMPTAB (0: none)
@@ -648,9 +651,11 @@ void CylinderDesign::requiredThickness() {
   if (within(n_, cn::kChannel, cn::kRearChannel) ||
       (within(n_, cn::kFrontHead, cn::kShellCover) && own(n_, cn::kMadeFromPipeOffset, Cmptab::kMadeFromPipe) == 1.0f))
     pe = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
+  if (ext_ != nullptr && ext_->pressure > 0) pe = std::fabs(ext_->pressure);
   if (pe > 0) {
-    setOwn(n_, 0, Cmptab::kExternalThickness,
-           CYLTHK(static_cast<Real>(pe), ro, r, static_cast<Real>(S_), 1.0f, ra, rx));
+    const Real te = CYLTHK(static_cast<Real>(pe), ro, r, static_cast<Real>(S_), 1.0f, ra, rx);
+    setOwn(n_, 0, Cmptab::kExternalThickness, te);
+    if (ext_ != nullptr) ext_->thickness = te;
   }
   // UG-27(c)(2): the longitudinal stress on the circumferential seams, with their efficiency
   // (the second efficiency the rules or the job give) and the longitudinal S (S / 0.85 for a
@@ -821,6 +826,13 @@ void CylinderDesign::secondEfficiency() {
   ut_ = pipe_ ? kMillUnderTolerance * (enteredT_ > 0 ? static_cast<double>(enteredT_) : t_) : 0.0;
 }
 
+// The neck's thickness for external pressure with the allowances of its internal-pressure
+// thickness (0 when the caller gives no UG-28 thickness of the neck).
+double CylinderDesign::neckExternalRequired() const {
+  if (ext_ == nullptr || !(ext_->neckNetThickness > 0)) return 0.0;
+  return ext_->neckNetThickness + allowance_ + x_;
+}
+
 // The UG-45 words of one pass with the current under-tolerance.
 void CylinderDesign::fillNeckWords(double stdWall, double ug16Base, double parentExternal) {
   Words<600>& cw = st_.calcwork;
@@ -830,7 +842,10 @@ void CylinderDesign::fillNeckWords(double stdWall, double ug16Base, double paren
   const double w244 = w245_ + extras;
   double w203 = stdWall * kPipeWallFraction + extras;
   if (derivedDiameter_ && w244 >= w203) w203 = w244;
-  const double w204 = tReq_ + ut_ + x_;
+  // UG-45(a): the larger of the neck's thicknesses for internal and for external pressure, each
+  // with the allowances its required thickness carries.
+  const double required = std::max(tReq_, neckExternalRequired());
+  const double w204 = required + ut_ + x_;
   const double w206 = otherLoadings_ > 0 ? otherLoadings_ + extras : 0.0;
   const double w207 = ug16Base + extras;
   const double w208 = parentExternal > 0 ? parentExternal + ut_ + x_ : 0.0;
@@ -842,7 +857,7 @@ void CylinderDesign::fillNeckWords(double stdWall, double ug16Base, double paren
   const double w243 = std::max(w241, w242);
   const double w240 = std::min(w243, w244);
   const double w247 = otherLoadings_ > 0 ? otherLoadings_ + c_ : 0.0;
-  const double w246 = tReq_;
+  const double w246 = required;
   const double w239 = std::max(w246, w247);
   const double w238 = std::max(w239, w240);
   auto put = [&cw](std::size_t w, double v) { cw(w) = static_cast<Real>(v); };
@@ -947,6 +962,7 @@ void CylinderDesign::nozzleNeck() {
   double parentExternal = parent >= 1 ? st_.cmptab.get(parent, Cmptab::kExternalThickness) : 0.0f;
   if (nozzle_ && own(n_, cn::kNozzleSecondRowOffset, Cmptab::kMaterial) > 0)
     parentExternal = own(n_, cn::kNozzleSecondRowOffset, Cmptab::kExternalThickness);
+  if (ext_ != nullptr && ext_->parentThickness > 0) parentExternal = ext_->parentThickness;
 
   for (int pass = 1;; ++pass) {
     fillNeckWords(stdWall, ug16Base, parentExternal);
@@ -1322,13 +1338,15 @@ void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real& radiographyCode, Real& corrosionAllowance, Real& jointEfficiency, Real& material,
              Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
-             Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record) {
+             Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record,
+             PartExternal* external) {
   if (partDesignCallNotes()) logStubCall("K_BCYLX", component, designPressure, designTemperature, material);
   CylinderDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode,
                         corrosionAllowance, jointEfficiency, material, thickness, insideDiameter, outsideDiameter,
                         neckValue, otherLoadingsThickness, temaClass, configCode, ambientTemperature,
                         minimumThickness, designCode, div2RadiographyClass, fullEfficiencyFlag, extraAllowance,
                         record);
+  design.takeExternal(external);
   design.run();
 }
 

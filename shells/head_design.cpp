@@ -148,6 +148,7 @@ class HeadDesign {
         rec_(record) {}
 
   void run();
+  void takeExternal(PartExternal* external) { ext_ = external; }
 
  private:
   enum class Cycle { Designed, Restart, Stop, Closing };
@@ -173,6 +174,7 @@ class HeadDesign {
   void record();
   void checks();
   void closing();
+  Real ug45ExternalThickness();
   void divisionTwoCheck();
   void last();
 
@@ -219,6 +221,7 @@ class HeadDesign {
   Real& fullEfficiency_;
   Real& further_;
   ComponentRecord& rec_;
+  PartExternal* ext_ = nullptr;  // the caller's external pressure and the thickness for it
 
   Real ambientT_ = 0.0f;
   Real mawp_ = 0.0f, map_ = 0.0f;
@@ -310,6 +313,7 @@ void HeadDesign::start() {
     else if (is(Component::kChannel) || is(Component::kRearChannel))
       pext = std::fabs(st_.jobctl(Jobctl::kExternalPressureTubeSide));
   }
+  if (ext_ != nullptr && ext_->pressure > 0) pext = std::fabs(ext_->pressure);
   w_.Pext = pext;
 
   // The head results in CALCWORK belong to this part only.
@@ -1138,6 +1142,19 @@ void HeadDesign::checks() {
   }
 }
 
+// UG-45(b)(2): the head's own internal-pressure formula at the external pressure with E = 1 on
+// the head's final geometry, allowances included.
+Real HeadDesign::ug45ExternalThickness() {
+  HeadDesignWork probe = w_;
+  probe.P = static_cast<Real>(std::fabs(ext_->pressure));
+  probe.Pext = 0.0f;
+  const bool tori = w_.type == part_type::kTorispherical;
+  // The basis the head was designed on: the inside diameter when one is given.
+  Real od = w_.insideDiameter > 0 ? 0.0f : w_.od, K = w_.K;
+  return shells::headThickness(probe, calcType(), od, w_.corrodedId, w_.S, 1.0f, tori ? w_.M : w_.shape, K,
+                               tori ? w_.Lc : crownForThickness(), tori ? w_.Lt : 0.0f, tori ? w_.rc : 0.0f);
+}
+
 void HeadDesign::closing() {
   const I64 n = w_.component;
   const Real t = rec_(rec::kThickness), required = rec_(rec::kRequiredWithAllowancesAsDesigned);
@@ -1145,6 +1162,7 @@ void HeadDesign::closing() {
     MSGREG(msg::kBelowRequired, 0, 0, 0, required, t, 0.0f, 0.0f);
   }
   st_.cmptab(n, Cmptab::kExternalThickness) = w_.tExt;
+  if (ext_ != nullptr && ext_->pressure > 0) ext_->thickness = ug45ExternalThickness();
   const bool attachedHead = n >= Component::kFirstAttachedHead && n <= Component::kLastAttachedHead;
   if (attachedHead && (w_.type == part_type::kEllipsoidal || w_.type == part_type::kTorispherical)) {
     st_.cmptab(n, Cmptab::kPartCrownRadius) = checkL_ - w_.c;
@@ -1244,12 +1262,13 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real insideDiameter, Real outsideDiameter, Real partType, Real crownPercent, Real knucklePercent,
              Real shapeValue, Real temaClass, Real ambientTemperature, Real /*configCode*/, Real neckLimit,
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
-             Real furtherAllowance, ComponentRecord& record) {
+             Real furtherAllowance, ComponentRecord& record, PartExternal* external) {
   if (partDesignCallNotes()) logStubCall("K_BCOVX", component, designPressure, designTemperature, material, partType);
   HeadDesign design(component, allowableStress, designPressure, designTemperature, radiographyCode, corrosionAllowance,
                     jointEfficiency, material, thickness, insideDiameter, outsideDiameter, partType, crownPercent,
                     knucklePercent, shapeValue, temaClass, ambientTemperature, neckLimit, thicknessFloor, designCode,
                     constructionCategory, fullEfficiencyFlag, furtherAllowance, record);
+  design.takeExternal(external);
   design.run();
 }
 

@@ -366,7 +366,7 @@ constexpr Field kCylinderEnding[] = {
     choice(C::kB),                                                // 33 required thickness with E2, "-" for component 38
 };
 
-// Nozzle-neck ending, "K_AC0087", fields 26-33.
+// Nozzle-neck ending, "K_AC0087", fields 26-34.
 constexpr Field kNeckEnding[] = {
     word(Calcwork::Neck::kOtherLoadingsWithAllowances, "E00A4200", kLength),  // 26 thickness for other loadings
     wordNonZeroOrDash(Calcwork::Neck::kUg45Tb, "E00A4200", kLength),          // 27 tb
@@ -376,6 +376,7 @@ constexpr Field kNeckEnding[] = {
     word(Calcwork::Neck::kUg16Minimum, "E00A4200", kLength),                  // 31 UG-16 minimum
     choice(C::kA),                                                            // 32 nozzle type 6 line or " "
     wordNonZeroOrDash(Calcwork::Neck::kUg45b2, "E00A4200", kLength),          // 33 external-pressure thickness
+    word(Calcwork::Neck::kUg45Ta, "E00A4200", kLength),                       // 34 ta, internal or external
 };
 
 // Nominal-thickness check, "K_AC0088": the thickness below the UG-45 thickness.

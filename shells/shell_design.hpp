@@ -33,11 +33,27 @@ namespace durno {
 // 19 radiography class of design code 2, 20 full-efficiency flag, 21 extra allowance
 // 22 the ComponentRecord of the part (in/out)
 // The UG-45 values of a neck go to the NeckRecord words of CALCWORK.
+// The optional last argument carries the external-pressure thicknesses of a part designed
+// without a component number, which has no CMPTAB column to leave them in or read them from
+// (the head design takes it too, for its pressure and thickness).
+struct PartExternal {
+  // In: the part's external design pressure (0: none). Out: its thickness at that pressure by
+  // its own internal-pressure formula with E = 1, allowances included: the UG-45(b)(2)
+  // thickness of a shell for a neck on it.
+  Real pressure = 0.0f;
+  Real thickness = 0.0f;
+  // In, a neck: the parent's UG-45(b)(2) thickness (0: the parent's CMPTAB value, if any), and
+  // the neck's own net thickness for external pressure by UG-28, which UG-45(a) compares with
+  // its thickness for internal pressure (0: none).
+  Real parentThickness = 0.0f;
+  Real neckNetThickness = 0.0f;
+};
 void K_BCYLX(I64 component, Real allowableStress, Real designPressure, Real designTemperature,
              Real& radiographyCode, Real& corrosionAllowance, Real& jointEfficiency, Real& material,
              Real thickness, Real& insideDiameter, Real& outsideDiameter, Real neckValue, Real otherLoadingsThickness,
              Real temaClass, Real configCode, Real ambientTemperature, Real minimumThickness, Real& designCode,
-             Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record);
+             Real div2RadiographyClass, Real fullEfficiencyFlag, Real extraAllowance, ComponentRecord& record,
+             PartExternal* external = nullptr);
 
 // Head or cover design of one component under internal pressure (Appendix 1-4, UG-32, UG-34,
 // Appendix 1-6, UG-27(d), UG-16; the Division 2 head check when the job selects it), in the
@@ -74,7 +90,7 @@ void K_BCOVX(I64 component, Real allowableStress, Real designPressure, Real desi
              Real insideDiameter, Real outsideDiameter, Real partType, Real crownPercent, Real knucklePercent,
              Real shapeValue, Real temaClass, Real ambientTemperature, Real configCode, Real neckLimit,
              Real thicknessFloor, Real& designCode, Real constructionCategory, Real fullEfficiencyFlag,
-             Real furtherAllowance, ComponentRecord& record);
+             Real furtherAllowance, ComponentRecord& record, PartExternal* external = nullptr);
 
 // The head design leaves, beside the part's 50-word record, its Appendix 1-4(f) knuckle values
 // in CALCWORK words 212-237 and its Division 2 head values in words 260-284, which the

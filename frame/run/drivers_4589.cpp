@@ -33,6 +33,7 @@
 #include "nozzles/nozzle_results.hpp"
 #include "nozzles/reinforcement.hpp"
 #include "report/message_catalogue.hpp"
+#include "report/messages.hpp"
 #include "report/page_heading.hpp"
 #include "shells/component_record.hpp"
 #include "shells/ip_report.hpp"
@@ -122,15 +123,16 @@ struct DesignArguments {
 };
 
 // The cylinder design of one part, with component number 0 (the driver has set JOBCTL word
-// 10 itself), into the given record.
-void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecord& record) {
+// 10 itself), into the given record, with the external-pressure thicknesses it exchanges.
+void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecord& record,
+                    PartExternal* external = nullptr) {
   Words<358>& sb = engine().setblk;
   Real otherLoadings = 0.0f, ambient = 0.0f, minimum = 0.0f, extra = 0.0f;
   driverOutputProbe("K_BCYLX", ProbePoint::kBefore, {record.all()});
   K_BCYLX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
           sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, a.neckValue, otherLoadings,
           sb(Setblk::kTemaClass), sb(Setblk::kConfigCode), ambient, minimum, *a.designCode, *a.radiography,
-          *a.fullEfficiency, extra, record);
+          *a.fullEfficiency, extra, record, external);
   driverOutputProbe("K_BCYLX", ProbePoint::kAfter, {record.all()});
 }
 
@@ -138,7 +140,7 @@ void designCylinder(const PartWords& w, const DesignArguments& a, ComponentRecor
 // the head's three dimensions (crown radius, knuckle radius, shape value) lie in the SETBLK
 // words from the given first one on.
 void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const DesignArguments& a,
-                ComponentRecord& record) {
+                ComponentRecord& record, PartExternal* external = nullptr) {
   Words<358>& sb = engine().setblk;
   Real headKind = static_cast<Real>(kind);
   Real arg17 = 0.0f, arg19 = 0.0f, arg20 = 0.0f, arg24 = 0.0f;
@@ -146,7 +148,7 @@ void designHead(const PartWords& w, I64 kind, std::size_t dimensions, const Desi
   K_BCOVX(0, sb(w.stress), sb(w.pressure), sb(w.temperature), sb(w.joint), sb(w.corrosion), sb(w.efficiency),
           sb(w.material), sb(w.thickness), *a.insideDiameter, *a.outsideDiameter, headKind, sb(dimensions),
           sb(dimensions + 1), sb(dimensions + 2), sb(Setblk::kTemaClass), arg17, sb(Setblk::kConfigCode), arg19, arg20,
-          *a.designCode, *a.radiography, *a.fullEfficiency, arg24, record);
+          *a.designCode, *a.radiography, *a.fullEfficiency, arg24, record, external);
   driverOutputProbe("K_BCOVX", ProbePoint::kAfter, {record.all()});
 }
 
@@ -712,6 +714,10 @@ struct Kept {
   // The cylinder's UG-16 minimum as its design left it: the print record's word for it holds
   // the reinforcement results in this configuration.
   Real shellUg16Minimum = 0.0f;
+  // UG-45(b)(2): the shell's or head's thickness at the external pressure by its own
+  // internal-pressure formula with E = 1, allowances included (0 without an external pressure
+  // or for a given shell).
+  Real shellUg45External = 0.0f;
   // The external-pressure designs (UG-28, UG-33) of the shell and of the neck, when the job
   // gives an external pressure: their ExtPressRecords and whether each was made.
   ExtPressRecord shellExternal, neckExternal;
@@ -788,8 +794,10 @@ void designExternal(const ComponentRecord& part, Real partType, Real length, Rea
 // length, or a formed head) gives the thickness required for external pressure (record word
 // 50, allowances included) and the neck, a cylinder over its own design length, its net
 // required wall (record word 40), which the UG-37(d) areas of the reinforcement take. An
-// entered thickness below its external-pressure thickness is said, and stays.
-void externalDesigns(Kept& kept) {
+// entered thickness below its external-pressure thickness is said, and stays. The neck alone is
+// designed again when its wall has changed since.
+enum class ExternalParts { kShellAndNeck, kNeck };
+void externalDesigns(Kept& kept, ExternalParts which = ExternalParts::kShellAndNeck) {
   EngineState& st = engine();
   const Words<358>& sb = st.setblk;
   namespace rw = extpress::word;
@@ -801,7 +809,9 @@ void externalDesigns(Kept& kept) {
     if (required > 0.0f && part(rec::kThickness) < required)
       MSGREG(msg::kBelowExternalThickness, 0, 0, 0, part(rec::kThickness), required, 0.0f, 0.0f);
   };
-  if (kept.shellKind == kGivenShell) {
+  if (which == ExternalParts::kNeck) {
+    // The shell's design stands.
+  } else if (kept.shellKind == kGivenShell) {
     MSGREG(msg::kNozzleFlatPlateExternal, 0, 0, 0, pressure, 0.0f, 0.0f, 0.0f);
   } else if (!isHead(kept.shellKind) && !(shellLength > 0.0f)) {
     MSGREG(msg::kNozzleShellExternalLength, 0, 0, 0, pressure, shellLength, 0.0f, 0.0f);
@@ -860,9 +870,11 @@ void calculation(Real pad) {
   DesignArguments a = shellArguments(flag);
   a.designCode = &sb(Setblk::kDesignCodeAsEntered);
   a.radiography = &sb(Setblk::kNozzleDiv2RadiographyClass);
+  PartExternal external{.pressure = std::max(sb(Setblk::kExternalDesignPressure), 0.0f)};
   if (isHead(kind)) {
     FULLEFF(1, sb(Setblk::kMainMaterial), 0.0f, flag);
-    designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell);
+    designHead(kComponent2Words, integerPart(sb(Setblk::kMainPartKind)), Setblk::kHeadCrownRadius, a, kept.shell,
+               &external);
     keepHeadWords(static_cast<std::size_t>(Component::kNozzleParentHead));
   } else if (kind == kGivenShell) {
     givenShell(kept.shell);
@@ -870,9 +882,10 @@ void calculation(Real pad) {
     FULLEFF(2, sb(Setblk::kMainMaterial), 0.0f, flag);
     kept.shell(rec::kJointEfficiency) = sb(Setblk::kMainJointEfficiency);
     kept.shell(rec::kSecondJointEfficiency) = oneWhenNotPositive(sb(Setblk::kShellSecondJointEfficiency));
-    designCylinder(kComponent2Words, a, kept.shell);
+    designCylinder(kComponent2Words, a, kept.shell, &external);
     kept.shellUg16Minimum = cw(Calcwork::Neck::kUg16Minimum);
   }
+  kept.shellUg45External = external.thickness;
 
   // The nozzle neck, a cylinder carrying the shell's required thickness as its neck value.
   Real neck = kept.shell(rec::kRequiredWithE2);
@@ -885,7 +898,18 @@ void calculation(Real pad) {
   a.insideDiameter = &inside;
   a.outsideDiameter = &sb(Setblk::kNozzleOutsideDiameter);
   a.neckValue = neck;
-  designCylinder(kNozzleWords, a, kept.nozzle);
+  PartExternal neckExternal{.parentThickness = kept.shellUg45External};
+  designCylinder(kNozzleWords, a, kept.nozzle, &neckExternal);
+  externalDesigns(kept);
+  // UG-45(a) takes the neck's thickness for external pressure too: with it known the neck is
+  // designed again, and a wall that this made thicker is checked again under external pressure.
+  if (kept.neckExternalDesigned && kept.nozzle(rec::kExternalNetThickness) > 0.0f) {
+    const RepeatedDesign once;  // what the first designs said is not said again
+    const Real wall = kept.nozzle(rec::kThickness);
+    neckExternal.neckNetThickness = kept.nozzle(rec::kExternalNetThickness);
+    designCylinder(kNozzleWords, a, kept.nozzle, &neckExternal);
+    if (kept.nozzle(rec::kThickness) != wall) externalDesigns(kept, ExternalParts::kNeck);
+  }
   copyRecord(cw.words(Calcwork::Neck::kPrintedFirst, kNeckWords), kept.neckValues.all());
 
   // The reinforcement inputs.
@@ -897,7 +921,6 @@ void calculation(Real pad) {
   const Real neckRequired = sb(Setblk::kNozzleRequiredThickness);
   if (shellRequired > 0.0f) kept.shell(rec::kRequiredWithE2) = shellRequired;
   if (neckRequired > 0.0f) kept.nozzle(rec::kRequiredWithE2) = neckRequired;
-  externalDesigns(kept);
   kept.result.clear();
   // The weld legs the job gives, checked as given. (Item 248, the largest leg the calculation
   // may suggest, is its own argument and no entered leg.)
@@ -988,6 +1011,9 @@ void fullReport() {
   copyRecord(kept.resultArea.words(1, Calcwork::Nozzle::kNeckReportWords),
              pr.words(Calcwork::Nozzle::kResultAreaFirst, Calcwork::Nozzle::kNeckReportWords));
   copyRecord(kept.neckValues.all(), pr.words(Calcwork::Neck::kPrintedFirst, kNeckWords));
+  // The neck record's UG-45 word was cleared for the reinforcement; the page prints the
+  // governing UG-45 thickness the neck design left.
+  pr(rec::kTemaMinimum) = pr(Calcwork::Neck::kGoverning);
   printInternalPressure(kFullReportMode, shellPart, ++part, parts, title);
   if (kept.neckExternalDesigned) {
     recordToPrint(kept.nozzle.all());

@@ -257,6 +257,84 @@ TEST(NozzleRunTest, ExternalPressureDesignsTheNeckAndChecksTheExternalAreas) {
   expectFinite(r);
 }
 
+// The neck's UG-45 minimum under NOZEXT1's 15 psi external pressure (shell R = (48 + 2 x 0.125)
+// / 2 = 24.125 in, S = 20,000 psi, c = 0.125 in, plate: no under-tolerance):
+//   ta = max(internal 150 x 5 / (20,000 x 0.7 + 0.4 x 150) + 0.125 = 0.1783,
+//            external 0.065 (the neck's UG-28 net thickness, its trn, external) + 0.125 = 0.19) = 0.19 in;
+//   tb1 = 150 x 24.125 / (20,000 - 0.6 x 150) + 0.125 = 0.18176 + 0.125 = 0.3068 in (E = 1);
+//   tb2 = 15 x 24.125 / (20,000 - 0.6 x 15) + 0.125 = 0.01810 + 0.125 = 0.1431 in, the shell's
+//         internal-pressure formula at the external pressure with E = 1;
+//   UG-16(b) 1/16 + 0.125 = 0.1875 in; tb3 = 0.875 x 0.365 (NPS 10 STD) + 0.125 = 0.4444 in;
+//   tUG-45 = max(ta, min(tb3, max(tb1, tb2, UG-16))) = max(0.19, min(0.4444, 0.3068)) = 0.3068 in,
+// which the 0.325 in neck meets.
+TEST(NozzleRunTest, ExternalPressureEntersTheNecksUg45) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, externalSample());
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"INTERNAL PRESSURE - NOZZLE NECK",
+                              "Mill under-tolerance tol ... 0.0 in         UG-45 thickness . 0.3068 in",
+                              "Required t ........ 0.1783 in      APP.1-1(A)",
+                              "UG-45(b) tb ................ 0.3068 in      UG-45(b)(4) ..... 0.4444 in",
+                              "UG-45(b)(1)-(3), greatest .. 0.3068 in      UG-45(b)(1) ..... 0.3068 in",
+                              "UG-45(b)(3) UG-16 minimum .. 0.1875 in",
+                              "UG-45(b)(2) ext. pressure .. 0.1431 in      UG-45(a) ta ..... 0.19 in",
+                              "Thickness required by UG-45 ..... 0.3068 in", "Thickness of the neck         ... 0.325 in",
+                              "EXTERNAL PRESSURE - CYLINDRICAL SHELL", "Net thickness required ..... 0.065 in"}));
+  expectFinite(r);
+}
+
+// NOZEXT1's opening in a formed head instead: UG-45(b)(2) takes the head's own formula at the
+// 15 psi external pressure with E = 1 (c = 0.125 in):
+//   2:1 ellipsoidal, inside basis D = 48 + 2 x 0.125 = 48.25 in, K = 1:
+//     15 x 48.25 x 1 / (2 x 20,000 - 0.2 x 15) + 0.125 = 723.75 / 39,997 + 0.125 = 0.1431 in;
+//   torispherical, L = 49.375 in and M = 1.744 as its page prints them:
+//     15 x 49.375 x 1.744 / (40,000 - 3) + 0.125 = 1,291.65 / 39,997 + 0.125 = 0.1573 in.
+TEST(NozzleRunTest, AHeadGivesTheNeckItsUg45ExternalThickness) {
+  const struct {
+    const char* kind;
+    const char* line;
+  } cases[] = {{"3", "UG-45(b)(2) ext. pressure .. 0.1431 in      UG-45(a) ta ..... 0.19 in"},
+               {"4", "UG-45(b)(2) ext. pressure .. 0.1573 in      UG-45(a) ta ..... 0.19 in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::TempDir dir;
+    const test::JobRunResult r = test::runJobText(
+        dir, test::sampleJobWith(externalSample(), {{"'','NozzleShellKind','','1',262,1",
+                                                     std::string("'','NozzleShellKind','','1',262,") + c.kind}}));
+    ASSERT_FALSE(r.aborted);
+    EXPECT_TRUE(inOrder(pageText(r), {"INTERNAL PRESSURE - NOZZLE NECK", c.line}));
+    expectFinite(r);
+  }
+}
+
+// A neck whose UG-28 thickness governs its UG-45 minimum is designed to it: NOZEXT1 at 150 psi
+// external with a 500 in neck length and no entered wall. tb1 = tb2 = 0.3068 in (the same
+// formula at the same pressure), the neck's UG-28 net thickness is 0.195 in, so ta = 0.195 +
+// 0.125 = 0.32 in governs; the plate wall is the next 1/16 in, 0.375 in, and its external-pressure
+// page checks that wall (net 0.25 in). The shell's own shortfall under external pressure is said
+// once.
+TEST(NozzleRunTest, TheNecksExternalPressureThicknessCanGovernUg45) {
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(
+      externalSample(), {{"'','NozzleExternalPressure','','1',4065,15", "'','NozzleExternalPressure','','1',4065,150"},
+                         {"'','NeckExternalLength','','1',4067,50", "'','NeckExternalLength','','1',4067,500"},
+                         {"'','NozzleWallThickness','','1',238,0.325", "'','NozzleWallThickness','','1',238,0"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"INTERNAL PRESSURE - NOZZLE NECK", "UG-45 thickness . 0.32 in",
+                              "UG-45(b) tb ................ 0.3068 in",
+                              "UG-45(b)(2) ext. pressure .. 0.3068 in      UG-45(a) ta ..... 0.32 in",
+                              "Thickness required by UG-45 ..... 0.32 in", "Thickness of the neck         ... 0.375 in",
+                              "EXTERNAL PRESSURE - CYLINDRICAL SHELL",
+                              "Thickness t ................ 0.375 in       Net thickness ... 0.25 in",
+                              "Net thickness required ..... 0.195 in"}));
+  EXPECT_EQ(linesWith(r.resultLines, "Message"), 1);
+  EXPECT_EQ(linesWith(r.resultLines, "Message,Warning; 720;"), 1);
+  expectFinite(r);
+}
+
 // A job without external pressure prints no external-pressure line or page.
 TEST(NozzleRunTest, NoExternalPressureNoExternalLines) {
   test::TempDir dir;

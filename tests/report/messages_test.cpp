@@ -111,6 +111,28 @@ TEST(MessageRegisterTest, ComponentZeroIsNeverHeld) {
   EXPECT_EQ(lines[52], warning(7, " 0"));
 }
 
+// Component 0 holds no pairs, so a part designed twice would say each message twice: inside a
+// repeated design a message the run already raised with the same values is not raised again,
+// one with other values is, and after it the register repeats as before.
+TEST(MessageRegisterTest, ARepeatedDesignSaysEachThingOnce) {
+  RegisterFixture fx;
+  fx.raise(0, 208);
+  {
+    const RepeatedDesign once;
+    fx.raise(0, 208);
+    {
+      const RepeatedDesign nested;  // a nested guard ends with the outer one only
+    }
+    fx.raise(0, 208);
+    MSGREG(208, 0, 0, 0, 0, 2.5f, 0.0f, 0.0f, 0.0f);
+  }
+  fx.raise(0, 208);
+  const std::vector<std::string> expected = {warning(208, " 0"),
+                                             "Message,Warning; 208; 0;2.500000; 0;0.000000; 0,0",
+                                             warning(208, " 0")};
+  EXPECT_EQ(fx.lines(), expected);
+}
+
 TEST(MessageRegisterTest, HeldWithoutAFileAndEmptyInEveryRun) {
   test::TempDir dir;
   const std::string path = dir.file("R.TXT");

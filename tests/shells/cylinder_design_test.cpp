@@ -688,6 +688,58 @@ TEST(CylinderDesign, NozzleNeckOnTheShell) {
   EXPECT_FLOAT_EQ(job.st.jobctl(Jobctl::kComponentNumber), 61.0f);
 }
 
+// Example J's neck (component number 0) with the external-pressure thicknesses its caller
+// gives: the shell's UG-45(b)(2) thickness 0.3 in and the neck's UG-28 net thickness 0.25 in.
+// UG-45(a): ta = max(0.144668, 0.25 + c 0.125 = 0.375) = 0.375 in. From STD 0.237 in: pass 1,
+// 204 = 0.375 + 0.029625 = 0.404625 > 0.237, XS 0.337 in; pass 2, 0.375 + 0.042125 = 0.417125 >
+// 0.337, schedule 120 0.438 in; pass 3, 0.375 + 0.05475 = 0.42975 <= 0.438 holds. With c + ut =
+// 0.17975: 208 = 0.3 + 0.05475 = 0.35475, 202 = 0.1561603 + 0.17975 = 0.3359103, 203 = 0.237 x
+// 0.875 + 0.17975 = 0.387125, tb = min(0.387125, max(0.3359103, 0.35475, 0.24225)) = 0.35475,
+// tUG-45 = max(0.42975, 0.35475) = 0.42975 in.
+TEST(CylinderDesign, NeckTakesItsCallersExternalThicknesses) {
+  CylinderJob job;
+  job.materials[1001] = pipe();
+  Call a;
+  a.component = 0;
+  a.S = 17100;
+  a.E = 1;
+  a.id = 0;
+  a.od = 4.5f;
+  a.neck = 0.1561603f;
+  PartExternal external{.parentThickness = 0.3f, .neckNetThickness = 0.25f};
+  K_BCYLX(a.component, a.S, a.P, a.T, a.rt, a.c, a.E, a.material, a.t, a.id, a.od, a.neck, a.otherLoadings, a.tema,
+          a.config, a.ambient, a.minimum, a.designCode, a.div2Class, a.fullEfficiency, a.extra, a.rec, &external);
+  const Words<600>& cw = job.st.calcwork;
+  EXPECT_FLOAT_EQ(a.rec(rec::kThickness), 0.438f);
+  EXPECT_TRUE(near(cw(neck::kUg45Ta), 0.42975));
+  EXPECT_TRUE(near(cw(neck::kRequiredNeckThickness), 0.375));
+  EXPECT_TRUE(near(cw(neck::kUg45b2), 0.35475));
+  EXPECT_TRUE(near(cw(neck::kUg45b1), 0.3359103));
+  EXPECT_TRUE(near(cw(neck::kUg45b4), 0.387125));
+  EXPECT_TRUE(near(cw(neck::kUg45Tb), 0.35475));
+  EXPECT_TRUE(near(cw(neck::kGoverning), 0.42975));
+  EXPECT_FLOAT_EQ(cw(neck::kParentExternalThickness), 0.3f);
+  EXPECT_TRUE(near(cw(neck::kLargerOfCheckAndStandard), 0.375));  // max(max(0.375, 0), min(0.3, 0.38675))
+  // The internal-pressure thickness itself stays that of UG-27.
+  EXPECT_TRUE(near(a.rec(rec::kRequiredWithAllowances), 0.1446678 + 0.05475));
+}
+
+// A shell designed without a component number gives its caller its thickness at the external
+// pressure by its own formula with E = 1 (UG-45(b)(2)): example A's shell at 15 psi,
+// R = (36 + 2 x 0.125) / 2 = 18.125 in: 15 x 18.125 / (17500 - 0.6 x 15) + 0.125 = 271.875 /
+// 17491 + 0.125 = 0.140544 in; nothing goes to CMPTAB.
+TEST(CylinderDesign, ShellGivesItsUg45ExternalThickness) {
+  CylinderJob job;
+  job.materials[1001] = plate();
+  Call a;
+  a.component = 0;
+  PartExternal external{.pressure = 15.0f};
+  K_BCYLX(a.component, a.S, a.P, a.T, a.rt, a.c, a.E, a.material, a.t, a.id, a.od, a.neck, a.otherLoadings, a.tema,
+          a.config, a.ambient, a.minimum, a.designCode, a.div2Class, a.fullEfficiency, a.extra, a.rec, &external);
+  EXPECT_TRUE(near(external.thickness, 0.140544));
+  EXPECT_EQ(job.st.cmptab.get(1, Cmptab::kExternalThickness), 0.0f);
+}
+
 // A nozzle rated on its own entered wall and outside diameter (items 605 and 615 of nozzle 61):
 // both ratings deduct the mill under-tolerance of that wall.
 TEST(CylinderDesign, NozzleRatedOnItsEnteredWall) {

@@ -418,7 +418,8 @@ TEST(IpReportNeckTest, NeckBlocksOfTheWorkedNozzle) {
                        "0 psi",     "-",         "NONE",            "1",         "17100 psi", "0.125 in",
                        "0.0 in",    "0.0421 in", "0.3233 in",       "4.5 in",    "OR",        "2.25 in",
                        kSlot1,      "0.1868 in", "APP.1-1(A)",      "0 in",      "0.3233 in", "0.3745 in",
-                       "0.3233 in", "0.3233 in", "0.2296 in",       " ",         "-"};
+                       "0.3233 in", "0.3233 in", "0.2296 in",       " ",         "-",
+                       "0.1868 in"};  // UG-45(a) ta: 0.144668 + ut 0.042125
   EXPECT_EQ(job.blocks[0].fields, neck);
   // Not below the UG-45 thickness: ten fields, seven of them blank.
   EXPECT_EQ(job.blocks[1].fields, (Fields{"0.3233 in", " ", "0.337 in", " ", " ", " ", " ", " ", " ", " "}));
