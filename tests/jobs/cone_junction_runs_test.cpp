@@ -20,10 +20,7 @@ using test::reportHas;
 
 std::string sample() { return test::readFile(test::sourceDir() + "examples/CONE1.QVT"); }
 
-int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
-}
+using test::linesWith;
 
 TEST(ConeJunctionRunTest, SampleConeIsCheckedAtBothEndsByAppendix1_5And1_8) {
   // Appendix 1-5, P = 300 psi, Ss = 20,000 psi, E1 = 1, alpha = 30 deg, c = 0.125 in:

@@ -17,10 +17,7 @@ using test::reportHas;
 
 std::string sample() { return test::readFile(test::sourceDir() + "tests/jobs/WRC_ENTERED.QVT"); }
 
-int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
-}
+using test::linesWith;
 
 TEST(LocalStressRunTest, OverstressedNozzleRaisesTheWarningAndTheNote) {
   test::TempDir dir;

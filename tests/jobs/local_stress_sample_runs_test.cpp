@@ -19,10 +19,7 @@ using test::reportHas;
 
 std::string sample() { return test::readFile(test::sourceDir() + "examples/WRC1.QVT"); }
 
-int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
-}
+using test::linesWith;
 
 // The two values of the one message line of message 186.
 std::pair<double, double> warning186(const test::JobRunResult& r) {

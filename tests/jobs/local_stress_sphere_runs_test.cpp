@@ -19,10 +19,7 @@ using test::reportHas;
 
 std::string sample() { return test::readFile(test::sourceDir() + "examples/WRCSPH1.QVT"); }
 
-int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
-}
+using test::linesWith;
 
 TEST(LocalStressSphereRunTest, SolidAttachmentFromTheFigures) {
   // Rm = (96 + 0.25 + 0.625)/2 = 48.4375 in, T = 0.625 in, U = 6.375/sqrt(48.4375 x 0.625) =

@@ -79,10 +79,7 @@ void expectFinite(const test::JobRunResult& r) {
   }
 }
 
-int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
-}
+using test::linesWith;
 
 // E1: A = 7.875 x 0.3652 + 2 x 0.375 x 0.3652 x 0.145 = 2.915 in2 against A1 + A2 + A41 =
 // 2.503 + 0.4807 + 0.1202 = 3.104 in2; sketch (c) needs no UG-41 check.

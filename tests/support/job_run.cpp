@@ -107,6 +107,11 @@ std::string sampleJobWith(const std::string& sample, const std::vector<std::pair
   return job;
 }
 
+int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
+}
+
 bool reportHas(const JobRunResult& r, const std::string& piece) {
   for (const std::string& line : r.reportText)
     if (line.find(piece) != std::string::npos) return true;

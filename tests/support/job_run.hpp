@@ -50,6 +50,9 @@ const std::vector<std::pair<std::string, std::string>>& fixedTubesheetSampleInSi
 // prints, masked: two runs of one job then compare equal.
 std::string withoutRunTime(const std::string& report);
 
+// The number of lines that contain the piece.
+int linesWith(const std::vector<std::string>& lines, const std::string& piece);
+
 // True when some line of the report text contains the piece.
 bool reportHas(const JobRunResult& r, const std::string& piece);
 
