@@ -242,11 +242,23 @@ void ringDataSection(std::string_view mode) {
     insideCorroded = fh(fhcov::kRingInsideCorroded);
   }
 
+  // The loose ring of a body flange has no floating-head record: no shell-side pressure of the
+  // head, no ring allowances, so its corroded diameters are its diameters.
+  const int form = static_cast<int>(view(FlView::kForm));
+  const bool bodyRing = form != FlForm::kFloatingHead5 && form != FlForm::kFloatingHead6;
+  if (bodyRing) {
+    if (!(outsideCorroded > 0.0f)) outsideCorroded = outside - 2.0f * fh(fhcov::kRingOuterAllowance);
+    if (!(insideCorroded > 0.0f)) insideCorroded = inside + 2.0f * fh(fhcov::kRingInnerAllowance);
+  }
+
   Line line;
   line.start("W00L60", material);
   line.value("E00A1400", view(FlView::kDesignPressure), unitCode<quantity::kPressure>);
   line.value("E00A1100", view(FlView::kDesignTemperature), unitCode<quantity::kTemperature>);
-  line.value("E00A1400", view(FlView::kFurtherStress), unitCode<quantity::kPressure>);
+  if (bodyRing)
+    line.dash();
+  else
+    line.value("E00A1400", view(FlView::kFurtherStress), unitCode<quantity::kPressure>);
   line.value("E00A8200", fh(fhcov::kRingInnerAllowance), unitCode<quantity::kLength>);
   line.value("E00A8200", fh(fhcov::kRingOuterAllowance), unitCode<quantity::kLength>);
   line.value("E00A0200", view(FhView::kRingAllow1), unitCode<quantity::kPressure>);

@@ -363,7 +363,7 @@ inline constexpr JobItem kCatalogue[] = {
      "A yes/no answer of two-side joints (input type 2) that the setup carries to its block; no routine reads it.",
      "0: not given"},
     {Inpval::kRingMaterial, "RingMaterial", Unit::kMaterial, kType2 | kType4, Domain::kMaterial, Component::kNoComponent,
-     "material number of the split backing ring (configuration 5)",
+     "material number of the loose ring on the shell of the body joint (input type 2) or of the split backing ring (configuration 5)",
      "none"},
     {Inpval::kFlangeMaterialShellSide, "FlangeMaterialShellSide", Unit::kMaterial, kType3, Domain::kMaterial, Component::kFirstFlangePosition,
      "material number of the side-2 (shell-side) flange",

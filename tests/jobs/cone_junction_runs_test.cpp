@@ -71,6 +71,42 @@ TEST(ConeJunctionRunTest, SampleConeIsCheckedAtBothEndsByAppendix1_5And1_8) {
   EXPECT_EQ(linesWith(r.resultLines, ";1653;"), 1) << r.results;
 }
 
+TEST(ConeJunctionRunTest, ExternalAreaShortfallWidensTheSmallEndRing) {
+  // CONE1 at 150 psi external. Small end: the corroded bore 36.25 in with the 0.3125 in
+  // cylinder, Ds = 36.25 - 0.25 + 0.625 = 36.625 in, Rs = 18.3125 in, tse = 0.1875 in; the length
+  // 24 in is above 2 sqrt(Rs tse) = 3.71 in, so the end is not short, and k = 1.
+  //  Qs = Pe Rs/2 = 150 x 18.3125/2 = 1373.4375 lbf/in;
+  //  Ars = k Qs Rs tan(a)/(Ss E1) = 1373.4375 x 18.3125 x 0.5773503/20000 = 0.7261 in2.
+  //  The neck and the cone count nothing beyond their needs: Aes = 0, so 0.7261 in2 is still needed,
+  //  above the Appendix 1-5 ring 0.3125 x 1.6875 = 0.5273 in2.
+  //  The ring bar starts from that width with h = 6 b: 6 x 0.3125^2 = 0.5859 in2 falls short, one
+  //  1/16 in step gives b = 0.375 in, h = 2.25 in, As = 0.84375 in2 >= 0.7261 in2.
+  // Large end: RL = 30.625 in, QL = 150 x 30.625/2 = 2296.875 lbf/in = Pe RL - QL; Pe/(Ss E1) =
+  //  0.0075, Delta (Table 1-8.1) = 7 + 0.5 x 3 = 8.5 deg;
+  //  ArL = QL RL tan(a)/(Ss E1) (1 - 0.25 x 8.5/30) = 2.030600 x 0.929167 = 1.8868 in2;
+  //  DL = 61.25 in, tse = 0.5 in, tce = 0.625 in, LL = 48 in is not short:
+  //  AeL = 0.55 sqrt(DL tse) (tce/cos(a) + tse) = 0.55 x 5.533986 x 1.221688 = 3.7184 in2.
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), {{"',13,15", "',13,150"}}));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_TRUE(reportHas(r, "CONE-TO-CYLINDER JUNCTIONS, EXTERNAL PRESSURE")) << r.report;
+  EXPECT_TRUE(reportHas(r, "  Required area .............. 1.8868 in2                0.726 in2")) << r.report;
+  EXPECT_TRUE(reportHas(r, "  Available area ............. 3.7184 in2                0 in2")) << r.report;
+  // The large end's ring follows from its inertia check; the small end's row ends with the bar
+  // the area asked for.
+  std::vector<std::string> rings;
+  for (const std::string& line : r.reportText)
+    if (line.find("  Ring bar b x h ") != std::string::npos) rings.push_back(line);
+  ASSERT_EQ(rings.size(), 2u) << r.report;
+  EXPECT_NE(rings[1].find("0.375 in  x 2.25 in"), std::string::npos) << rings[1];
+  // The Appendix 1-5 page shows the ring as built, As = 0.375 x 2.25 = 0.8438 in2.
+  EXPECT_NE(rings[0].find("0.375 in  x 2.25 in"), std::string::npos) << rings[0];
+  EXPECT_TRUE(reportHas(r, "0.8438 in2")) << r.report;
+  // Each junction that took a ring says so under its own component.
+  EXPECT_EQ(linesWith(r.resultLines, "; 488;183;"), 1) << r.results;
+  EXPECT_EQ(linesWith(r.resultLines, "; 488;184;"), 1) << r.results;
+}
+
 TEST(ConeJunctionRunTest, ConeWithoutItsCylindersIsRefusedAndNoJunctionPage) {
   struct Case {
     const char* name;

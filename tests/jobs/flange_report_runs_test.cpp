@@ -204,5 +204,46 @@ TEST(FlangeReportRunTest, LapJointSpacingOfTheFlangeAsMadeAndStubEndAllowable) {
   expectCleanTrace(dir);
 }
 
+// FLGL: the FLG2 joint with a loose SA-516 70 ring on the shell (S = 20,000 psi at 300 F,
+// E = 28.3e6 psi). The shell's outside diameter Ds = 24.625 in, its net wall 0.3125 - 0.125 =
+// 0.1875 in gives the ring's weld leg 0.7 x 0.1875/0.707 = 0.1856, rounded up to 0.1875 in.
+//  B1 = Ds + 0.125 = 24.75 in; Dr = (Dg + B1 + 2 leg)/2 = (26.125 + 24.75 + 0.375)/2 = 25.625 in;
+//  arm = (C - Dr)/2 = (27.25 - 25.625)/2 = 0.8125 in; with the joint's bolt load W = 201,629 lbf
+//  and Cf = 1, M = W Cf arm = 163,824 lbf in, M/B1 = 6619.1 lbf;
+//  K = A/B1 = 28.75/24.75 = 1.161616; Y = (0.66845 + 5.7169 K^2 log10 K/(K^2 - 1))/(K - 1)
+//  = (0.66845 + 1.43666)/0.161616 = 13.0254;
+//  t = sqrt(M/B1 x Y/S) = sqrt(6619.1 x 13.0254/20000) = 2.0763 in, rounded up to 2.125 in.
+//  Rigidity (Appendix 2-14, KL = 0.2): J = 109.4 M/(E t^3 ln K KL) = 2.203 at 2.125 in; raised in
+//  1/16 in steps, J = 1.0163 at 2.75 in and 0.9501 at 2.8125 in, the ring thickness.
+TEST(FlangeReportRunTest, LooseRingOnTheShellIsSizedAndRaisedForItsRigidity) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, sample("FLGL.QVT"));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_EQ(count(r, "W = 0.5*(AM+AB)*SA ....... 201629 lbf"), 1);
+  const auto data = linesFrom(r, "SPLIT BACKING RING", 14);
+  ASSERT_EQ(data.size(), 14u) << r.report;
+  std::string text;
+  for (const std::string& l : data) text += l + "\n";
+  for (const char* line : {"Shell-side pressure ...... -",
+                           "Outside diameter ......... 28.75 in         Corroded ......... 28.75 in",
+                           "Inside diameter .......... 24.75 in         Corroded ......... 24.75 in",
+                           "Bolt circle C ............ 27.25 in         Gasket reaction .. 25.625 in",
+                           "Governing thickness ...... 2.8125 in"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  const auto ring = linesFrom(r, "SPLIT RING OF THE FLANGE", 10);
+  ASSERT_EQ(ring.size(), 10u) << r.report;
+  text.clear();
+  for (const std::string& l : ring) text += l + "\n";
+  for (const char* line : {"Moment arm (C - Dr)/2 .. 0.8125 in        K ....... 1.1616     Y .....13.0254",
+                           "Moment of the rigidity check ............ 163824 lbf*in",
+                           "Design moment per bore M/B1 ............. 6619 lbf*in",
+                           "Thickness sqrt(M Y/(B1 S)), unrounded ... 2.0763 in",
+                           "KL ...... 0.2          E ...... 28300000 psi         J ...... 0.9501"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // The raise brought J to 1 or below: no message that the ring is too flexible.
+  EXPECT_EQ(test::linesWith(r.resultLines, "; 824;"), 0) << r.results;
+  expectCleanTrace(dir);
+}
+
 }  // namespace
 }  // namespace durno

@@ -386,6 +386,46 @@ TEST(NozzleRunTest, ADivision2JobTakesParagraph45) {
   expectFinite(r);
 }
 
+// E2 with the Division 2 check at the end of the area pass (item 1685 = 2): the report prints the
+// materials and the companion set of the opening in place of the UG-37 area pages.
+//  t = 0.625 - 0.125 = 0.5 in, tn = 0.375 in, te = 0.5 in, W = (16 - 8.625)/2 = 3.6875 in;
+//  te >= t/2 and W < 8 (t + te) = 8 in, so LR1 = 10 t = 5 in;
+//  Di = 48.25 in, R = 24.125 in, Rnc = 3.9375 in; lambda1 = (2 Rnc + tn)/sqrt((Di + t) t)
+//  = 8.25/4.937104 = 1.671 (below 4), A1 = t LR1 = 2.5 in2;
+//  LH1 = min(t + 0.78 sqrt(Rn tn), Lpr1 + t, 8 (t + te)) = Lpr1 + t = 0.5 in, A2 = tn LH1 = 0.1875;
+//  A41 = A42 = 0.375^2/2 = 0.0703125; A5 = min(W te, LR1 te) = 1.84375 in2;
+//  AT1 = 2.5 + 0.1875 + 2 x 0.0703125 + 1.84375 = 4.6719 in2;
+//  fS = P R (LR1 + tn) = 300 x 24.125 x 5.375 = 38,902 lbf; fY = P R Rnc = 28,498 lbf; fN = 0;
+//  sigma avg = 67,399.3/4.671875 = 14,427 psi; Ap = R (LR1 + tn + Rnc) = 24.125 x 9.3125 = 224.66;
+//  Pmax1 = 1.5 x 17,100/(2 x 224.664/4.671875 - 24.125/0.5) = 25,650/47.9267 = 535.2 psi;
+//  Pmax2 = S t/R = 20,000 x 0.5/24.125 = 414.5 psi, so Pmax = 414.5 psi above P = 300 psi.
+TEST(NozzleRunTest, TheDivision2CheckPrintsTheCompanionPages) {
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(
+      dir, test::sampleJobWith(sample(), {{"'','InputType','','1',261,6",
+                                           "'','InputType','','1',261,6\n'','NozzleDiv2AtPassEnd','','1',1685,2"}}));
+  ASSERT_FALSE(r.aborted);
+  const auto lines = pageText(r);
+  EXPECT_TRUE(inOrder(lines, {"MATERIALS OF THE OPENING ... Nozzle", "COMPANION CHECK OF THE OPENING, DATA",
+                              "Pad thickness te .......... 0.5 in        Pad width W ............. 3.6875 in",
+                              "Limit along the wall   LR1 = 10*t           = 5.0 in",
+                              "COMPANION CHECK, LIMITS AND AREAS", "Lambda1 used .............................. 1.671",
+                              "A1 ........................................ 2.5 in2",
+                              "A2 = tn * LH                                   0.1875 in2",
+                              "COMPANION CHECK, AREA TOTAL AND FORCES",
+                              "Total area AT1 ............................ 4.6719 in2",
+                              "Force fS .................................. 38902 lbf",
+                              "Force fY .................................. 28498 lbf",
+                              "COMPANION CHECK, STRESSES AND PRESSURE",
+                              "Average membrane stress ................... 14427 psi",
+                              "Pmax1 ..................................... 535.2 psi",
+                              "Pmax2 ..................................... 414.5 psi",
+                              "Design pressure P = 300    <= Pmax ......... 414.5 psi"}));
+  EXPECT_EQ(linesWith(lines, "AREAS AVAILABLE, INTERNAL PRESSURE, UG-37"), 0);
+  EXPECT_EQ(linesWith(lines, "pressure above Pmax"), 0);
+  expectFinite(r);
+}
+
 // The input checks run after the calculation: a shell entered below its TEMA minimum raises
 // warning 698 for the shell (cylinder 1, 7/16 in for this 48 in shell); one at the minimum none.
 TEST(NozzleRunTest, TheInputChecksSayAShellBelowItsTemaMinimum) {
