@@ -159,6 +159,7 @@ class UserMaterials {
   std::size_t temperatureSlot();
   bool slotFree(std::size_t k) const;
   Real* valueWord(std::size_t slot);
+  std::string describedName() const;
   void answerHeader();
   void answerSecondBlock();
   void askSecondBlock();
@@ -274,6 +275,14 @@ Real* UserMaterials::valueWord(std::size_t slot) {
     default:
       return nullptr;
   }
+}
+
+// The material's name as the form gave it; a form left without a name (no user to fill it)
+// names the material by its number, so that a report never prints a material label alone.
+std::string UserMaterials::describedName() const {
+  const std::string_view name = trimRight(nameOf(s_.buffer));
+  if (!name.empty()) return std::string(name);
+  return shortText(kUserMaterialText, 24) + " " + std::to_string(material_);
 }
 
 void UserMaterials::answerHeader() {
@@ -464,7 +473,7 @@ void UserMaterials::answer() {
     case 3:
     case 4:
     case 13:
-      st_.matprop.description.assign(nameOf(s_.buffer));
+      st_.matprop.description.assign(describedName());
       break;
     case 9:
       break;

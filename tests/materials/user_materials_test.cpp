@@ -454,6 +454,18 @@ TEST_F(UserMaterials, CodesThatAskNothing) {
   EXPECT_EQ(prompts(), 0u);
 }
 
+TEST_F(UserMaterials, AFormLeftWithoutANameNamesTheMaterialByItsNumber) {
+  // No script: the form comes back empty, as a box without a user returns it. The texts that
+  // name the material then give its number; the record keeps the blank name of the form.
+  MaterialProperties& m = engine().matprop;
+  for (I64 code : {3, 4, 13}) {
+    prop(code, 491);
+    EXPECT_EQ(m.description.trimmed(), "User material 491") << code;
+  }
+  EXPECT_EQ(std::string(record(12).name.data(), 24), std::string(24, ' '));
+  EXPECT_EQ(forms(), 1u);
+}
+
 TEST_F(UserMaterials, KindsOfTheFormGiveProductClasses) {
   // Kind k with group k: groups 5 and 8 take no thickness limit.
   const Real classes[] = {0, 2, 26, 1, 25, 51, 165, 151, 101, 102, 0};
