@@ -1,5 +1,6 @@
 // The host's print options on the sample jobs, read back with the PDF tools (pdfinfo,
-// pdffonts, pdftotext): --pdf, --svg, --pages-per-sheet, --paper and --text-report.
+// pdffonts, pdftotext) where a test needs them: --pdf, --svg, --pages-per-sheet, --paper and
+// --text-report.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -187,6 +188,26 @@ TEST(PrintOptionsTest, SvgSheetsAndUsageErrors) {
   for (const char* bad : {"--pages-per-sheet 3", "--pages-per-sheet=0", "--paper legal", "--svg="}) {
     const ShellRun u = shell(shq(DURNO_HOST_EXE) + " --quiet " + bad + " " + shq(job), tmp.str());
     EXPECT_EQ(u.status, 1) << bad;
+  }
+}
+
+TEST(PrintOptionsTest, TextReportAloneNeedsNoPrintTools) {
+  // --text-report on its own: the report's rows as plain lines, a form feed between pages.
+  test::TempDir tmp;
+  const std::string job = copySample(tmp, "WRC1");
+  const ShellRun r = shell(shq(DURNO_HOST_EXE) + " --quiet --text-report " + shq(job), tmp.str());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "text report:   " + tmp.file("WRC1.QVX") + "\n")) << r.out;
+  EXPECT_FALSE(has(r.out, "PDF:")) << r.out;
+  const std::vector<std::string> lines = test::crLfLines(test::readFile(tmp.file("WRC1.QVX")), "WRC1.QVX");
+  ASSERT_FALSE(lines.empty());
+  // The page break and the section line before the first row are not written.
+  EXPECT_EQ(lines.front(), "  CALCULATION REPORT");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "  NOTES OF THE LOCAL-LOAD CALCULATION (WRC BULLETIN 107)"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), reportPages(tmp.file("WRC1.QVO")) - 1);
+  for (const std::string& l : lines) {
+    EXPECT_NE(l.rfind("[", 0), 0u) << l;
+    EXPECT_FALSE(has(l, "Component Break") || has(l, "Page Break")) << l;
   }
 }
 
