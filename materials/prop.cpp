@@ -258,6 +258,10 @@ void Call::run() {
     if (status_ == 2 && isTextCode(code_)) {
       const std::size_t chars = code_ == kChartText ? 40 : kLineChars;
       std::fill_n(text.begin(), std::min(chars, text.size()), ' ');
+      // The description a report prints on the part's material line says the material is
+      // missing: a blank line would read as a material that needs no name (error 108 is raised
+      // for it, and the part is designed on the fall-back values).
+      if (code_ == kDescription) st_.matprop.description.assign(std::to_string(m_) + " (in no material file)");
     }
   }
   if (code_ == kThermalExpansion) w(Matprop::kValue) = w(Matprop::kValue) * 1.0e6f;

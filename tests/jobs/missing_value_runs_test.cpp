@@ -94,6 +94,11 @@ TEST(MissingValueRunTest, AllowableStressAnsweredAtThePromptDesignsTheShell) {
     EXPECT_TRUE(test::reportHas(r, "Required t ........ 0.2314 in      UG-27(c)(2)"));
     EXPECT_TRUE(test::reportHas(r, "Thickness used t ........... 0.375 in"));
 
+    // A material no file holds is named as missing on the shell's material line, never left blank.
+    if (c.message == 108) {
+      EXPECT_TRUE(test::reportHas(r, std::string("Material ") + c.material + " (in no material file)"));
+    }
+
     // Only the material's own error; no question was declined (922).
     char lead[32];
     std::snprintf(lead, sizeof lead, "Message,Error;%4d;", c.message);
