@@ -417,6 +417,7 @@ inline constexpr Message kSaddleSecondRefused{1661, kError, "the second saddle e
 // The three-part shell of the UHX-13 analysis.
 inline constexpr Message kUhxElementNotGiven{1670, kError, "a three-part shell (UhxShellElementType 60) without a value of its geometry: the end-cylinder length, the cone length, thickness or half-angle, or the middle cylinder's inside diameter or thickness (values: the item's value, the limit 0; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
 inline constexpr Message kUhxElementTooLong{1671, kError, "a three-part shell whose end cylinders and cones (2 Lc + 2 La, with the entered middle length Lb) are not shorter than the tube length (values: that length, the tube length); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
+inline constexpr Message kUhxElementNotAShell{1672, kError, "a three-part shell whose middle cylinder is not wider than its end cylinders (its inside diameter not above theirs: the cones would widen toward the tubesheets, where the junction rules put their small end) or whose cone half-angle is not below 90 degrees (values: the value, its limit; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
 }  // namespace msg
 
 }  // namespace durno

@@ -41,6 +41,7 @@ constexpr std::size_t kFirstWord = 1;  // the staged run of CALCWORK starts at w
 constexpr Real kSeamEfficiency = 1.0f;  // the element's seams: no item gives their efficiency
 constexpr Real kCylinderType = 0.0f;
 constexpr Real kConeType = 6.0f;
+constexpr Real kRightAngle = 90.0f;
 
 const char* itemName(std::size_t number) {
   for (const JobItems::JobItem& row : JobItems::kCatalogue)
@@ -123,6 +124,20 @@ bool threePartShellGiven() {
       refuse(msg::kUhxElementNotGiven, n, st.inpval(n), 0.0f, "the three-part shell needs it");
       return false;
     }
+  }
+  // The cones widen from the end cylinders to the middle one, at a half-angle below 90 degrees.
+  const Real endInside = st.setblk(Setblk::kOutsideDiameter) - 2.0f * st.setblk(Setblk::kSecondThickness);
+  const Real middleInside = st.inpval(Inpval::kUhxMiddleCylinderInsideDiameter);
+  if (!(middleInside > endInside)) {
+    refuse(msg::kUhxElementNotAShell, Inpval::kUhxMiddleCylinderInsideDiameter, middleInside, endInside,
+           "the middle cylinder must be wider than the end cylinders");
+    return false;
+  }
+  const Real angle = st.inpval(Inpval::kUhxConeHalfAngle);
+  if (!(angle < kRightAngle)) {
+    refuse(msg::kUhxElementNotAShell, Inpval::kUhxConeHalfAngle, angle, kRightAngle,
+           "the cone half-angle must be below 90 degrees");
+    return false;
   }
   const Real parts = 2.0f * (st.inpval(Inpval::kUhxEndCylinderLength) + st.inpval(Inpval::kUhxConeLength)) +
                      std::max(st.inpval(Inpval::kUhxMiddleCylinderLength), 0.0f);

@@ -8,8 +8,10 @@ namespace durno {
 // True when the job selects the three-part shell.
 bool threePartShellPosed();
 
-// False, with error 1670 or 1671 and one console line, when the job selects the three-part
-// shell without a value of its geometry or with end cylinders and cones as long as the tubes.
+// False, with its error and one console line, when the job selects the three-part shell without
+// a value of its geometry (1670), with end cylinders and cones as long as the tubes (1671), or
+// with a middle cylinder not wider than the end cylinders or a cone half-angle of 90 degrees or
+// more (1672).
 bool threePartShellGiven();
 
 // Writes the element's parts where the analysis reads them and saves the records of the middle

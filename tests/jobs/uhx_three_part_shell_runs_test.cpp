@@ -137,8 +137,9 @@ TEST(ThreePartShellRun, GeometryOutsideTheLimitsIsWarned) {
   }
 }
 
-// A three-part shell without a value of its geometry, or with end cylinders and cones as long as
-// the tubes, is refused before the analysis: its error, and no UHX page.
+// A three-part shell without a value of its geometry, with end cylinders and cones as long as the
+// tubes, with a middle cylinder not wider than its ends or with cones of 90 degrees is refused
+// before the analysis: its error, and no UHX page.
 TEST(ThreePartShellRun, MissingGeometryIsRefused) {
   struct Case {
     const char* what;
@@ -151,6 +152,9 @@ TEST(ThreePartShellRun, MissingGeometryIsRefused) {
       {"no middle cylinder thickness", {{"'','UhxMiddleCylinderThickness','','1',4097,0.75\n", ""}}, 1670},
       // 2 x (40 + 32) = 144 in, not shorter than the 144 in tubes.
       {"parts as long as the tubes", {{"4091,12", "4091,40"}, {"4092,16", "4092,32"}}, 1671},
+      // A middle cylinder of 30 in, not wider than the end cylinders' 31.5 - 2 x 0.75 = 30 in.
+      {"middle cylinder as narrow as the ends", {{"4096,36", "4096,30"}}, 1672},
+      {"half-angle 90", {{"4094,10.62", "4094,90"}}, 1672},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
