@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "extpressure/ext_pressure.hpp"
 #include "frame/component_records.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
@@ -18,9 +19,9 @@
 #include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
 #include "frame/layout/job_items.hpp"
+#include "frame/layout/matprop.hpp"
 #include "frame/layout/setblk.hpp"
 #include "frame/units.hpp"
-#include "frame/layout/matprop.hpp"
 #include "materials/prop.hpp"
 #include "report/message_catalogue.hpp"
 #include "shells/component_record.hpp"
@@ -42,6 +43,8 @@ constexpr Real kSeamEfficiency = 1.0f;  // the element's seams: no item gives th
 constexpr Real kCylinderType = 0.0f;
 constexpr Real kConeType = 6.0f;
 constexpr Real kRightAngle = 90.0f;
+constexpr std::size_t kExternalNeedWord = Calcwork::kExtPressFirst - 1 + extpress::word::kDesignedTotal;
+constexpr Real kLengthBaseFactor = 3.0f;  // the large-end cell holds three times the length
 
 const char* itemName(std::size_t number) {
   for (const JobItems::JobItem& row : JobItems::kCatalogue)
@@ -73,6 +76,9 @@ void savePart(I64 component, const ComponentRecord& r) {
   std::copy(cw.begin(), cw.end(), kept.begin());
   std::fill(cw.begin(), cw.end(), 0.0f);
   for (std::size_t w = kFirstWord; w <= kRecordWords; ++w) st.calcwork(w) = r(w);
+  // The part's net thickness as its external-pressure need: no thickness beyond a need the job
+  // never worked out counts as reinforcement under Appendix 1-8.
+  st.calcwork(kExternalNeedWord) = r(rec::kThickness) - r(rec::kCorrosionAllowance);
   I64 status = 0;
   DSKIO(kWriteRecord, kFromCalcwork, kPartSubRecords, component, status);
   std::copy(kept.begin(), kept.end(), cw.begin());
@@ -219,6 +225,19 @@ void stageThreePartShell() {
   t(cn::kShell + cn::kEfficiencyRowOffset, Cmptab::kEfficiencyUsed) = kSeamEfficiency;
   t(cn::kLargeShell, Cmptab::kJunctionCylinderLength) = std::max(item(Inpval::kUhxMiddleCylinderLength), 0.0f);
   t(cn::kShell, Cmptab::kJunctionCylinderLength) = Lc;
+  // Under a shell-side vacuum, Appendix 1-8: the cylinders' outside diameters and lengths to
+  // their next lines of support (the middle one entered, else the tubes' length less the
+  // tubesheets, end cylinders and cones), the cone's axial length and small-end need, and the
+  // chart temperature.
+  const Real h = std::max(st.setblk(Setblk::kTubesheetThickness), 0.0f);
+  const Real enteredMiddle = item(Inpval::kUhxMiddleCylinderLength);
+  const Real middleLength =
+      enteredMiddle > 0.0f ? enteredMiddle : std::max(st.setblk(Setblk::kTubeLength) - 2.0f * (h + Lc + La), 0.0f);
+  t(cn::kLargeShell, Cmptab::kOutsideDiameter) = Dbi + 2.0f * tb;
+  t(cn::kLargeEndLengthCell, Cmptab::kJunctionLargeLengthBase) = kLengthBaseFactor * middleLength;
+  t(cn::kShell, Cmptab::kComponentLength) = Lc;
+  t(cn::kCone, Cmptab::kConeSmallEndThickness) = ta - c;
+  if (!(t(cn::kShellSide, Cmptab::kSideExternalTemperature) > 0.0f)) t(cn::kShellSide, Cmptab::kSideExternalTemperature) = T;
 }
 
 }  // namespace durno

@@ -111,6 +111,22 @@ TEST(ThreePartShellRun, ConeJunctionsAreCheckedOnTheElementParts) {
   EXPECT_FALSE(hasMessage(r, "Error", 1500));
 }
 
+// Under a shell-side vacuum of 15 psi the junctions are held against Appendix 1-8 as well, on the
+// outside diameters, lengths and needs staged for them: no refused check (1134), and the ring the
+// small end takes is filed under its junction (note 488 for component 184).
+TEST(ThreePartShellRun, ShellSideVacuumChecksTheJunctionsUnderExternalPressure) {
+  test::TempDir dir;
+  const std::string job = test::sampleJobWith(
+      sample(), {{"'','Sufficiency'", "'','MinimumPressureShellSide','','1',11,-15\n'','Sufficiency'"}});
+  const test::JobRunResult r = test::runJobText(dir, job);
+  ASSERT_FALSE(r.aborted);
+  EXPECT_FALSE(hasMessage(r, "Error", 1134)) << r.results;
+  bool ringNote = false;
+  for (const std::string& l : r.resultLines) ringNote = ringNote || l.rfind("Message,Note; 488;184;", 0) == 0;
+  EXPECT_TRUE(ringNote) << r.results;
+  EXPECT_TRUE(test::reportHas(r, "THREE-PART SHELL ELEMENT: AXIAL RIGIDITIES"));
+}
+
 // The geometry held against the limits of the cone rules: each exceeded limit raises its warning
 // once (the first that fails), and the analysis goes on with the element.
 TEST(ThreePartShellRun, GeometryOutsideTheLimitsIsWarned) {
