@@ -77,6 +77,21 @@ TEST(ThreePartShellRun, ElementRigidityReplacesThePlainShell) {
   for (int warning : {919, 920, 957, 958, 959, 960}) EXPECT_FALSE(hasMessage(r, "Warning", warning)) << warning;
 }
 
+// The same exchanger in SI units (mm, N/mm2, C) has the same element: with every length times
+// 25.4 and E in N/mm2, K = 1.556637e7 lbf/in x 0.1751268 (N/mm per lbf/in) = 2.726093e6 N/mm.
+TEST(ThreePartShellRun, ElementRigidityInSiUnits) {
+  Edits edits = test::fixedTubesheetSampleInSi();
+  const Edits element = {{"416,1.5", "416,38.1"},     {"4013,6.5", "4013,11.7"},   {"4018,6.5", "4018,11.7"},
+                         {"4091,12", "4091,304.8"},   {"4092,16", "4092,406.4"},   {"4093,0.75", "4093,19.05"},
+                         {"4096,36", "4096,914.4"},   {"4097,0.75", "4097,19.05"}};
+  edits.insert(edits.end(), element.begin(), element.end());
+  test::TempDir dir;
+  const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), edits));
+  ASSERT_FALSE(r.aborted);
+  EXPECT_NEAR(printed(r, "Element K"), 2.726093e6, 0.0001 * 2.726093e6);
+  EXPECT_NEAR(printed(r, "Middle length Lb"), 85.0 * 25.4, 0.01);
+}
+
 // The cone-junction checks of the pressure cases save, under the end cylinder's ring, the
 // junction block of both ends (three records: the junction record, then CONJRES words 1-100 and
 // 101-200). Corroded (pass 1, c = 0.0625 in) at the staged design values P = 150 psi,
