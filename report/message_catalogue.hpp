@@ -414,6 +414,10 @@ inline constexpr Message kConeCoverNoSmallEnd{1659, kError, "a cone shell cover 
 // The second saddle evaluation.
 inline constexpr Message kSaddleSecondNoModulus{1660, kError, "the second saddle evaluation has no modulus of elasticity of the shell material at the design temperature: the saddles are not evaluated a second time and no detail pages print (value: the material number)"};
 inline constexpr Message kSaddleSecondRefused{1661, kError, "the second saddle evaluation cannot run: a saddle distance, the shell length, the corroded shell thickness, the mean radius or the shell allowable stress is not above 0; no detail pages print (values: the corroded shell thickness, the shell allowable stress)"};
+// The three-part shell of the UHX-13 analysis.
+inline constexpr Message kUhxElementNotGiven{1670, kError, "a three-part shell (UhxShellElementType 60) without a value of its geometry: the end-cylinder length, the cone length, thickness or half-angle, or the middle cylinder's inside diameter or thickness (values: the item's value, the limit 0; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
+inline constexpr Message kUhxElementTooLong{1671, kError, "a three-part shell whose end cylinders and cones (2 Lc + 2 La, with the entered middle length Lb) are not shorter than the tube length (values: that length, the tube length); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
+inline constexpr Message kUhxElementNotAShell{1672, kError, "a three-part shell whose middle cylinder is not wider than its end cylinders (its inside diameter not above theirs: the cones would widen toward the tubesheets, where the junction rules put their small end) or whose cone half-angle is not below 90 degrees (values: the value, its limit; the item's number in the first integer); the tubesheet is not analysed by UHX-13 and prints no UHX page"};
 }  // namespace msg
 
 }  // namespace durno

@@ -211,7 +211,8 @@ enum V : std::size_t { kKa, kKb, kKc, kK };
 inline constexpr std::array<Field, 5> kTE0010 = {{
     value(te0010::kKa, "E00A0100", kStiffness), value(te0010::kKb, "E00A0100", kStiffness),
     value(te0010::kKc, "E00A0100", kStiffness), value(te0010::kK, "E00A0100", kStiffness),
-    word(W::kStiffnessRatio, "E00A4400", kStiffness),
+    // Ks,t = Ks/(Nt Kt) is a ratio: printed without a unit, as on the shell-coefficient page.
+    word(W::kStiffnessRatio, "E00L4400"),
 }};
 
 // K_MA0016, shell coefficients; K_MA0154 / K_MA0155, channel coefficients.

@@ -208,13 +208,6 @@ struct PageInputs {
   bool flag = false;
 };
 
-// A field table by its block id, for the tests that read the tables against the blocks.
-struct PageTable {
-  std::string_view block;
-  std::span<const Field> fields;
-};
-std::span<const PageTable> uhxPageTables();
-
 // Appends the fields of a table to a new value line and hands it to the block writer.
 void writePage(std::string_view mode, std::string_view block, std::span<const Field> fields, const PageInputs& in);
 // A new value line with the fields, not handed (for blocks whose id follows from the case).

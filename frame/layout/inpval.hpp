@@ -961,6 +961,19 @@ inline constexpr std::size_t kUhxRearConeHalfAngle = 311;      // half-angle of 
 inline constexpr std::size_t kUhxMiddleCylinderLength = 557;    // Lb of the three-part shell (positive: entered)
 inline constexpr std::size_t kUhxMiddleCylinderExpansion = 4013;  // alpha b, 1e-6 per degree (positive: entered)
 inline constexpr std::size_t kUhxConeExpansion = 4018;          // alpha a, 1e-6 per degree (positive: entered)
+// The three-part shell of a fixed-tubesheet exchanger analysed by UHX-13: an end cylinder at
+// each tubesheet (the shell as entered), a cone at each end and a middle cylinder of another
+// diameter. 60 selects it; the geometry of its parts follows.
+inline constexpr std::size_t kUhxShellElementType = 4090;
+inline constexpr std::size_t kUhxEndCylinderLength = 4091;       // Lc, each end cylinder
+inline constexpr std::size_t kUhxConeLength = 4092;              // La, axial length of each cone
+inline constexpr std::size_t kUhxConeThickness = 4093;
+inline constexpr std::size_t kUhxConeHalfAngle = 4094;           // degrees
+inline constexpr std::size_t kUhxConeMaterial = 4095;            // 0: the shell's
+inline constexpr std::size_t kUhxMiddleCylinderInsideDiameter = 4096;
+inline constexpr std::size_t kUhxMiddleCylinderThickness = 4097;
+inline constexpr std::size_t kUhxMiddleCylinderMaterial = 4098;  // 0: the shell's
+inline constexpr std::size_t kUhxJunctionRingMaterial = 4099;    // the rings at the cone junctions
 inline constexpr std::size_t kUhxType96Percentage = 1715;       // type-96 diameter reduction in percent (0-100)
 
 // The UHX report of a fixed tubesheet.

@@ -13,6 +13,7 @@
 #include "frame/component_records.hpp"
 #include "frame/run/driver_support.hpp"
 #include "frame/run/drivers.hpp"
+#include "frame/run/three_part_shell.hpp"
 #include "frame/engine_state.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/layout/calcwork.hpp"
@@ -414,6 +415,7 @@ bool uhxInputGiven(Real configuration) {
   EngineState& st = engine();
   const auto given = [&](std::size_t n) { return st.inpval(n) > 0.0f; };
   const auto word = [&](std::size_t n) { return st.setblk(n) > 0.0f; };
+  if (!threePartShellGiven()) return false;
   const I64 config = wholePart(configuration);
   if (config == 1) {
     if (word(Setblk::kMainMaterial)) return true;
@@ -531,6 +533,7 @@ void calculationPass(Real pressureFactor) {
     st.cmptab(Component::kUhxFrontGasketCell, Cmptab::kUhxGasketPresent) = 1.0f;
     st.cmptab(Component::kUhxShellGasketCell, Cmptab::kUhxShellGasketDiameter) = item(Inpval::kShellGasketDiameter);
   }
+  stageThreePartShell();
   // The tubesheet design temperature: the entered one, else the larger design temperature.
   st.cmptab(Component::kTubes, Cmptab::kTubesheetDesignTemperatureCopy) = sb(Setblk::kTubesheetDesignTemperature);
   const Real channelInside =

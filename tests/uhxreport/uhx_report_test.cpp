@@ -25,6 +25,7 @@
 #include "test_support.hpp"
 #include "uhx/uhx_layout.hpp"
 #include "uhx_block_files_run.hpp"
+#include "uhx_page_list.hpp"
 #include "uhxreport/uhx_report.hpp"
 #include "uhxreport/uhx_report_state.hpp"
 

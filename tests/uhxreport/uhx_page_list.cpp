@@ -1,4 +1,7 @@
-// Every field table of the governing-case pages by its block id.
+// Every field table of the governing-case pages by its block id, for the tests that read the
+// tables against the blocks (the report itself writes each page with its own table).
+#include "uhx_page_list.hpp"
+
 #include <array>
 
 #include "uhxreport/uhx_page_tables.hpp"
