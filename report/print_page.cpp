@@ -216,8 +216,10 @@ int IsBoxChar(std::string_view text, std::size_t position) {
     auto joins = [&](std::size_t p) { return p < text.size() && (text[p] == '-' || text[p] == '|'); };
     return (position > 0 && joins(position - 1)) || joins(position + 1) ? 1 : 0;
   }
-  if (GetScreenLanguage() == kChineseScreen) return 0;
-  return c >= 0xB3 && c <= 0xDA && c != 0xD4 && c != 0xD7 && c != 0xD8 ? 1 : 0;
+  // The code page 437 box characters, which a Chinese screen reads as double-byte text (the
+  // byte test first: the screen language is asked only of the few bytes it decides).
+  if (c < 0xB3 || c > 0xDA || c == 0xD4 || c == 0xD7 || c == 0xD8) return 0;
+  return GetScreenLanguage() == kChineseScreen ? 0 : 1;
 }
 
 int HorizontalJoint(std::string_view row, std::size_t column) {
