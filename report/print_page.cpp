@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "frame/native_path.hpp"
 #include "frame/trace.hpp"
@@ -105,12 +106,12 @@ ReportPageReader::~ReportPageReader() {
 bool ReportPageReader::readLine(std::string& line) {
   line.clear();
   if (!file_ || linesRead_ >= kLineBound) return false;
-  int c = std::fgetc(file_);
+  int c = getc_unlocked(file_);
   if (c == EOF) return false;
   ++linesRead_;
   while (c != EOF && c != '\n') {
     if (line.size() < kPrintLineLimit) line += static_cast<char>(c);
-    c = std::fgetc(file_);
+    c = getc_unlocked(file_);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
