@@ -42,6 +42,11 @@ std::span<Real> subRecord(Words<600>& w, I64 k) {
   return w.words(static_cast<std::size_t>((k - 1) * kWordsPerSubRecord + 1), kWordsPerSubRecord);
 }
 
+// Sub-records 1 to n, one after the other.
+std::span<Real> subRecords(Words<600>& w, I64 n) {
+  return w.words(1, static_cast<std::size_t>(n * kWordsPerSubRecord));
+}
+
 // A record that does not move leaves the results of the run incomplete: a report from them
 // would print wrong values, so the run ends here.
 [[noreturn]] void transferFailed(std::string_view what, I64 record, I64 slot) {
@@ -89,6 +94,9 @@ void DSKIO(I64 operation, I64 source, I64 count, I64 slot, I64& status) {
       return;
     }
     const I64 moved = recordsMoved(f.count[s]);
+    // The slot's records lie one after the other in the file and in the words: one read.
+    if (readRecords(kComponentRecordUnit, f.first[s], std::as_writable_bytes(subRecords(st.prtrec, moved))) == Io::Ok)
+      return;
     for (I64 k = 1; k <= moved; ++k) {
       const I64 record = f.first[s] + k - 1;
       if (readRecord(kComponentRecordUnit, record, std::as_writable_bytes(subRecord(st.prtrec, k))) != Io::Ok) {
@@ -117,6 +125,10 @@ void DSKIO(I64 operation, I64 source, I64 count, I64 slot, I64& status) {
     return;
   }
   const I64 moved = recordsMoved(f.count[s]);
+  if (writeRecords(kComponentRecordUnit, f.first[s], std::as_bytes(subRecords(*from, moved))) == Io::Ok) {
+    f.written[s] = true;
+    return;
+  }
   for (I64 k = 1; k <= moved; ++k) {
     const I64 record = f.first[s] + k - 1;
     if (writeRecord(kComponentRecordUnit, record, std::as_bytes(subRecord(*from, k))) != Io::Ok) {

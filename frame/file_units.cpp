@@ -458,6 +458,45 @@ Io writeRecord(I64 unit, I64 record, std::span<const std::byte> from) {
   return Io::Ok;
 }
 
+namespace {
+
+// The open direct-access unit that whole records from record first on may move through, and
+// their byte offset; null when they may not.
+Unit* recordsUnit(I64 unit, I64 first, std::size_t bytes, I64& offset) {
+  Unit* u = openUnit(unit);
+  if (!u || !u->direct || u->recordLength <= 0 || first < 1 || bytes == 0 ||
+      bytes % static_cast<std::size_t>(u->recordLength) != 0 || first - 1 > kMaxOffset / u->recordLength ||
+      static_cast<I64>(bytes) > kMaxOffset)
+    return nullptr;
+  offset = (first - 1) * u->recordLength;
+  return u;
+}
+
+}  // namespace
+
+Io readRecords(I64 unit, I64 first, std::span<std::byte> into) {
+  I64 offset = 0;
+  Unit* u = recordsUnit(unit, first, into.size(), offset);
+  if (!u) return Io::Error;
+  const I64 got = readUpTo(u->fd, into.data(), into.size(), offset);
+  if (got < 0) return Io::Error;
+  return got == static_cast<I64>(into.size()) ? Io::Ok : Io::End;
+}
+
+Io writeRecords(I64 unit, I64 first, std::span<const std::byte> from) {
+  I64 offset = 0;
+  Unit* u = recordsUnit(unit, first, from.size(), offset);
+  if (!u || u->readOnly) return Io::Error;
+  if (u->extent < 0) u->extent = std::max<I64>(fileSize(u->fd), 0);
+  if (!writeAll(u->fd, from.data(), from.size(), offset)) return Io::Error;
+  const I64 end = offset + static_cast<I64>(from.size());
+  if (end > u->extent) {
+    chargeWorkingBytes(static_cast<std::uint64_t>(end - u->extent));
+    u->extent = end;
+  }
+  return Io::Ok;
+}
+
 Io readNextRecord(I64 unit, std::span<std::byte> into) {
   Unit* u = openUnit(unit);
   if (!u) {

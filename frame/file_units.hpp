@@ -41,6 +41,13 @@ enum class Io { Ok = 0, End = -1, Error = 1 };
 // length is an error.
 Io readRecord(I64 unit, I64 record, std::span<std::byte> into);
 Io writeRecord(I64 unit, I64 record, std::span<const std::byte> from);
+// Consecutive whole records from record first on, in one system call: the span holds a whole
+// number of records. Io::Ok when all of them moved; anything else (a span that is no whole
+// number of records, a unit that is not open for it, a short read, a failed write) answers
+// without a trace line and may have moved part of them: the caller then moves the records one
+// by one with readRecord and writeRecord, which say what went wrong.
+Io readRecords(I64 unit, I64 first, std::span<std::byte> into);
+Io writeRecords(I64 unit, I64 first, std::span<const std::byte> from);
 
 // Sequential unformatted: the next record, framed by 4-byte little-endian length markers
 // before and after. A read answers End at the end of the file, and Error (leaving the target

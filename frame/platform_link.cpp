@@ -1,5 +1,7 @@
 #include "frame/platform_link.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "frame/engine_state.hpp"
@@ -17,6 +19,19 @@ std::string programFolderOfRun() {
   return nativePath(engine().startup.programFolder);
 }
 
+// The run's number: given from one counter of the process on the first call in a run.
+struct RunSerial {
+  std::uint64_t value = 0;
+};
+
+std::uint64_t serialOfRun() {
+  if (!hasEngine()) return 0;
+  static std::atomic<std::uint64_t> last{0};
+  RunSerial& serial = engine().kept<RunSerial>();
+  if (serial.value == 0) serial.value = ++last;
+  return serial.value;
+}
+
 }  // namespace
 
 void linkPlatformToEngine() {
@@ -24,6 +39,7 @@ void linkPlatformToEngine() {
   link.traceLine = &traceLine;
   link.programFolder = &programFolderOfRun;
   link.existingFile = &existingFile;
+  link.runSerial = &serialOfRun;
   platform::setEngineLink(link);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -62,15 +63,29 @@ void SRCHSTR(std::string_view text, I64 i1, I64 i2, std::string_view key, I64 n,
 void MOVEC(I64 n, std::span<const char> source, I64 is, std::span<char> target, I64 id) {
   if (n <= 0) return;
   if (n > 2000) standardOutputLine(" ERROR IN MOVEC - CONTACT QVAN TECH SUPPORT");
-  for (I64 i = 0; i < n; ++i) {
-    const I64 s = is - 1 + i;
-    const I64 d = id - 1 + i;
-    if (s < 0 || d < 0 || s >= static_cast<I64>(source.size()) || d >= static_cast<I64>(target.size())) {
-      traceLine("MOVEC: move of " + std::to_string(n) + " characters runs past its text");
-      return;
-    }
-    target[static_cast<std::size_t>(d)] = source[static_cast<std::size_t>(s)];
+  // The characters that lie inside both texts move, one after the other from the first;
+  // the move stops at the first that does not.
+  I64 inside = 0;
+  if (is >= 1 && id >= 1) {
+    const I64 sourceLeft = static_cast<I64>(source.size()) - (is - 1);
+    const I64 targetLeft = static_cast<I64>(target.size()) - (id - 1);
+    inside = std::max<I64>(0, std::min({n, sourceLeft, targetLeft}));
   }
+  if (inside > 0) {
+    const char* from = source.data() + (is - 1);
+    char* to = target.data() + (id - 1);
+    const std::size_t count = static_cast<std::size_t>(inside);
+    const auto toAt = reinterpret_cast<std::uintptr_t>(to);
+    const auto fromAt = reinterpret_cast<std::uintptr_t>(from);
+    if (toAt > fromAt && toAt < fromAt + count) {
+      // A target a little ahead of its source in the same text: character by character, as
+      // the move repeats what it has just written.
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    } else {
+      std::memmove(to, from, count);
+    }
+  }
+  if (inside < n) traceLine("MOVEC: move of " + std::to_string(n) + " characters runs past its text");
 }
 
 void SSCANH(std::span<const std::byte> record, I64 is, I64 ie, std::span<const std::byte> key, I64 nb,

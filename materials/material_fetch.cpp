@@ -59,6 +59,10 @@ struct MaterialFetchState {
   std::array<std::int16_t, 200> privateIndex{};  // N_PRIVI
   std::array<double, 10> rates{};       // rates of currencies 1-9
   bool currencyRefused = false;         // a currency outside 1-9 was traced once
+  // The record file left open on the record unit for the next fetch, and where it was opened
+  // (a record file is opened once a run, not once a record).
+  std::string openRecordFile;
+  std::string openRecordPath;
 };
 
 // Columns of the unit factors: record unit system to the unit system asked for.
@@ -213,6 +217,7 @@ void readFailure(std::string_view detail) {
 const Slot* fetchRecord(MaterialFetchState& st, I64 m, I64 mode, I64& status) {
   if (mode == 3) {
     st.loadedPair = -1;
+    st.openRecordFile.clear();
   } else {
     for (const Slot& s : st.slots)
       if (s.filled && s.w[mf::kNumber] == static_cast<Real>(m)) return &s;
@@ -237,13 +242,22 @@ const Slot* fetchRecord(MaterialFetchState& st, I64 m, I64 mode, I64& status) {
     return nullptr;
   }
   const I64 unit = unitOf(kRecordCell);
-  I64 openStatus = 0;
-  Text<8> name(p.recordFile);
-  OPENCL(1, unit, name.view(), kExtension, kOwnDataKind, static_cast<I64>(mf::kRecordBytes), mf::kMaxRecords,
-         kOpenCode, openStatus);
+  // The file opened for an earlier fetch serves while the unit still holds it.
+  const bool kept = !st.openRecordFile.empty() && st.openRecordFile == p.recordFile && unitIsOpen(unit) &&
+                    unitPath(unit) == st.openRecordPath;
+  if (!kept) {
+    st.openRecordFile.clear();
+    I64 openStatus = 0;
+    Text<8> name(p.recordFile);
+    OPENCL(1, unit, name.view(), kExtension, kOwnDataKind, static_cast<I64>(mf::kRecordBytes), mf::kMaxRecords,
+           kOpenCode, openStatus);
+    if (unitIsOpen(unit)) {
+      st.openRecordFile = std::string(p.recordFile);
+      st.openRecordPath = unitPath(unit);
+    }
+  }
   std::array<std::byte, mf::kRecordBytes> buffer{};
   const Io io = readRecord(unit, k, buffer);
-  closeUnit(unit);
   // A record past the end of the file, or a short one, is a failed read. So is a record that
   // is not the one the index names, or one whose unit system has no conversion: answering
   // from it would give another material's values or unconverted ones. The caller sees

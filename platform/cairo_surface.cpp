@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/arc_geometry.hpp"
 #include "platform/bitmap.hpp"
@@ -50,6 +52,17 @@ cairo_font_face_t* cairoFace(const fonts::LoadedFace& face) {
 
 }  // namespace
 
+// Texts of one face, size, colour and clip drawn one after the other on a PDF page, gathered
+// into one glyph run: a PDF surface analyses, replays and writes every drawing operation of a
+// page apart, and a report page is some hundred texts.
+struct PendingGlyphs {
+  cairo_font_face_t* face = nullptr;
+  double size = 0.0;
+  Colour colour;
+  std::optional<Rect> clip;
+  std::vector<cairo_glyph_t> glyphs;
+};
+
 struct CairoSurface::Impl {
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -59,6 +72,25 @@ struct CairoSurface::Impl {
   cairo_t* cr = nullptr;
   bool finished = false;
   bool written = false;
+  PendingGlyphs pending;
+
+  // Draws the gathered texts, before any other drawing, page end or close.
+  void flushGlyphs() {
+    if (pending.glyphs.empty()) return;
+    if (cr && cairo_status(cr) == CAIRO_STATUS_SUCCESS) {
+      cairo_save(cr);
+      if (pending.clip) {
+        cairo_rectangle(cr, pending.clip->left, pending.clip->top, pending.clip->width(), pending.clip->height());
+        cairo_clip(cr);
+      }
+      cairo_set_source_rgb(cr, pending.colour.red / 255.0, pending.colour.green / 255.0, pending.colour.blue / 255.0);
+      cairo_set_font_face(cr, pending.face);
+      cairo_set_font_size(cr, pending.size);
+      cairo_show_glyphs(cr, pending.glyphs.data(), static_cast<int>(pending.glyphs.size()));
+      cairo_restore(cr);
+    }
+    pending.glyphs.clear();
+  }
 
   ~Impl() {
     if (cr) cairo_destroy(cr);
@@ -115,12 +147,14 @@ void CairoSurface::setTitle(const std::string& title) {
 }
 
 void CairoSurface::newPage() {
+  impl_->flushGlyphs();
   if (!impl_->usable() || !impl_->pdf) return;
   cairo_show_page(impl_->cr);
 }
 
 bool CairoSurface::finish() {
   if (impl_->finished) return impl_->written;
+  impl_->flushGlyphs();
   bool good = impl_->usable();
   impl_->finished = true;
   if (!impl_->cr) return false;
@@ -266,6 +300,7 @@ void strokePath(cairo_t* cr, const PenSpec& pen, double width, double pageWidth,
 }  // namespace
 
 void CairoSurface::deviceLine(Point from, Point to) {
+  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -275,6 +310,7 @@ void CairoSurface::deviceLine(Point from, Point to) {
 }
 
 void CairoSurface::devicePolyline(std::span<const Point> points) {
+  impl_->flushGlyphs();
   if (!impl_->usable() || points.size() < 2) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -327,6 +363,7 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double
 }  // namespace
 
 void CairoSurface::devicePolygon(std::span<const Point> points) {
+  impl_->flushGlyphs();
   if (!impl_->usable() || points.size() < 2) return;
   Drawing d(impl_->cr, clip());
   cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
@@ -336,6 +373,7 @@ void CairoSurface::devicePolygon(std::span<const Point> points) {
 }
 
 void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
+  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -350,6 +388,7 @@ void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
 }
 
 void CairoSurface::deviceEllipse(const Rect& box) {
+  impl_->flushGlyphs();
   if (!impl_->usable() || box.width() <= 0 || box.height() <= 0) return;
   Drawing d(impl_->cr, clip());
   // Inside the box, whose right and bottom edges lie just outside it.
@@ -361,6 +400,7 @@ void CairoSurface::deviceEllipse(const Rect& box) {
 }
 
 void CairoSurface::deviceRectangle(const Rect& box) {
+  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   // The outline runs through the outermost device units inside the box, as the right and
@@ -370,6 +410,7 @@ void CairoSurface::deviceRectangle(const Rect& box) {
 }
 
 void CairoSurface::deviceFill(const Rect& box, const BrushSpec& fillBrush) {
+  impl_->flushGlyphs();
   if (!impl_->usable() || fillBrush.hollow) return;
   Drawing d(impl_->cr, clip());
   cairo_rectangle(impl_->cr, box.left, box.top, box.width(), box.height());
@@ -380,10 +421,31 @@ void CairoSurface::deviceFill(const Rect& box, const BrushSpec& fillBrush) {
 void CairoSurface::deviceText(Point topLeft, std::string_view text, const DeviceFont& font) {
   if (!impl_->usable() || text.empty()) return;
   cairo_t* cr = impl_->cr;
-  Drawing d(cr, clip());
   DeviceFontMetrics m = fontTextMetrics().metrics(font);
   // Glyphs taller than any page are not drawn (the rasteriser would spend its time on them).
   if (!(m.emHeight > 0.0) || m.emHeight > kMaxGlyphSize) return;
+  const fonts::LoadedFace* face = fonts::findFace(font);
+  cairo_font_face_t* cface = face ? cairoFace(*face) : nullptr;
+  if (impl_->pdf && cface && font.escapement == 0 && !font.underline && !font.strikeOut &&
+      backgroundMode() != BackgroundMode::Opaque) {
+    // An upright text with nothing drawn around it joins the page's glyph run.
+    PendingGlyphs& run = impl_->pending;
+    if (!run.glyphs.empty() && (run.face != cface || run.size != m.emHeight || !(run.colour == textColour()) ||
+                                run.clip != clip()))
+      impl_->flushGlyphs();
+    if (run.glyphs.empty()) {
+      run.face = cface;
+      run.size = m.emHeight;
+      run.colour = textColour();
+      run.clip = clip();
+    }
+    std::vector<fonts::PlacedGlyph> placed = fonts::layOut(*face, m.emHeight, text, nullptr);
+    for (const fonts::PlacedGlyph& g : placed)
+      run.glyphs.push_back({g.index, topLeft.x + g.x, topLeft.y + m.ascent});
+    return;
+  }
+  impl_->flushGlyphs();
+  Drawing d(cr, clip());
   double width = fontTextMetrics().width(text, font);
   cairo_translate(cr, topLeft.x, topLeft.y);
   cairo_rotate(cr, -font.escapement / 10.0 * kPi / 180.0);
@@ -393,8 +455,6 @@ void CairoSurface::deviceText(Point topLeft, std::string_view text, const Device
     cairo_fill(cr);
   }
   setColour(cr, textColour());
-  const fonts::LoadedFace* face = fonts::findFace(font);
-  cairo_font_face_t* cface = face ? cairoFace(*face) : nullptr;
   if (cface) {
     cairo_set_font_face(cr, cface);
     cairo_set_font_size(cr, m.emHeight);
@@ -429,6 +489,7 @@ std::optional<DeviceFontMetrics> CairoSurface::deviceFontMetrics(const DeviceFon
 }
 
 void CairoSurface::deviceImage(const Rect& box, const Bitmap& source, const Rect& part) {
+  impl_->flushGlyphs();
   const Bitmap piece = bitmapPart(source, part);
   if (!impl_->usable() || piece.empty() || box.width() <= 0 || box.height() <= 0) return;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, piece.width, piece.height);

@@ -27,4 +27,6 @@ std::string findExistingFile(const std::string& native) {
   return !native.empty() && ::stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) ? native : std::string();
 }
 
+std::uint64_t runSerial() { return installed().runSerial ? installed().runSerial() : 0; }
+
 }  // namespace durno::platform

@@ -7,6 +7,7 @@
 // no program folder is known and a lookup takes the path as it is given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct EngineLink {
   // The file a native path names, its last component matched without regard to letter
   // case; "" when there is none.
   std::string (*existingFile)(const std::string& native) = nullptr;
+  // A number of the run in progress that no other run of the process shares; 0 when there is
+  // none. What a stand-in keeps for a run holds while the number stays the same.
+  std::uint64_t (*runSerial)() = nullptr;
 };
 
 // Installs the link (a member left null keeps the default of that service).
@@ -29,5 +33,6 @@ void setEngineLink(const EngineLink& link);
 void traceToEngine(std::string_view line);
 std::string runProgramFolder();
 std::string findExistingFile(const std::string& native);
+std::uint64_t runSerial();
 
 }  // namespace durno::platform

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace durno::platform::fonts {
@@ -27,15 +28,84 @@ char32_t unicodeOf(unsigned char byte) {
   return byte;
 }
 
+// The face of a font file, with its metrics and its code page 1252 glyphs; null when FreeType
+// cannot open it.
+std::unique_ptr<LoadedFace> loadFace(FT_Library library, const char* file, int index) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file, index, &face) != 0) return nullptr;
+  auto loaded = std::make_unique<LoadedFace>();
+  loaded->face = face;
+  loaded->unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048.0;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    loaded->winAscent = os2->usWinAscent;
+    loaded->winDescent = os2->usWinDescent;
+    loaded->averageWidth = os2->xAvgCharWidth;
+  } else {
+    loaded->winAscent = face->ascender;
+    loaded->winDescent = -face->descender;
+  }
+  if (loaded->winAscent + loaded->winDescent <= 0) {
+    loaded->winAscent = 0.8 * loaded->unitsPerEm;
+    loaded->winDescent = 0.2 * loaded->unitsPerEm;
+  }
+  if (loaded->averageWidth <= 0) loaded->averageWidth = 0.5 * loaded->unitsPerEm;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, unicodeOf(static_cast<unsigned char>(byte)));
+    FT_Fixed units = 0;
+    if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units) != 0) units = 0;
+    loaded->glyphIndex[byte] = glyph;
+    loaded->glyphAdvance[byte] = static_cast<double>(units);
+  }
+  return loaded;
+}
+
+// The two families the reports are drawn in resolve, through the system's font rules, to
+// their metric-compatible free faces. Where those faces are installed in the font folders of
+// the system's packages they are opened directly: setting up fontconfig reads and parses its
+// whole configuration, which costs more than the rest of a printed report's fonts together.
+struct KnownFamily {
+  std::string_view family;    // as the report asks for it
+  std::string_view resolved;  // the family of the face the system's rules give
+  std::string_view stem;      // the face's file names: stem + "-" + style + ".ttf"
+};
+constexpr KnownFamily kKnownFamilies[] = {
+    {"Arial", "Liberation Sans", "LiberationSans"},
+    {"Courier New", "Liberation Mono", "LiberationMono"},
+};
+constexpr std::string_view kKnownFolders[] = {"/usr/share/fonts/truetype/liberation2/",
+                                              "/usr/share/fonts/truetype/liberation/"};
+
+std::unique_ptr<LoadedFace> openKnownFace(FT_Library library, const std::string& family, bool bold, bool italic) {
+  const KnownFamily* known = nullptr;
+  for (const KnownFamily& k : kKnownFamilies)
+    if (k.family == family) known = &k;
+  if (!known) return nullptr;
+  const std::string_view style = bold ? (italic ? "BoldItalic" : "Bold") : (italic ? "Italic" : "Regular");
+  for (std::string_view folder : kKnownFolders) {
+    const std::string file = std::string(folder) + std::string(known->stem) + "-" + std::string(style) + ".ttf";
+    std::unique_ptr<LoadedFace> loaded = loadFace(library, file.c_str(), 0);
+    if (!loaded) continue;
+    // The file must hold the face it is named for.
+    const FT_Face face = loaded->face;
+    const bool faceBold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    const bool faceItalic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    if (face->family_name && known->resolved == face->family_name && faceBold == bold && faceItalic == italic)
+      return loaded;
+    FT_Done_Face(face);
+  }
+  return nullptr;
+}
+
 struct Library {
   FT_Library library = nullptr;
+  bool fontconfigTried = false;
   bool fontconfig = false;
   // (face, bold, italic) -> the face opened, or null when none could be.
   std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<LoadedFace>> faces;
 
   Library() {
     if (FT_Init_FreeType(&library) != 0) library = nullptr;
-    fontconfig = FcInit() == FcTrue;
   }
   ~Library() {
     for (auto& entry : faces) {
@@ -46,8 +116,19 @@ struct Library {
     if (fontconfig) FcFini();
   }
 
+  // fontconfig, set up on its first use.
+  bool haveFontconfig() {
+    if (!fontconfigTried) {
+      fontconfigTried = true;
+      fontconfig = FcInit() == FcTrue;
+    }
+    return fontconfig;
+  }
+
   std::unique_ptr<LoadedFace> open(const std::string& family, bool bold, bool italic) {
-    if (!library || !fontconfig) return nullptr;
+    if (!library) return nullptr;
+    if (std::unique_ptr<LoadedFace> known = openKnownFace(library, family, bold, italic)) return known;
+    if (!haveFontconfig()) return nullptr;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return nullptr;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -64,33 +145,7 @@ struct Library {
     std::unique_ptr<LoadedFace> loaded;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
       FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      FT_Face face = nullptr;
-      if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) == 0) {
-        loaded = std::make_unique<LoadedFace>();
-        loaded->face = face;
-        loaded->unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048.0;
-        auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-        if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
-          loaded->winAscent = os2->usWinAscent;
-          loaded->winDescent = os2->usWinDescent;
-          loaded->averageWidth = os2->xAvgCharWidth;
-        } else {
-          loaded->winAscent = face->ascender;
-          loaded->winDescent = -face->descender;
-        }
-        if (loaded->winAscent + loaded->winDescent <= 0) {
-          loaded->winAscent = 0.8 * loaded->unitsPerEm;
-          loaded->winDescent = 0.2 * loaded->unitsPerEm;
-        }
-        if (loaded->averageWidth <= 0) loaded->averageWidth = 0.5 * loaded->unitsPerEm;
-        for (unsigned byte = 0; byte < 256; ++byte) {
-          const FT_UInt glyph = FT_Get_Char_Index(face, unicodeOf(static_cast<unsigned char>(byte)));
-          FT_Fixed units = 0;
-          if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units) != 0) units = 0;
-          loaded->glyphIndex[byte] = glyph;
-          loaded->glyphAdvance[byte] = static_cast<double>(units);
-        }
-      }
+      loaded = loadFace(library, reinterpret_cast<const char*>(file), index);
     }
     FcPatternDestroy(match);
     return loaded;

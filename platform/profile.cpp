@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,42 @@ bool readWhole(const std::string& path, std::string& content) {
 
 bool holdsLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+// A profile file as a run read it: a run reads each profile file once, and what it writes
+// there replaces what it keeps.
+struct KeptProfile {
+  std::string folder;    // the folder setting it was found under
+  std::string fileName;
+  std::string path;      // "" when no folder is known
+  bool exists = false;
+  std::string content;
+};
+
+struct RunProfiles {
+  std::uint64_t serial = 0;
+  std::vector<KeptProfile> files;
+};
+
+// The kept profile file of the run in progress, read on the first call of the run; null
+// outside a run (every call then reads the file).
+KeptProfile* keptProfile(std::string_view fileName) {
+  thread_local RunProfiles kept;
+  const std::uint64_t serial = runSerial();
+  if (serial == 0) return nullptr;
+  if (kept.serial != serial) {
+    kept.serial = serial;
+    kept.files.clear();
+  }
+  for (KeptProfile& f : kept.files)
+    if (f.fileName == fileName && f.folder == folderSetting()) return &f;
+  KeptProfile f;
+  f.folder = folderSetting();
+  f.fileName = std::string(fileName);
+  f.path = profilePath(fileName);
+  f.exists = !f.path.empty() && readWhole(f.path, f.content);
+  kept.files.push_back(std::move(f));
+  return &kept.files.back();
+}
+
 }  // namespace
 
 void setProfileFolder(std::string folder) { folderSetting() = std::move(folder); }
@@ -120,9 +157,15 @@ std::string profilePath(std::string_view fileName) {
 
 std::string readProfileString(std::string_view fileName, std::string_view section, std::string_view key,
                               std::string_view fallback) {
-  const std::string path = profilePath(fileName);
-  std::string content;
-  if (path.empty() || !readWhole(path, content)) return std::string(fallback);
+  std::string read;
+  const std::string* found = nullptr;
+  if (const KeptProfile* kept = keptProfile(fileName)) {
+    if (kept->exists) found = &kept->content;
+  } else if (const std::string path = profilePath(fileName); !path.empty() && readWhole(path, read)) {
+    found = &read;
+  }
+  if (!found) return std::string(fallback);
+  const std::string& content = *found;
   bool inSection = false;
   for (const Line& line : splitLines(content)) {
     std::string_view name;
@@ -152,6 +195,8 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
     traceToEngine("writeProfileString: refused a section, key or value that would break the file's lines");
     return false;
   }
+  // The file is read afresh for a write: another process sharing the folder may have
+  // changed it since the run read it.
   const std::string path = profilePath(fileName);
   if (path.empty()) {
     traceToEngine("writeProfileString: no profile folder is known");
@@ -206,7 +251,14 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
   for (const Line& line : lines) out += line.text + line.end;
   // A value that is already there is not written again: processes that share the folder do
   // not rewrite the file on every run.
-  if (existed && out == content) return true;
+  KeptProfile* kept = keptProfile(fileName);
+  if (existed && out == content) {
+    if (kept && kept->path == path) {
+      kept->exists = true;
+      kept->content = std::move(out);
+    }
+    return true;
+  }
 
   // Write beside the file under a name of this process alone and move it into place (an
   // atomic rename), so a failed write loses nothing and two processes never share the
@@ -238,6 +290,10 @@ bool writeProfileString(std::string_view fileName, std::string_view section, std
     std::filesystem::remove(temp, ec);
     traceToEngine("writeProfileString: cannot replace " + path);
     return false;
+  }
+  if (kept && kept->path == path) {
+    kept->exists = true;
+    kept->content = std::move(out);
   }
   return true;
 }

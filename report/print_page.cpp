@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "frame/native_path.hpp"
 #include "frame/trace.hpp"
@@ -105,12 +106,12 @@ ReportPageReader::~ReportPageReader() {
 bool ReportPageReader::readLine(std::string& line) {
   line.clear();
   if (!file_ || linesRead_ >= kLineBound) return false;
-  int c = std::fgetc(file_);
+  int c = getc_unlocked(file_);
   if (c == EOF) return false;
   ++linesRead_;
   while (c != EOF && c != '\n') {
     if (line.size() < kPrintLineLimit) line += static_cast<char>(c);
-    c = std::fgetc(file_);
+    c = getc_unlocked(file_);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
@@ -216,8 +217,10 @@ int IsBoxChar(std::string_view text, std::size_t position) {
     auto joins = [&](std::size_t p) { return p < text.size() && (text[p] == '-' || text[p] == '|'); };
     return (position > 0 && joins(position - 1)) || joins(position + 1) ? 1 : 0;
   }
-  if (GetScreenLanguage() == kChineseScreen) return 0;
-  return c >= 0xB3 && c <= 0xDA && c != 0xD4 && c != 0xD7 && c != 0xD8 ? 1 : 0;
+  // The code page 437 box characters, which a Chinese screen reads as double-byte text (the
+  // byte test first: the screen language is asked only of the few bytes it decides).
+  if (c < 0xB3 || c > 0xDA || c == 0xD4 || c == 0xD7 || c == 0xD8) return 0;
+  return GetScreenLanguage() == kChineseScreen ? 0 : 1;
 }
 
 int HorizontalJoint(std::string_view row, std::size_t column) {

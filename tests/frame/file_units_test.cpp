@@ -164,6 +164,43 @@ TEST(FileUnitsTest, DirectRecordsByOffset) {
   EXPECT_EQ(readFile(f.tmp + "ABC12353.TMP"), disk);
 }
 
+TEST(FileUnitsTest, ConsecutiveRecordsMoveInOneTransfer) {
+  FileFixture f;
+  open(53, "FORT53", "TMP", 3, 8, "DUDFUWZZ");
+  // Records 2 and 3 in one write: the same bytes as two writes, record 1 a hole of zeros.
+  const std::array<float, 4> two{1.0f, 2.0f, 3.0f, 4.0f};
+  ASSERT_EQ(writeRecords(53, 2, asBytes(two)), Io::Ok);
+  std::array<float, 4> back{};
+  EXPECT_EQ(readRecords(53, 2, std::as_writable_bytes(std::span<float>(back))), Io::Ok);
+  EXPECT_EQ(back, two);
+  std::array<float, 2> one{9.0f, 9.0f};
+  EXPECT_EQ(readRecord(53, 3, std::as_writable_bytes(std::span<float>(one))), Io::Ok);
+  EXPECT_EQ(one[0], 3.0f);
+  EXPECT_EQ(one[1], 4.0f);
+  // Past the end of the file: End with what there was; no whole number of records, record 0 or
+  // a unit not open: Error, nothing moved.
+  std::array<float, 4> late{7.0f, 7.0f, 7.0f, 7.0f};
+  EXPECT_EQ(readRecords(53, 3, std::as_writable_bytes(std::span<float>(late))), Io::End);
+  EXPECT_EQ(late[0], 3.0f);
+  EXPECT_EQ(late[2], 7.0f);
+  const std::array<float, 3> ragged{5.0f, 5.0f, 5.0f};
+  EXPECT_EQ(writeRecords(53, 1, asBytes(ragged)), Io::Error);
+  EXPECT_EQ(writeRecords(53, 0, asBytes(two)), Io::Error);
+  EXPECT_EQ(writeRecords(54, 1, asBytes(two)), Io::Error);
+  close(53);
+  const std::string disk = readFile(f.tmp + "ABC12353.TMP");
+  ASSERT_EQ(disk.size(), 24u);
+  EXPECT_EQ(disk.substr(0, 8), std::string(8, '\0'));
+  float w = 0;
+  std::memcpy(&w, disk.data() + 20, 4);
+  EXPECT_EQ(w, 4.0f);
+  // A read-only file takes no write.
+  writeFile(f.prog + "DAT/PDA/K_EXPCHR.PDA", std::string(16, '\1'));
+  open(65, "K_EXPCHR", "PDA", 1, 8, "DUDFORZZ");
+  EXPECT_EQ(writeRecords(65, 1, asBytes(two)), Io::Error);
+  EXPECT_EQ(readFile(f.prog + "DAT/PDA/K_EXPCHR.PDA"), std::string(16, '\1'));
+}
+
 TEST(FileUnitsTest, ShortDirectReadIsEndOfFile) {
   FileFixture f;
   // A standard data file of 6 bytes read as a record of 8: the 6 bytes arrive, the rest stays.

@@ -218,6 +218,34 @@ TEST(ProfileFileTest, RefusesTextsThatWouldBreakItsLines) {
   platform::setProfileFolder("");
 }
 
+TEST(ProfileFileTest, ARunReadsEachFileOnceAndSeesWhatItWrites) {
+  test::TempDir dir;
+  platform::setProfileFolder(dir.path().string());
+  test::writeFile(dir.file("P.INI"), "[A]\r\nk=1\r\n");
+  {
+    ScopedEngineState run;
+    EXPECT_EQ(platform::readProfileString("P.INI", "A", "k", "?"), "1");
+    // Changed under the run: the run keeps the file as it read it.
+    test::writeFile(dir.file("P.INI"), "[A]\r\nk=5\r\nj=6\r\n");
+    EXPECT_EQ(platform::readProfileString("P.INI", "A", "j", "?"), "?");
+    // A write takes the file as it now stands, and the run reads what it wrote.
+    EXPECT_TRUE(platform::writeProfileString("P.INI", "A", "k", "2"));
+    EXPECT_EQ(test::readFile(dir.file("P.INI")), "[A]\r\nk=2\r\nj=6\r\n");
+    EXPECT_EQ(platform::readProfileString("P.INI", "A", "k", "?"), "2");
+    EXPECT_EQ(platform::readProfileString("P.INI", "A", "j", "?"), "6");
+    // A file the run has not read yet is read when it is first asked for.
+    test::writeFile(dir.file("R.INI"), "[B]\r\nx=3\r\n");
+    EXPECT_EQ(platform::readProfileString("R.INI", "B", "x", "?"), "3");
+  }
+  // The next run reads the file afresh.
+  test::writeFile(dir.file("P.INI"), "[A]\r\nk=7\r\n");
+  {
+    ScopedEngineState run;
+    EXPECT_EQ(platform::readProfileString("P.INI", "A", "k", "?"), "7");
+  }
+  platform::setProfileFolder("");
+}
+
 TEST(ProfileFileTest, KeepsEachLineEndAsItStood) {
   test::TempDir dir;
   ScopedEngineState scoped;

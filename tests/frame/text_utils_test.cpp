@@ -102,6 +102,29 @@ TEST(TextUtilsTest, Movec) {
   EXPECT_EQ(into, big);  // still moved
 }
 
+TEST(TextUtilsTest, MovecWithinOneTextAndPastItsEnd) {
+  ScopedEngineState s;
+  // Character by character from the first: a target one ahead of its source in the same text
+  // repeats the first character; one behind shifts the text down.
+  std::string text = "ABCDEF";
+  MOVEC(4, std::span<const char>(text), 1, std::span<char>(text), 2);
+  EXPECT_EQ(text, "AAAAAF");
+  text = "ABCDEF";
+  MOVEC(4, std::span<const char>(text), 2, std::span<char>(text), 1);
+  EXPECT_EQ(text, "BCDEEF");
+  // The characters inside both texts move, the rest do not, and the trace says so.
+  std::string target = "....";
+  MOVEC(5, std::string_view("ABCDEF"), 3, std::span<char>(target), 2);
+  EXPECT_EQ(target, ".CDE");
+  ASSERT_FALSE(s.state().traceLog.empty());
+  EXPECT_EQ(s.state().traceLog.back(), "MOVEC: move of 5 characters runs past its text");
+  target = "....";
+  MOVEC(2, std::string_view("ABCDEF"), 0, std::span<char>(target), 1);
+  EXPECT_EQ(target, "....");
+  MOVEC(2, std::string_view("AB"), 2, std::span<char>(target), 1);
+  EXPECT_EQ(target, "B...");
+}
+
 TEST(TextUtilsTest, Sscanh) {
   ScopedEngineState s;
   std::array<std::byte, 4000> rec{};

@@ -2,12 +2,17 @@
 // without the locale, texts with their measured length), the PNG and PDF files cairo writes,
 // and the production font metrics of the installed fonts.
 #include "platform/cairo_surface.hpp"
+#include "platform/font_faces.hpp"
 #include "platform/svg_surface.hpp"
 
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <locale>
@@ -189,6 +194,106 @@ TEST(CairoSurfaceTest, WritesAPdfOfPagesWithItsFontsEmbedded) {
   auto bad = CairoSurface::pdf(dir.str() + "no/such/folder/x.pdf", 100, 100, 72);
   bad->lineTo(10, 10);  // drawing on it does nothing
   EXPECT_FALSE(bad->finish());
+}
+
+// The grey levels of the first page of a PDF rendered at 20 dots to the inch (600 units to the
+// inch: a dot is 30 units); empty when the file cannot be rendered.
+struct GreyPage {
+  int width = 0;
+  int height = 0;
+  std::string grey;
+  bool inkIn(int x0, int y0, int x1, int y1) const {  // in units
+    for (int y = y0 / 30; y <= y1 / 30 && y < height; ++y)
+      for (int x = x0 / 30; x <= x1 / 30 && x < width; ++x)
+        if (static_cast<unsigned char>(grey[static_cast<std::size_t>(y * width + x)]) < 128) return true;
+    return false;
+  }
+};
+
+GreyPage renderFirstPage(const std::string& pdf, const std::string& stem) {
+  GreyPage page;
+  const std::string command = "pdftoppm -r 20 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return page;
+  const std::string bytes = test::readFile(stem + ".pgm");
+  // "P5\n<width> <height>\n255\n" and the grey bytes.
+  std::size_t at = 0;
+  auto field = [&]() {
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+    std::size_t end = at;
+    while (end < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[end]))) ++end;
+    std::string f = bytes.substr(at, end - at);
+    at = end;
+    return f;
+  };
+  if (field() != "P5") return page;
+  page.width = std::stoi(field());
+  page.height = std::stoi(field());
+  field();
+  page.grey = bytes.substr(at + 1);
+  if (page.grey.size() < static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) page = {};
+  return page;
+}
+
+TEST(CairoSurfaceTest, PdfTextsKeepTheirPlaceAmongTheOtherDrawings) {
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  test::TempDir dir;
+  const std::string path = dir.str() + "order.pdf";
+  {
+    auto pdf = CairoSurface::pdf(path, 5100, 6600, 600);
+    FontSpec f;
+    f.height = 300;
+    pdf->selectObject(pdf->createFont(f));
+    pdf->setBackgroundMode(BackgroundMode::Transparent);
+    // Covered by the white box drawn after it: nothing of it may show.
+    pdf->textOut(300, 300, "HIDDEN TEXT");
+    pdf->fillRect({200, 200, 4000, 800}, pdf->createBrush({false, {255, 255, 255}}));
+    // Drawn after the box, beside and below it, in two faces.
+    pdf->textOut(300, 1200, "SHOWN");
+    f.weight = 700;
+    pdf->selectObject(pdf->createFont(f));
+    pdf->textOut(300, 2000, "BOLD");
+    pdf->newPage();
+    pdf->textOut(300, 300, "SECOND PAGE");
+    ASSERT_TRUE(pdf->finish());
+  }
+  const GreyPage page = renderFirstPage(path, dir.str() + "order");
+  ASSERT_GT(page.width, 0);
+  EXPECT_FALSE(page.inkIn(200, 200, 3999, 799));
+  EXPECT_TRUE(page.inkIn(300, 1200, 2000, 1500));
+  EXPECT_TRUE(page.inkIn(300, 2000, 2000, 2300));
+  EXPECT_FALSE(page.inkIn(300, 2400, 5000, 6500));  // the second page's text stays there
+  const std::string bytes = readAll(path);
+  EXPECT_TRUE(contains(bytes, "/Count 2"));
+}
+
+TEST(FontFacesTest, ReportFacesOpenTheirMetricCompatibleFilesAndOtherFamiliesGoThroughFontconfig) {
+  if (!std::ifstream("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf")) {
+    GTEST_SKIP() << "fonts-liberation2 is not installed";
+  }
+  struct Case {
+    const char* face;
+    int weight;
+    bool italic;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"Arial", 400, false, "Liberation Sans"},       {"Arial", 700, false, "Liberation Sans"},
+      {"Arial", 400, true, "Liberation Sans"},        {"Arial", 700, true, "Liberation Sans"},
+      {"Courier New", 400, false, "Liberation Mono"}, {"Courier New", 700, true, "Liberation Mono"},
+      {"Liberation Serif", 700, false, "Liberation Serif"},  // no direct file: fontconfig's match
+  };
+  for (const Case& c : cases) {
+    DeviceFont font;
+    font.face = c.face;
+    font.weight = c.weight;
+    font.italic = c.italic;
+    const fonts::LoadedFace* loaded = fonts::findFace(font);
+    ASSERT_NE(loaded, nullptr) << c.face;
+    ASSERT_NE(loaded->face, nullptr) << c.face;
+    EXPECT_STREQ(loaded->face->family_name, c.family) << c.face;
+    EXPECT_EQ((loaded->face->style_flags & FT_STYLE_FLAG_BOLD) != 0, c.weight >= 550) << c.face;
+    EXPECT_EQ((loaded->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0, c.italic) << c.face;
+  }
 }
 
 TEST(FontTextMetricsTest, MeasuresWithTheInstalledMetricCompatibleFonts) {
