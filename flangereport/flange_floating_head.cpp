@@ -363,7 +363,9 @@ void bodyRingSection(std::string_view mode) {
   line.number("F00L8200", view(FhView::kBodyRingFactorK));
   line.number("F00L8200", view(FhView::kBodyRingFactorY));
   line.value("E00A0000", moment(r.RJMOM[s]), unitCode<quantity::kMoment>);
-  line.value("E00A0000", moment(view(FhView::kBodyRingMoment)), unitCode<quantity::kMoment>);
+  // M/B1: a moment per inch of bore, a force (lbf, N), not scaled as the moments are.
+  line.value("E00A0000", flangePrintable(view(FhView::kBodyRingMoment), "a split ring's M/B1"),
+             unitCode<quantity::kForce>);
   line.value("E00A8200", view(FhView::kBodyRingThickness), unitCode<quantity::kLength>);
   line.text("W00L24", kvos(kTitleSection, kRingHeading));
   line.number("F00L0000", c.divisionFlag);

@@ -236,7 +236,7 @@ TEST(FlangeReportRunTest, LooseRingOnTheShellIsSizedAndRaisedForItsRigidity) {
   for (const std::string& l : ring) text += l + "\n";
   for (const char* line : {"Moment arm (C - Dr)/2 .. 0.8125 in        K ....... 1.1616     Y .....13.0254",
                            "Moment of the rigidity check ............ 163824 lbf*in",
-                           "Design moment per bore M/B1 ............. 6619 lbf*in",
+                           "Design moment per bore M/B1 ............. 6619 lbf",
                            "Thickness sqrt(M Y/(B1 S)), unrounded ... 2.0763 in",
                            "KL ...... 0.2          E ...... 28300000 psi         J ...... 0.9501"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
