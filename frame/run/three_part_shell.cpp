@@ -120,8 +120,14 @@ Real coneRequired(Real diameter, Real S, Real alpha, Real c, Real pressure) {
 bool threePartShellPosed() { return engine().inpval(Inpval::kUhxShellElementType) == kUhxShellElementPartType; }
 
 bool threePartShellGiven() {
-  if (!threePartShellPosed()) return true;
   EngineState& st = engine();
+  const Real kind = st.inpval(Inpval::kUhxShellElementType);
+  if (kind != 0.0f && kind != kUhxShellElementPartType) {
+    refuse(msg::kUhxElementUnknownKind, Inpval::kUhxShellElementType, kind, kUhxShellElementPartType,
+           "the shell element kind is 0 (a plain shell) or 60 (a three-part shell)");
+    return false;
+  }
+  if (!threePartShellPosed()) return true;
   static constexpr std::array<std::size_t, 6> kNeeded = {
       Inpval::kUhxEndCylinderLength,  Inpval::kUhxConeLength, Inpval::kUhxConeThickness, Inpval::kUhxConeHalfAngle,
       Inpval::kUhxMiddleCylinderInsideDiameter, Inpval::kUhxMiddleCylinderThickness};
@@ -144,6 +150,24 @@ bool threePartShellGiven() {
     refuse(msg::kUhxElementNotAShell, Inpval::kUhxConeHalfAngle, angle, kRightAngle,
            "the cone half-angle must be below 90 degrees");
     return false;
+  }
+  // The half-angle, the cone's length and the diameters of the cylinders it joins describe one
+  // cone, and the element's rigidity reads all of them: the angle must lie between those that
+  // the inside and the outside diameters give over the cone's length, within half a degree.
+  {
+    const double length = st.inpval(Inpval::kUhxConeLength);
+    const double insideRise = 0.5 * (static_cast<double>(middleInside) - endInside);
+    const double outsideRise = 0.5 * (static_cast<double>(middleInside) + 2.0 * st.inpval(Inpval::kUhxMiddleCylinderThickness) -
+                                      st.setblk(Setblk::kOutsideDiameter));
+    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    const double a1 = std::atan(insideRise / length) * kDegrees;
+    const double a2 = std::atan(outsideRise / length) * kDegrees;
+    constexpr double kSlack = 0.5;
+    if (angle < std::min(a1, a2) - kSlack || angle > std::max(a1, a2) + kSlack) {
+      refuse(msg::kUhxElementAngleNotItsGeometry, Inpval::kUhxConeHalfAngle, angle, static_cast<Real>(a1),
+             "the cone half-angle does not match the cone's length and the cylinders' diameters");
+      return false;
+    }
   }
   const Real parts = 2.0f * (st.inpval(Inpval::kUhxEndCylinderLength) + st.inpval(Inpval::kUhxConeLength)) +
                      std::max(st.inpval(Inpval::kUhxMiddleCylinderLength), 0.0f);

@@ -410,7 +410,7 @@ TEST(FlangeFloatingHead, BodyFlangeWithASplitRingPrintsTheRingAndItsRigidity) {
   const auto ring = r.fields("K_AC0032");
   ASSERT_EQ(ring.size(), 12u);
   EXPECT_EQ(ring[3], "350000 lbf*in");
-  EXPECT_EQ(ring[4], "400000 lbf*in");
+  EXPECT_EQ(ring[4], "400000 lbf");  // M/B1, a moment per inch of bore: a force
   EXPECT_EQ(ring[6], "RING HEADING");
   EXPECT_EQ(ring[11], "0.6");
 }

@@ -62,7 +62,7 @@ TEST(ThreePartShellRun, ElementRigidityReplacesThePlainShell) {
   EXPECT_TRUE(test::reportHas(r, "THREE-PART SHELL ELEMENT: AXIAL RIGIDITIES"));
   EXPECT_TRUE(test::reportHas(r, "The element meets the conditions of applicability"));
   EXPECT_NEAR(printed(r, "One cone Ka"), 1.051683e8, 0.0001e8);
-  EXPECT_NEAR(printed(r, "Middle cylinder Kb"), 2.957386e7, 30.0);
+  EXPECT_NEAR(printed(r, "Middle cyl. Kb"), 2.957386e7, 30.0);
   EXPECT_NEAR(printed(r, "One end cylinder Kc"), 1.752805e8, 0.0001e8);
   EXPECT_NEAR(printed(r, "Element K"), 1.556637e7, 20.0);
   EXPECT_NEAR(printed(r, "Middle length Lb"), 85.0, 1e-6);
@@ -151,12 +151,14 @@ TEST(ThreePartShellRun, GeometryOutsideTheLimitsIsWarned) {
     int warning;
   };
   const std::vector<Case> cases = {
-      // 35 deg above the 30 deg limit.
-      {"half-angle 35", {{"4094,10.62", "4094,35"}}, 919},
-      // La/Ds = 12/30 = 0.4, below 0.5 (Ds = OD - 2 ta = 31.5 - 1.5 = 30 in).
-      {"cone 12 in", {{"4092,16", "4092,12"}}, 957},
-      // DL/Ds = 70/30 = 2.33, above 2.17.
-      {"middle cylinder 70 in", {{"4096,36", "4096,70"}}, 959},
+      // 35 deg above the 30 deg limit; the middle cylinder widened to match it over the 16 in
+      // cone: 30 + 2 x 16 tan 35 = 52.41 in.
+      {"half-angle 35", {{"4094,10.62", "4094,35"}, {"4096,36", "4096,52.41"}}, 919},
+      // La/Ds = 12/30 = 0.4, below 0.5 (Ds = OD - 2 ta = 31.5 - 1.5 = 30 in); its angle
+      // atan(3/12) = 14.04 deg.
+      {"cone 12 in", {{"4092,16", "4092,12"}, {"4094,10.62", "4094,14.04"}}, 957},
+      // DL/Ds = 70/30 = 2.33, above 2.17; over a 40 in cone the angle is atan(20/40) = 26.57 deg.
+      {"middle cylinder 70 in", {{"4096,36", "4096,70"}, {"4092,16", "4092,40"}, {"4094,10.62", "4094,26.57"}}, 959},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,11 +183,18 @@ TEST(ThreePartShellRun, MissingGeometryIsRefused) {
       {"no end-cylinder length", {{"'','UhxEndCylinderLength','','1',4091,12\n", ""}}, 1670},
       {"no cone half-angle", {{"'','UhxConeHalfAngle','','1',4094,10.62\n", ""}}, 1670},
       {"no middle cylinder thickness", {{"'','UhxMiddleCylinderThickness','','1',4097,0.75\n", ""}}, 1670},
-      // 2 x (40 + 32) = 144 in, not shorter than the 144 in tubes.
-      {"parts as long as the tubes", {{"4091,12", "4091,40"}, {"4092,16", "4092,32"}}, 1671},
+      // 2 x (40 + 32) = 144 in, not shorter than the 144 in tubes (the angle atan(3/32) = 5.36 deg).
+      {"parts as long as the tubes", {{"4091,12", "4091,40"}, {"4092,16", "4092,32"}, {"4094,10.62", "4094,5.36"}}, 1671},
       // A middle cylinder of 30 in, not wider than the end cylinders' 31.5 - 2 x 0.75 = 30 in.
       {"middle cylinder as narrow as the ends", {{"4096,36", "4096,30"}}, 1672},
       {"half-angle 90", {{"4094,10.62", "4094,90"}}, 1672},
+      // A kind that is neither a plain shell (0) nor a three-part shell (60).
+      {"element kind 59", {{"4090,60", "4090,59"}}, 1673},
+      // The 16 in cone rises 3 in on its inside diameters (30 to 36 in) and 3 in on its outside
+      // diameters (31.5 to 37.5 in): atan(3/16) = 10.62 deg. 30 deg and 11.2 deg are refused;
+      // 11.0 deg, within half a degree, is taken (the sample's 10.62 runs).
+      {"half-angle 30 on a 10.62 deg cone", {{"4094,10.62", "4094,30"}}, 1674},
+      {"half-angle 11.2 on a 10.62 deg cone", {{"4094,10.62", "4094,11.2"}}, 1674},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
