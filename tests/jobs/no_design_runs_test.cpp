@@ -22,14 +22,6 @@ std::string corpus(const std::string& name) {
   return test::readFile(test::sourceDir() + "tests/jobs/fuzz/corpus/" + name + ".QVT");
 }
 
-bool hasMessage(const test::JobRunResult& r, const std::string& kind, int number) {
-  const std::string n = std::to_string(number);
-  const std::string start = "Message," + kind + ";" + std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + ";";
-  for (const std::string& l : r.resultLines)
-    if (l.rfind(start, 0) == 0) return true;
-  return false;
-}
-
 struct Case {
   const char* what;
   std::string job;
@@ -90,12 +82,12 @@ TEST(NoDesignRunTest, RefusedPartGivesItsErrorAndNoPage) {
     test::TempDir dir;
     const test::JobRunResult r = test::runJobText(dir, c.job);
     EXPECT_FALSE(r.aborted);
-    EXPECT_TRUE(hasMessage(r, "Error", c.error)) << r.results;
+    EXPECT_TRUE(test::hasMessage(r, "Error", c.error)) << r.results;
     EXPECT_FALSE(fuzz::holdsNonFinite(r.report));
     EXPECT_FALSE(fuzz::holdsNonFinite(r.results));
     // The last guard did not have to step in: the source refused the part itself.
-    EXPECT_FALSE(hasMessage(r, "Error", 1500));
-    EXPECT_FALSE(hasMessage(r, "Error", 1501));
+    EXPECT_FALSE(test::hasMessage(r, "Error", 1500));
+    EXPECT_FALSE(test::hasMessage(r, "Error", 1501));
     for (const std::string& piece : c.absent) EXPECT_FALSE(test::reportHas(r, piece)) << piece;
     for (const std::string& piece : c.present) EXPECT_TRUE(test::reportHas(r, piece)) << piece;
   }

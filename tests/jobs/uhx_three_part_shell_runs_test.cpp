@@ -25,14 +25,6 @@ using Edits = std::vector<std::pair<std::string, std::string>>;
 
 std::string sample() { return test::readFile(test::sourceDir() + "examples/TSUHX3.QVT"); }
 
-bool hasMessage(const test::JobRunResult& r, const std::string& kind, int number) {
-  const std::string n = std::to_string(number);
-  const std::string start = "Message," + kind + ";" + std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + ";";
-  for (const std::string& l : r.resultLines)
-    if (l.rfind(start, 0) == 0) return true;
-  return false;
-}
-
 // The number printed after a label's dot leader on the first report row that has the label.
 double printed(const test::JobRunResult& r, const std::string& label) {
   for (const std::string& row : test::reportRows(r)) {
@@ -74,7 +66,7 @@ TEST(ThreePartShellRun, ElementRigidityReplacesThePlainShell) {
       EXPECT_EQ(row.find("lbf/in"), std::string::npos) << row;
     }
   }
-  for (int warning : {919, 920, 957, 958, 959, 960}) EXPECT_FALSE(hasMessage(r, "Warning", warning)) << warning;
+  for (int warning : {919, 920, 957, 958, 959, 960}) EXPECT_FALSE(test::hasMessage(r, "Warning", warning)) << warning;
 }
 
 // The same exchanger in SI units (mm, N/mm2, C) has the same element: with every length times
@@ -123,7 +115,7 @@ TEST(ThreePartShellRun, ConeJunctionsAreCheckedOnTheElementParts) {
     EXPECT_NEAR(at(15), 0.138453, 2e-6); // cone tr, large end
   }
   EXPECT_TRUE(found) << "no saved junction block with both radii";
-  EXPECT_FALSE(hasMessage(r, "Error", 1500));
+  EXPECT_FALSE(test::hasMessage(r, "Error", 1500));
 }
 
 // Under a shell-side vacuum of 15 psi the junctions are held against Appendix 1-8 as well, on the
@@ -135,7 +127,7 @@ TEST(ThreePartShellRun, ShellSideVacuumChecksTheJunctionsUnderExternalPressure) 
       sample(), {{"'','Sufficiency'", "'','MinimumPressureShellSide','','1',11,-15\n'','Sufficiency'"}});
   const test::JobRunResult r = test::runJobText(dir, job);
   ASSERT_FALSE(r.aborted);
-  EXPECT_FALSE(hasMessage(r, "Error", 1134)) << r.results;
+  EXPECT_FALSE(test::hasMessage(r, "Error", 1134)) << r.results;
   bool ringNote = false;
   for (const std::string& l : r.resultLines) ringNote = ringNote || l.rfind("Message,Note; 488;184;", 0) == 0;
   EXPECT_TRUE(ringNote) << r.results;
@@ -165,7 +157,7 @@ TEST(ThreePartShellRun, GeometryOutsideTheLimitsIsWarned) {
     test::TempDir dir;
     const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), c.edits));
     ASSERT_FALSE(r.aborted);
-    EXPECT_TRUE(hasMessage(r, "Warning", c.warning)) << r.results;
+    EXPECT_TRUE(test::hasMessage(r, "Warning", c.warning)) << r.results;
     EXPECT_TRUE(test::reportHas(r, "THREE-PART SHELL ELEMENT: AXIAL RIGIDITIES"));
   }
 }
@@ -201,7 +193,7 @@ TEST(ThreePartShellRun, MissingGeometryIsRefused) {
     test::TempDir dir;
     const test::JobRunResult r = test::runJobText(dir, test::sampleJobWith(sample(), c.edits));
     ASSERT_FALSE(r.aborted);
-    EXPECT_TRUE(hasMessage(r, "Error", c.error)) << r.results;
+    EXPECT_TRUE(test::hasMessage(r, "Error", c.error)) << r.results;
     EXPECT_FALSE(test::reportHas(r, "THREE-PART SHELL ELEMENT"));
     EXPECT_FALSE(test::reportHas(r, "UHX-13 TUBESHEET"));
   }

@@ -112,6 +112,15 @@ int linesWith(const std::vector<std::string>& lines, const std::string& piece) {
                                         [&](const std::string& l) { return l.find(piece) != std::string::npos; }));
 }
 
+bool hasMessage(const JobRunResult& r, const std::string& kind, int number) {
+  // "Message,Error; 108;...": the number right-aligned in four columns.
+  const std::string n = std::to_string(number);
+  const std::string start = "Message," + kind + ";" + std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + ";";
+  for (const std::string& l : r.resultLines)
+    if (l.rfind(start, 0) == 0) return true;
+  return false;
+}
+
 bool reportHas(const JobRunResult& r, const std::string& piece) {
   for (const std::string& line : r.reportText)
     if (line.find(piece) != std::string::npos) return true;

@@ -53,6 +53,10 @@ std::string withoutRunTime(const std::string& report);
 // The number of lines that contain the piece.
 int linesWith(const std::vector<std::string>& lines, const std::string& piece);
 
+// True when the named-results file holds a message of the kind ("Error", "Warning", "Note")
+// and number.
+bool hasMessage(const JobRunResult& r, const std::string& kind, int number);
+
 // True when some line of the report text contains the piece.
 bool reportHas(const JobRunResult& r, const std::string& piece);
 
