@@ -28,6 +28,8 @@ Real ComponentTable::get(I64 component, I64 column) const {
   return data[static_cast<std::size_t>((column - 1) * kComponents + (component - 1))];
 }
 
+EngineState::EngineState() = default;
+
 std::size_t EngineState::nextKeptSlot() {
   static std::atomic<std::size_t> next{0};
   return next.fetch_add(1, std::memory_order_relaxed);

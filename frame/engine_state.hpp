@@ -138,6 +138,12 @@ struct ReportBlockArea {
 };
 
 struct EngineState {
+  // Every member is set by its own initialiser. The constructor is defined out of line (so it
+  // is the type's own): a value-initialised state (`EngineState()`, make_unique) then runs
+  // just the member initialisers instead of zeroing the whole state first and setting every
+  // member over again.
+  EngineState();
+
   // Input records (job input file).
   Words<25000> inpval;
   Words<5000> inpflg;

@@ -94,7 +94,9 @@ struct FileUnitsState {
   bool traceOpening = false;     // the trace unit is being opened (no re-entry)
   bool runClosed = false;        // closeAllUnits ran: the trace unit stays closed
 
-  FileUnitsState() = default;
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  FileUnitsState() {}
   FileUnitsState(const FileUnitsState&) = delete;
   FileUnitsState& operator=(const FileUnitsState&) = delete;
   ~FileUnitsState() {
