@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,11 @@ std::size_t readAt(int fd, std::int64_t offset, char* into, std::size_t count) {
 struct LanguageFile {
   std::string path;     // where it was found; "" when nowhere
   bool opened = false;  // it could be opened and its size read
-  std::string bytes;    // what could be read of it
+  // What could be read of it: the file is read straight into storage of its size, which is
+  // not cleared first.
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  std::string_view bytes() const { return {data.get(), size}; }
 };
 
 struct LanguageFiles {
@@ -126,8 +131,9 @@ const LanguageFile& languageFile(std::string_view name) {
   struct stat sb {};
   if (fd >= 0 && ::fstat(fd, &sb) == 0) {
     file.opened = true;
-    file.bytes.resize(static_cast<std::size_t>(std::max<off_t>(sb.st_size, 0)));
-    file.bytes.resize(readAt(fd, 0, file.bytes.data(), file.bytes.size()));
+    const auto fileBytes = static_cast<std::size_t>(std::max<off_t>(sb.st_size, 0));
+    file.data.reset(new char[std::max<std::size_t>(fileBytes, 1)]);
+    file.size = readAt(fd, 0, file.data.get(), fileBytes);
   }
   if (fd >= 0) ::close(fd);
   return files.byPath.emplace(std::move(key), std::move(file)).first->second;
@@ -138,7 +144,7 @@ bool readIndex(const LanguageFile& file, std::vector<std::int32_t>& entries, std
     rc = kNoIndexFile;
     return false;
   }
-  std::size_t count = file.bytes.size() / 4;
+  std::size_t count = file.bytes().size() / 4;
   if (count < 1) {
     rc = kShortIndexFile;
     return false;
@@ -148,7 +154,7 @@ bool readIndex(const LanguageFile& file, std::vector<std::int32_t>& entries, std
               std::to_string(kIndexCapacity) + " are read");
     count = kIndexCapacity;
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes().data());
   entries.assign(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t v = static_cast<std::uint32_t>(bytes[4 * i]) | (static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8) |
@@ -322,7 +328,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     sayBlockFileMissing(name);
     return kNoBlockFile;
   }
-  const std::int64_t fileSize = static_cast<std::int64_t>(blockFile.bytes.size());
+  const std::int64_t fileSize = static_cast<std::int64_t>(blockFile.bytes().size());
   if (fileSize == 0) sayBlockFileMissing(name);
 
   // Record 1 starts at offset 0, record n at entry(n) + 1; it runs to entry(n+1) and one
@@ -347,7 +353,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     return kIndexOutsideFile;
   }
   const std::size_t got = static_cast<std::size_t>(length);
-  std::copy_n(blockFile.bytes.data() + offset, got, buffer.data());
+  std::copy_n(blockFile.bytes().data() + offset, got, buffer.data());
 
   // A Chinese screen shows the box-drawing characters of other languages as plain ones.
   const std::size_t dot = name.find('.');
