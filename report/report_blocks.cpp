@@ -59,6 +59,17 @@ constexpr bool isPlaceholder(char c) { return c == '#' || c == '@'; }
 // What a template character is to the merge: a field marker, a character printed as a blank
 // (placeholder, zero character) or one printed as it stands.
 enum class CharClass : std::uint8_t { Plain, Blank, Marker };
+// Whether a template character is text that bounds the room of a neighbouring field: not a
+// blank, zero character, placeholder or leader (dots, box-drawing rules).
+constexpr std::array<bool, 256> kBoundingChars = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const bool leader = ch == '.' || ch == '\xC4' || ch == '\xCD';
+    t[static_cast<std::size_t>(c)] = ch != ' ' && ch != '\0' && !leader && !isPlaceholder(ch);
+  }
+  return t;
+}();
 constexpr std::array<CharClass, 256> kCharClasses = [] {
   std::array<CharClass, 256> t{};
   for (int c = 0; c < 256; ++c) {
@@ -500,9 +511,7 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
     const std::int64_t rowLast = rowStart + static_cast<std::int64_t>(kPageColumns) - 2;  // column 79
     const std::int64_t kk = static_cast<std::int64_t>(k);
     const auto isText = [&](std::int64_t at) {
-      const char c = pageTemplate[static_cast<std::size_t>(at)];
-      const bool leader = c == '.' || c == '\xC4' || c == '\xCD';
-      return at != kk && c != ' ' && c != '\0' && !leader && !isPlaceholder(c);
+      return at != kk && kBoundingChars[static_cast<unsigned char>(pageTemplate[static_cast<std::size_t>(at)])];
     };
     std::int64_t lo = kk;
     while (lo - 1 >= rowStart && !isText(lo - 1)) --lo;
