@@ -421,24 +421,37 @@ void LoadBlockTemplate(std::string_view mode, std::span<const char> blockText, s
   // 5. The page: row by row up to the 24th line feed.
   std::fill(pageTemplate.begin(), pageTemplate.end(), ' ');
   std::size_t row = 0;
-  col = 0;
-  for (pos = headerEnd; pos < textEnd && row < kPageRows; ++pos) {
-    char c = blockText[pos];
-    if (c == '\n') {
-      ++row;
+  pos = headerEnd;
+  // Line by line: a line without carriage return or underscore goes in one copy, any other
+  // character by character.
+  while (pos < textEnd && row < kPageRows) {
+    const char* first = blockText.data() + pos;
+    const void* lf = std::memchr(first, '\n', textEnd - pos);
+    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - blockText.data()) : textEnd;
+    const std::size_t n = lineEnd - pos;
+    const std::size_t rowStart = row * kPageColumns;
+    if (!std::memchr(first, '\r', n) && !std::memchr(first, '_', n)) {
+      const std::size_t room = rowStart < pageTemplate.size() ? pageTemplate.size() - rowStart : 0;
+      std::copy_n(first, std::min({n, kPageColumns, room}), pageTemplate.data() + std::min(rowStart, pageTemplate.size()));
+    } else {
       col = 0;
-      continue;
+      for (; pos < lineEnd; ++pos) {
+        char c = blockText[pos];
+        if (c == '\r') continue;
+        if (col >= kPageColumns) continue;  // a line over 80 columns is cut, never run on
+        const std::size_t at = rowStart + col;
+        if (c == '_' && pos > headerEnd && blockText[pos - 1] == ' ' && pos + 1 < textEnd &&
+            (blockText[pos + 1] == 'F' || blockText[pos + 1] == 'P')) {
+          c = ' ';
+          if (mode1 != 'D') cursor = static_cast<std::int32_t>(at);
+        }
+        if (at < pageTemplate.size()) pageTemplate[at] = c;
+        ++col;
+      }
     }
-    if (c == '\r') continue;
-    if (col >= kPageColumns) continue;  // a line over 80 columns is cut, never run on
-    const std::size_t at = row * kPageColumns + col;
-    if (c == '_' && pos > headerEnd && blockText[pos - 1] == ' ' && pos + 1 < textEnd &&
-        (blockText[pos + 1] == 'F' || blockText[pos + 1] == 'P')) {
-      c = ' ';
-      if (mode1 != 'D') cursor = static_cast<std::int32_t>(at);
-    }
-    if (at < pageTemplate.size()) pageTemplate[at] = c;
-    ++col;
+    if (!lf) break;
+    pos = lineEnd + 1;
+    ++row;
   }
 }
 
