@@ -35,12 +35,14 @@ std::size_t EngineState::nextKeptSlot() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+EngineState* detail::currentEngine = nullptr;
+
 namespace {
-EngineState* g_current = nullptr;
+EngineState*& g_current = detail::currentEngine;
 std::unique_ptr<EngineState> g_run;  // the state of the latest DURNO run
 }  // namespace
 
-EngineState& engine() {
+EngineState& detail::engineOutsideRun() {
   if (!g_current) {
     // A routine called outside a run or test gets a state of its own rather than a crash.
     g_run = std::make_unique<EngineState>();
