@@ -28,17 +28,21 @@ Real ComponentTable::get(I64 component, I64 column) const {
   return data[static_cast<std::size_t>((column - 1) * kComponents + (component - 1))];
 }
 
+EngineState::EngineState() = default;
+
 std::size_t EngineState::nextKeptSlot() {
   static std::atomic<std::size_t> next{0};
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+EngineState* detail::currentEngine = nullptr;
+
 namespace {
-EngineState* g_current = nullptr;
+EngineState*& g_current = detail::currentEngine;
 std::unique_ptr<EngineState> g_run;  // the state of the latest DURNO run
 }  // namespace
 
-EngineState& engine() {
+EngineState& detail::engineOutsideRun() {
   if (!g_current) {
     // A routine called outside a run or test gets a state of its own rather than a crash.
     g_run = std::make_unique<EngineState>();

@@ -138,6 +138,12 @@ struct ReportBlockArea {
 };
 
 struct EngineState {
+  // Every member is set by its own initialiser. The constructor is defined out of line (so it
+  // is the type's own): a value-initialised state (`EngineState()`, make_unique) then runs
+  // just the member initialisers instead of zeroing the whole state first and setting every
+  // member over again.
+  EngineState();
+
   // Input records (job input file).
   Words<25000> inpval;
   Words<5000> inpflg;
@@ -205,13 +211,22 @@ struct EngineState {
   template <class T>
   T& kept() {
     const std::size_t at = keptSlot<T>();
+    if (at < kept_.size()) {
+      if (void* held = kept_[at].get()) return *static_cast<T*>(held);
+    }
+    return makeKept<T>(at);
+  }
+
+ private:
+  // The first use of a kept type in this state: its slot is made and value-initialised.
+  template <class T>
+  [[gnu::noinline]] T& makeKept(std::size_t at) {
     if (at >= kept_.size()) kept_.resize(at + 1);
     std::shared_ptr<void>& slot = kept_[at];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
 
- private:
   // The next free slot number (one counter for the process, safe from any thread).
   static std::size_t nextKeptSlot();
   template <class T>
@@ -222,8 +237,16 @@ struct EngineState {
   std::vector<std::shared_ptr<void>> kept_;
 };
 
+namespace detail {
+extern EngineState* currentEngine;  // the state routines run on; null outside a run or test
+EngineState& engineOutsideRun();
+}  // namespace detail
+
 // The state of the run in progress (or of the test that runs).
-EngineState& engine();
+inline EngineState& engine() {
+  if (EngineState* st = detail::currentEngine) return *st;
+  return detail::engineOutsideRun();
+}
 bool hasEngine();
 
 // Installs a fresh state for the life of the object and restores the previous one after.

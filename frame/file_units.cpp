@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "frame/engine_state.hpp"
@@ -49,7 +50,10 @@ struct Unit {
   I64 pos = 0;               // sequential position
   bool written = false;      // a sequential write happened
   I64 lastWriteEnd = 0;      // where the last sequential write ended
-  std::string readBuffer;    // formatted reads: bytes from readStart on
+  // Formatted reads: a chunk of the file from readStart on, readSize bytes of it read. The
+  // chunk is taken once per open file and only ever filled by a read, never cleared first.
+  std::unique_ptr<char[]> readChunk;
+  std::size_t readSize = 0;
   I64 readStart = 0;
   I64 extent = -1;           // direct access: the file's end as far as the run knows it
   std::string pending;       // trace lines not yet on disk: the bytes before pos
@@ -58,6 +62,17 @@ struct Unit {
 };
 
 bool writeAll(int fd, const std::byte* data, std::size_t n, I64 offset);
+
+// The first CR or LF in bytes from..size-1 of a chunk, npos when there is none: the first LF,
+// then the first CR before it (two memchr scans rather than a test of each byte for both).
+std::size_t lineEnd(const char* chunk, std::size_t from, std::size_t size) {
+  if (from >= size) return std::string::npos;
+  const void* lf = std::memchr(chunk + from, '\n', size - from);
+  const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - chunk) : size;
+  const void* cr = std::memchr(chunk + from, '\r', lfAt - from);
+  if (cr) return static_cast<std::size_t>(static_cast<const char*>(cr) - chunk);
+  return lf ? lfAt : std::string::npos;
+}
 
 // Puts the trace lines held in memory into the file, where they belong (just before pos).
 bool flushPending(Unit& u) {
@@ -94,7 +109,9 @@ struct FileUnitsState {
   bool traceOpening = false;     // the trace unit is being opened (no re-entry)
   bool runClosed = false;        // closeAllUnits ran: the trace unit stays closed
 
-  FileUnitsState() = default;
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  FileUnitsState() {}
   FileUnitsState(const FileUnitsState&) = delete;
   FileUnitsState& operator=(const FileUnitsState&) = delete;
   ~FileUnitsState() {
@@ -289,7 +306,7 @@ Io writeLineTo(Unit& u, I64 unit, std::string_view line) {
     refuse(unit, "writeLine", "write failed");
     return Io::Error;
   }
-  u.readBuffer.clear();
+  u.readSize = 0;
   u.pos += static_cast<I64>(rec.size());
   u.written = true;
   u.lastWriteEnd = u.pos;
@@ -595,16 +612,16 @@ Io readLine(I64 unit, std::string& line) {
   }
   bool any = false;
   for (;;) {
-    const I64 bufEnd = u->readStart + static_cast<I64>(u->readBuffer.size());
+    const I64 bufEnd = u->readStart + static_cast<I64>(u->readSize);
     if (u->pos < u->readStart || u->pos >= bufEnd) {
-      u->readBuffer.resize(kReadChunk);
-      const I64 got = readUpTo(u->fd, reinterpret_cast<std::byte*>(u->readBuffer.data()), kReadChunk, u->pos);
+      if (!u->readChunk) u->readChunk.reset(new char[kReadChunk]);
+      const I64 got = readUpTo(u->fd, reinterpret_cast<std::byte*>(u->readChunk.get()), kReadChunk, u->pos);
+      u->readSize = 0;
       if (got < 0) {
-        u->readBuffer.clear();
         refuse(unit, "readLine", "read failed");
         return Io::Error;
       }
-      u->readBuffer.resize(static_cast<std::size_t>(got));
+      u->readSize = static_cast<std::size_t>(got);
       u->readStart = u->pos;
       if (got == 0) {
         if (!any) return Io::End;
@@ -613,9 +630,10 @@ Io readLine(I64 unit, std::string& line) {
     }
     const std::size_t from = static_cast<std::size_t>(u->pos - u->readStart);
     // A line ends at LF, CR LF or a CR alone (files saved with old Macintosh line ends).
-    const std::size_t nl = u->readBuffer.find_first_of("\r\n", from);
-    const std::size_t stop = nl == std::string::npos ? u->readBuffer.size() : nl;
-    line.append(u->readBuffer, from, stop - from);
+    const char* chunk = u->readChunk.get();
+    const std::size_t nl = lineEnd(chunk, from, u->readSize);
+    const std::size_t stop = nl == std::string::npos ? u->readSize : nl;
+    line.append(chunk + from, stop - from);
     any = true;
     u->pos += static_cast<I64>(stop - from);
     if (line.size() > kMaxLineBytes) {
@@ -625,11 +643,11 @@ Io readLine(I64 unit, std::string& line) {
     }
     if (nl != std::string::npos) {
       u->pos += 1;
-      if (u->readBuffer[nl] == '\r') {
+      if (chunk[nl] == '\r') {
         // CR LF is one line end: the LF is taken with it, also when it begins the next chunk.
         char next = '\0';
-        if (nl + 1 < u->readBuffer.size()) {
-          next = u->readBuffer[nl + 1];
+        if (nl + 1 < u->readSize) {
+          next = chunk[nl + 1];
         } else {
           std::byte b{};
           if (readUpTo(u->fd, &b, 1, u->pos) == 1) next = static_cast<char>(b);
@@ -701,7 +719,7 @@ void writeTraceUnit(std::string_view line) {
     // another use of the file needs them there), one system call for the run's trace.
     t->pending.append(line);
     t->pending += "\r\n";
-    t->readBuffer.clear();
+    t->readSize = 0;
     const std::size_t n = line.size() + 2;
     t->pos += static_cast<I64>(n);
     t->written = true;

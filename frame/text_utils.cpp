@@ -28,15 +28,29 @@ void MOVEW(I64 byteCount, std::span<const Real> source, I64 srcPos, std::span<Re
   if (nwords <= 0) return;
   const I64 s0 = srcPos / 4;  // 0-based first source word
   const I64 d0 = dstPos / 4;
-  for (I64 i = 0; i < nwords; ++i) {
-    const I64 s = s0 + i;
-    const I64 d = d0 + i;
-    if (s < 0 || d < 0 || s >= static_cast<I64>(source.size()) || d >= static_cast<I64>(target.size())) {
-      traceLine("MOVEW: move of " + std::to_string(byteCount) + " bytes runs past its record");
-      return;
-    }
-    target[static_cast<std::size_t>(d)] = source[static_cast<std::size_t>(s)];
+  // The words that lie inside both records move, one after the other from the first; the move
+  // stops at the first that does not.
+  I64 inside = 0;
+  if (s0 >= 0 && d0 >= 0) {
+    const I64 sourceLeft = static_cast<I64>(source.size()) - s0;
+    const I64 targetLeft = static_cast<I64>(target.size()) - d0;
+    inside = std::max<I64>(0, std::min({nwords, sourceLeft, targetLeft}));
   }
+  if (inside > 0) {
+    const Real* from = source.data() + s0;
+    Real* to = target.data() + d0;
+    const auto count = static_cast<std::size_t>(inside);
+    const auto toAt = reinterpret_cast<std::uintptr_t>(to);
+    const auto fromAt = reinterpret_cast<std::uintptr_t>(from);
+    if (toAt > fromAt && toAt < fromAt + count * sizeof(Real)) {
+      // A target a little ahead of its source in the same record: word by word, as the move
+      // repeats what it has just written.
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    } else {
+      std::memmove(to, from, count * sizeof(Real));
+    }
+  }
+  if (inside < nwords) traceLine("MOVEW: move of " + std::to_string(byteCount) + " bytes runs past its record");
 }
 
 void SRCHSTR(std::string_view text, I64 i1, I64 i2, std::string_view key, I64 n, I64 step, I64& result) {

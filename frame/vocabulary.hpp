@@ -94,6 +94,9 @@ inline constexpr std::size_t kKvosEntry = 4;
 
 // The run's vocabulary areas, as the setup loads them (blank until then).
 struct VocabularyAreas {
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  VocabularyAreas() {}
   Text<static_cast<std::size_t>(kVocabularyTable[kKvocEntry].totalCharacters())> kvoc;
   Text<static_cast<std::size_t>(kVocabularyTable[kKvosEntry].totalCharacters())> kvos;
   Text<static_cast<std::size_t>(kVocabularyTable[kKvodEntry].totalCharacters())> kvod;

@@ -14,6 +14,9 @@
 namespace durno {
 
 struct UserMaterialTables {
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  UserMaterialTables() {}
   static constexpr I64 kRows = 23;
   static constexpr I64 kGroups = 3;
   static constexpr I64 kTables = 3;

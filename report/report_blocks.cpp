@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,17 @@ constexpr bool isPlaceholder(char c) { return c == '#' || c == '@'; }
 // What a template character is to the merge: a field marker, a character printed as a blank
 // (placeholder, zero character) or one printed as it stands.
 enum class CharClass : std::uint8_t { Plain, Blank, Marker };
+// Whether a template character is text that bounds the room of a neighbouring field: not a
+// blank, zero character, placeholder or leader (dots, box-drawing rules).
+constexpr std::array<bool, 256> kBoundingChars = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const bool leader = ch == '.' || ch == '\xC4' || ch == '\xCD';
+    t[static_cast<std::size_t>(c)] = ch != ' ' && ch != '\0' && !leader && !isPlaceholder(ch);
+  }
+  return t;
+}();
 constexpr std::array<CharClass, 256> kCharClasses = [] {
   std::array<CharClass, 256> t{};
   for (int c = 0; c < 256; ++c) {
@@ -107,7 +119,11 @@ std::size_t readAt(int fd, std::int64_t offset, char* into, std::size_t count) {
 struct LanguageFile {
   std::string path;     // where it was found; "" when nowhere
   bool opened = false;  // it could be opened and its size read
-  std::string bytes;    // what could be read of it
+  // What could be read of it: the file is read straight into storage of its size, which is
+  // not cleared first.
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  std::string_view bytes() const { return {data.get(), size}; }
 };
 
 struct LanguageFiles {
@@ -126,8 +142,9 @@ const LanguageFile& languageFile(std::string_view name) {
   struct stat sb {};
   if (fd >= 0 && ::fstat(fd, &sb) == 0) {
     file.opened = true;
-    file.bytes.resize(static_cast<std::size_t>(std::max<off_t>(sb.st_size, 0)));
-    file.bytes.resize(readAt(fd, 0, file.bytes.data(), file.bytes.size()));
+    const auto fileBytes = static_cast<std::size_t>(std::max<off_t>(sb.st_size, 0));
+    file.data.reset(new char[std::max<std::size_t>(fileBytes, 1)]);
+    file.size = readAt(fd, 0, file.data.get(), fileBytes);
   }
   if (fd >= 0) ::close(fd);
   return files.byPath.emplace(std::move(key), std::move(file)).first->second;
@@ -138,7 +155,7 @@ bool readIndex(const LanguageFile& file, std::vector<std::int32_t>& entries, std
     rc = kNoIndexFile;
     return false;
   }
-  std::size_t count = file.bytes.size() / 4;
+  std::size_t count = file.bytes().size() / 4;
   if (count < 1) {
     rc = kShortIndexFile;
     return false;
@@ -148,7 +165,7 @@ bool readIndex(const LanguageFile& file, std::vector<std::int32_t>& entries, std
               std::to_string(kIndexCapacity) + " are read");
     count = kIndexCapacity;
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes().data());
   entries.assign(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t v = static_cast<std::uint32_t>(bytes[4 * i]) | (static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8) |
@@ -322,7 +339,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     sayBlockFileMissing(name);
     return kNoBlockFile;
   }
-  const std::int64_t fileSize = static_cast<std::int64_t>(blockFile.bytes.size());
+  const std::int64_t fileSize = static_cast<std::int64_t>(blockFile.bytes().size());
   if (fileSize == 0) sayBlockFileMissing(name);
 
   // Record 1 starts at offset 0, record n at entry(n) + 1; it runs to entry(n+1) and one
@@ -347,7 +364,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
     return kIndexOutsideFile;
   }
   const std::size_t got = static_cast<std::size_t>(length);
-  std::copy_n(blockFile.bytes.data() + offset, got, buffer.data());
+  std::copy_n(blockFile.bytes().data() + offset, got, buffer.data());
 
   // A Chinese screen shows the box-drawing characters of other languages as plain ones.
   const std::size_t dot = name.find('.');
@@ -404,24 +421,37 @@ void LoadBlockTemplate(std::string_view mode, std::span<const char> blockText, s
   // 5. The page: row by row up to the 24th line feed.
   std::fill(pageTemplate.begin(), pageTemplate.end(), ' ');
   std::size_t row = 0;
-  col = 0;
-  for (pos = headerEnd; pos < textEnd && row < kPageRows; ++pos) {
-    char c = blockText[pos];
-    if (c == '\n') {
-      ++row;
+  pos = headerEnd;
+  // Line by line: a line without carriage return or underscore goes in one copy, any other
+  // character by character.
+  while (pos < textEnd && row < kPageRows) {
+    const char* first = blockText.data() + pos;
+    const void* lf = std::memchr(first, '\n', textEnd - pos);
+    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - blockText.data()) : textEnd;
+    const std::size_t n = lineEnd - pos;
+    const std::size_t rowStart = row * kPageColumns;
+    if (!std::memchr(first, '\r', n) && !std::memchr(first, '_', n)) {
+      const std::size_t room = rowStart < pageTemplate.size() ? pageTemplate.size() - rowStart : 0;
+      std::copy_n(first, std::min({n, kPageColumns, room}), pageTemplate.data() + std::min(rowStart, pageTemplate.size()));
+    } else {
       col = 0;
-      continue;
+      for (; pos < lineEnd; ++pos) {
+        char c = blockText[pos];
+        if (c == '\r') continue;
+        if (col >= kPageColumns) continue;  // a line over 80 columns is cut, never run on
+        const std::size_t at = rowStart + col;
+        if (c == '_' && pos > headerEnd && blockText[pos - 1] == ' ' && pos + 1 < textEnd &&
+            (blockText[pos + 1] == 'F' || blockText[pos + 1] == 'P')) {
+          c = ' ';
+          if (mode1 != 'D') cursor = static_cast<std::int32_t>(at);
+        }
+        if (at < pageTemplate.size()) pageTemplate[at] = c;
+        ++col;
+      }
     }
-    if (c == '\r') continue;
-    if (col >= kPageColumns) continue;  // a line over 80 columns is cut, never run on
-    const std::size_t at = row * kPageColumns + col;
-    if (c == '_' && pos > headerEnd && blockText[pos - 1] == ' ' && pos + 1 < textEnd &&
-        (blockText[pos + 1] == 'F' || blockText[pos + 1] == 'P')) {
-      c = ' ';
-      if (mode1 != 'D') cursor = static_cast<std::int32_t>(at);
-    }
-    if (at < pageTemplate.size()) pageTemplate[at] = c;
-    ++col;
+    if (!lf) break;
+    pos = lineEnd + 1;
+    ++row;
   }
 }
 
@@ -494,9 +524,7 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
     const std::int64_t rowLast = rowStart + static_cast<std::int64_t>(kPageColumns) - 2;  // column 79
     const std::int64_t kk = static_cast<std::int64_t>(k);
     const auto isText = [&](std::int64_t at) {
-      const char c = pageTemplate[static_cast<std::size_t>(at)];
-      const bool leader = c == '.' || c == '\xC4' || c == '\xCD';
-      return at != kk && c != ' ' && c != '\0' && !leader && !isPlaceholder(c);
+      return at != kk && kBoundingChars[static_cast<unsigned char>(pageTemplate[static_cast<std::size_t>(at)])];
     };
     std::int64_t lo = kk;
     while (lo - 1 >= rowStart && !isText(lo - 1)) --lo;

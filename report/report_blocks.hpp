@@ -139,6 +139,9 @@ std::int32_t blockRecordNumber(std::string_view blockId);
 // field starts in it (-1 where no field was placed), the drawing-reference list of the block
 // being written, and the screen language number.
 struct ScreenRecord {
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  ScreenRecord() {}
   std::array<char, kScreenSize> buffer{};
   std::array<char, kValueLineLimit> valueLine{};
   std::array<std::int32_t, kScreenSize> fieldStart{};

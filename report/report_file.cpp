@@ -106,6 +106,12 @@ bool rowIsBlank(std::string_view row79) {
 
 // Row r (from 0) of a page into row: 80 characters with zero characters made blank.
 void fillPageRow(std::span<const char> page, std::size_t r, std::span<char, kPageColumns> row) {
+  if ((r + 1) * kPageColumns <= page.size()) {
+    // A row inside the page (every row of a whole page): one pass without a test per column.
+    const char* from = page.data() + r * kPageColumns;
+    for (std::size_t c = 0; c < kPageColumns; ++c) row[c] = from[c] == '\0' ? ' ' : from[c];
+    return;
+  }
   for (std::size_t c = 0; c < kPageColumns; ++c) {
     const std::size_t at = r * kPageColumns + c;
     const char ch = at < page.size() ? page[at] : ' ';
@@ -131,6 +137,13 @@ bool leftOut(char control, bool blank) { return control == 'x' || ((control == '
 // The alignment markers of a template row: "{", "}" and "~" in their columns, ending after
 // the last of them.
 void appendMarkerText(std::string& out, std::span<const char> pageTemplate, std::size_t r) {
+  if ((r + 1) * kPageColumns <= pageTemplate.size()) {
+    // Most rows hold no marker: one pass that only looks, before any text is added.
+    const char* row = pageTemplate.data() + r * kPageColumns;
+    bool any = false;
+    for (std::size_t c = 0; c < kPageColumns; ++c) any |= row[c] == '{' || row[c] == '}' || row[c] == '~';
+    if (!any) return;
+  }
   const std::size_t from = out.size();
   std::size_t last = 0;
   for (std::size_t c = 0; c < kPageColumns; ++c) {

@@ -6,9 +6,13 @@
 #include "uhx/tubesheet_stresses.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "frame/engine_state.hpp"
 #include "frame/layout/cmptab.hpp"
 #include "frame/layout/components.hpp"
 #include "frame/layout/inpval.hpp"
@@ -46,6 +50,50 @@ int radialPoints() {
   return n == 0 ? kDefaultPoints : n;
 }
 
+// The Kelvin functions at the rim and at the points x_j of one radial search. Every loading
+// case of a trial searches the same plate (the same Xa and number of points, so the same
+// points), and the series at those points are summed once a run for each such plate and read
+// back after: the same arguments give the same values, bit for bit.
+struct KelvinPoint {
+  Real ber = 0.0f, bei = 0.0f, berp = 0.0f, beip = 0.0f;
+};
+struct RadialKelvinTable {
+  std::uint32_t xaBits = 0;  // Xa, compared bit for bit
+  int points = 0;
+  Real berpA = 0.0f, beipA = 0.0f;  // ber'(Xa), bei'(Xa)
+  std::vector<KelvinPoint> at;      // point j at at[j - 1]
+};
+struct RadialKelvinTables {
+  std::vector<RadialKelvinTable> tables;  // the latest made last
+};
+constexpr std::size_t kKeptKelvinTables = 16;
+
+// The table of a search over `points` steps of xa, made on its first use in the run.
+const RadialKelvinTable& radialKelvinTable(Real xa, int points) {
+  std::vector<RadialKelvinTable>& kept = engine().kept<RadialKelvinTables>().tables;
+  const auto bits = std::bit_cast<std::uint32_t>(xa);
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+    if (it->xaBits == bits && it->points == points) return *it;
+  if (kept.size() >= kKeptKelvinTables) kept.erase(kept.begin());
+  RadialKelvinTable t;
+  t.xaBits = bits;
+  t.points = points;
+  const double xaD = static_cast<double>(xa);
+  t.berpA = KBERP(xaD);
+  t.beipA = KBEIP(xaD);
+  t.at.reserve(static_cast<std::size_t>(points));
+  // The points exactly as the search steps to them.
+  const Real step = xa / static_cast<Real>(points);
+  Real x = 0.0f;
+  for (int jp = 1; jp <= points; ++jp) {
+    x += step;
+    const double xd = static_cast<double>(x);
+    t.at.push_back({KBER(xd), KBEI(xd), KBERP(xd), KBEIP(xd)});
+  }
+  kept.push_back(std::move(t));
+  return kept.back();
+}
+
 }  // namespace
 
 UhxRadialResult uhxRadialSearch(const UhxRadialInput& in) {
@@ -55,8 +103,8 @@ UhxRadialResult uhxRadialSearch(const UhxRadialInput& in) {
     traceLine(" UHX radial search: Xa or Za is zero, no point evaluated");
     return r;
   }
-  const double xaD = static_cast<double>(in.xa);
-  const Real berpA = KBERP(xaD), beipA = KBEIP(xaD);
+  const RadialKelvinTable& kelvin = radialKelvinTable(in.xa, in.points);
+  const Real berpA = kelvin.berpA, beipA = kelvin.beipA;
   const Real xa = in.xa, za = in.za;
   const Real xa2 = xa * xa;
   const Real xa4Half = xa2 * xa2 / 2.0f;
@@ -70,8 +118,8 @@ UhxRadialResult uhxRadialSearch(const UhxRadialInput& in) {
   Real x = 0.0f;
   for (int jp = 1; jp <= in.points; ++jp) {
     x += step;
-    const double xd = static_cast<double>(x);
-    const Real ber = KBER(xd), bei = KBEI(xd), berp = KBERP(xd), beip = KBEIP(xd);
+    const KelvinPoint& k = kelvin.at[static_cast<std::size_t>(jp - 1)];
+    const Real ber = k.ber, bei = k.bei, berp = k.berp, beip = k.beip;
     const Real psi1 = bei + oneLessNu / x * berp;
     const Real psi2 = ber - oneLessNu / x * beip;
     const Real qm = (beipA * psi2 - berpA * psi1) / za;

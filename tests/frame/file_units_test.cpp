@@ -316,6 +316,23 @@ TEST(FileUnitsTest, FormattedLines) {
   EXPECT_EQ(readFile(f.job + "LOG.TXT"), "one\r\ntwo\r\n");
 }
 
+// Lines are read a chunk of 64 KiB at a time: a CR LF split over two chunks is one line end, a
+// CR alone ends a line, and a line may run over a chunk's end.
+TEST(FileUnitsTest, FormattedLinesAcrossReadChunks) {
+  FileFixture f;
+  const std::string first(65535, 'x');   // its CR is the chunk's last byte, its LF the next one's first
+  const std::string long1(70000, 'y');   // runs over the second chunk's end
+  writeFile(f.job + "BIG.QVT", first + "\r\nmac\rlast\n" + long1 + "\r\n\r\rend");
+  open(54, "BIG", "QVT", 2, 80, "DFSEORZZ");
+  std::string line;
+  for (const std::string& e : {first, std::string("mac"), std::string("last"), long1, std::string(), std::string(),
+                               std::string("end")}) {
+    ASSERT_EQ(readLine(54, line), Io::Ok);
+    EXPECT_EQ(line, e);
+  }
+  EXPECT_EQ(readLine(54, line), Io::End);
+}
+
 TEST(FileUnitsTest, UnitsNotOpenAnswerErrorsAndCreateNothing) {
   FileFixture f;
   const fs::path cwd = fs::current_path();

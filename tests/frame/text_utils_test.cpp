@@ -85,6 +85,16 @@ TEST(TextUtilsTest, Movew) {
   EXPECT_EQ(same[1], 7.0f);
   EXPECT_EQ(same[2], 7.0f);
   EXPECT_EQ(same[3], 7.0f);
+  // Moved down by one word: a plain shift, the last word left as it was.
+  std::array<Real, 4> down{7, 8, 9, 10};
+  MOVEW(12, down, 5, down, 1);
+  EXPECT_EQ(down, (std::array<Real, 4>{8, 9, 10, 10}));
+  // A move that starts before its record moves nothing and says so.
+  s.state().traceLog.clear();
+  std::array<Real, 4> kept{1, 2, 3, 4};
+  MOVEW(8, src, -5, kept, 1);
+  EXPECT_EQ(kept, (std::array<Real, 4>{1, 2, 3, 4}));
+  EXPECT_FALSE(s.state().traceLog.empty());
 }
 
 TEST(TextUtilsTest, Movec) {
