@@ -217,11 +217,15 @@ void coneJunctionCheck() {
   auto record = [&](std::size_t word) { return cw(Calcwork::kExtPressFirst - 1 + word); };
   Driver12Kept& kept = st.kept<Driver12Kept>();
   kept.coneJunctions = ConeJunctionOutcome{};
-  if (sb(Setblk::kExternalPartType) == kConeOfTwoSections) {
-    MSGREG(msg::kConeJunctionTwoSections, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    return;
+  const bool twoSections = sb(Setblk::kExternalPartType) == kConeOfTwoSections;
+  if (!twoSections && sb(Setblk::kExternalPartType) != kConePart) return;
+  // A cone of two sections is checked at both its ends with the larger of its two half-apex
+  // angles: the junction rules grow with the angle, so the steeper section bounds both ends.
+  Real alpha = record(extpress::word::kConeAngle);
+  if (twoSections) {
+    alpha = std::max(alpha, record(extpress::word::kSecondAngle));
+    MSGREG(msg::kConeJunctionTwoSections, 0, 0, 0, alpha, 0.0f, 0.0f, 0.0f);
   }
-  if (sb(Setblk::kExternalPartType) != kConePart) return;
   const Real entered = sb(Setblk::kExternalThickness);
   const Real t = entered > 0.0f ? entered : record(extpress::word::kDesignedTotal);
   const Real inside = sb(Setblk::kExternalInsideCorrosion);
@@ -248,7 +252,7 @@ void coneJunctionCheck() {
   const Real Ds = sb(Setblk::kExternalSmallEndDiameter);
   const Real smallBore = Ds > 0.0f ? Ds - 2.0f * t + 2.0f * inside : 0.0f;
   driverProbe("checkExternalConeJunctions", ProbePoint::kBefore);
-  checkExternalConeJunctions(cone, smallBore, record(extpress::word::kConeAngle),
+  checkExternalConeJunctions(cone, smallBore, alpha,
                              record(extpress::word::kDesignedNet), temperature, sb(Setblk::kExternalDesignPressure),
                              kept.coneJunctions);
   driverProbe("checkExternalConeJunctions", ProbePoint::kAfter);

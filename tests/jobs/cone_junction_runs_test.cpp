@@ -216,7 +216,10 @@ TEST(ConeJunctionRunTest, ExternalPressureConeRefusalsAndTheJobsInertiaCode) {
       {"no large-end length", {{"',4082,60", "',4082,0"}}, ";1652;", false, nullptr},
       {"no small-end diameter", {{"',295,30", "',295,0"}}, ";1657;", false, nullptr},
       {"small end wider than the large end", {{"',295,30", "',295,60"}}, ";1654;", false, nullptr},
-      {"a cone of two sections", {{"',294,6", "',294,9"}}, ";1658;", false, nullptr},
+      // A cone of two sections: both ends checked with the larger of its half-apex angles, here
+      // the sample's 30 deg, so the large end needs the area worked above for EXTC1 (0.1215 in2).
+      {"a cone of two sections", {{"',294,6", "',294,9"}}, ";1658;", true,
+       "  Required area .............. 0.1215 in2                0.0475 in2"},
       // The job's own InertiaCheckCode 1 holds no I' against I's: the large end keeps no ring.
       {"inertia check left out by the job",
        {{"'','Sufficiency'", "'','JunctionInertiaCheck','','1',1649,1\n'','Sufficiency'"}}, ";1656;", true,
