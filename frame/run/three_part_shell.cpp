@@ -159,7 +159,7 @@ bool threePartShellGiven() {
     const double insideRise = 0.5 * (static_cast<double>(middleInside) - endInside);
     const double outsideRise = 0.5 * (static_cast<double>(middleInside) + 2.0 * st.inpval(Inpval::kUhxMiddleCylinderThickness) -
                                       st.setblk(Setblk::kOutsideDiameter));
-    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    constexpr double kDegrees = 180.0 / units::kPi;
     const double a1 = std::atan(insideRise / length) * kDegrees;
     const double a2 = std::atan(outsideRise / length) * kDegrees;
     constexpr double kSlack = 0.5;
