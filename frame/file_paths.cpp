@@ -28,6 +28,11 @@ std::string folder(const Text<256>& f) { return std::string(f.trimmed()); }
 }  // namespace
 
 std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind) {
+  DatabaseLookup once;
+  return dataFilePath(name, extension, kind, once);
+}
+
+std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind, DatabaseLookup& lookup) {
   const RunEnvironment& re = engine().runenv;
   const std::string_view bareName = trimRight(name);
   const std::string_view first3 = extension.substr(0, std::min<std::size_t>(3, extension.size()));
@@ -37,7 +42,11 @@ std::string dataFilePath(std::string_view name, std::string_view extension, I64 
       const std::string candidate = folder(re.databaseFolder) + std::string(bareName) + ".PDA";
       if (re.databaseFolder.trimmed().empty())
         traceLine("FILPATH: no database folder; " + candidate + " is sought in the current folder");
-      if (!existingFile(nativePath(candidate)).empty()) return candidate;
+      if (!lookup.made) {
+        lookup.found = existingFile(nativePath(candidate), &lookup.stamp);
+        lookup.made = true;
+      }
+      if (!lookup.found.empty()) return candidate;
     }
     const std::string filePart = std::string(bareName) + ".PDA";
     if (kind == 1) return folder(re.programFolder) + "DAT\\PDA\\" + filePart;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_images.hpp"
 #include "frame/records.hpp"
 
 namespace durno {
@@ -28,6 +29,16 @@ inline constexpr std::array<std::string_view, 21> kNamedDatabases = {
 // its backslash literals). kind matters only for extension PDA: 1 the engine's own data
 // (DAT\PDA\ of the program folder), any other value the job's data (the job folder).
 std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind);
+
+// The database-folder look-up of one open that asks for a path twice (job folder, then the
+// program's): made at the first ask and taken again at the second. found is the file found
+// there ("" when none) and stamp its stamp.
+struct DatabaseLookup {
+  bool made = false;
+  std::string found;
+  FileStamp stamp;
+};
+std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind, DatabaseLookup& lookup);
 
 // FILPATH: the path into a 256-character text, blank padded. A path longer than the text is
 // refused: the text is left blank, a trace line says why, and the answer is false.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/file_images.hpp"
 #include "frame/file_paths.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/native_path.hpp"
@@ -57,8 +58,19 @@ struct Unit {
   I64 readStart = 0;
   I64 extent = -1;           // direct access: the file's end as far as the run knows it
   std::string pending;       // trace lines not yet on disk: the bytes before pos
+  // A read-only file served from the bytes the loaded engine holds (no descriptor then).
+  std::shared_ptr<const std::string> image;
+  // The file is begun afresh in this open: the earlier bytes are cut at the close, after the
+  // last record written, or whole when nothing was written.
+  bool afresh = false;
 
-  bool open() const { return fd >= 0; }
+  bool open() const { return fd >= 0 || image != nullptr; }
+};
+
+// A file found by a look-up just made, and its stamp, handed on to the open.
+struct FoundFile {
+  std::string native;
+  FileStamp stamp;
 };
 
 bool writeAll(int fd, const std::byte* data, std::size_t n, I64 offset);
@@ -89,12 +101,14 @@ std::string closeFile(Unit& u, bool deleteFile) {
   std::string problem;
   if (!u.open()) return problem;
   if (!flushPending(u)) problem = "cannot write the last lines of " + u.native + ": " + std::strerror(errno);
+  if (u.afresh && !u.written && ::ftruncate(u.fd, 0) != 0 && problem.empty())
+    problem = "cannot empty " + u.native + ": " + std::strerror(errno);
   if (u.written && !u.direct && !u.readOnly) {
     // A sequential file ends after the last record written, as a rewrite of it would.
     if (::ftruncate(u.fd, static_cast<off_t>(u.lastWriteEnd)) != 0 && problem.empty())
       problem = "cannot cut " + u.native + " after its last record: " + std::strerror(errno);
   }
-  if (::close(u.fd) != 0 && problem.empty()) problem = "cannot close " + u.native + ": " + std::strerror(errno);
+  if (u.fd >= 0 && ::close(u.fd) != 0 && problem.empty()) problem = "cannot close " + u.native + ": " + std::strerror(errno);
   if (deleteFile && !u.scratch && !u.native.empty() && ::unlink(u.native.c_str()) != 0 && problem.empty())
     problem = "cannot delete " + u.native + ": " + std::strerror(errno);
   u = Unit{};
@@ -185,9 +199,22 @@ I64 fileSize(int fd) {
   return static_cast<I64>(sb.st_size);
 }
 
+// The same for a unit, whether its file is on disk or held.
+I64 readUpTo(const Unit& u, std::byte* data, std::size_t n, I64 offset) {
+  if (!u.image) return readUpTo(u.fd, data, n, offset);
+  const auto size = static_cast<I64>(u.image->size());
+  if (offset < 0) return -1;
+  if (offset >= size) return 0;
+  const std::size_t got = std::min<std::size_t>(n, static_cast<std::size_t>(size - offset));
+  std::memcpy(data, u.image->data() + offset, got);
+  return static_cast<I64>(got);
+}
+
+I64 fileSize(const Unit& u) { return u.image ? static_cast<I64>(u.image->size()) : fileSize(u.fd); }
+
 // Opens the file of a unit. why receives the reason of a failure.
 bool openFile(Unit& u, const std::string& enginePath, const FileOpenForm& form, I64 recordLength, bool readOnly,
-              std::string& why) {
+              const FoundFile* known, std::string& why) {
   Unit fresh;
   fresh.formatted = form.formatted;
   fresh.direct = form.direct;
@@ -219,8 +246,13 @@ bool openFile(Unit& u, const std::string& enginePath, const FileOpenForm& form, 
       why = "no file name";
       return false;
     }
-    const std::string found = existingFile(fresh.native);
-    if (!found.empty()) {
+    FileStamp stamp;
+    const std::string found = known ? known->native : existingFile(fresh.native, &stamp);
+    if (known) stamp = known->stamp;
+    if (!found.empty() && readOnly) fresh.image = heldFileImage(found, stamp);
+    if (fresh.image) {
+      fresh.native = found;
+    } else if (!found.empty()) {
       fresh.native = found;
       fd = ::open(found.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
       if (fd < 0 && !readOnly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
@@ -235,14 +267,14 @@ bool openFile(Unit& u, const std::string& enginePath, const FileOpenForm& form, 
     } else {
       fd = ::open(fresh.native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     }
-    if (fd < 0) {
+    if (fd < 0 && !fresh.image) {
       why = std::strerror(errno);
       return false;
     }
   }
   fresh.fd = fd;
   if (form.append) {
-    const I64 size = fileSize(fd);
+    const I64 size = fileSize(fresh);
     fresh.pos = size > 0 ? size : 0;
   }
   u = std::move(fresh);
@@ -269,7 +301,7 @@ Unit* traceUnit() {
   form.append = fs.traceStarted;  // a reopen within the run goes on after the earlier lines
   std::string why;
   fs.traceOpening = true;
-  const bool opened = path.size() <= kPathCapacity && openFile(u, path, form, kDefaultRecordLength, false, why);
+  const bool opened = path.size() <= kPathCapacity && openFile(u, path, form, kDefaultRecordLength, false, nullptr, why);
   fs.traceOpening = false;
   if (!opened) {
     fs.traceUnavailable = true;
@@ -280,12 +312,10 @@ Unit* traceUnit() {
     return nullptr;
   }
   if (!fs.traceStarted) {
-    // The first open of the run starts the file afresh.
-    if (::ftruncate(u.fd, 0) != 0) {
-      (void)closeFile(u, false);
-      fs.traceUnavailable = true;
-      return nullptr;
-    }
+    // The first open of the run starts the file afresh. Its lines gather in memory and reach
+    // the file at its close, which cuts it after them: no cut to nothing first (on ext4 that
+    // forces the earlier run's bytes out to the disk).
+    u.afresh = true;
     fs.traceStarted = true;
   }
   return &u;
@@ -345,8 +375,10 @@ std::string tempFileName(I64 unit) {
   return name;
 }
 
-bool openUnitAtPath(I64 unit, const std::string& enginePath, std::string_view openCode, I64 recordLength,
-                    bool readOnly) {
+namespace {
+
+bool openUnitAt(I64 unit, const std::string& enginePath, std::string_view openCode, I64 recordLength, bool readOnly,
+                const FoundFile* known) {
   const std::string native = nativePath(enginePath);
   if (!validUnit(unit) || unit == kStandardInputUnit || unit == kStandardOutputUnit) {
     reportOpenFailure(unit, native, "not a unit the engine opens");
@@ -370,11 +402,18 @@ bool openUnitAtPath(I64 unit, const std::string& enginePath, std::string_view op
     if (!problem.empty()) traceLine("OPENCL: " + problem);
   }
   std::string why;
-  if (!openFile(u, enginePath, form, length, readOnly, why)) {
+  if (!openFile(u, enginePath, form, length, readOnly, known, why)) {
     reportOpenFailure(unit, native, why);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool openUnitAtPath(I64 unit, const std::string& enginePath, std::string_view openCode, I64 recordLength,
+                    bool readOnly) {
+  return openUnitAt(unit, enginePath, openCode, recordLength, readOnly, nullptr);
 }
 
 void OPENCL(I64 operation, I64 unit, std::string_view name, std::string_view extension, I64 kind,
@@ -387,8 +426,10 @@ void OPENCL(I64 operation, I64 unit, std::string_view name, std::string_view ext
     return;
   }
 
-  // The path by the folder rules.
+  // The path by the folder rules. A look-up made on the way is handed to the open.
   std::string path;
+  FoundFile found;
+  DatabaseLookup database;
   const std::string_view first3 = extension.substr(0, std::min<std::size_t>(3, extension.size()));
   if (trimRight(extension) == "TMP") {
     // Temporary files are named by the run's prefix and the unit, whatever the caller calls them.
@@ -404,18 +445,28 @@ void OPENCL(I64 operation, I64 unit, std::string_view name, std::string_view ext
     Text<3>& code = engine().languageCode;
     if (code.trimmed().empty()) code.assign("ENG");
     path = dataFilePath(name, code.view(), 1);
-    if (existingFile(nativePath(path)).empty()) path = dataFilePath(name, "ENG", 1);
+    found.native = existingFile(nativePath(path), &found.stamp);
+    if (found.native.empty()) path = dataFilePath(name, "ENG", 1);
   } else if (first3 != "PDA") {
     path = dataFilePath(name, extension, 1);
   } else if (kind == 1) {
     path = dataFilePath(name, "PDA", 1);
   } else {
-    path = dataFilePath(name, "PDA", 2);
+    path = dataFilePath(name, "PDA", 2, database);
     // Standard data: database folder, job folder, then the program's data folder.
-    if (kind == 4 && existingFile(nativePath(path)).empty()) path = dataFilePath(name, "PDA", 1);
+    if (kind == 4) {
+      if (!database.found.empty()) {
+        found.native = database.found;
+        found.stamp = database.stamp;
+      } else {
+        found.native = existingFile(nativePath(path), &found.stamp);
+        if (found.native.empty()) path = dataFilePath(name, "PDA", 1, database);
+      }
+    }
   }
 
-  (void)openUnitAtPath(unit, path, openCode, recordLength, isReadOnlyExtension(extension));
+  (void)openUnitAt(unit, path, openCode, recordLength, isReadOnlyExtension(extension),
+                   found.native.empty() ? nullptr : &found);
 }
 
 Io readRecord(I64 unit, I64 record, std::span<std::byte> into) {
@@ -434,7 +485,7 @@ Io readRecord(I64 unit, I64 record, std::span<std::byte> into) {
                                    " bytes outside the file's records of " + std::to_string(u->recordLength));
     return Io::Error;
   }
-  const I64 got = readUpTo(u->fd, into.data(), into.size(), (record - 1) * u->recordLength);
+  const I64 got = readUpTo(*u, into.data(), into.size(), (record - 1) * u->recordLength);
   if (got < 0) {
     refuse(unit, "readRecord", "read failed");
     return Io::Error;
@@ -462,7 +513,7 @@ Io writeRecord(I64 unit, I64 record, std::span<const std::byte> from) {
   if (!from.empty()) std::memcpy(rec.data(), from.data(), from.size());
   const I64 offset = (record - 1) * u->recordLength;
   // A record rewritten in place does not grow the file; one written past its end does.
-  if (u->extent < 0) u->extent = std::max<I64>(fileSize(u->fd), 0);
+  if (u->extent < 0) u->extent = std::max<I64>(fileSize(*u), 0);
   if (!writeAll(u->fd, rec.data(), rec.size(), offset)) {
     refuse(unit, "writeRecord", "write failed");
     return Io::Error;
@@ -495,7 +546,7 @@ Io readRecords(I64 unit, I64 first, std::span<std::byte> into) {
   I64 offset = 0;
   Unit* u = recordsUnit(unit, first, into.size(), offset);
   if (!u) return Io::Error;
-  const I64 got = readUpTo(u->fd, into.data(), into.size(), offset);
+  const I64 got = readUpTo(*u, into.data(), into.size(), offset);
   if (got < 0) return Io::Error;
   return got == static_cast<I64>(into.size()) ? Io::Ok : Io::End;
 }
@@ -504,7 +555,7 @@ Io writeRecords(I64 unit, I64 first, std::span<const std::byte> from) {
   I64 offset = 0;
   Unit* u = recordsUnit(unit, first, from.size(), offset);
   if (!u || u->readOnly) return Io::Error;
-  if (u->extent < 0) u->extent = std::max<I64>(fileSize(u->fd), 0);
+  if (u->extent < 0) u->extent = std::max<I64>(fileSize(*u), 0);
   if (!writeAll(u->fd, from.data(), from.size(), offset)) return Io::Error;
   const I64 end = offset + static_cast<I64>(from.size());
   if (end > u->extent) {
@@ -524,7 +575,7 @@ Io readNextRecord(I64 unit, std::span<std::byte> into) {
     refuse(unit, "readNextRecord", "not an unformatted sequential file");
     return Io::Error;
   }
-  const I64 size = fileSize(u->fd);
+  const I64 size = fileSize(*u);
   if (size < 0) {
     refuse(unit, "readNextRecord", "file size unknown");
     return Io::Error;
@@ -532,7 +583,7 @@ Io readNextRecord(I64 unit, std::span<std::byte> into) {
   if (u->pos >= size) return Io::End;
   const I64 left = size - u->pos;
   std::array<std::byte, 4> head{};
-  if (left < 4 || readUpTo(u->fd, head.data(), 4, u->pos) != 4) {
+  if (left < 4 || readUpTo(*u, head.data(), 4, u->pos) != 4) {
     refuse(unit, "readNextRecord", "length marker cut off by the end of the file");
     return Io::Error;
   }
@@ -546,7 +597,7 @@ Io readNextRecord(I64 unit, std::span<std::byte> into) {
     return Io::Error;
   }
   std::vector<std::byte> rec(static_cast<std::size_t>(n) + 4);
-  if (readUpTo(u->fd, rec.data(), rec.size(), u->pos + 4) != static_cast<I64>(rec.size()) ||
+  if (readUpTo(*u, rec.data(), rec.size(), u->pos + 4) != static_cast<I64>(rec.size()) ||
       readMarker(rec.data() + n) != n) {
     refuse(unit, "readNextRecord", "length markers of a record disagree");
     return Io::Error;
@@ -615,7 +666,7 @@ Io readLine(I64 unit, std::string& line) {
     const I64 bufEnd = u->readStart + static_cast<I64>(u->readSize);
     if (u->pos < u->readStart || u->pos >= bufEnd) {
       if (!u->readChunk) u->readChunk.reset(new char[kReadChunk]);
-      const I64 got = readUpTo(u->fd, reinterpret_cast<std::byte*>(u->readChunk.get()), kReadChunk, u->pos);
+      const I64 got = readUpTo(*u, reinterpret_cast<std::byte*>(u->readChunk.get()), kReadChunk, u->pos);
       u->readSize = 0;
       if (got < 0) {
         refuse(unit, "readLine", "read failed");
@@ -650,7 +701,7 @@ Io readLine(I64 unit, std::string& line) {
           next = chunk[nl + 1];
         } else {
           std::byte b{};
-          if (readUpTo(u->fd, &b, 1, u->pos) == 1) next = static_cast<char>(b);
+          if (readUpTo(*u, &b, 1, u->pos) == 1) next = static_cast<char>(b);
         }
         if (next == '\n') u->pos += 1;
       }
@@ -686,6 +737,11 @@ bool unitIsOpen(I64 unit) {
 std::string unitPath(I64 unit) {
   const Unit* u = openUnit(unit);
   return u ? u->native : std::string();
+}
+
+std::shared_ptr<const std::string> unitImage(I64 unit) {
+  const Unit* u = openUnit(unit);
+  return u ? u->image : nullptr;
 }
 
 I64 unitRecordLength(I64 unit) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ Io writeLine(I64 unit, std::string_view line);
 bool unitIsOpen(I64 unit);
 // The native path of the file open on a unit ("" when none).
 std::string unitPath(I64 unit);
+// The held bytes an open unit reads from; null when it reads its file on disk.
+std::shared_ptr<const std::string> unitImage(I64 unit);
 // The record length in bytes of an open unit (0 when none): for unformatted files a whole
 // number of 4-byte units.
 I64 unitRecordLength(I64 unit);

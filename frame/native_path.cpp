@@ -1,7 +1,6 @@
 #include "frame/native_path.hpp"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "frame/engine_state.hpp"
+#include "frame/file_images.hpp"
 #include "frame/records.hpp"
 #include "frame/trace.hpp"
 
@@ -21,9 +21,11 @@ namespace {
 // A folder listing is read at most this far: well past any real program or job folder.
 constexpr int kMaxFolderEntries = 100000;
 
-bool isFileAt(const std::string& p) {
-  struct stat sb {};
-  return ::stat(p.c_str(), &sb) == 0 && !S_ISDIR(sb.st_mode);
+bool isFileAt(const std::string& p, FileStamp* stamp) {
+  FileStamp s;
+  if (!stampOfFile(p, s)) return false;
+  if (stamp) *stamp = s;
+  return true;
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -93,9 +95,9 @@ const FolderListing& folderListing(const std::string& folder, FolderListing& unc
 
 }  // namespace
 
-std::string existingFile(const std::string& native) {
+std::string existingFile(const std::string& native, FileStamp* stamp) {
   if (native.empty()) return {};
-  if (isFileAt(native)) return native;
+  if (isFileAt(native, stamp)) return native;
 
   const std::size_t slash = native.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
@@ -107,7 +109,7 @@ std::string existingFile(const std::string& native) {
   const auto names = listing.find(upperCased(leaf));
   if (names == listing.end()) return {};
   for (const std::string& name : names->second) {
-    if (!sameIgnoringCase(name, leaf) || !isFileAt(folder + name)) continue;
+    if (!sameIgnoringCase(name, leaf) || !isFileAt(folder + name, stamp)) continue;
     traceLine("existingFile: " + native + " found as " + folder + name);
     return folder + name;
   }

@@ -7,6 +7,8 @@
 
 namespace durno {
 
+struct FileStamp;
+
 // Trailing blanks removed, every '\' turned into '/'.
 std::string nativePath(std::string_view enginePath);
 
@@ -16,6 +18,7 @@ std::string nativePath(std::string_view enginePath);
 // The data files carry upper-case names; the fall-back finds them whatever case a caller
 // or a host folder spells them in. A run lists each folder once (the listing is kept in the
 // run's state); the exact name is always tried first.
-std::string existingFile(const std::string& native);
+// With a stamp, the found file's stamp is given there too (the one look at the disk serves both).
+std::string existingFile(const std::string& native, FileStamp* stamp = nullptr);
 
 }  // namespace durno

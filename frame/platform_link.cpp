@@ -38,7 +38,7 @@ void linkPlatformToEngine() {
   platform::EngineLink link;
   link.traceLine = &traceLine;
   link.programFolder = &programFolderOfRun;
-  link.existingFile = &existingFile;
+  link.existingFile = [](const std::string& native) { return existingFile(native); };
   link.runSerial = &serialOfRun;
   platform::setEngineLink(link);
 }

@@ -1,6 +1,9 @@
 #include "frame/vocabulary.hpp"
 
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "frame/engine_state.hpp"
@@ -16,6 +19,59 @@ constexpr std::size_t kNameLength = 8;
 constexpr std::size_t kRecordColumns = 80;  // a file line is read into 80 columns
 constexpr I64 kLanguageCell = 1;            // UNITNO cell of the language channel
 constexpr std::string_view kVocabularyOpenCode = "DFSEORZZ";
+
+// The trace line of a vocabulary whose file gave fewer lines than it has.
+void traceShortVocabulary(const VocabularyEntry& entry, I64 placed, bool readFailed) {
+  if (placed >= entry.totalLines) return;
+  traceLine("VOCLOAD: " + std::string(entry.name) + " gave " + std::to_string(placed) + " of its " +
+            std::to_string(entry.totalLines) + " lines" + (readFailed ? " (read failed)" : "") +
+            "; the rest stay blank");
+}
+
+// A vocabulary as packed from the held bytes of its file, kept by the loaded engine: a later
+// run whose unit reads the same held bytes takes the packed area again instead of packing it
+// line by line (the held bytes are the file's as long as the file is unchanged).
+struct PackedVocabulary {
+  std::shared_ptr<const std::string> image;
+  std::string area;
+  I64 placed = 0;
+};
+
+struct PackedVocabularies {
+  std::mutex lock;
+  std::map<std::string, PackedVocabulary, std::less<>> byName;
+};
+
+PackedVocabularies& packedVocabularies() {
+  static PackedVocabularies packed;
+  return packed;
+}
+
+void keepPacked(const VocabularyEntry& entry, const std::shared_ptr<const std::string>& image, std::span<const char> area,
+                I64 placed) {
+  if (!image) return;
+  const auto total = static_cast<std::size_t>(entry.totalCharacters());
+  PackedVocabularies& p = packedVocabularies();
+  std::lock_guard<std::mutex> guard(p.lock);
+  p.byName[std::string(entry.name)] = PackedVocabulary{image, std::string(area.data(), total), placed};
+}
+
+// Fills the area from the vocabulary packed before from the same held bytes, with the trace
+// line its packing wrote; false when there is none.
+bool packedBefore(const VocabularyEntry& entry, const std::shared_ptr<const std::string>& image, std::span<char> area) {
+  if (!image) return false;
+  I64 placed = 0;
+  {
+    PackedVocabularies& p = packedVocabularies();
+    std::lock_guard<std::mutex> guard(p.lock);
+    const auto it = p.byName.find(entry.name);
+    if (it == p.byName.end() || it->second.image != image) return false;
+    std::memcpy(area.data(), it->second.area.data(), it->second.area.size());
+    placed = it->second.placed;
+  }
+  traceShortVocabulary(entry, placed, false);
+  return true;
+}
 
 }  // namespace
 
@@ -78,7 +134,7 @@ void VOCLOAD(std::string_view name, std::string_view extension, std::span<char> 
   } else if (static_cast<I64>(area.size()) < entry->totalCharacters()) {
     traceLine("VOCLOAD: the area for " + std::string(entry->name) + " holds " + std::to_string(area.size()) +
               " characters, not " + std::to_string(entry->totalCharacters()) + "; nothing loaded");
-  } else {
+  } else if (!packedBefore(*entry, unitImage(unit), area)) {
     bool readFailed = false;
     const I64 placed = packVocabulary(
         *entry,
@@ -88,11 +144,8 @@ void VOCLOAD(std::string_view name, std::string_view extension, std::span<char> 
           return io == Io::Ok;
         },
         area);
-    if (placed < entry->totalLines) {
-      traceLine("VOCLOAD: " + std::string(entry->name) + " gave " + std::to_string(placed) + " of its " +
-                std::to_string(entry->totalLines) + " lines" + (readFailed ? " (read failed)" : "") +
-                "; the rest stay blank");
-    }
+    traceShortVocabulary(*entry, placed, readFailed);
+    if (!readFailed) keepPacked(*entry, unitImage(unit), area, placed);
   }
 
   OPENCL(2, unit, shortName, ext, 1, 80, 0, kVocabularyOpenCode, status);

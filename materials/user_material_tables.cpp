@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,15 +45,42 @@ Real UserMaterialTables::parameter(I64 table, I64 group) const {
 
 UserMaterialTables& umattab() { return engine().kept<UserMaterialTables>(); }
 
+namespace {
+
+// The entries UMTRESET marks missing, as it leaves them: made once, so that a reset is a copy
+// and UMTTIDY can tell tables the job input left untouched.
+const UserMaterialTables& resetTables() {
+  static const UserMaterialTables reset = [] {
+    UserMaterialTables t;
+    t.groupParameter.fill(UserMaterialTables::kMissing);
+    t.unitCrossingTemperature.fill(UserMaterialTables::kMissing);
+    t.zeroCrossingTemperature.fill(UserMaterialTables::kMissing);
+    t.temperatureCopy.fill(UserMaterialTables::kMissing);
+    t.column0.fill(UserMaterialTables::kMissing);
+    t.columns.fill(UserMaterialTables::kMissing);
+    t.extraColumns.fill(UserMaterialTables::kMissing);
+    return t;
+  }();
+  return reset;
+}
+
+template <typename A>
+bool sameBytes(const A& a, const A& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
+
+}  // namespace
+
 void UMTRESET() {
   UserMaterialTables& t = umattab();
-  t.groupParameter.fill(UserMaterialTables::kMissing);
-  t.unitCrossingTemperature.fill(UserMaterialTables::kMissing);
-  t.zeroCrossingTemperature.fill(UserMaterialTables::kMissing);
-  t.temperatureCopy.fill(UserMaterialTables::kMissing);
-  t.column0.fill(UserMaterialTables::kMissing);
-  t.columns.fill(UserMaterialTables::kMissing);
-  t.extraColumns.fill(UserMaterialTables::kMissing);
+  const UserMaterialTables& r = resetTables();
+  t.groupParameter = r.groupParameter;
+  t.unitCrossingTemperature = r.unitCrossingTemperature;
+  t.zeroCrossingTemperature = r.zeroCrossingTemperature;
+  t.temperatureCopy = r.temperatureCopy;
+  t.column0 = r.column0;
+  t.columns = r.columns;
+  t.extraColumns = r.extraColumns;
 }
 
 
@@ -223,7 +251,9 @@ void crossing(U& u, I64 t, I64 g, Real target, bool unit, bool fromLast, bool en
 
 void UMTTIDY() {
   U& u = umattab();
-  for (I64 t = 1; t <= U::kTables; ++t) {
+  // Tables the job input left as reset hold no value to clear.
+  const bool untouched = sameBytes(u.columns, resetTables().columns) && sameBytes(u.extraColumns, resetTables().extraColumns);
+  for (I64 t = 1; t <= U::kTables && !untouched; ++t) {
     for (I64 g = 1; g <= U::kGroups; ++g) {
       for (I64 r = 1; r <= U::kRows; ++r) {
         if (present(u.columns[columnAt(t, g, r, U::kTemperatureColumn)])) continue;

@@ -20,6 +20,7 @@
 
 #include "frame/bridge.hpp"
 #include "frame/engine_state.hpp"
+#include "frame/file_images.hpp"
 #include "frame/host_interface.hpp"
 #include "frame/language.hpp"
 #include "frame/native_path.hpp"
@@ -93,11 +94,11 @@ std::string terminatedText(const char* s, std::size_t width) {
 
 // The file of a language folder name: DAT\LAN\ of the program folder first, then the bare
 // name in the current folder; "" when neither exists.
-std::string findLanguageFile(std::string_view name) {
+std::string findLanguageFile(std::string_view name, FileStamp& stamp) {
   std::string lan;
   GetLanFolder(lan);
-  std::string found = existingFile(nativePath(lan + std::string(name)));
-  if (found.empty()) found = existingFile(nativePath(name));
+  std::string found = existingFile(nativePath(lan + std::string(name)), &stamp);
+  if (found.empty()) found = existingFile(nativePath(name), &stamp);
   return found;
 }
 
@@ -119,11 +120,12 @@ std::size_t readAt(int fd, std::int64_t offset, char* into, std::size_t count) {
 struct LanguageFile {
   std::string path;     // where it was found; "" when nowhere
   bool opened = false;  // it could be opened and its size read
-  // What could be read of it: the file is read straight into storage of its size, which is
-  // not cleared first.
+  // What could be read of it: the bytes the loaded engine holds, else the file read straight
+  // into storage of its size, which is not cleared first.
+  std::shared_ptr<const std::string> held;
   std::unique_ptr<char[]> data;
   std::size_t size = 0;
-  std::string_view bytes() const { return {data.get(), size}; }
+  std::string_view bytes() const { return held ? std::string_view(*held) : std::string_view(data.get(), size); }
 };
 
 struct LanguageFiles {
@@ -137,7 +139,13 @@ const LanguageFile& languageFile(std::string_view name) {
   LanguageFiles& files = engine().kept<LanguageFiles>();
   if (const auto it = files.byPath.find(key); it != files.byPath.end()) return it->second;
   LanguageFile file;
-  file.path = findLanguageFile(name);
+  FileStamp stamp;
+  file.path = findLanguageFile(name, stamp);
+  if (!file.path.empty()) file.held = heldFileImage(file.path, stamp);
+  if (file.held) {
+    file.opened = true;
+    return files.byPath.emplace(std::move(key), std::move(file)).first->second;
+  }
   const int fd = file.path.empty() ? -1 : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat sb {};
   if (fd >= 0 && ::fstat(fd, &sb) == 0) {

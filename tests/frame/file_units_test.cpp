@@ -521,7 +521,8 @@ TEST(FileUnitsTest, OpenCodeLetters) {
 TEST(FileUnitsTest, TraceUnitOpensOnFirstLineAndKeepsItsLines) {
   FileFixture f;
   const std::string traceFile = f.tmp + "ABC12356.TMP";
-  writeFile(traceFile, "a stale line of an earlier run\r\n");
+  // An earlier run's trace, longer than this run's: none of it stays.
+  writeFile(traceFile, std::string(200, 's') + "\r\n");
   traceLine("first");
   EXPECT_TRUE(unitIsOpen(kTraceUnit));
   // The start-up closes channels 51-100; the next line goes on after the earlier ones.
