@@ -33,12 +33,13 @@ struct ResultsStream {
 
 std::FILE* stream() { return engine().kept<ResultsStream>().file; }
 
-// One line and its CR LF. Write errors are not reported: the run goes on.
-void emit(std::string line) {
+// One line and its CR LF. Write errors are not reported: the run goes on. The stream is the
+// run's own, used by one thread: its lock is not taken for each of the run's thousands of lines.
+void emit(const std::string& line) {
   std::FILE* f = stream();
   if (!f) return;
-  line += "\r\n";
-  (void)std::fwrite(line.data(), 1, line.size(), f);
+  (void)fwrite_unlocked(line.data(), 1, line.size(), f);
+  (void)fwrite_unlocked("\r\n", 1, 2, f);
 }
 
 std::string_view beforeZero(std::string_view s) {
@@ -318,7 +319,7 @@ void WriteResultMessage(I64 number, I64 kind, Real first, I64 firstInteger, Real
                         I64 component) {
   if (!stream()) return;
   std::string line;
-  if (messageLine(line, number, kind, first, firstInteger, second, secondInteger, component)) emit(std::move(line));
+  if (messageLine(line, number, kind, first, firstInteger, second, secondInteger, component)) emit(line);
 }
 
 void FormatResultMessage(std::string& destination, I64 number, I64 kind, Real first, I64 firstInteger, Real second,
