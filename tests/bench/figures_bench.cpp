@@ -21,11 +21,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/durno.h"
@@ -217,6 +219,10 @@ void roundRobin(benchmark::State& state) {
     const std::string prog = dir.str() + "prog/";
     fs::copy(durno::test::progDir(), prog, fs::copy_options::recursive);
     fs::remove(prog + "VUVIREVA.INI");
+    // An installed program folder's files are long unchanged; the engine holds a data or
+    // language file from run to run only once it has been unchanged for a few seconds. The
+    // copy is given that time, so that the first round holds what every later round does.
+    const auto copied = std::chrono::steady_clock::now();
     const std::vector<std::string> names = sampleNames();
     for (const std::string& n : names) fs::copy_file(sampleFile(n), dir.file(n + ".QVT"));
     const auto outputs = [&](const std::string& n) {
@@ -234,6 +240,7 @@ void roundRobin(benchmark::State& state) {
       if (!fs::exists(dir.file("BENCH.QVO")) || fs::file_size(dir.file("BENCH.QVO")) == 0) ++withoutReport;
     }
 
+    std::this_thread::sleep_until(copied + std::chrono::milliseconds(3500));
     void* lib = dlopen(DURNO_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
     if (lib == nullptr) {
       state.SkipWithError("libdurno.so cannot be loaded");
@@ -243,6 +250,7 @@ void roundRobin(benchmark::State& state) {
     int differing = 0;
     std::string firstDifference;
     double afterFirstRound = 0.0;
+    double afterHalf = 0.0;
     double afterLast = 0.0;
     constexpr int kJobs = 1000;
     {
@@ -256,6 +264,7 @@ void roundRobin(benchmark::State& state) {
           if (differing++ == 0) firstDifference = n + " (job " + std::to_string(k + 1) + ")";
         }
         if (k + 1 == static_cast<int>(names.size())) afterFirstRound = durno::test::residentKiB();
+        if (k + 1 == kJobs / 2) afterHalf = durno::test::residentKiB();
       }
       afterLast = durno::test::residentKiB();
     }
@@ -268,7 +277,8 @@ void roundRobin(benchmark::State& state) {
     std::printf("1000 jobs round-robin over %zu samples in one libdurno.so: %d differ from their own process%s%s\n",
                 names.size(), differing, differing ? "; first: " : "", firstDifference.c_str());
     std::printf("samples whose own process wrote no report: %d\n", withoutReport);
-    std::printf("resident memory after the first round %.0f KiB, after job 1000 %.0f KiB\n", afterFirstRound, afterLast);
+    std::printf("resident memory after the first round %.0f KiB, after job 500 %.0f KiB, after job 1000 %.0f KiB\n",
+                afterFirstRound, afterHalf, afterLast);
   }
 }
 
