@@ -27,6 +27,9 @@ struct LoadedFace {
   std::array<double, 256> glyphAdvance{};
 };
 
+// The Unicode code point of a code page 1252 byte (an undefined byte stands for itself).
+char32_t unicodeOf(unsigned char byte);
+
 // The face for a device font; null when no font can be found or opened.
 const LoadedFace* findFace(const DeviceFont& font);
 
