@@ -38,21 +38,35 @@ constexpr std::size_t kWriteChunk = 64 * 1024;
 
 // A number with at most three decimals, without the locale, and a blank.
 void put(std::string& out, double value) {
-  if (!(value > -1e12 && value < 1e12)) value = 0.0;
-  long long milli = std::llround(value * 1000.0);
-  if (milli < 0) {
-    out += '-';
-    milli = -milli;
+  double scaled = value * 1000.0;
+  if (!(scaled > -9e15 && scaled < 9e15)) scaled = 0.0;
+  const bool negative = scaled < 0.0;
+  auto milli = static_cast<unsigned long long>((negative ? -scaled : scaled) + 0.5);
+  char digits[32];
+  char* p = digits + sizeof digits;
+  *--p = ' ';
+  const bool zero = milli == 0;
+  if (unsigned frac = static_cast<unsigned>(milli % 1000); frac != 0) {
+    int places = 3;
+    for (; frac % 10 == 0; frac /= 10) --places;
+    for (int k = 0; k < places; ++k, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
+    *--p = '.';
   }
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, milli / 1000).ptr;
+  milli /= 1000;
+  do {
+    *--p = static_cast<char>('0' + milli % 10);
+    milli /= 10;
+  } while (milli != 0);
+  if (negative && !zero) *--p = '-';
+  out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+// A number of the turn of a text, to six decimals (a text runs hundreds of units along it).
+void putFine(std::string& out, double value) {
+  char digits[40];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::isfinite(value) ? value : 0.0,
+                                 std::chars_format::fixed, 6).ptr;
   out.append(digits, end);
-  if (const int frac = static_cast<int>(milli % 1000); frac != 0) {
-    out += '.';
-    out += static_cast<char>('0' + frac / 100);
-    if (frac % 100 != 0) out += static_cast<char>('0' + frac / 10 % 10);
-    if (frac % 10 != 0) out += static_cast<char>('0' + frac % 10);
-  }
   out += ' ';
 }
 
@@ -205,17 +219,38 @@ struct DocumentFont {
   std::array<bool, 256> used{};
 };
 
-// Deflates data (the fastest level: the streams are written once and read back whole); empty
-// when zlib fails.
-std::string deflated(std::string_view data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
-    return {};
-  out.resize(size);
-  return out;
-}
+// Deflates streams at the fastest level (they are written once and read back whole), through
+// one compressor for the document.
+class Deflater {
+ public:
+  Deflater() = default;
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  ~Deflater() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  // The deflated data; empty when zlib fails.
+  std::string operator()(std::string_view data) {
+    if (!ready_) {
+      if (deflateInit(&stream_, Z_BEST_SPEED) != Z_OK) return {};
+      ready_ = true;
+    } else if (deflateReset(&stream_) != Z_OK) {
+      return {};
+    }
+    std::string out(deflateBound(&stream_, static_cast<uLong>(data.size())), '\0');
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream_.avail_in = static_cast<uInt>(data.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return {};
+    out.resize(stream_.total_out);
+    return out;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
 
 }  // namespace
 
@@ -237,11 +272,13 @@ struct PdfSurface::Impl {
   std::vector<int> pageContents;
   std::vector<DocumentFont> fonts;
   std::vector<int> images;
+  Deflater deflated;
 
   // The page being drawn and its drawing state (unknown: not yet set on the page).
   std::string page;
   bool inText = false;
   int font = -1;
+  double fontSize = 0.0;
   std::optional<Colour> fill, stroke;
   double lineWidth = -1.0;
   int cap = -1, join = -1, dash = -1;
@@ -808,18 +845,26 @@ void PdfSurface::deviceText(Point topLeft, std::string_view text, const DeviceFo
     d.page += "BT\n";
     d.inText = true;
   }
-  if (d.font != index) {
+  // The font at its size; the text matrix places and turns the text in device units.
+  const double size = m.emHeight;
+  if (d.font != index || d.fontSize != size) {
     d.font = index;
+    d.fontSize = size;
     d.page += "/F";
     putInt(d.page, index + 1);
-    d.page += " 1 Tf\n";
+    d.page += ' ';
+    put(d.page, size);
+    d.page += "Tf\n";
   }
   d.fillColour(textColour());
-  const double size = m.emHeight;
-  put(d.page, size * c);
-  put(d.page, size * s);
-  put(d.page, size * s);
-  put(d.page, -size * c);
+  if (font.escapement == 0) {
+    d.page += "1 0 0 -1 ";
+  } else {
+    putFine(d.page, c);
+    putFine(d.page, s);
+    putFine(d.page, s);
+    putFine(d.page, -c);
+  }
   put(d.page, topLeft.x - m.ascent * s);
   put(d.page, topLeft.y + m.ascent * c);
   d.page += "Tm ";

@@ -50,31 +50,43 @@ void add32(Bytes& b, std::uint32_t v) {
   add16(b, v & 0xFFFF);
 }
 
-// The glyph outlines and their places, as the font keeps them.
+// Bytes of a table from an offset; fewer (or none) past its end.
+Bytes tablePart(FT_Face face, std::string_view tag, std::size_t offset, std::size_t length) {
+  FT_ULong size = length;
+  Bytes data(length);
+  if (length == 0 || FT_Load_Sfnt_Table(face, tagOf(tag), static_cast<FT_Long>(offset), data.data(), &size) != 0)
+    return {};
+  return data;
+}
+
+// The glyph outlines of the face, read one glyph at a time (the outline table is most of a
+// font file, and a document draws a hundred of its glyphs).
 struct Outlines {
-  Bytes glyf, loca;
+  FT_Face face = nullptr;
+  Bytes loca;
+  std::size_t glyfLength = 0;
   bool longOffsets = false;
   std::uint32_t count = 0;
   // The bytes of a glyph; empty for a glyph without an outline or out of range.
-  std::pair<std::size_t, std::size_t> span(std::uint32_t glyph) const {
-    if (glyph >= count) return {0, 0};
-    std::size_t from = longOffsets ? u32(loca, 4 * glyph) : 2 * u16(loca, 2 * glyph);
-    std::size_t to = longOffsets ? u32(loca, 4 * glyph + 4) : 2 * u16(loca, 2 * glyph + 2);
-    if (to > glyf.size() || from >= to) return {0, 0};
-    return {from, to - from};
+  Bytes glyph(std::uint32_t index) const {
+    if (index >= count) return {};
+    std::size_t from = longOffsets ? u32(loca, 4 * index) : 2 * u16(loca, 2 * index);
+    std::size_t to = longOffsets ? u32(loca, 4 * index + 4) : 2 * u16(loca, 2 * index + 2);
+    if (to > glyfLength || from >= to) return {};
+    return tablePart(face, "glyf", from, to - from);
   }
 };
 
-// Walks the components of a composite glyph (its bytes at `at`, `size` long), calling `visit`
-// with the place of each component's glyph number.
+// Walks the components of a composite glyph, calling `visit` with the place of each
+// component's glyph number.
 template <typename Visit>
-void forComponents(const Bytes& glyf, std::size_t at, std::size_t size, Visit visit) {
-  if (size < 10 || (u16(glyf, at) & 0x8000) == 0) return;  // contours >= 0: a simple glyph
+void forComponents(const Bytes& glyph, Visit visit) {
+  if (glyph.size() < 10 || (u16(glyph, 0) & 0x8000) == 0) return;  // contours >= 0: a simple glyph
   constexpr std::uint32_t kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080;
-  std::size_t p = at + 10, end = at + size;
+  std::size_t p = 10;
   for (;;) {
-    if (p + 4 > end) return;
-    const std::uint32_t flags = u16(glyf, p);
+    if (p + 4 > glyph.size()) return;
+    const std::uint32_t flags = u16(glyph, p);
     visit(p + 2);
     p += 4 + ((flags & kWords) ? 4 : 2);
     if (flags & kScale) p += 2;
@@ -167,9 +179,11 @@ Bytes assemble(std::map<std::uint32_t, Bytes>& tables) {
 std::vector<std::uint8_t> trueTypeSubset(FT_Face face, std::span<const SubsetChar> chars) {
   if (!face || !FT_IS_SFNT(face)) return {};
   Bytes head = table(face, "head"), hhea = table(face, "hhea"), maxp = table(face, "maxp"), hmtx = table(face, "hmtx");
-  Outlines outlines{table(face, "glyf"), table(face, "loca"), false, 0};
-  if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || outlines.glyf.empty() || outlines.loca.empty())
-    return {};
+  Outlines outlines{face, table(face, "loca"), 0, false, 0};
+  FT_ULong glyfLength = 0;
+  if (FT_Load_Sfnt_Table(face, tagOf("glyf"), 0, nullptr, &glyfLength) != 0) glyfLength = 0;
+  outlines.glyfLength = glyfLength;
+  if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || glyfLength == 0 || outlines.loca.size() < 4) return {};
   outlines.longOffsets = u16(head, 50) != 0;
   outlines.count = std::min<std::uint32_t>(
       u16(maxp, 4), static_cast<std::uint32_t>(outlines.loca.size() / (outlines.longOffsets ? 4 : 2)) - 1);
@@ -179,6 +193,7 @@ std::vector<std::uint8_t> trueTypeSubset(FT_Face face, std::span<const SubsetCha
   // The glyphs in their new order: .notdef, the characters' glyphs, then the components of
   // the composites among them.
   std::vector<std::uint32_t> order{0};
+  std::vector<Bytes> outline;
   std::map<std::uint32_t, std::uint32_t> renumbered{{0, 0}};
   auto take = [&](std::uint32_t glyph) {
     if (glyph < outlines.count && renumbered.emplace(glyph, static_cast<std::uint32_t>(order.size())).second)
@@ -186,19 +201,17 @@ std::vector<std::uint8_t> trueTypeSubset(FT_Face face, std::span<const SubsetCha
   };
   for (const SubsetChar& c : chars) take(c.glyph);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const auto [at, size] = outlines.span(order[i]);
-    forComponents(outlines.glyf, at, size, [&](std::size_t p) { take(u16(outlines.glyf, p)); });
+    outline.push_back(outlines.glyph(order[i]));
+    forComponents(outline.back(), [&](std::size_t p) { take(u16(outline[i], p)); });
   }
 
   Bytes glyf, loca, metricsOut;
-  for (std::uint32_t glyph : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::uint32_t glyph = order[i];
+    Bytes& data = outline[i];
+    forComponents(data, [&](std::size_t p) { put16(data, p, renumbered[u16(data, p)]); });
     add32(loca, static_cast<std::uint32_t>(glyf.size()));
-    const auto [at, size] = outlines.span(glyph);
-    const std::size_t start = glyf.size();
-    glyf.insert(glyf.end(), outlines.glyf.begin() + static_cast<std::ptrdiff_t>(at),
-                outlines.glyf.begin() + static_cast<std::ptrdiff_t>(at + size));
-    forComponents(outlines.glyf, at, size,
-                  [&](std::size_t p) { put16(glyf, start + (p - at), renumbered[u16(outlines.glyf, p)]); });
+    glyf.insert(glyf.end(), data.begin(), data.end());
     glyf.resize((glyf.size() + 3) & ~std::size_t{3}, 0);
     const std::uint32_t m = std::min(glyph, metrics - 1);
     add16(metricsOut, u16(hmtx, 4 * m));
@@ -216,7 +229,7 @@ std::vector<std::uint8_t> trueTypeSubset(FT_Face face, std::span<const SubsetCha
   for (const SubsetChar& c : chars)
     if (c.glyph != 0 && renumbered.count(c.glyph)) cmap.emplace(c.unicode, renumbered[c.glyph]);
   // A post table of version 3 (no glyph names), with the original's slant and underline.
-  Bytes post = table(face, "post");
+  Bytes post = tablePart(face, "post", 0, 16);
   Bytes post3;
   add32(post3, 0x00030000);
   for (std::size_t i = 4; i < 16; ++i) post3.push_back(i < post.size() ? post[i] : 0);
