@@ -174,10 +174,13 @@ struct Path {
     for (double v : {x1, y1, x2, y2, px, py}) put(ops, v);
     ops += "c\n";
     if (flat) {
-      constexpr int kPieces = 16;
+      // Pieces of at most 8 units along the control polygon (a fraction of a unit off the
+      // curve for any arc on a page).
+      const double reach = std::hypot(x1 - x, y1 - y) + std::hypot(x2 - x1, y2 - y1) + std::hypot(px - x2, py - y2);
+      const int pieces = std::isfinite(reach) ? static_cast<int>(std::clamp(std::ceil(reach / 8.0), 1.0, 1024.0)) : 1;
       double lx = x, ly = y;
-      for (int i = 1; i <= kPieces; ++i) {
-        const double t = static_cast<double>(i) / kPieces, s = 1.0 - t;
+      for (int i = 1; i <= pieces; ++i) {
+        const double t = static_cast<double>(i) / pieces, s = 1.0 - t;
         const double qx = s * s * s * x + 3 * s * s * t * x1 + 3 * s * t * t * x2 + t * t * t * px;
         const double qy = s * s * s * y + 3 * s * s * t * y1 + 3 * s * t * t * y2 + t * t * t * py;
         segments.push_back({lx, ly, qx, qy});
@@ -310,13 +313,13 @@ struct PdfSurface::Impl {
     if (out.size() >= kWriteChunk) write();
   }
   // A stream object: its dictionary's entries besides the length, and its data, deflated.
-  void stream(int object, std::string_view entries, std::string_view data, bool compress = true) {
-    std::string packed = compress ? deflated(data) : std::string(data);
-    if (compress && packed.empty() && !data.empty()) failed = true;
+  void stream(int object, std::string_view entries, std::string_view data) {
+    std::string packed = deflated(data);
+    if (packed.empty()) failed = true;
     begin(object);
     out += "<< ";
     out += entries;
-    if (compress) out += " /Filter /FlateDecode";
+    out += " /Filter /FlateDecode";
     out += " /Length ";
     putInt(out, static_cast<long long>(packed.size()));
     out += " >>\nstream\n";
@@ -561,9 +564,11 @@ void PdfSurface::Impl::writeFont(const DocumentFont& docFont, int object) {
   const char* postscript = FT_Get_Postscript_Name(face.face);
   const std::string base = nameOf(postscript ? postscript : "Font");
   for (char c : base) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  // A face that is no TrueType outline font is named but not embedded.
+  const std::vector<std::uint8_t> subset = fonts::trueTypeSubset(face.face, chars);
   std::string name;
-  for (int i = 0; i < 6; ++i, hash /= 26) name += static_cast<char>('A' + hash % 26);
-  name += "+" + base;
+  for (int i = 0; i < 6 && !subset.empty(); ++i, hash /= 26) name += static_cast<char>('A' + hash % 26);
+  name += (subset.empty() ? "" : "+") + base;
 
   const int descriptor = newObject(), program = newObject(), toUnicode = newObject();
   const double perEm = 1000.0 / face.unitsPerEm;
@@ -597,7 +602,6 @@ void PdfSurface::Impl::writeFont(const DocumentFont& docFont, int object) {
   out += "/CapHeight ";
   put(out, (os2 && os2->version >= 2 && os2->sCapHeight > 0 ? os2->sCapHeight : ft->ascender) * perEm);
   out += "/StemV 80";
-  const std::vector<std::uint8_t> subset = fonts::trueTypeSubset(ft, chars);
   if (!subset.empty()) {
     out += " /FontFile2 ";
     putInt(out, program);
