@@ -82,21 +82,25 @@ void putColour(std::string& out, Colour c, const char* op) {
   out += op;
 }
 
-// A literal string of code page 1252 bytes.
+// A literal string of code page 1252 bytes: the bytes as they are, but for the three a literal
+// string escapes and the line ends (which a reader would change).
 void putString(std::string& out, std::string_view text) {
   out += '(';
-  for (char c : text) {
-    switch (c) {
-      case '(': out += "\\("; break;
-      case ')': out += "\\)"; break;
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
-    }
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n') continue;
+    out.append(text.data() + from, i - from);
+    out += '\\';
+    out += c == '\r' ? 'r' : c == '\n' ? 'n' : c;
+    from = i + 1;
   }
+  out.append(text.data() + from, text.size() - from);
   out += ')';
 }
+
+// A value as the three decimals put() writes give it back.
+double asWritten(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 // A text string of the document's metadata from UTF-8: literal when it is plain ASCII, else
 // UTF-16 (big-endian, with its byte-order mark) in hexadecimal.
@@ -235,7 +239,7 @@ class Deflater {
   // The deflated data; empty when zlib fails.
   std::string operator()(std::string_view data) {
     if (!ready_) {
-      if (deflateInit(&stream_, Z_BEST_SPEED) != Z_OK) return {};
+      if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, 13, 6, Z_DEFAULT_STRATEGY) != Z_OK) return {};
       ready_ = true;
     } else if (deflateReset(&stream_) != Z_OK) {
       return {};
@@ -282,6 +286,10 @@ struct PdfSurface::Impl {
   bool inText = false;
   int font = -1;
   double fontSize = 0.0;
+  // The start of the text line (upright texts move it from text to text); unknown at the start
+  // of a text object and after a turned text.
+  bool lineKnown = false;
+  double lineX = 0.0, lineY = 0.0;
   std::optional<Colour> fill, stroke;
   double lineWidth = -1.0;
   int cap = -1, join = -1, dash = -1;
@@ -832,11 +840,11 @@ void PdfSurface::deviceText(Point topLeft, std::string_view text, const DeviceFo
   const double c = font.escapement == 0 ? 1.0 : std::cos(angle), s = font.escapement == 0 ? 0.0 : std::sin(angle);
   const bool decorated = backgroundMode() == BackgroundMode::Opaque || font.underline || font.strikeOut;
   const double width = decorated ? fontTextMetrics().width(text, font) : 0.0;
-  // A box along the text: `along` from its start, `down` from the top of the cell.
-  auto box = [&](double y, double h, Colour colour) {
+  // A box along the whole text, from `top` below the top of its cell, `depth` deep.
+  auto box = [&](double top, double depth, Colour colour) {
     d.endText();
     d.fillColour(colour);
-    const double cornersX[4] = {0, width, width, 0}, cornersY[4] = {y, y, y + h, y + h};
+    const double cornersX[4] = {0, width, width, 0}, cornersY[4] = {top, top, top + depth, top + depth};
     for (int i = 0; i < 4; ++i) {
       put(d.page, topLeft.x + cornersX[i] * c - cornersY[i] * s);
       put(d.page, topLeft.y + cornersX[i] * s + cornersY[i] * c);
@@ -848,6 +856,7 @@ void PdfSurface::deviceText(Point topLeft, std::string_view text, const DeviceFo
   if (!d.inText) {
     d.page += "BT\n";
     d.inText = true;
+    d.lineKnown = false;
   }
   // The font at its size; the text matrix places and turns the text in device units.
   const double size = m.emHeight;
@@ -861,17 +870,32 @@ void PdfSurface::deviceText(Point topLeft, std::string_view text, const DeviceFo
     d.page += "Tf\n";
   }
   d.fillColour(textColour());
-  if (font.escapement == 0) {
-    d.page += "1 0 0 -1 ";
+  // The start of the baseline.
+  const double x = topLeft.x - m.ascent * s, y = topLeft.y + m.ascent * c;
+  if (font.escapement == 0 && d.lineKnown) {
+    // From the last text's start: text space runs up the page.
+    const double dx = asWritten(x - d.lineX), dy = asWritten(y - d.lineY);
+    put(d.page, dx);
+    put(d.page, -dy);
+    d.page += "Td ";
+    d.lineX += dx;
+    d.lineY += dy;
   } else {
-    putFine(d.page, c);
-    putFine(d.page, s);
-    putFine(d.page, s);
-    putFine(d.page, -c);
+    if (font.escapement == 0) {
+      d.page += "1 0 0 -1 ";
+    } else {
+      putFine(d.page, c);
+      putFine(d.page, s);
+      putFine(d.page, s);
+      putFine(d.page, -c);
+    }
+    put(d.page, x);
+    put(d.page, y);
+    d.page += "Tm ";
+    d.lineKnown = font.escapement == 0;
+    d.lineX = asWritten(x);
+    d.lineY = asWritten(y);
   }
-  put(d.page, topLeft.x - m.ascent * s);
-  put(d.page, topLeft.y + m.ascent * c);
-  d.page += "Tm ";
   putString(d.page, text);
   d.page += "Tj\n";
   const double thickness = std::max(1.0, m.emHeight / 14.0);
