@@ -320,18 +320,20 @@ struct PdfSurface::Impl {
     out += "endobj\n";
     if (out.size() >= kWriteChunk) write();
   }
-  // A stream object: its dictionary's entries besides the length, and its data, deflated.
-  void stream(int object, std::string_view entries, std::string_view data) {
-    std::string packed = deflated(data);
-    if (packed.empty()) failed = true;
+  // A stream object: its dictionary's entries besides the length, and its data, deflated
+  // unless told otherwise.
+  void stream(int object, std::string_view entries, std::string_view data, bool deflate = true) {
+    std::string packed = deflate ? deflated(data) : std::string();
+    if (deflate && packed.empty()) failed = true;
+    const std::string_view body = deflate ? std::string_view(packed) : data;
     begin(object);
     out += "<< ";
     out += entries;
-    out += " /Filter /FlateDecode";
+    if (deflate) out += " /Filter /FlateDecode";
     out += " /Length ";
-    putInt(out, static_cast<long long>(packed.size()));
+    putInt(out, static_cast<long long>(body.size()));
     out += " >>\nstream\n";
-    out += packed;
+    out += body;
     out += "\nendstream\n";
     end();
   }
@@ -617,9 +619,11 @@ void PdfSurface::Impl::writeFont(const DocumentFont& docFont, int object) {
   }
   out += " >>\n";
   end();
+  // The font program goes in as it is: its glyph outlines and hinting programs deflate by a
+  // third at best, at the cost of as long as all the pages' descriptions take.
   std::string lengths = "/Length1 ";
   putInt(lengths, static_cast<long long>(subset.size()));
-  stream(program, lengths, std::string_view(reinterpret_cast<const char*>(subset.data()), subset.size()));
+  stream(program, lengths, std::string_view(reinterpret_cast<const char*>(subset.data()), subset.size()), false);
 
   static const char* kHex = "0123456789ABCDEF";
   std::string cmap =
