@@ -127,14 +127,16 @@ Bytes unicodeCmap(std::map<char32_t, std::uint32_t> map) {
   return b;
 }
 
+// The sum of the big-endian words of the bytes, the last one padded with zeros.
 std::uint32_t checksum(const Bytes& b) {
   std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < b.size(); i += 4) {
-    std::uint32_t word = 0;
-    for (std::size_t k = 0; k < 4; ++k) word = (word << 8) | (i + k < b.size() ? b[i + k] : 0);
-    sum += word;
-  }
-  return sum;
+  const std::size_t whole = b.size() & ~std::size_t{3};
+  for (std::size_t i = 0; i < whole; i += 4)
+    sum += (static_cast<std::uint32_t>(b[i]) << 24) | (static_cast<std::uint32_t>(b[i + 1]) << 16) |
+           (static_cast<std::uint32_t>(b[i + 2]) << 8) | b[i + 3];
+  std::uint32_t last = 0;
+  for (std::size_t i = whole; i < whole + 4; ++i) last = (last << 8) | (i < b.size() ? b[i] : 0);
+  return whole < b.size() ? sum + last : sum;
 }
 
 // The font file of the tables, in the order of their tags; the head table's whole-font
