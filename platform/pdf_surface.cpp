@@ -143,7 +143,8 @@ std::string nameOf(std::string_view name) {
   return out.empty() ? "Font" : out;
 }
 
-// The stroke of a styled pen restarts its pattern where a path is cut; a solid one has none.
+// Whether the pen strokes a dash pattern: a styled pen one device unit wide (a wider one draws
+// solid).
 bool dashed(const PenSpec& pen) {
   return pen.width <= 1 && pen.style != PenStyle::Solid && pen.style != PenStyle::Null;
 }
@@ -227,7 +228,8 @@ struct DocumentFont {
 };
 
 // Deflates streams at the fastest level (they are written once and read back whole), through
-// one compressor for the document.
+// one compressor for the document, with an 8 KB window and a small hash table: a page's
+// description is a few kilobytes.
 class Deflater {
  public:
   Deflater() = default;
