@@ -1,7 +1,7 @@
-// Inside the production text metrics and the cairo surface: the font file for a face, weight
-// and slant (the installed metric-compatible file of a report face, else the one fontconfig
-// finds), opened once through FreeType and kept for the process, with its Windows metrics and
-// the design advances of its glyphs.
+// Inside the production text metrics and the cairo and PDF surfaces: the font file for a face,
+// weight and slant (the installed metric-compatible file of a report face, else the one
+// fontconfig finds), opened once through FreeType and kept for the process, with its Windows
+// metrics and the design advances of its glyphs.
 #pragma once
 
 #include <array>

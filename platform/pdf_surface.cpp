@@ -105,7 +105,8 @@ double asWritten(double value) { return std::round(value * 1000.0) / 1000.0; }
 // A text string of the document's metadata from UTF-8: literal when it is plain ASCII, else
 // UTF-16 (big-endian, with its byte-order mark) in hexadecimal.
 std::string textString(std::string_view utf8) {
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F; })) {
+  const auto plain = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F; };
+  if (std::all_of(utf8.begin(), utf8.end(), plain)) {
     std::string out;
     putString(out, utf8);
     return out;
@@ -589,7 +590,10 @@ void PdfSurface::Impl::writeFont(const DocumentFont& docFont, int object) {
   out += " /LastChar ";
   putInt(out, last);
   out += " /Widths [";
-  for (int c = first; c <= last; ++c) put(out, docFont.used[static_cast<std::size_t>(c)] ? face.glyphAdvance[static_cast<std::size_t>(c)] * perEm : 0.0);
+  for (int c = first; c <= last; ++c) {
+    const auto code = static_cast<std::size_t>(c);
+    put(out, docFont.used[code] ? face.glyphAdvance[code] * perEm : 0.0);
+  }
   out += "] /Encoding /WinAnsiEncoding /FontDescriptor ";
   putInt(out, descriptor);
   out += " 0 R /ToUnicode ";
@@ -604,7 +608,8 @@ void PdfSurface::Impl::writeFont(const DocumentFont& docFont, int object) {
   out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags ";
   putInt(out, (ft->style_flags & FT_STYLE_FLAG_ITALIC) ? 96 : 32);
   out += " /FontBBox [";
-  for (FT_Pos v : {ft->bbox.xMin, ft->bbox.yMin, ft->bbox.xMax, ft->bbox.yMax}) put(out, static_cast<double>(v) * perEm);
+  for (FT_Pos v : {ft->bbox.xMin, ft->bbox.yMin, ft->bbox.xMax, ft->bbox.yMax})
+    put(out, static_cast<double>(v) * perEm);
   out += "] /ItalicAngle ";
   put(out, post ? static_cast<double>(post->italicAngle) / 65536.0 : 0.0);
   out += "/Ascent ";

@@ -102,9 +102,10 @@ TEST(PdfSurfaceTest, WritesPagesWithTheFacesEmbeddedAndTheTextsReadBack) {
   EXPECT_TRUE(std::regex_search(info, std::regex("Title:\\s+QVAN Output\n"))) << info;
   // Each face a subset (a tagged name), embedded, with its map to Unicode.
   const std::string fonts = output("pdffonts '" + path + "'", dir);
-  EXPECT_TRUE(std::regex_search(fonts, std::regex("\n[A-Z]{6}\\+LiberationSans +TrueType +WinAnsi +yes +yes +yes"))) << fonts;
-  EXPECT_TRUE(std::regex_search(fonts, std::regex("\n[A-Z]{6}\\+LiberationSans-Bold +TrueType +WinAnsi +yes +yes +yes")))
-      << fonts;
+  for (const char* face : {"LiberationSans", "LiberationSans-Bold"}) {
+    const std::regex line("\n[A-Z]{6}\\+" + std::string(face) + " +TrueType +WinAnsi +yes +yes +yes");
+    EXPECT_TRUE(std::regex_search(fonts, line)) << face << "\n" << fonts;
+  }
   const std::string text = output("pdftotext -enc UTF-8 '" + path + "' -", dir);
   EXPECT_NE(text.find("Shell thickness 0.625 in"), std::string::npos) << text;
   EXPECT_NE(text.find("20\u00B0F, 5 \u00B5m, t\u00B2, (a)\\b \u2013 caf\u00E9 \u20AC"), std::string::npos) << text;
@@ -130,7 +131,8 @@ TEST(PdfSurfaceTest, TextsStandWhereTheyAreMeasured) {
     const char* word;
     int x, y, height, weight;
   };
-  const Case cases[] = {{"Tubesheet", 600, 900, 120, 400}, {"WWW.iii", 1234, 2000, 300, 700}, {"0.3125", 4000, 3000, -80, 400}};
+  const Case cases[] = {
+      {"Tubesheet", 600, 900, 120, 400}, {"WWW.iii", 1234, 2000, 300, 700}, {"0.3125", 4000, 3000, -80, 400}};
   {
     auto pdf = PdfSurface::create(path, 5100, 6600, 600);
     for (const Case& c : cases) {
