@@ -488,10 +488,10 @@ void previewPages(const std::string& folder, const std::string& jobName, const s
 }  // namespace
 
 int durno_host_main(int argc, char** argv) {
-  // The program keeps the memory it frees for the next request: printing compresses each
-  // sheet through zlib, which takes and frees a few hundred kilobytes a sheet, and glibc would
-  // otherwise give the top of the heap back to the kernel after every sheet and fault it in
-  // again for the next (most of what a PDF cost).
+  // The program keeps the memory it frees for the next request: printing takes and frees the
+  // buffers of a sheet (its page description and the compressed stream) sheet after sheet, and
+  // glibc would otherwise give the top of the heap back to the kernel after a sheet and fault
+  // it in again for the next.
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TOP_PAD, 4 << 20);

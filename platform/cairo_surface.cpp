@@ -1,9 +1,8 @@
-// The cairo surface: PNG images and PDF pages. Texts are drawn glyph by glyph at the design
-// advances the production metrics measure, so that a measured width is the drawn width.
+// The cairo surface: PNG images. Texts are drawn glyph by glyph at the design advances the
+// production metrics measure, so that a measured width is the drawn width.
 #include "platform/cairo_surface.hpp"
 
 #include <cairo-ft.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -52,45 +51,14 @@ cairo_font_face_t* cairoFace(const fonts::LoadedFace& face) {
 
 }  // namespace
 
-// Texts of one face, size, colour and clip drawn one after the other on a PDF page, gathered
-// into one glyph run: a PDF surface analyses, replays and writes every drawing operation of a
-// page apart, and a report page is some hundred texts.
-struct PendingGlyphs {
-  cairo_font_face_t* face = nullptr;
-  double size = 0.0;
-  Colour colour;
-  std::optional<Rect> clip;
-  std::vector<cairo_glyph_t> glyphs;
-};
-
 struct CairoSurface::Impl {
   std::int32_t width = 0;
   std::int32_t height = 0;
-  bool pdf = false;
   std::string path;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
   bool written = false;
-  PendingGlyphs pending;
-
-  // Draws the gathered texts, before any other drawing, page end or close.
-  void flushGlyphs() {
-    if (pending.glyphs.empty()) return;
-    if (cr && cairo_status(cr) == CAIRO_STATUS_SUCCESS) {
-      cairo_save(cr);
-      if (pending.clip) {
-        cairo_rectangle(cr, pending.clip->left, pending.clip->top, pending.clip->width(), pending.clip->height());
-        cairo_clip(cr);
-      }
-      cairo_set_source_rgb(cr, pending.colour.red / 255.0, pending.colour.green / 255.0, pending.colour.blue / 255.0);
-      cairo_set_font_face(cr, pending.face);
-      cairo_set_font_size(cr, pending.size);
-      cairo_show_glyphs(cr, pending.glyphs.data(), static_cast<int>(pending.glyphs.size()));
-      cairo_restore(cr);
-    }
-    pending.glyphs.clear();
-  }
 
   ~Impl() {
     if (cr) cairo_destroy(cr);
@@ -116,20 +84,6 @@ CairoSurface::~CairoSurface() {
   if (impl_ && !impl_->finished) finish();
 }
 
-std::unique_ptr<CairoSurface> CairoSurface::pdf(const std::string& path, std::int32_t width, std::int32_t height,
-                                                std::int32_t unitsPerInch) {
-  auto impl = std::make_unique<Impl>();
-  impl->width = std::max(width, 1);
-  impl->height = std::max(height, 1);
-  impl->pdf = true;
-  impl->path = path;
-  double points = 72.0 / std::max(unitsPerInch, 1);
-  impl->surface = cairo_pdf_surface_create(path.c_str(), impl->width * points, impl->height * points);
-  impl->cr = cairo_create(impl->surface);
-  cairo_scale(impl->cr, points, points);
-  return std::unique_ptr<CairoSurface>(new CairoSurface(std::move(impl)));
-}
-
 std::unique_ptr<CairoSurface> CairoSurface::png(const std::string& path, std::int32_t width, std::int32_t height) {
   auto impl = std::make_unique<Impl>();
   impl->width = std::clamp(width, 1, kMaxPixels);
@@ -141,29 +95,11 @@ std::unique_ptr<CairoSurface> CairoSurface::png(const std::string& path, std::in
   return std::unique_ptr<CairoSurface>(new CairoSurface(std::move(impl)));
 }
 
-void CairoSurface::setTitle(const std::string& title) {
-  if (impl_->pdf && impl_->surface && !impl_->finished)
-    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-}
-
-void CairoSurface::newPage() {
-  impl_->flushGlyphs();
-  if (!impl_->usable() || !impl_->pdf) return;
-  cairo_show_page(impl_->cr);
-}
-
 bool CairoSurface::finish() {
   if (impl_->finished) return impl_->written;
-  impl_->flushGlyphs();
   bool good = impl_->usable();
   impl_->finished = true;
-  if (!impl_->cr) return false;
-  if (impl_->pdf) {
-    cairo_destroy(impl_->cr);
-    impl_->cr = nullptr;
-    cairo_surface_finish(impl_->surface);
-    good = good && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
-  } else if (good) {
+  if (good) {
     cairo_surface_flush(impl_->surface);
     good = cairo_surface_write_to_png(impl_->surface, impl_->path.c_str()) == CAIRO_STATUS_SUCCESS;
   }
@@ -230,32 +166,6 @@ bool dashed(const PenSpec& pen) {
   return pen.width <= 1 && pen.style != PenStyle::Solid && pen.style != PenStyle::Null;
 }
 
-// The part of the segment a-b inside the box [x0, x1] x [y0, y1]; false when none is.
-bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
-  double t0 = 0.0, t1 = 1.0, dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  double sx = ax, sy = ay;
-  ax = sx + t0 * dx;
-  ay = sy + t0 * dy;
-  bx = sx + t1 * dx;
-  by = sy + t1 * dy;
-  return true;
-}
-
 // Strokes the path with the pen set. A styled pen strokes only the parts of the path that lie
 // on the page: cairo cuts a dashed stroke into its dashes all along, which for a line reaching
 // far beyond the page would be millions of them.
@@ -300,7 +210,6 @@ void strokePath(cairo_t* cr, const PenSpec& pen, double width, double pageWidth,
 }  // namespace
 
 void CairoSurface::deviceLine(Point from, Point to) {
-  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -310,7 +219,6 @@ void CairoSurface::deviceLine(Point from, Point to) {
 }
 
 void CairoSurface::devicePolyline(std::span<const Point> points) {
-  impl_->flushGlyphs();
   if (!impl_->usable() || points.size() < 2) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -363,7 +271,6 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double
 }  // namespace
 
 void CairoSurface::devicePolygon(std::span<const Point> points) {
-  impl_->flushGlyphs();
   if (!impl_->usable() || points.size() < 2) return;
   Drawing d(impl_->cr, clip());
   cairo_move_to(impl_->cr, points[0].x + kMid, points[0].y + kMid);
@@ -373,7 +280,6 @@ void CairoSurface::devicePolygon(std::span<const Point> points) {
 }
 
 void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
-  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   if (!setPen(impl_->cr, pen(), devicePenWidth())) return;
@@ -388,7 +294,6 @@ void CairoSurface::deviceArc(const Rect& box, Point start, Point end) {
 }
 
 void CairoSurface::deviceEllipse(const Rect& box) {
-  impl_->flushGlyphs();
   if (!impl_->usable() || box.width() <= 0 || box.height() <= 0) return;
   Drawing d(impl_->cr, clip());
   // Inside the box, whose right and bottom edges lie just outside it.
@@ -400,7 +305,6 @@ void CairoSurface::deviceEllipse(const Rect& box) {
 }
 
 void CairoSurface::deviceRectangle(const Rect& box) {
-  impl_->flushGlyphs();
   if (!impl_->usable()) return;
   Drawing d(impl_->cr, clip());
   // The outline runs through the outermost device units inside the box, as the right and
@@ -410,7 +314,6 @@ void CairoSurface::deviceRectangle(const Rect& box) {
 }
 
 void CairoSurface::deviceFill(const Rect& box, const BrushSpec& fillBrush) {
-  impl_->flushGlyphs();
   if (!impl_->usable() || fillBrush.hollow) return;
   Drawing d(impl_->cr, clip());
   cairo_rectangle(impl_->cr, box.left, box.top, box.width(), box.height());
@@ -426,25 +329,6 @@ void CairoSurface::deviceText(Point topLeft, std::string_view text, const Device
   if (!(m.emHeight > 0.0) || m.emHeight > kMaxGlyphSize) return;
   const fonts::LoadedFace* face = fonts::findFace(font);
   cairo_font_face_t* cface = face ? cairoFace(*face) : nullptr;
-  if (impl_->pdf && cface && font.escapement == 0 && !font.underline && !font.strikeOut &&
-      backgroundMode() != BackgroundMode::Opaque) {
-    // An upright text with nothing drawn around it joins the page's glyph run.
-    PendingGlyphs& run = impl_->pending;
-    if (!run.glyphs.empty() && (run.face != cface || run.size != m.emHeight || !(run.colour == textColour()) ||
-                                run.clip != clip()))
-      impl_->flushGlyphs();
-    if (run.glyphs.empty()) {
-      run.face = cface;
-      run.size = m.emHeight;
-      run.colour = textColour();
-      run.clip = clip();
-    }
-    std::vector<fonts::PlacedGlyph> placed = fonts::layOut(*face, m.emHeight, text, nullptr);
-    for (const fonts::PlacedGlyph& g : placed)
-      run.glyphs.push_back({g.index, topLeft.x + g.x, topLeft.y + m.ascent});
-    return;
-  }
-  impl_->flushGlyphs();
   Drawing d(cr, clip());
   double width = fontTextMetrics().width(text, font);
   cairo_translate(cr, topLeft.x, topLeft.y);
@@ -489,7 +373,6 @@ std::optional<DeviceFontMetrics> CairoSurface::deviceFontMetrics(const DeviceFon
 }
 
 void CairoSurface::deviceImage(const Rect& box, const Bitmap& source, const Rect& part) {
-  impl_->flushGlyphs();
   const Bitmap piece = bitmapPart(source, part);
   if (!impl_->usable() || piece.empty() || box.width() <= 0 || box.height() <= 0) return;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, piece.width, piece.height);

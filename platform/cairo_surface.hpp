@@ -1,5 +1,5 @@
-// A surface over cairo that writes a PNG image or a PDF file of pages (the output printing
-// goes to). It measures texts with the production font metrics, the very fonts it draws.
+// A surface over cairo that writes a PNG image (a previewed page). It measures texts with the
+// production font metrics, the very fonts it draws.
 #pragma once
 
 #include <cstdint>
@@ -13,25 +13,16 @@ namespace durno::platform {
 
 class CairoSurface : public DrawSurface {
  public:
-  // A PDF file of pages width x height device units each, at unitsPerInch device units to
-  // the inch (a page of 4960 x 7016 at 600 is A4). Pages start white.
-  static std::unique_ptr<CairoSurface> pdf(const std::string& path, std::int32_t width,
-                                           std::int32_t height, std::int32_t unitsPerInch);
   // A PNG image of width x height pixels (one device unit each), white at first; written by
   // finish().
   static std::unique_ptr<CairoSurface> png(const std::string& path, std::int32_t width,
                                            std::int32_t height);
   ~CairoSurface() override;
 
-  // PDF: ends the page and starts a new white one (the state of the surface stays).
-  void newPage();
-  // PDF: the document's title (its metadata); nothing for a PNG.
-  void setTitle(const std::string& title);
   // Writes out the file and closes it; further drawing is ignored. True when the file was
   // written. The destructor finishes a surface not yet finished.
   bool finish();
-  // False when cairo could not make the surface (the file cannot be created); drawing on
-  // such a surface does nothing.
+  // False when cairo could not make the surface; drawing on such a surface does nothing.
   bool ok() const;
   std::int32_t width() const;
   std::int32_t height() const;

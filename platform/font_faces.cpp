@@ -16,9 +16,6 @@
 
 namespace durno::platform::fonts {
 
-namespace {
-
-// The Unicode code point of a code page 1252 byte.
 char32_t unicodeOf(unsigned char byte) {
   static constexpr char32_t kHigh[32] = {
       0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -27,6 +24,8 @@ char32_t unicodeOf(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHigh[byte - 0x80];
   return byte;
 }
+
+namespace {
 
 // The face of a font file, with its metrics and its code page 1252 glyphs; null when FreeType
 // cannot open it.

@@ -1,7 +1,7 @@
-// Inside the production text metrics and the cairo surface: the font file for a face, weight
-// and slant (the installed metric-compatible file of a report face, else the one fontconfig
-// finds), opened once through FreeType and kept for the process, with its Windows metrics and
-// the design advances of its glyphs.
+// Inside the production text metrics and the cairo and PDF surfaces: the font file for a face,
+// weight and slant (the installed metric-compatible file of a report face, else the one
+// fontconfig finds), opened once through FreeType and kept for the process, with its Windows
+// metrics and the design advances of its glyphs.
 #pragma once
 
 #include <array>
@@ -26,6 +26,9 @@ struct LoadedFace {
   std::array<std::uint32_t, 256> glyphIndex{};
   std::array<double, 256> glyphAdvance{};
 };
+
+// The Unicode code point of a code page 1252 byte (an undefined byte stands for itself).
+char32_t unicodeOf(unsigned char byte);
 
 // The face for a device font; null when no font can be found or opened.
 const LoadedFace* findFace(const DeviceFont& font);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/cairo_surface.hpp"
+#include "platform/pdf_surface.hpp"
 #include "platform/svg_surface.hpp"
 
 namespace durno::platform {
@@ -55,7 +55,7 @@ class FilePrinter : public PrintDevice {
     }
     if (target_.kind == PrintFileKind::Pdf) {
       partial_ = target_.path + ".part";
-      pdf_ = CairoSurface::pdf(partial_, sheet_.cx, sheet_.cy, kPrinterUnitsPerInch);
+      pdf_ = PdfSurface::create(partial_, sheet_.cx, sheet_.cy, kPrinterUnitsPerInch);
       if (!pdf_ || !pdf_->ok()) {
         pdf_.reset();
         removeFile(partial_);
@@ -142,7 +142,7 @@ class FilePrinter : public PrintDevice {
   Size sheet_;
   std::vector<std::string>* written_;
   SvgSurface measuring_;
-  std::unique_ptr<CairoSurface> pdf_;
+  std::unique_ptr<PdfSurface> pdf_;
   std::unique_ptr<SvgSurface> svg_;
   std::string partial_;
   std::vector<std::string> files_;

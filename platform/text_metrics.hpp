@@ -6,9 +6,10 @@
 //   font's height (an em height counts as the cell), ascent 0.8 and descent 0.2 of it. Test
 //   numbers then do not depend on the fonts installed.
 // - FontTextMetrics (production): the font that fontconfig finds for the face, measured
-//   through FreeType as cairo draws it ("Arial" and "Courier New" resolve to the metric-
-//   compatible Liberation Sans and Liberation Mono). The cell is the font's Windows ascent
-//   plus descent, the average width the font's own average character width (its OS/2 table).
+//   through FreeType as the PNG and PDF surfaces draw it ("Arial" and "Courier New" resolve
+//   to the metric-compatible Liberation Sans and Liberation Mono). The cell is the font's
+//   Windows ascent plus descent, the average width the font's own average character width
+//   (its OS/2 table).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The output surfaces: the SVG document (the same bytes for the same drawing, numbers
-// without the locale, texts with their measured length), the PNG and PDF files cairo writes,
-// and the production font metrics of the installed fonts.
+// without the locale, texts with their measured length), the PNG images cairo writes, and the
+// production font metrics of the installed fonts (the PDF surface has tests of its own).
 #include "platform/cairo_surface.hpp"
 #include "platform/font_faces.hpp"
 #include "platform/svg_surface.hpp"
@@ -167,103 +167,6 @@ TEST(CairoSurfaceTest, WritesAPngWithArcsCounterClockwiseOnTheDevice) {
   EXPECT_TRUE(ink);
   EXPECT_FALSE(past);
   cairo_surface_destroy(image);
-}
-
-TEST(CairoSurfaceTest, WritesAPdfOfPagesWithItsFontsEmbedded) {
-  test::TempDir dir;
-  std::string path = dir.str() + "pages.pdf";
-  {
-    auto pdf = CairoSurface::pdf(path, 4960, 7016, 600);  // A4 at 600 units to the inch
-    ASSERT_TRUE(pdf->ok());
-    pdf->moveTo(100, 100);
-    pdf->lineTo(4000, 100);
-    FontSpec f;
-    f.height = 100;
-    pdf->selectObject(pdf->createFont(f));
-    pdf->textOut(200, 200, "Shell thickness 0.625 in");
-    pdf->newPage();
-    pdf->rectangle({100, 100, 2000, 2000});
-    ASSERT_TRUE(pdf->finish());
-    EXPECT_TRUE(pdf->finish());  // a second finish keeps the answer
-  }
-  std::string bytes = readAll(path);
-  EXPECT_TRUE(bytes.starts_with("%PDF"));
-  EXPECT_TRUE(contains(bytes, "/Count 2"));
-  EXPECT_TRUE(contains(bytes, "/FontFile"));
-  // A file that cannot be created.
-  auto bad = CairoSurface::pdf(dir.str() + "no/such/folder/x.pdf", 100, 100, 72);
-  bad->lineTo(10, 10);  // drawing on it does nothing
-  EXPECT_FALSE(bad->finish());
-}
-
-// The grey levels of the first page of a PDF rendered at 20 dots to the inch (600 units to the
-// inch: a dot is 30 units); empty when the file cannot be rendered.
-struct GreyPage {
-  int width = 0;
-  int height = 0;
-  std::string grey;
-  bool inkIn(int x0, int y0, int x1, int y1) const {  // in units
-    for (int y = y0 / 30; y <= y1 / 30 && y < height; ++y)
-      for (int x = x0 / 30; x <= x1 / 30 && x < width; ++x)
-        if (static_cast<unsigned char>(grey[static_cast<std::size_t>(y * width + x)]) < 128) return true;
-    return false;
-  }
-};
-
-GreyPage renderFirstPage(const std::string& pdf, const std::string& stem) {
-  GreyPage page;
-  const std::string command = "pdftoppm -r 20 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) return page;
-  const std::string bytes = test::readFile(stem + ".pgm");
-  // "P5\n<width> <height>\n255\n" and the grey bytes.
-  std::size_t at = 0;
-  auto field = [&]() {
-    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
-    std::size_t end = at;
-    while (end < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[end]))) ++end;
-    std::string f = bytes.substr(at, end - at);
-    at = end;
-    return f;
-  };
-  if (field() != "P5") return page;
-  page.width = std::stoi(field());
-  page.height = std::stoi(field());
-  field();
-  page.grey = bytes.substr(at + 1);
-  if (page.grey.size() < static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) page = {};
-  return page;
-}
-
-TEST(CairoSurfaceTest, PdfTextsKeepTheirPlaceAmongTheOtherDrawings) {
-  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
-  test::TempDir dir;
-  const std::string path = dir.str() + "order.pdf";
-  {
-    auto pdf = CairoSurface::pdf(path, 5100, 6600, 600);
-    FontSpec f;
-    f.height = 300;
-    pdf->selectObject(pdf->createFont(f));
-    pdf->setBackgroundMode(BackgroundMode::Transparent);
-    // Covered by the white box drawn after it: nothing of it may show.
-    pdf->textOut(300, 300, "HIDDEN TEXT");
-    pdf->fillRect({200, 200, 4000, 800}, pdf->createBrush({false, {255, 255, 255}}));
-    // Drawn after the box, beside and below it, in two faces.
-    pdf->textOut(300, 1200, "SHOWN");
-    f.weight = 700;
-    pdf->selectObject(pdf->createFont(f));
-    pdf->textOut(300, 2000, "BOLD");
-    pdf->newPage();
-    pdf->textOut(300, 300, "SECOND PAGE");
-    ASSERT_TRUE(pdf->finish());
-  }
-  const GreyPage page = renderFirstPage(path, dir.str() + "order");
-  ASSERT_GT(page.width, 0);
-  EXPECT_FALSE(page.inkIn(200, 200, 3999, 799));
-  EXPECT_TRUE(page.inkIn(300, 1200, 2000, 1500));
-  EXPECT_TRUE(page.inkIn(300, 2000, 2000, 2300));
-  EXPECT_FALSE(page.inkIn(300, 2400, 5000, 6500));  // the second page's text stays there
-  const std::string bytes = readAll(path);
-  EXPECT_TRUE(contains(bytes, "/Count 2"));
 }
 
 TEST(FontFacesTest, ReportFacesOpenTheirMetricCompatibleFilesAndOtherFamiliesGoThroughFontconfig) {

@@ -4,6 +4,7 @@
 
 #include "drawing_fixture.hpp"
 #include "platform/cairo_surface.hpp"
+#include "platform/pdf_surface.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/svg_surface.hpp"
 #include "report/drawing_interpreter.hpp"
@@ -144,7 +145,7 @@ TEST(SketchTest, RendersAsSvgPngAndPdf) {
 
   const std::string pdfPath = fx.job.file("SKETCH1.PDF");
   {
-    auto pdf = platform::CairoSurface::pdf(pdfPath, 1000, 500, 100);
+    auto pdf = platform::PdfSurface::create(pdfPath, 1000, 500, 100);
     ASSERT_TRUE(pdf->ok());
     PlayDrawingRecords(*pdf, pd.records, pd.text, 1000, 500, 0, 0, 100.0f);
     EXPECT_TRUE(pdf->finish());
