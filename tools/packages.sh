@@ -11,6 +11,8 @@ missing_build_packages() {
   command -v make >/dev/null 2>&1 || echo make
   command -v pkg-config >/dev/null 2>&1 || echo pkg-config
   pkg-config --exists cairo cairo-ft fontconfig freetype2 2>/dev/null || echo libcairo2-dev
+  # The PDF writer deflates its page streams with zlib (libcairo2-dev pulls it in as well).
+  pkg-config --exists zlib 2>/dev/null || echo zlib1g-dev
   [ -f /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf ] || echo fonts-liberation2
 }
 
