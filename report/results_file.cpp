@@ -1,7 +1,11 @@
 #include "report/results_file.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <cstdio>
@@ -33,12 +37,21 @@ struct ResultsStream {
 
 std::FILE* stream() { return engine().kept<ResultsStream>().file; }
 
-// One line and its CR LF. Write errors are not reported: the run goes on.
-void emit(std::string line) {
+// One line and its CR LF, in one write. Write errors are not reported: the run goes on.
+void emit(std::string_view line) {
   std::FILE* f = stream();
   if (!f) return;
-  line += "\r\n";
-  (void)std::fwrite(line.data(), 1, line.size(), f);
+  std::array<char, 512> buf;
+  if (line.size() + 2 <= buf.size()) {
+    std::memcpy(buf.data(), line.data(), line.size());
+    buf[line.size()] = '\r';
+    buf[line.size() + 1] = '\n';
+    (void)std::fwrite(buf.data(), 1, line.size() + 2, f);
+    return;
+  }
+  std::string whole(line);
+  whole += "\r\n";
+  (void)std::fwrite(whole.data(), 1, whole.size(), f);
 }
 
 std::string_view beforeZero(std::string_view s) {
@@ -79,11 +92,57 @@ std::size_t elementCount(const char* writer, I64 count, std::size_t available) {
 
 std::int32_t low32(I64 v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// "%f": fixed notation with six decimals, independent of the locale.
+// Room for a value written by putFixed6: the largest float takes 39 digits, the point, six
+// decimals and a sign.
+constexpr std::size_t kFixed6Room = 64;
+
+// "%f" of v at out (kFixed6Room characters): fixed notation with six decimals, rounded to
+// nearest with ties to even as the exact binary value stands, independent of the locale;
+// returns the end. A float below 2^32 is m 2^e with m < 2^24, so m 10^6 2^e is worked in 64-bit
+// integers, exactly; any other value goes through the library's conversion.
+char* putFixed6(char* out, Real v) {
+  static_assert(sizeof(Real) == sizeof(std::uint32_t) && std::numeric_limits<Real>::is_iec559, "Real is an IEEE float");
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const std::uint32_t field = (bits >> 23) & 0xFFu;
+  const std::uint64_t m = field == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+  const int e = field == 0 ? -149 : static_cast<int>(field) - 150;
+  if (field == 0xFFu || e > 8)
+    return std::to_chars(out, out + kFixed6Room, static_cast<double>(v), std::chars_format::fixed, 6).ptr;
+  std::uint64_t q = m * 1000000u;  // below 2^44
+  if (e >= 0) {
+    q <<= e;  // below 2^52
+  } else if (e <= -64) {
+    q = 0;  // below half a unit of the sixth decimal
+  } else {
+    const int shift = -e;
+    const std::uint64_t rest = q & ((std::uint64_t{1} << shift) - 1u);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    q >>= shift;
+    if (rest > half || (rest == half && (q & 1u) != 0)) ++q;
+  }
+  std::array<char, 32> digits;
+  char* d = digits.data() + digits.size();
+  std::uint64_t whole = q / 1000000u;
+  std::uint32_t decimals = static_cast<std::uint32_t>(q % 1000000u);
+  for (int i = 0; i < 6; ++i) {
+    *--d = static_cast<char>('0' + decimals % 10u);
+    decimals /= 10u;
+  }
+  *--d = '.';
+  do {
+    *--d = static_cast<char>('0' + whole % 10u);
+    whole /= 10u;
+  } while (whole != 0);
+  if ((bits >> 31) != 0) *--d = '-';
+  const std::size_t n = static_cast<std::size_t>(digits.data() + digits.size() - d);
+  std::memcpy(out, d, n);
+  return out + n;
+}
+
 std::string fixed6(Real v) {
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 6);
-  return std::string(buf, r.ptr);
+  std::array<char, kFixed6Room> buf;
+  return std::string(buf.data(), putFixed6(buf.data(), v));
 }
 
 // The last guard of the named results: a value that is not a finite number is written as "-"
@@ -104,9 +163,15 @@ class Guard {
   }
   const std::string& name() const { return name_; }
   std::string value(Real v, std::size_t element) {
-    if (std::isfinite(v)) return fixed6(v);
+    std::array<char, kFixed6Room> buf;
+    return std::string(buf.data(), put(buf.data(), v, element));
+  }
+  // The value at out (kFixed6Room characters); returns the end.
+  char* put(char* out, Real v, std::size_t element) {
+    if (std::isfinite(v)) return putFixed6(out, v);
     if (bad_ < 0) bad_ = static_cast<long long>(element);
-    return "-";
+    *out = '-';
+    return out + 1;
   }
 
  private:
@@ -234,8 +299,17 @@ void WriteNamedRealList(std::string_view name, I64 nameLength, std::span<const R
   if (n == 0) return;
   Guard g(nameOf("WriteNamedRealList", name, nameLength));
   emit(header(g.name(), static_cast<I64>(n)));
-  for (std::size_t i = 0; i < n; ++i)
-    emit(isZero(values[i]) ? std::string(" , ") : g.value(values[i], i + 1) + ", ");
+  for (std::size_t i = 0; i < n; ++i) {
+    if (isZero(values[i])) {
+      emit(" , ");
+      continue;
+    }
+    std::array<char, kFixed6Room + 2> line;
+    char* end = g.put(line.data(), values[i], i + 1);
+    *end++ = ',';
+    *end++ = ' ';
+    emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+  }
 }
 
 void WriteNamedIntegerList(std::string_view name, I64 nameLength, std::span<const I64> values, I64 count) {
@@ -268,7 +342,13 @@ void WriteNamedRealListAll(std::string_view name, I64 nameLength, std::span<cons
   if (m == 0) return;
   Guard g(nameOf("WriteNamedRealListAll", name, nameLength));
   emit(header(g.name(), static_cast<I64>(m)));
-  for (std::size_t i = 0; i < m; ++i) emit(g.value(values[i], i + 1) + ", ");
+  for (std::size_t i = 0; i < m; ++i) {
+    std::array<char, kFixed6Room + 2> line;
+    char* end = g.put(line.data(), values[i], i + 1);
+    *end++ = ',';
+    *end++ = ' ';
+    emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+  }
 }
 
 void WriteNamedRealListFlaggedAll(std::string_view name, I64 nameLength, std::span<const Real> values,
