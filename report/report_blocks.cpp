@@ -286,7 +286,12 @@ void sayBlockFileMissing(const std::string& name) {
 }
 
 std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
-  std::fill(buffer.begin(), buffer.end(), ' ');
+  // The buffer ends blank past the record read (all of it when none is).
+  struct BlankRest {
+    std::span<char> buffer;
+    std::size_t from = 0;
+    ~BlankRest() { std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(from), buffer.end(), ' '); }
+  } blankRest{buffer};
   const std::string name(blockFileName.substr(0, std::min<std::size_t>(blockFileName.size(), 8)));
   BlockIndex& index = engine().kept<BlockIndex>();
 
@@ -343,6 +348,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
   }
   const std::size_t got = static_cast<std::size_t>(length);
   std::copy_n(blockFile.bytes().data() + offset, got, buffer.data());
+  blankRest.from = got;
 
   // A Chinese screen shows the box-drawing characters of other languages as plain ones.
   const std::size_t dot = name.find('.');
