@@ -24,35 +24,55 @@ constexpr std::size_t kTextNameLimit = 127;  // WriteNamedText
 constexpr std::size_t kTextLimit = 127;      // a text value
 constexpr std::size_t kListTextLimit = 255;  // an element of a text list
 
-// The buffer of the results stream: a run's named results go out in a write or two.
+// The named results are held here and written in blocks of this size: a run's named results
+// go out in a write or two, not one a line.
 constexpr std::size_t kResultsBuffer = 64 * 1024;
 
 struct ResultsStream {
   std::FILE* file = nullptr;
-  std::unique_ptr<char[]> buffer;  // the stream's buffer, outliving the stream
-  ~ResultsStream() {
+  std::unique_ptr<char[]> buffer;  // the lines not yet written
+  std::size_t held = 0;            // bytes of the buffer in use
+  ResultsStream() = default;
+  ResultsStream(const ResultsStream&) = delete;
+  ResultsStream& operator=(const ResultsStream&) = delete;
+  ~ResultsStream() { close(); }
+
+  // Write errors are not reported: the run goes on.
+  void flush() {
+    if (file && held > 0) (void)std::fwrite(buffer.get(), 1, held, file);
+    held = 0;
+  }
+  void close() {
+    flush();
     if (file) std::fclose(file);
+    file = nullptr;
+  }
+  // The bytes, after the ones held, and a CR LF when `line`; a text longer than the buffer goes
+  // out directly.
+  void put(std::string_view bytes, bool line = false) {
+    if (!file) return;
+    const std::size_t n = bytes.size() + (line ? 2 : 0);
+    if (held + n > kResultsBuffer) flush();
+    if (n > kResultsBuffer) {
+      (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
+      if (line) (void)std::fwrite("\r\n", 1, 2, file);
+      return;
+    }
+    char* at = buffer.get() + held;
+    std::memcpy(at, bytes.data(), bytes.size());
+    if (line) {
+      at[bytes.size()] = '\r';
+      at[bytes.size() + 1] = '\n';
+    }
+    held += n;
   }
 };
 
-std::FILE* stream() { return engine().kept<ResultsStream>().file; }
+ResultsStream& results() { return engine().kept<ResultsStream>(); }
+std::FILE* stream() { return results().file; }
 
-// One line and its CR LF, in one write. Write errors are not reported: the run goes on.
-void emit(std::string_view line) {
-  std::FILE* f = stream();
-  if (!f) return;
-  std::array<char, 512> buf;
-  if (line.size() + 2 <= buf.size()) {
-    std::memcpy(buf.data(), line.data(), line.size());
-    buf[line.size()] = '\r';
-    buf[line.size() + 1] = '\n';
-    (void)std::fwrite(buf.data(), 1, line.size() + 2, f);
-    return;
-  }
-  std::string whole(line);
-  whole += "\r\n";
-  (void)std::fwrite(whole.data(), 1, whole.size(), f);
-}
+// One line and its CR LF.
+void emit(std::string_view line) { results().put(line, true); }
 
 std::string_view beforeZero(std::string_view s) {
   const std::size_t z = s.find('\0');
@@ -237,11 +257,8 @@ bool messageLine(std::string& line, I64 number, I64 kind, Real first, I64 firstI
 }  // namespace
 
 void OpenResultsFile(const char* path) {
-  auto& rs = engine().kept<ResultsStream>();
-  if (rs.file) {
-    std::fclose(rs.file);
-    rs.file = nullptr;
-  }
+  ResultsStream& rs = results();
+  rs.close();
   if (!path || !*path) return;
   // Binary append: the line ends are written as CR LF explicitly.
   rs.file = std::fopen(path, "ab");
@@ -250,13 +267,14 @@ void OpenResultsFile(const char* path) {
     return;
   }
   if (!rs.buffer) rs.buffer = std::make_unique_for_overwrite<char[]>(kResultsBuffer);
-  std::setvbuf(rs.file, rs.buffer.get(), _IOFBF, kResultsBuffer);
 }
 
-void CloseResultsFile() {
-  auto& rs = engine().kept<ResultsStream>();
-  if (rs.file) std::fclose(rs.file);
-  rs.file = nullptr;
+void CloseResultsFile() { results().close(); }
+
+void FlushResultsFile() {
+  ResultsStream& rs = results();
+  rs.flush();
+  if (rs.file) std::fflush(rs.file);
 }
 
 bool resultsFileOpen() { return stream() != nullptr; }
@@ -388,10 +406,8 @@ void WriteNamedTextList(std::string_view name, I64 nameLength, std::string_view 
 }
 
 void WriteResultsText(std::string_view text) {
-  std::FILE* f = stream();
-  if (!f) return;
-  const std::string_view t = beforeZero(text);
-  (void)std::fwrite(t.data(), 1, t.size(), f);
+  if (!stream()) return;
+  results().put(beforeZero(text));
 }
 
 void WriteResultMessage(I64 number, I64 kind, Real first, I64 firstInteger, Real second, I64 secondInteger,
