@@ -23,6 +23,7 @@ constexpr I64 kLoadColumns = 80;      // columns blanked, loaded and written per
 constexpr I64 kMaxTextWidth = 80;     // C, S and W fields
 constexpr I64 kMaxDigitsWidth = 15;   // N fields
 constexpr I64 kDigitColumns = 16;     // the digit buffer
+constexpr I64 kPlainDigitsLimit = 1000000000000000;  // 10^15: fifteen digits and a sign fill the buffer
 constexpr double kExponentFrom = 1e8; // E and F switch to the exponent form here
 constexpr I64 kFractionScale = 10000000;
 constexpr int kSignificantDigits = 7;  // what a single-precision value holds
@@ -102,8 +103,14 @@ I64 clampWidth(I64 w, I64 limit, std::string_view code) {
 // The low 32 bits of an integer value, as the integer field types print them.
 std::int32_t low32(I64 v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// Integer text of INTDIG over 16 columns from its first non-blank.
+// Integer text of INTDIG over 16 columns from its first non-blank. With blank fill a value of
+// at most 15 digits is its plain decimal text, which is written directly.
 std::string integerText(I64 value, char fill) {
+  if (fill != '0' && value > -kPlainDigitsLimit && value < kPlainDigitsLimit) {
+    std::array<char, kDigitColumns> t;
+    const auto r = std::to_chars(t.data(), t.data() + t.size(), value);
+    return std::string(t.data(), r.ptr);
+  }
   std::array<char, kDigitColumns> d;
   INTDIG(d, 1, kDigitColumns, value, fill);
   const std::string_view v(d.data(), d.size());
@@ -270,8 +277,9 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
   }
 
   if (d != 0) {
-    std::array<char, kDigitColumns> digits;
-    INTDIG(digits, 1, 7, r, '0');  // r < 10^7: seven digits with leading zeros
+    std::array<char, kFractionDigits> digits;  // r < 10^7: seven digits with leading zeros
+    for (I64 k = kFractionDigits - 1, v = r; k >= 0; --k, v /= 10)
+      digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + v % 10);
     const bool four = d >= 8;
     const std::size_t keep = static_cast<std::size_t>(roundAt);
     std::string decimals(digits.data(), keep);
