@@ -1,5 +1,6 @@
 #include "report/results_file.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -287,7 +288,14 @@ void WriteNamedReal(std::string_view name, I64 nameLength, Real value) {
 void WriteNamedRealAlways(std::string_view name, I64 nameLength, Real value) {
   if (!stream()) return;
   Guard g(nameOf("WriteNamedReal", name, nameLength));
-  emit(g.name() + "," + g.value(value, 0) + ",0");
+  // The name (at most kNameLimit characters), a comma, the value and ",0".
+  std::array<char, kNameLimit + kFixed6Room + 3> line;
+  char* end = std::copy(g.name().begin(), g.name().end(), line.data());
+  *end++ = ',';
+  end = g.put(end, value, 0);
+  *end++ = ',';
+  *end++ = '0';
+  emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
 void WriteNamedInteger(std::string_view name, I64 nameLength, I64 value) {
