@@ -785,9 +785,13 @@ void WriteReportBlock(const char* mode, const char* blockId, std::span<const cha
     const std::string_view text = zero == std::string_view::npos ? t : t.substr(0, zero);
     std::size_t open = text.find('<');
     if (open == std::string_view::npos) open = text.find('{');
-    const std::size_t close = text.find_last_of(">}");
-    if (open != std::string_view::npos && close != std::string_view::npos && close > open)
-      sr.drawingReferences.assign(text.substr(open, close - open + 1));
+    if (open != std::string_view::npos) {
+      // The last ">" or "}" of the line (a search character by character, not a set lookup
+      // at each character).
+      std::size_t close = text.size();
+      while (close > open + 1 && text[close - 1] != '>' && text[close - 1] != '}') --close;
+      if (close > open + 1) sr.drawingReferences.assign(text.substr(open, close - open));
+    }
   }
 
   // 5.

@@ -309,6 +309,27 @@ TEST(WriteReportBlockTest, ModesThatPrintNothing) {
   }
 }
 
+// The text line's drawing references: from its first "<" (else "{") to its last ">" or "}".
+TEST(WriteReportBlockTest, TheTextLineStartsTheDrawingReferenceList) {
+  const struct {
+    std::string textLine;
+    std::string references;
+  } cases[] = {
+      {"see <A.QVD 1 2 3 4> here", "<A.QVD 1 2 3 4>"},
+      {"{B.WMF 1 2 3 4} x", "{B.WMF 1 2 3 4}"},
+      {"<A 1 2 3 4> and {B 5 6 7 8} end", "<A 1 2 3 4> and {B 5 6 7 8}"},
+      {"} before <A 1 2 3 4", ""},  // no closing character after the opening one
+      {"no references", ""},
+      {std::string("<A 1 2 3 4>\0<B 5 6 7 8>", 23), "<A 1 2 3 4>"},  // a zero ends the line
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    ReportFixture fx;
+    WriteReportBlock("DL ", "K_TS0001", std::string(1, E), c.textLine, {});
+    EXPECT_EQ(screenRecord().drawingReferences, c.references) << c.textLine;
+  }
+}
+
 TEST(WriteReportBlockTest, ModeSSwitchesTheLanguageWhenItIsInstalled) {
   ReportFixture fx;
   test::writeFile(fx.prog.file("DAT/PDA/G_FRENCH.PDA"), "");
