@@ -551,14 +551,12 @@ void item(ComposerState& s, const FieldPair& pair, const FieldPair& next, bool& 
   s.last = std::max(s.last, lastCol);
 }
 
-}  // namespace
-
-void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
+// RLITEM on the composer state s (a line's calls reach the state once).
+void composeItem(ComposerState& s, I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
   if (skip) {
     skip = false;
     return;
   }
-  ComposerState& s = composer();
   if (callNumber == 0) {
     header(s, pair, next, skip);
     return;
@@ -571,18 +569,29 @@ void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& 
   item(s, pair, next, skip);
 }
 
+}  // namespace
+
+void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
+  if (skip) {
+    skip = false;
+    return;
+  }
+  composeItem(composer(), callNumber, pair, next, skip);
+}
+
 void RLINE(I64 unit, std::string_view mode, I64 spare, std::span<const FieldPair> pairs) {
   (void)spare;
+  ComposerState& s = composer();
   bool skip = false;
   const FieldPair& first = pairs.empty() ? endCode() : pairs.front();
-  RLITEM(0, FieldPair(mode, FieldValue(unit)), first, skip);
+  composeItem(s, 0, FieldPair(mode, FieldValue(unit)), first, skip);
   for (std::size_t k = 0; k < pairs.size(); ++k) {
     if (beginsWithZ(pairs[k].text) && !skip) break;
     const FieldPair& next = k + 1 < pairs.size() ? pairs[k + 1] : endCode();
-    RLITEM(static_cast<I64>(k + 1), pairs[k], next, skip);
+    composeItem(s, static_cast<I64>(k + 1), pairs[k], next, skip);
   }
   skip = false;
-  RLITEM(99, endCode(), first, skip);
+  composeItem(s, 99, endCode(), first, skip);
 }
 
 void RLUNIT(I64 unitSystem) {
