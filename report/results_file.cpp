@@ -74,6 +74,7 @@ std::FILE* stream() { return results().file; }
 
 // One line and its CR LF.
 void emit(std::string_view line) { results().put(line, true); }
+void emit(ResultsStream& rs, std::string_view line) { rs.put(line, true); }
 
 std::string_view beforeZero(std::string_view s) {
   const std::size_t z = s.find('\0');
@@ -324,17 +325,18 @@ void WriteNamedRealList(std::string_view name, I64 nameLength, std::span<const R
     if (!isZero(values[i])) n = i + 1;
   if (n == 0) return;
   Guard g(nameOf("WriteNamedRealList", name, nameLength));
-  emit(header(g.name(), static_cast<I64>(n)));
+  ResultsStream& rs = results();
+  emit(rs, header(g.name(), static_cast<I64>(n)));
   for (std::size_t i = 0; i < n; ++i) {
     if (isZero(values[i])) {
-      emit(" , ");
+      emit(rs, " , ");
       continue;
     }
     std::array<char, kFixed6Room + 2> line;
     char* end = g.put(line.data(), values[i], i + 1);
     *end++ = ',';
     *end++ = ' ';
-    emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+    emit(rs, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
   }
 }
 
@@ -368,12 +370,13 @@ void WriteNamedRealListAll(std::string_view name, I64 nameLength, std::span<cons
   if (m == 0) return;
   Guard g(nameOf("WriteNamedRealListAll", name, nameLength));
   emit(header(g.name(), static_cast<I64>(m)));
+  ResultsStream& rs = results();
   for (std::size_t i = 0; i < m; ++i) {
     std::array<char, kFixed6Room + 2> line;
     char* end = g.put(line.data(), values[i], i + 1);
     *end++ = ',';
     *end++ = ' ';
-    emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+    emit(rs, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
   }
 }
 
