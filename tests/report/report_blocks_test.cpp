@@ -131,6 +131,33 @@ TEST(MergeBlockValuesTest, AValueTooWideForItsFieldShortensOrPrintsAsterisksNeve
   }
 }
 
+// A page and template shorter than a page, each ending inside a run of sixteen characters:
+// the template's text past the page's end still bounds a field, nothing past the page is
+// written, and a field's room runs to column 79 where the template has ended.
+TEST(MergeBlockValuesTest, APageAndTemplateShorterThanAPage) {
+  std::string tmpl(90, ' ');
+  tmpl[0] = 'P';
+  tmpl[2] = '{';
+  tmpl[9] = 'T';
+  tmpl[80] = '{';              // row 2, column 1
+  tmpl.replace(85, 5, "ABCDE");  // past the page: the field is columns 1-4 of row 2
+  const struct {
+    std::string value, row2;
+  } cases[] = {{"XY", "XY   ?"}, {"XYZWV", "**** ?"}};
+  for (const auto& c : cases) {
+    ScopedEngineState scoped;
+    std::string page(86, '?');
+    MergeBlockValues(std::span<char>(page).first(85), tmpl, std::string("123456") + F + c.value + F + E);
+    EXPECT_EQ(page.substr(0, 10), "P 123456 T") << c.value;
+    EXPECT_EQ(page.substr(80), c.row2) << c.value;
+  }
+  // A template that ends inside row 1: the field takes columns 1-79 of it.
+  ScopedEngineState scoped;
+  std::string page(40, '?');
+  MergeBlockValues(page, std::string(40, ' ').replace(20, 1, "~"), std::string(70, 'W') + E);
+  EXPECT_EQ(page, std::string(40, 'W'));
+}
+
 // --- Block records and their index ---
 
 TEST(ReadBlockTextTest, RecordsAtTheirIndexOffsets) {
