@@ -23,6 +23,7 @@ constexpr I64 kLoadColumns = 80;      // columns blanked, loaded and written per
 constexpr I64 kMaxTextWidth = 80;     // C, S and W fields
 constexpr I64 kMaxDigitsWidth = 15;   // N fields
 constexpr I64 kDigitColumns = 16;     // the digit buffer
+constexpr I64 kPlainDigitsLimit = 1000000000000000;  // 10^15: fifteen digits and a sign fill the buffer
 constexpr double kExponentFrom = 1e8; // E and F switch to the exponent form here
 constexpr I64 kFractionScale = 10000000;
 constexpr int kSignificantDigits = 7;  // what a single-precision value holds
@@ -102,8 +103,14 @@ I64 clampWidth(I64 w, I64 limit, std::string_view code) {
 // The low 32 bits of an integer value, as the integer field types print them.
 std::int32_t low32(I64 v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// Integer text of INTDIG over 16 columns from its first non-blank.
+// Integer text of INTDIG over 16 columns from its first non-blank. With blank fill a value of
+// at most 15 digits is its plain decimal text, which is written directly.
 std::string integerText(I64 value, char fill) {
+  if (fill != '0' && value > -kPlainDigitsLimit && value < kPlainDigitsLimit) {
+    std::array<char, kDigitColumns> t;
+    const auto r = std::to_chars(t.data(), t.data() + t.size(), value);
+    return std::string(t.data(), r.ptr);
+  }
   std::array<char, kDigitColumns> d;
   INTDIG(d, 1, kDigitColumns, value, fill);
   const std::string_view v(d.data(), d.size());
@@ -270,8 +277,9 @@ std::string numberText(char type, const ReportFieldCode& code, std::string_view 
   }
 
   if (d != 0) {
-    std::array<char, kDigitColumns> digits;
-    INTDIG(digits, 1, 7, r, '0');  // r < 10^7: seven digits with leading zeros
+    std::array<char, kFractionDigits> digits;  // r < 10^7: seven digits with leading zeros
+    for (I64 k = kFractionDigits - 1, v = r; k >= 0; --k, v /= 10)
+      digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + v % 10);
     const bool four = d >= 8;
     const std::size_t keep = static_cast<std::size_t>(roundAt);
     std::string decimals(digits.data(), keep);
@@ -543,14 +551,12 @@ void item(ComposerState& s, const FieldPair& pair, const FieldPair& next, bool& 
   s.last = std::max(s.last, lastCol);
 }
 
-}  // namespace
-
-void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
+// RLITEM on the composer state s (a line's calls reach the state once).
+void composeItem(ComposerState& s, I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
   if (skip) {
     skip = false;
     return;
   }
-  ComposerState& s = composer();
   if (callNumber == 0) {
     header(s, pair, next, skip);
     return;
@@ -563,18 +569,29 @@ void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& 
   item(s, pair, next, skip);
 }
 
+}  // namespace
+
+void RLITEM(I64 callNumber, const FieldPair& pair, const FieldPair& next, bool& skip) {
+  if (skip) {
+    skip = false;
+    return;
+  }
+  composeItem(composer(), callNumber, pair, next, skip);
+}
+
 void RLINE(I64 unit, std::string_view mode, I64 spare, std::span<const FieldPair> pairs) {
   (void)spare;
+  ComposerState& s = composer();
   bool skip = false;
   const FieldPair& first = pairs.empty() ? endCode() : pairs.front();
-  RLITEM(0, FieldPair(mode, FieldValue(unit)), first, skip);
+  composeItem(s, 0, FieldPair(mode, FieldValue(unit)), first, skip);
   for (std::size_t k = 0; k < pairs.size(); ++k) {
     if (beginsWithZ(pairs[k].text) && !skip) break;
     const FieldPair& next = k + 1 < pairs.size() ? pairs[k + 1] : endCode();
-    RLITEM(static_cast<I64>(k + 1), pairs[k], next, skip);
+    composeItem(s, static_cast<I64>(k + 1), pairs[k], next, skip);
   }
   skip = false;
-  RLITEM(99, endCode(), first, skip);
+  composeItem(s, 99, endCode(), first, skip);
 }
 
 void RLUNIT(I64 unitSystem) {

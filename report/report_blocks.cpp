@@ -27,6 +27,7 @@
 #include "frame/startup.hpp"
 #include "frame/trace.hpp"
 #include "platform/formatted_report.hpp"
+#include "report/char_scan.hpp"
 #include "report/composer.hpp"
 #include "report/loaded_drawings.hpp"
 #include "report/message_catalogue.hpp"
@@ -53,34 +54,6 @@ struct BlockIndex {
   std::string name;
   std::vector<std::int32_t> entries;
 };
-
-constexpr bool isMarker(char c) { return c == '`' || c == '{' || c == '}' || c == '~'; }
-constexpr bool isPlaceholder(char c) { return c == '#' || c == '@'; }
-
-// What a template character is to the merge: a field marker, a character printed as a blank
-// (placeholder, zero character) or one printed as it stands.
-enum class CharClass : std::uint8_t { Plain, Blank, Marker };
-// Whether a template character is text that bounds the room of a neighbouring field: not a
-// blank, zero character, placeholder or leader (dots, box-drawing rules).
-constexpr std::array<bool, 256> kBoundingChars = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    const char ch = static_cast<char>(c);
-    const bool leader = ch == '.' || ch == '\xC4' || ch == '\xCD';
-    t[static_cast<std::size_t>(c)] = ch != ' ' && ch != '\0' && !leader && !isPlaceholder(ch);
-  }
-  return t;
-}();
-constexpr std::array<CharClass, 256> kCharClasses = [] {
-  std::array<CharClass, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    const char ch = static_cast<char>(c);
-    t[static_cast<std::size_t>(c)] = isMarker(ch)                         ? CharClass::Marker
-                                     : isPlaceholder(ch) || ch == '\0'    ? CharClass::Blank
-                                                                          : CharClass::Plain;
-  }
-  return t;
-}();
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -214,47 +187,52 @@ void collectReferences(std::string_view text, std::string& list) {
 // Where the value line ends (its CHAR(25)), or npos when the line counts as empty.
 std::size_t valueLineEnd(std::span<const char> valueLine) {
   const std::size_t n = std::min(valueLine.size(), kValueLineLimit);
-  for (std::size_t i = 0; i < n; ++i)
-    if (valueLine[i] == kLineEnd) return i <= kLastLineEndPosition ? i : std::string_view::npos;
-  return std::string_view::npos;
+  const void* found = n > 0 ? std::memchr(valueLine.data(), kLineEnd, n) : nullptr;
+  if (found == nullptr) return std::string_view::npos;
+  const std::size_t i = static_cast<std::size_t>(static_cast<const char*>(found) - valueLine.data());
+  return i <= kLastLineEndPosition ? i : std::string_view::npos;
 }
 
 // The working copy of a value line: zero characters before its end made blank; a line that
 // counts as empty is CHAR(25) alone. end: the position of its CHAR(25).
 std::array<char, kValueLineLimit> workingValueLine(std::span<const char> valueLine, std::size_t& end) {
   std::array<char, kValueLineLimit> v;
-  v.fill(' ');
   end = valueLineEnd(valueLine);
   if (end == std::string_view::npos) {
+    v.fill(' ');
     v[0] = kLineEnd;
     end = 0;
     return v;
   }
-  std::copy_n(valueLine.begin(), std::min(valueLine.size(), kValueLineLimit), v.begin());
-  for (std::size_t i = 0; i < end; ++i)
-    if (v[i] == '\0') v[i] = ' ';
+  const std::size_t n = std::min(valueLine.size(), kValueLineLimit);
+  std::copy_n(valueLine.begin(), n, v.begin());
+  std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), ' ');
+  for (std::size_t i = 0; i < end; ++i) v[i] = v[i] == '\0' ? ' ' : v[i];
   return v;
 }
 
 // The fields of a value line (the blanking of its zero characters changes no separator, so
-// the line is counted as it stands).
+// the line is counted as it stands): its separators, and a last field without its separator.
 std::size_t countFields(std::span<const char> valueLine) {
   const std::size_t end = valueLineEnd(valueLine);
   if (end == std::string_view::npos) return 0;
+  const char* line = valueLine.data();
   std::size_t fields = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    if (valueLine[i] == kFieldSeparator) {
-      ++fields;
-      start = i + 1;
-    }
-  }
-  if (start < end) ++fields;  // a last field without its separator
+  for (std::size_t i = 0; i < end; ++i) fields += line[i] == kFieldSeparator ? 1 : 0;
+  if (end > 0 && line[end - 1] != kFieldSeparator) ++fields;
   return fields;
 }
 
 std::size_t countMarkers(std::span<const char> pageTemplate) {
-  return static_cast<std::size_t>(std::count_if(pageTemplate.begin(), pageTemplate.end(), isMarker));
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < pageTemplate.size(); k += scan::kRun) {
+    const char* run = pageTemplate.data() + k;
+    const std::size_t n = std::min(scan::kRun, pageTemplate.size() - k);
+    const std::uint32_t marks =
+        n == scan::kRun ? scan::matchMask<'`', '{', '}', '~'>(run) : scan::matchMask<'`', '{', '}', '~'>(run, n);
+    count += scan::bitCount(marks);
+  }
+  return count;
 }
 
 // Makes sure the block language code is set: on the first printed block, the profile's
@@ -316,7 +294,12 @@ void sayBlockFileMissing(const std::string& name) {
 }
 
 std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffer, std::int32_t record) {
-  std::fill(buffer.begin(), buffer.end(), ' ');
+  // The buffer ends blank past the record read (all of it when none is).
+  struct BlankRest {
+    std::span<char> buffer;
+    std::size_t from = 0;
+    ~BlankRest() { std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(from), buffer.end(), ' '); }
+  } blankRest{buffer};
   const std::string name(blockFileName.substr(0, std::min<std::size_t>(blockFileName.size(), 8)));
   BlockIndex& index = engine().kept<BlockIndex>();
 
@@ -373,6 +356,7 @@ std::int32_t ReadBlockText(std::string_view blockFileName, std::span<char> buffe
   }
   const std::size_t got = static_cast<std::size_t>(length);
   std::copy_n(blockFile.bytes().data() + offset, got, buffer.data());
+  blankRest.from = got;
 
   // A Chinese screen shows the box-drawing characters of other languages as plain ones.
   const std::size_t dot = name.find('.');
@@ -482,6 +466,79 @@ std::string numberInRoom(std::string_view field, std::int64_t room) {
   return {};
 }
 
+// The page in runs of 16 characters; a row of 80 is five whole runs.
+constexpr std::size_t kPageRuns = kPageSize / scan::kRun;
+static_assert(kPageColumns % scan::kRun == 0, "a page row is whole runs");
+
+// The classes of the characters of a template run (n characters at t, at most 16).
+struct RunClasses {
+  std::uint32_t markers;   // field markers
+  std::uint32_t blanks;    // placeholders and zero characters: printed as blanks
+  std::uint32_t bounding;  // text that bounds a neighbouring field's room
+};
+RunClasses classifyRun(const char* t, std::size_t n) {
+  RunClasses r{};
+  if (n == scan::kRun) {
+    r.markers = scan::matchMask<'`', '{', '}', '~'>(t);
+    r.blanks = scan::matchMask<'#', '@', '\0'>(t);
+    r.bounding = ~(r.blanks | scan::matchMask<' ', '.', '\xC4', '\xCD'>(t)) & 0xFFFFu;
+  } else {
+    r.markers = scan::matchMask<'`', '{', '}', '~'>(t, n);
+    r.blanks = scan::matchMask<'#', '@', '\0'>(t, n);
+    r.bounding = ~(r.blanks | scan::matchMask<' ', '.', '\xC4', '\xCD'>(t, n)) & scan::bitsUpTo(n - 1);
+  }
+  return r;
+}
+
+// The page (its first `size` characters): the template with its markers, placeholders and
+// zero characters blank, runs of plain text copied whole. markerAt: the places of the
+// markers, in page order (their count returned). bounding: for each run of the template
+// (up to the page's end), which of its characters bound a field's room; none past the
+// template's end.
+std::size_t classifyTemplate(std::span<char> page, std::span<const char> pageTemplate, std::size_t size,
+                             std::array<std::uint16_t, kPageSize>& markerAt,
+                             std::array<std::uint16_t, kPageRuns>& bounding) {
+  bounding.fill(0);
+  std::size_t markerCount = 0;
+  const std::size_t scanned = std::min(pageTemplate.size(), kPageSize);
+  std::memcpy(page.data(), pageTemplate.data(), size);
+  for (std::size_t k = 0; k < scanned; k += scan::kRun) {
+    const RunClasses r = classifyRun(pageTemplate.data() + k, std::min(scan::kRun, scanned - k));
+    bounding[k / scan::kRun] = static_cast<std::uint16_t>(r.bounding);
+    const std::uint32_t onPage = k >= size ? 0u : size - k >= scan::kRun ? 0xFFFFu : scan::bitsUpTo(size - k - 1);
+    for (std::uint32_t b = (r.markers | r.blanks) & onPage; b != 0; b &= b - 1) page[k + scan::lowestBit(b)] = ' ';
+    for (std::uint32_t b = r.markers & onPage; b != 0; b &= b - 1)
+      markerAt[markerCount++] = static_cast<std::uint16_t>(k + scan::lowestBit(b));
+  }
+  return markerCount;
+}
+
+// The place of the last bounding character in [rowStart, at), -1 when there is none
+// (rowStart: the first place of a row).
+std::int64_t lastBoundingBefore(const std::array<std::uint16_t, kPageRuns>& bounding, std::int64_t rowStart,
+                                std::int64_t at) {
+  const std::int64_t run = static_cast<std::int64_t>(scan::kRun);
+  for (std::int64_t r = (at - 1) / run; at > rowStart && r >= rowStart / run; --r) {
+    std::uint32_t mask = bounding[static_cast<std::size_t>(r)];
+    if (at - 1 < (r + 1) * run) mask &= scan::bitsUpTo(static_cast<std::size_t>(at - 1 - r * run));
+    if (mask != 0) return r * run + static_cast<std::int64_t>(scan::highestBit(mask));
+  }
+  return -1;
+}
+
+// The place of the first bounding character in (at, last], -1 when there is none.
+std::int64_t firstBoundingAfter(const std::array<std::uint16_t, kPageRuns>& bounding, std::int64_t at,
+                                std::int64_t last) {
+  const std::int64_t run = static_cast<std::int64_t>(scan::kRun);
+  for (std::int64_t r = (at + 1) / run; r <= last / run; ++r) {
+    std::uint32_t mask = bounding[static_cast<std::size_t>(r)];
+    if (at >= r * run) mask &= ~scan::bitsUpTo(static_cast<std::size_t>(at - r * run));
+    if (last < (r + 1) * run - 1) mask &= scan::bitsUpTo(static_cast<std::size_t>(last - r * run));
+    if (mask != 0) return r * run + static_cast<std::int64_t>(scan::lowestBit(mask));
+  }
+  return -1;
+}
+
 }  // namespace
 
 void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, std::span<const char> valueLine) {
@@ -495,15 +552,10 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
   sr.fieldStart.fill(-1);
 
   // 2. The page: the template with its markers, placeholders and zero characters blank; the
-  //    places of the markers, in page order.
+  //    places of the markers, in page order; which template characters bound a field's room.
   std::array<std::uint16_t, kPageSize> markerAt;
-  std::size_t markerCount = 0;
-  for (std::size_t k = 0; k < size; ++k) {
-    const char c = pageTemplate[k];
-    const CharClass cls = kCharClasses[static_cast<unsigned char>(c)];
-    page[k] = cls == CharClass::Plain ? c : ' ';
-    if (cls == CharClass::Marker) markerAt[markerCount++] = static_cast<std::uint16_t>(k);
-  }
+  std::array<std::uint16_t, kPageRuns> bounding;
+  const std::size_t markerCount = classifyTemplate(page, pageTemplate, size, markerAt, bounding);
 
   // 3. Each marker takes the next field.
   std::size_t next = 0;
@@ -531,15 +583,18 @@ void MergeBlockValues(std::span<char> page, std::span<const char> pageTemplate, 
     const std::int64_t rowStart = static_cast<std::int64_t>(k / kPageColumns * kPageColumns);
     const std::int64_t rowLast = rowStart + static_cast<std::int64_t>(kPageColumns) - 2;  // column 79
     const std::int64_t kk = static_cast<std::int64_t>(k);
-    const auto isText = [&](std::int64_t at) {
-      return at != kk && kBoundingChars[static_cast<unsigned char>(pageTemplate[static_cast<std::size_t>(at)])];
-    };
     std::int64_t lo = kk;
-    while (lo - 1 >= rowStart && !isText(lo - 1)) --lo;
-    if (lo > rowStart) lo = std::min(lo + 1, kk);
+    const std::int64_t textBefore = lastBoundingBefore(bounding, rowStart, kk);
+    if (textBefore >= 0) {
+      lo = std::min(textBefore + 2, kk);
+    } else {
+      lo = rowStart;
+    }
     std::int64_t hi = kk;
-    while (hi + 1 <= rowLast && !isText(hi + 1)) ++hi;
-    if (hi < rowLast) hi = std::max(hi - 1, kk);
+    if (kk < rowLast) {
+      const std::int64_t textAfter = firstBoundingAfter(bounding, kk, rowLast);
+      hi = textAfter >= 0 ? std::max(textAfter - 2, kk) : rowLast;
+    }
     const std::int64_t room = hi - lo + 1;
     const std::int64_t len = static_cast<std::int64_t>(length);
     std::int64_t first = marker == '{' ? kk : marker == '}' ? kk - len + 1 : kk - len / 2;
@@ -738,9 +793,13 @@ void WriteReportBlock(const char* mode, const char* blockId, std::span<const cha
     const std::string_view text = zero == std::string_view::npos ? t : t.substr(0, zero);
     std::size_t open = text.find('<');
     if (open == std::string_view::npos) open = text.find('{');
-    const std::size_t close = text.find_last_of(">}");
-    if (open != std::string_view::npos && close != std::string_view::npos && close > open)
-      sr.drawingReferences.assign(text.substr(open, close - open + 1));
+    if (open != std::string_view::npos) {
+      // The last ">" or "}" of the line (a search character by character, not a set lookup
+      // at each character).
+      std::size_t close = text.size();
+      while (close > open + 1 && text[close - 1] != '>' && text[close - 1] != '}') --close;
+      if (close > open + 1) sr.drawingReferences.assign(text.substr(open, close - open));
+    }
   }
 
   // 5.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -16,6 +18,7 @@
 #include "frame/trace.hpp"
 #include "platform/formatted_report.hpp"
 #include "platform/message_box.hpp"
+#include "report/char_scan.hpp"
 #include "report/report_blocks.hpp"
 
 namespace durno {
@@ -100,8 +103,14 @@ void writeBreakLine(std::string_view line) {
   writeOut(f, bytes);
 }
 
+constexpr std::array<char, kPageColumns> kBlankRow = [] {
+  std::array<char, kPageColumns> row{};
+  row.fill(' ');
+  return row;
+}();
+
 bool rowIsBlank(std::string_view row79) {
-  return std::all_of(row79.begin(), row79.end(), [](char c) { return c == ' '; });
+  return row79.size() <= kBlankRow.size() && std::memcmp(row79.data(), kBlankRow.data(), row79.size()) == 0;
 }
 
 // Row r (from 0) of a page into row: 80 characters with zero characters made blank.
@@ -135,27 +144,30 @@ bool endsPage(char control, bool blank) { return control == 'X' || (control == '
 bool leftOut(char control, bool blank) { return control == 'x' || ((control == 'U' || control == '-') && blank); }
 
 // The alignment markers of a template row: "{", "}" and "~" in their columns, ending after
-// the last of them.
-void appendMarkerText(std::string& out, std::span<const char> pageTemplate, std::size_t r) {
-  if ((r + 1) * kPageColumns <= pageTemplate.size()) {
-    // Most rows hold no marker: one pass that only looks, before any text is added.
-    const char* row = pageTemplate.data() + r * kPageColumns;
-    bool any = false;
-    for (std::size_t c = 0; c < kPageColumns; ++c) any |= row[c] == '{' || row[c] == '}' || row[c] == '~';
-    if (!any) return;
+// the last of them. out: where the text goes (room for a row); returns its end.
+char* putMarkerText(char* out, std::span<const char> pageTemplate, std::size_t r) {
+  constexpr std::size_t kRuns = kPageColumns / scan::kRun;
+  static_assert(kPageColumns % scan::kRun == 0, "a page row is whole runs");
+  std::array<std::uint32_t, kRuns> marks{};
+  const std::size_t rowStart = r * kPageColumns;
+  const std::size_t inside = rowStart < pageTemplate.size() ? std::min(kPageColumns, pageTemplate.size() - rowStart) : 0;
+  const char* row = pageTemplate.data() + rowStart;
+  std::size_t last = 0;  // columns up to the last marker
+  for (std::size_t k = 0; k < kRuns; ++k) {
+    const std::size_t first = k * scan::kRun;
+    if (first >= inside) break;
+    const std::size_t n = std::min(scan::kRun, inside - first);
+    marks[k] = n == scan::kRun ? scan::matchMask<'{', '}', '~'>(row + first) : scan::matchMask<'{', '}', '~'>(row + first, n);
+    if (marks[k] != 0) last = first + scan::highestBit(marks[k]) + 1;
   }
-  const std::size_t from = out.size();
-  std::size_t last = 0;
-  for (std::size_t c = 0; c < kPageColumns; ++c) {
-    const std::size_t at = r * kPageColumns + c;
-    const char ch = at < pageTemplate.size() ? pageTemplate[at] : ' ';
-    if (ch == '{' || ch == '}' || ch == '~') {
-      out.resize(from + c, ' ');
-      out += ch;
-      last = c + 1;
+  if (last == 0) return out;
+  std::memset(out, ' ', last);
+  for (std::size_t k = 0; k < kRuns; ++k)
+    for (std::uint32_t b = marks[k]; b != 0; b &= b - 1) {
+      const std::size_t c = k * scan::kRun + scan::lowestBit(b);
+      out[c] = row[c];
     }
-  }
-  out.resize(from + last);
+  return out + last;
 }
 
 std::string twoColumns(long v) {
@@ -280,9 +292,17 @@ std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> 
   std::FILE* f = openReportFile();
   if (!f) return -1;
 
-  std::string bytes = drawingLines(page, pageTemplate);
-  bytes.reserve(bytes.size() + kPageRows * (2 * kPageColumns + 8));
+  writeOut(f, drawingLines(page, pageTemplate));
+  // A row takes at most an extra blank line (84 bytes), its text and control (82), its
+  // alignment markers (80) and its line end (2).
+  constexpr std::size_t kRowBytes = 2 * kPageColumns + 8 + kPageColumns + 4;
+  std::array<char, kPageRows * kRowBytes> bytes;
+  char* out = bytes.data();
   std::array<char, kPageColumns> row;
+  const auto put = [&out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
   for (std::size_t r = 0; r < kPageRows; ++r) {
     fillPageRow(page, r, row);
     const std::string_view text79(row.data(), kPageColumns - 1);
@@ -291,18 +311,19 @@ std::int32_t AppendReportPage(std::span<const char> page, std::span<const char> 
     if (endsPage(control, blank)) break;
     if (leftOut(control, blank)) continue;
     if (control == '0') {
-      bytes.append(kPageColumns, ' ');
-      bytes += "\t ";
-      bytes += kLineEndBytes;
+      put(std::string_view(kBlankRow.data(), kPageColumns));
+      put("\t ");
+      put(kLineEndBytes);
     }
-    bytes += text79;
-    bytes += ' ';
-    bytes += '\t';
-    bytes += control;
-    if (r + 1 < kPageRows) appendMarkerText(bytes, pageTemplate, r);
-    bytes += kLineEndBytes;
+    put(text79);
+    *out++ = ' ';
+    *out++ = '\t';
+    *out++ = control;
+    if (r + 1 < kPageRows) out = putMarkerText(out, pageTemplate, r);
+    put(kLineEndBytes);
   }
-  writeOut(f, bytes);
+  const std::size_t n = static_cast<std::size_t>(out - bytes.data());
+  if (n > 0 && std::fwrite(bytes.data(), 1, n, f) != n) engine().kept<ReportFileState>().writeFailed = true;
   return 0;
 }
 

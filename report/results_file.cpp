@@ -1,7 +1,12 @@
 #include "report/results_file.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <cstdio>
@@ -20,27 +25,56 @@ constexpr std::size_t kTextNameLimit = 127;  // WriteNamedText
 constexpr std::size_t kTextLimit = 127;      // a text value
 constexpr std::size_t kListTextLimit = 255;  // an element of a text list
 
-// The buffer of the results stream: a run's named results go out in a write or two.
+// The named results are held here and written in blocks of this size: a run's named results
+// go out in a write or two, not one a line.
 constexpr std::size_t kResultsBuffer = 64 * 1024;
 
 struct ResultsStream {
   std::FILE* file = nullptr;
-  std::unique_ptr<char[]> buffer;  // the stream's buffer, outliving the stream
-  ~ResultsStream() {
+  std::unique_ptr<char[]> buffer;  // the lines not yet written
+  std::size_t held = 0;            // bytes of the buffer in use
+  ResultsStream() = default;
+  ResultsStream(const ResultsStream&) = delete;
+  ResultsStream& operator=(const ResultsStream&) = delete;
+  ~ResultsStream() { close(); }
+
+  // Write errors are not reported: the run goes on.
+  void flush() {
+    if (file && held > 0) (void)std::fwrite(buffer.get(), 1, held, file);
+    held = 0;
+  }
+  void close() {
+    flush();
     if (file) std::fclose(file);
+    file = nullptr;
+  }
+  // The bytes, after the ones held, and a CR LF when `line`; a text longer than the buffer goes
+  // out directly.
+  void put(std::string_view bytes, bool line = false) {
+    if (!file) return;
+    const std::size_t n = bytes.size() + (line ? 2 : 0);
+    if (held + n > kResultsBuffer) flush();
+    if (n > kResultsBuffer) {
+      (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
+      if (line) (void)std::fwrite("\r\n", 1, 2, file);
+      return;
+    }
+    char* at = buffer.get() + held;
+    std::memcpy(at, bytes.data(), bytes.size());
+    if (line) {
+      at[bytes.size()] = '\r';
+      at[bytes.size() + 1] = '\n';
+    }
+    held += n;
   }
 };
 
-std::FILE* stream() { return engine().kept<ResultsStream>().file; }
+ResultsStream& results() { return engine().kept<ResultsStream>(); }
+std::FILE* stream() { return results().file; }
 
-// One line and its CR LF. Write errors are not reported: the run goes on. The stream is the
-// run's own, used by one thread: its lock is not taken for each of the run's thousands of lines.
-void emit(const std::string& line) {
-  std::FILE* f = stream();
-  if (!f) return;
-  (void)fwrite_unlocked(line.data(), 1, line.size(), f);
-  (void)fwrite_unlocked("\r\n", 1, 2, f);
-}
+// One line and its CR LF.
+void emit(std::string_view line) { results().put(line, true); }
+void emit(ResultsStream& rs, std::string_view line) { rs.put(line, true); }
 
 std::string_view beforeZero(std::string_view s) {
   const std::size_t z = s.find('\0');
@@ -80,11 +114,57 @@ std::size_t elementCount(const char* writer, I64 count, std::size_t available) {
 
 std::int32_t low32(I64 v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// "%f": fixed notation with six decimals, independent of the locale.
+// Room for a value written by putFixed6: the largest float takes 39 digits, the point, six
+// decimals and a sign.
+constexpr std::size_t kFixed6Room = 64;
+
+// "%f" of v at out (kFixed6Room characters): fixed notation with six decimals, rounded to
+// nearest with ties to even as the exact binary value stands, independent of the locale;
+// returns the end. A float below 2^32 is m 2^e with m < 2^24, so m 10^6 2^e is worked in 64-bit
+// integers, exactly; any other value goes through the library's conversion.
+char* putFixed6(char* out, Real v) {
+  static_assert(sizeof(Real) == sizeof(std::uint32_t) && std::numeric_limits<Real>::is_iec559, "Real is an IEEE float");
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const std::uint32_t field = (bits >> 23) & 0xFFu;
+  const std::uint64_t m = field == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+  const int e = field == 0 ? -149 : static_cast<int>(field) - 150;
+  if (field == 0xFFu || e > 8)
+    return std::to_chars(out, out + kFixed6Room, static_cast<double>(v), std::chars_format::fixed, 6).ptr;
+  std::uint64_t q = m * 1000000u;  // below 2^44
+  if (e >= 0) {
+    q <<= e;  // below 2^52
+  } else if (e <= -64) {
+    q = 0;  // below half a unit of the sixth decimal
+  } else {
+    const int shift = -e;
+    const std::uint64_t rest = q & ((std::uint64_t{1} << shift) - 1u);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    q >>= shift;
+    if (rest > half || (rest == half && (q & 1u) != 0)) ++q;
+  }
+  std::array<char, 32> digits;
+  char* d = digits.data() + digits.size();
+  std::uint64_t whole = q / 1000000u;
+  std::uint32_t decimals = static_cast<std::uint32_t>(q % 1000000u);
+  for (int i = 0; i < 6; ++i) {
+    *--d = static_cast<char>('0' + decimals % 10u);
+    decimals /= 10u;
+  }
+  *--d = '.';
+  do {
+    *--d = static_cast<char>('0' + whole % 10u);
+    whole /= 10u;
+  } while (whole != 0);
+  if ((bits >> 31) != 0) *--d = '-';
+  const std::size_t n = static_cast<std::size_t>(digits.data() + digits.size() - d);
+  std::memcpy(out, d, n);
+  return out + n;
+}
+
 std::string fixed6(Real v) {
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 6);
-  return std::string(buf, r.ptr);
+  std::array<char, kFixed6Room> buf;
+  return std::string(buf.data(), putFixed6(buf.data(), v));
 }
 
 // The last guard of the named results: a value that is not a finite number is written as "-"
@@ -105,9 +185,15 @@ class Guard {
   }
   const std::string& name() const { return name_; }
   std::string value(Real v, std::size_t element) {
-    if (std::isfinite(v)) return fixed6(v);
+    std::array<char, kFixed6Room> buf;
+    return std::string(buf.data(), put(buf.data(), v, element));
+  }
+  // The value at out (kFixed6Room characters); returns the end.
+  char* put(char* out, Real v, std::size_t element) {
+    if (std::isfinite(v)) return putFixed6(out, v);
     if (bad_ < 0) bad_ = static_cast<long long>(element);
-    return "-";
+    *out = '-';
+    return out + 1;
   }
 
  private:
@@ -173,11 +259,8 @@ bool messageLine(std::string& line, I64 number, I64 kind, Real first, I64 firstI
 }  // namespace
 
 void OpenResultsFile(const char* path) {
-  auto& rs = engine().kept<ResultsStream>();
-  if (rs.file) {
-    std::fclose(rs.file);
-    rs.file = nullptr;
-  }
+  ResultsStream& rs = results();
+  rs.close();
   if (!path || !*path) return;
   // Binary append: the line ends are written as CR LF explicitly.
   rs.file = std::fopen(path, "ab");
@@ -186,13 +269,14 @@ void OpenResultsFile(const char* path) {
     return;
   }
   if (!rs.buffer) rs.buffer = std::make_unique_for_overwrite<char[]>(kResultsBuffer);
-  std::setvbuf(rs.file, rs.buffer.get(), _IOFBF, kResultsBuffer);
 }
 
-void CloseResultsFile() {
-  auto& rs = engine().kept<ResultsStream>();
-  if (rs.file) std::fclose(rs.file);
-  rs.file = nullptr;
+void CloseResultsFile() { results().close(); }
+
+void FlushResultsFile() {
+  ResultsStream& rs = results();
+  rs.flush();
+  if (rs.file) std::fflush(rs.file);
 }
 
 bool resultsFileOpen() { return stream() != nullptr; }
@@ -205,7 +289,14 @@ void WriteNamedReal(std::string_view name, I64 nameLength, Real value) {
 void WriteNamedRealAlways(std::string_view name, I64 nameLength, Real value) {
   if (!stream()) return;
   Guard g(nameOf("WriteNamedReal", name, nameLength));
-  emit(g.name() + "," + g.value(value, 0) + ",0");
+  // The name (at most kNameLimit characters), a comma, the value and ",0".
+  std::array<char, kNameLimit + kFixed6Room + 3> line;
+  char* end = std::copy(g.name().begin(), g.name().end(), line.data());
+  *end++ = ',';
+  end = g.put(end, value, 0);
+  *end++ = ',';
+  *end++ = '0';
+  emit(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
 void WriteNamedInteger(std::string_view name, I64 nameLength, I64 value) {
@@ -234,9 +325,19 @@ void WriteNamedRealList(std::string_view name, I64 nameLength, std::span<const R
     if (!isZero(values[i])) n = i + 1;
   if (n == 0) return;
   Guard g(nameOf("WriteNamedRealList", name, nameLength));
-  emit(header(g.name(), static_cast<I64>(n)));
-  for (std::size_t i = 0; i < n; ++i)
-    emit(isZero(values[i]) ? std::string(" , ") : g.value(values[i], i + 1) + ", ");
+  ResultsStream& rs = results();
+  emit(rs, header(g.name(), static_cast<I64>(n)));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (isZero(values[i])) {
+      emit(rs, " , ");
+      continue;
+    }
+    std::array<char, kFixed6Room + 2> line;
+    char* end = g.put(line.data(), values[i], i + 1);
+    *end++ = ',';
+    *end++ = ' ';
+    emit(rs, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+  }
 }
 
 void WriteNamedIntegerList(std::string_view name, I64 nameLength, std::span<const I64> values, I64 count) {
@@ -269,7 +370,14 @@ void WriteNamedRealListAll(std::string_view name, I64 nameLength, std::span<cons
   if (m == 0) return;
   Guard g(nameOf("WriteNamedRealListAll", name, nameLength));
   emit(header(g.name(), static_cast<I64>(m)));
-  for (std::size_t i = 0; i < m; ++i) emit(g.value(values[i], i + 1) + ", ");
+  ResultsStream& rs = results();
+  for (std::size_t i = 0; i < m; ++i) {
+    std::array<char, kFixed6Room + 2> line;
+    char* end = g.put(line.data(), values[i], i + 1);
+    *end++ = ',';
+    *end++ = ' ';
+    emit(rs, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+  }
 }
 
 void WriteNamedRealListFlaggedAll(std::string_view name, I64 nameLength, std::span<const Real> values,
@@ -309,10 +417,8 @@ void WriteNamedTextList(std::string_view name, I64 nameLength, std::string_view 
 }
 
 void WriteResultsText(std::string_view text) {
-  std::FILE* f = stream();
-  if (!f) return;
-  const std::string_view t = beforeZero(text);
-  (void)std::fwrite(t.data(), 1, t.size(), f);
+  if (!stream()) return;
+  results().put(beforeZero(text));
 }
 
 void WriteResultMessage(I64 number, I64 kind, Real first, I64 firstInteger, Real second, I64 secondInteger,

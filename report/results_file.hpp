@@ -19,6 +19,9 @@ namespace durno {
 // Opens the file for appending; when it cannot be opened the run goes on without results.
 void OpenResultsFile(const char* path);
 void CloseResultsFile();
+// The named results are held and written in blocks; this writes out those held so far, so
+// that the file can be read while it is open.
+void FlushResultsFile();
 bool resultsFileOpen();
 
 // "name,12.300000,0"; nothing for 0 (a NaN is written).

@@ -83,9 +83,8 @@ void uhxEndOfCase(UhxFrame& f, UhxCaseState& cs) {
 }
 
 void uhxStoreCase(const UhxCaseState& cs) {
-  UhxCaseStore& store = uhxCases();
-  MOVEW(static_cast<I64>(Uhx::kRecordBytes), engine().calcwork.words(UhxCaseRecord::kFirstWord, Uhx::kRecordWords), 0, store.words,
-        static_cast<I64>(uhxCaseByte(cs.pass, cs.side, cs.condition, cs.loadCase)));
+  MOVEW(static_cast<I64>(Uhx::kRecordBytes), engine().calcwork.words(UhxCaseRecord::kFirstWord, Uhx::kRecordWords), 0,
+        uhxCases().record(cs.pass, cs.side, cs.condition, cs.loadCase), 0);
 }
 
 }  // namespace durno

@@ -4,7 +4,9 @@
 // failure flags per check. Everything here lives in the run's state: fresh in every run.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <span>
 
@@ -522,6 +524,9 @@ struct UhxLaneData {
 // UHXQTY, in its fixed order. The three-part shell element and the junction scalars J1-J6 that
 // follow it (item 7 of the block) are the words of engine().uhxelem (J1-J6 in words 43-48).
 struct UhxQuantities {
+  // A constructor of its own: a value-initialised record (kept<T>()) is then set once by its
+  // member initialisers, not zeroed whole first.
+  UhxQuantities() {}
   std::array<UhxArray, UhxEnd::kCount> endOfCase{};  // k0-k19
   Real governingShellPressure = 0.0f;
   Real governingTubePressure = 0.0f;
@@ -554,13 +559,31 @@ struct UhxQuantities {
   }
 };
 
-// UHXCASE: the saved case records, 208 records of 500 words.
-struct UhxCaseStore {
-  std::array<Real, Uhx::kRecords * Uhx::kRecordWords> words{};
+// UHXCASE: the saved case records, 208 records of 500 words. A record reads 0 until it is
+// saved: each is cleared on its first use, so that a run does not clear the 416 KB of records
+// it never reaches.
+class UhxCaseStore {
+ public:
+  UhxCaseStore() {}  // the words are left unset; `reached` says which records hold values
   // The 500 words of record (p, s, c, n).
   std::span<Real> record(UhxPass p, std::size_t s, UhxCondition c, UhxLoadCase n) {
-    return std::span<Real>(words).subspan(uhxCaseByte(p, s, c, n) / 4, Uhx::kRecordWords);
+    const std::size_t at = uhxCaseByte(p, s, c, n) / Uhx::kRecordBytes;
+    if (!reached_.test(at)) {  // a record outside the store throws, ending the run cleanly
+      std::fill_n(words_.begin() + static_cast<std::ptrdiff_t>(at * Uhx::kRecordWords), Uhx::kRecordWords, 0.0f);
+      reached_.set(at);
+    }
+    return std::span<Real>(words_).subspan(at * Uhx::kRecordWords, Uhx::kRecordWords);
   }
+  // Word i (from 0) of the whole store: 0 in a record not yet reached.
+  Real word(std::size_t i) const {
+    const std::size_t at = i / Uhx::kRecordWords;
+    return at < Uhx::kRecords && reached_.test(at) ? words_[i] : 0.0f;
+  }
+  static constexpr std::size_t kWords = Uhx::kRecords * Uhx::kRecordWords;
+
+ private:
+  std::array<Real, kWords> words_;
+  std::bitset<Uhx::kRecords> reached_{};
 };
 
 // UhxCaseBoltLoads: W* per loading case and side, element (n, s) at 2 (n - 1) + (s - 1).

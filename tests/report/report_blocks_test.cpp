@@ -131,6 +131,33 @@ TEST(MergeBlockValuesTest, AValueTooWideForItsFieldShortensOrPrintsAsterisksNeve
   }
 }
 
+// A page and template shorter than a page, each ending inside a run of sixteen characters:
+// the template's text past the page's end still bounds a field, nothing past the page is
+// written, and a field's room runs to column 79 where the template has ended.
+TEST(MergeBlockValuesTest, APageAndTemplateShorterThanAPage) {
+  std::string tmpl(90, ' ');
+  tmpl[0] = 'P';
+  tmpl[2] = '{';
+  tmpl[9] = 'T';
+  tmpl[80] = '{';              // row 2, column 1
+  tmpl.replace(85, 5, "ABCDE");  // past the page: the field is columns 1-4 of row 2
+  const struct {
+    std::string value, row2;
+  } cases[] = {{"XY", "XY   ?"}, {"XYZWV", "**** ?"}};
+  for (const auto& c : cases) {
+    ScopedEngineState scoped;
+    std::string page(86, '?');
+    MergeBlockValues(std::span<char>(page).first(85), tmpl, std::string("123456") + F + c.value + F + E);
+    EXPECT_EQ(page.substr(0, 10), "P 123456 T") << c.value;
+    EXPECT_EQ(page.substr(80), c.row2) << c.value;
+  }
+  // A template that ends inside row 1: the field takes columns 1-79 of it.
+  ScopedEngineState scoped;
+  std::string page(40, '?');
+  MergeBlockValues(page, std::string(40, ' ').replace(20, 1, "~"), std::string(70, 'W') + E);
+  EXPECT_EQ(page, std::string(40, 'W'));
+}
+
 // --- Block records and their index ---
 
 TEST(ReadBlockTextTest, RecordsAtTheirIndexOffsets) {
@@ -306,6 +333,27 @@ TEST(WriteReportBlockTest, ModesThatPrintNothing) {
     WriteReportBlock(mode, "K_TS0001", std::string(1, E), "", status);
     EXPECT_FALSE(std::filesystem::exists(fx.qvoPath())) << mode;
     EXPECT_EQ(status, "     ") << mode;
+  }
+}
+
+// The text line's drawing references: from its first "<" (else "{") to its last ">" or "}".
+TEST(WriteReportBlockTest, TheTextLineStartsTheDrawingReferenceList) {
+  const struct {
+    std::string textLine;
+    std::string references;
+  } cases[] = {
+      {"see <A.QVD 1 2 3 4> here", "<A.QVD 1 2 3 4>"},
+      {"{B.WMF 1 2 3 4} x", "{B.WMF 1 2 3 4}"},
+      {"<A 1 2 3 4> and {B 5 6 7 8} end", "<A 1 2 3 4> and {B 5 6 7 8}"},
+      {"} before <A 1 2 3 4", ""},  // no closing character after the opening one
+      {"no references", ""},
+      {std::string("<A 1 2 3 4>\0<B 5 6 7 8>", 23), "<A 1 2 3 4>"},  // a zero ends the line
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    ReportFixture fx;
+    WriteReportBlock("DL ", "K_TS0001", std::string(1, E), c.textLine, {});
+    EXPECT_EQ(screenRecord().drawingReferences, c.references) << c.textLine;
   }
 }
 

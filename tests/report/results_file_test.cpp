@@ -71,6 +71,27 @@ TEST(ResultsFileTest, NamedReals) {
   });
 }
 
+// Six decimals of the exact binary value, rounded to nearest with ties to even, as "%f" has it.
+TEST(ResultsFileTest, NamedRealsRoundAtTheSixthDecimal) {
+  runCases({
+      // 2^-7 = 0.0078125 exactly: a tie, to the even 0.007812.
+      {"tie down to even", [] { WriteNamedReal("A", 1, 0.0078125f); }, "A,0.007812,0\r\n"},
+      // 3 * 2^-7 = 0.0234375 exactly: a tie, to the even 0.023438.
+      {"tie up to even", [] { WriteNamedReal("A", 1, 0.0234375f); }, "A,0.023438,0\r\n"},
+      // 2^-21 = 0.000000476837... is under half a unit of the sixth decimal, 2^-20 over it.
+      {"under half a unit", [] { WriteNamedReal("A", 1, 0x1p-21f); }, "A,0.000000,0\r\n"},
+      {"over half a unit", [] { WriteNamedReal("A", 1, 0x1p-20f); }, "A,0.000001,0\r\n"},
+      // A tiny negative value keeps its sign.
+      {"tiny negative", [] { WriteNamedReal("A", 1, -1.0e-30f); }, "A,-0.000000,0\r\n"},
+      {"smallest float", [] { WriteNamedReal("A", 1, 0x1p-149f); }, "A,0.000000,0\r\n"},
+      // 2^32 - 256, the largest float below 2^32, and 2^32 itself.
+      {"below 2^32", [] { WriteNamedReal("A", 1, 4294967040.0f); }, "A,4294967040.000000,0\r\n"},
+      {"2^32", [] { WriteNamedReal("A", 1, 4294967296.0f); }, "A,4294967296.000000,0\r\n"},
+      {"largest float", [] { WriteNamedReal("A", 1, 3.40282347e38f); },
+       "A,340282346638528859811704183484516925440.000000,0\r\n"},
+  });
+}
+
 TEST(ResultsFileTest, NamedIntegersAreTheirLow32Bits) {
   runCases({
       {"value", [] { WriteNamedInteger("N", 1, 42); }, "N,42,0\r\n"},

@@ -118,10 +118,10 @@ TEST(UhxLayout, OffsetsAndRecordCopy) {
   cs.loadCase = 6;
   uhxStoreCase(cs);
   const UhxCaseStore& store = uhxCases();
-  EXPECT_EQ(store.words[244000 / 4 - 1], 0.0f);  // the record before is untouched
-  EXPECT_EQ(store.words[244000 / 4], 1.0f);
-  EXPECT_EQ(store.words[244000 / 4 + 499], 500.0f);
-  EXPECT_EQ(store.words[244000 / 4 + 500], 0.0f);  // 2000 bytes, no more
+  EXPECT_EQ(store.word(244000 / 4 - 1), 0.0f);  // the record before is untouched
+  EXPECT_EQ(store.word(244000 / 4), 1.0f);
+  EXPECT_EQ(store.word(244000 / 4 + 499), 500.0f);
+  EXPECT_EQ(store.word(244000 / 4 + 500), 0.0f);  // 2000 bytes, no more
   std::span<Real> rec = uhxCases().record(2, 1, 2, 6);
   EXPECT_EQ(rec[60], 61.0f);
 }
@@ -663,7 +663,7 @@ TEST(UhxRunState, SecondJobAsIfAlone) {
     UhxFixture x;
     jobB(x);
     alone.assign(uhxQuantities().q[UhxQty::kShellPressure].begin(), uhxQuantities().q[UhxQty::kShellPressure].end());
-    aloneCases.assign(uhxCases().words.begin(), uhxCases().words.end());
+    for (std::size_t i = 0; i < UhxCaseStore::kWords; ++i) aloneCases.push_back(uhxCases().word(i));
   }
   {
     UhxFixture a;  // job A: operating data, another component
@@ -677,7 +677,7 @@ TEST(UhxRunState, SecondJobAsIfAlone) {
     UhxFixture x;
     jobB(x);
     after.assign(uhxQuantities().q[UhxQty::kShellPressure].begin(), uhxQuantities().q[UhxQty::kShellPressure].end());
-    afterCases.assign(uhxCases().words.begin(), uhxCases().words.end());
+    for (std::size_t i = 0; i < UhxCaseStore::kWords; ++i) afterCases.push_back(uhxCases().word(i));
   }
   EXPECT_EQ(alone, after);
   EXPECT_TRUE(aloneCases == afterCases);

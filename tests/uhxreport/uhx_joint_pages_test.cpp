@@ -56,7 +56,7 @@ struct Pages {
   std::string results = folders.job.file("RESULTS.TXT");
   BlockCapture capture{[this](CapturedBlock& b) {
     b.pageBreaksBefore = folders.pageBreaks();
-    std::fflush(nullptr);
+    FlushResultsFile();
     resultsBefore.push_back(test::readFile(results).size());
   }};
   std::vector<std::size_t> resultsBefore;  // size of the named-results file at each block
