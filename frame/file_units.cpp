@@ -51,6 +51,7 @@ struct Unit {
   I64 pos = 0;               // sequential position
   bool written = false;      // a sequential write happened
   I64 lastWriteEnd = 0;      // where the last sequential write ended
+  I64 sizeBound = -1;        // no byte of the file lies at or past this; -1 when unknown
   // Formatted reads: a chunk of the file from readStart on, readSize bytes of it read. The
   // chunk is taken once per open file and only ever filled by a read, never cleared first.
   std::unique_ptr<char[]> readChunk;
@@ -75,6 +76,13 @@ struct FoundFile {
 
 bool writeAll(int fd, const std::byte* data, std::size_t n, I64 offset);
 
+// A write to a unit's file, which may move the file's end out.
+bool writeAt(Unit& u, const std::byte* data, std::size_t n, I64 offset) {
+  const bool ok = writeAll(u.fd, data, n, offset);
+  if (u.sizeBound >= 0) u.sizeBound = std::max(u.sizeBound, offset + static_cast<I64>(n));
+  return ok;
+}
+
 // The first CR or LF in bytes from..size-1 of a chunk, npos when there is none: the first LF,
 // then the first CR before it (two memchr scans rather than a test of each byte for both).
 std::size_t lineEnd(const char* chunk, std::size_t from, std::size_t size) {
@@ -90,7 +98,7 @@ std::size_t lineEnd(const char* chunk, std::size_t from, std::size_t size) {
 bool flushPending(Unit& u) {
   if (u.pending.empty()) return true;
   const I64 at = u.pos - static_cast<I64>(u.pending.size());
-  const bool ok = writeAll(u.fd, reinterpret_cast<const std::byte*>(u.pending.data()), u.pending.size(), at);
+  const bool ok = writeAt(u, reinterpret_cast<const std::byte*>(u.pending.data()), u.pending.size(), at);
   u.pending.clear();
   return ok;
 }
@@ -103,7 +111,8 @@ std::string closeFile(Unit& u, bool deleteFile) {
   if (!flushPending(u)) problem = "cannot write the last lines of " + u.native + ": " + std::strerror(errno);
   if (u.afresh && !u.written && ::ftruncate(u.fd, 0) != 0 && problem.empty())
     problem = "cannot empty " + u.native + ": " + std::strerror(errno);
-  if (u.written && !u.direct && !u.readOnly) {
+  // (No cut when nothing of the file can lie past that point.)
+  if (u.written && !u.direct && !u.readOnly && !(u.sizeBound >= 0 && u.sizeBound <= u.lastWriteEnd)) {
     // A sequential file ends after the last record written, as a rewrite of it would.
     if (::ftruncate(u.fd, static_cast<off_t>(u.lastWriteEnd)) != 0 && problem.empty())
       problem = "cannot cut " + u.native + " after its last record: " + std::strerror(errno);
@@ -241,6 +250,7 @@ bool openFile(Unit& u, const std::string& enginePath, const FileOpenForm& form, 
     (void)::fcntl(fd, F_SETFD, FD_CLOEXEC);
     fresh.scratch = true;
     fresh.readOnly = false;
+    fresh.sizeBound = 0;
   } else {
     if (fresh.native.empty()) {
       why = "no file name";
@@ -254,6 +264,7 @@ bool openFile(Unit& u, const std::string& enginePath, const FileOpenForm& form, 
       fresh.native = found;
     } else if (!found.empty()) {
       fresh.native = found;
+      fresh.sizeBound = stamp.size;
       fd = ::open(found.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
       if (fd < 0 && !readOnly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file the run may not change is still read, as the runtime of a formatted
@@ -332,7 +343,7 @@ Io writeLineTo(Unit& u, I64 unit, std::string_view line) {
   }
   std::string rec(line);
   rec += "\r\n";
-  if (!flushPending(u) || u.pos > kMaxOffset || !writeAll(u.fd, reinterpret_cast<const std::byte*>(rec.data()), rec.size(), u.pos)) {
+  if (!flushPending(u) || u.pos > kMaxOffset || !writeAt(u, reinterpret_cast<const std::byte*>(rec.data()), rec.size(), u.pos)) {
     refuse(unit, "writeLine", "write failed");
     return Io::Error;
   }
@@ -514,7 +525,7 @@ Io writeRecord(I64 unit, I64 record, std::span<const std::byte> from) {
   const I64 offset = (record - 1) * u->recordLength;
   // A record rewritten in place does not grow the file; one written past its end does.
   if (u->extent < 0) u->extent = std::max<I64>(fileSize(*u), 0);
-  if (!writeAll(u->fd, rec.data(), rec.size(), offset)) {
+  if (!writeAt(*u, rec.data(), rec.size(), offset)) {
     refuse(unit, "writeRecord", "write failed");
     return Io::Error;
   }
@@ -556,7 +567,7 @@ Io writeRecords(I64 unit, I64 first, std::span<const std::byte> from) {
   Unit* u = recordsUnit(unit, first, from.size(), offset);
   if (!u || u->readOnly) return Io::Error;
   if (u->extent < 0) u->extent = std::max<I64>(fileSize(*u), 0);
-  if (!writeAll(u->fd, from.data(), from.size(), offset)) return Io::Error;
+  if (!writeAt(*u, from.data(), from.size(), offset)) return Io::Error;
   const I64 end = offset + static_cast<I64>(from.size());
   if (end > u->extent) {
     chargeWorkingBytes(static_cast<std::uint64_t>(end - u->extent));
@@ -627,7 +638,7 @@ Io writeNextRecord(I64 unit, std::span<const std::byte> from) {
   std::memcpy(rec.data(), &n, 4);
   if (n > 0) std::memcpy(rec.data() + 4, from.data(), n);
   std::memcpy(rec.data() + 4 + n, &n, 4);
-  if (u->pos > kMaxOffset || !writeAll(u->fd, rec.data(), rec.size(), u->pos)) {
+  if (u->pos > kMaxOffset || !writeAt(*u, rec.data(), rec.size(), u->pos)) {
     refuse(unit, "writeNextRecord", "write failed");
     return Io::Error;
   }
