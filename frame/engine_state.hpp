@@ -97,6 +97,31 @@ struct TextList40 {
   Words<50> column;
 };
 
+// The 400 lane texts of 400 characters a job may give (160 kB): made blank on their first
+// use, so that a state whose job gives none neither makes nor blanks them. One not made reads
+// blank.
+class LaneTexts {
+ public:
+  static constexpr std::size_t kCount = 400;
+  using Line = Text<400>;
+  Line& operator[](std::size_t k) {
+    if (!lines_) lines_ = std::make_unique<std::array<Line, kCount>>();
+    return (*lines_)[k];
+  }
+  const Line& operator[](std::size_t k) const {
+    static const Line blankLine;
+    return lines_ ? (*lines_)[k] : blankLine;
+  }
+  // Every text blank again.
+  void blank() {
+    if (lines_)
+      for (Line& t : *lines_) t.blank();
+  }
+
+ private:
+  std::unique_ptr<std::array<Line, kCount>> lines_;
+};
+
 // Texts, lists and tables of the job input file besides INPVAL and INPFLG.
 struct JobTexts {
   JobTextRecord1 rec1;
@@ -108,7 +133,7 @@ struct JobTexts {
   std::array<std::array<Text<40>, 10>, 4> tubesheetReportLists;
   std::array<Text<40>, 20> table40;
   I64 laneCount = 0;
-  std::array<Text<400>, 400> laneTexts;
+  LaneTexts laneTexts;
   std::array<Words<24>, 6> laneColumns;
 };
 

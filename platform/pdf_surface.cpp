@@ -733,16 +733,8 @@ void PdfSurface::Impl::writeEnd() {
 }
 
 void PdfSurface::deviceLine(Point from, Point to) {
-  Impl& d = *impl_;
-  if (!d.usable()) return;
-  d.clipTo(clip());
-  d.endText();
-  if (!d.setPen(pen(), devicePenWidth())) return;
-  Path path;
-  path.flat = dashed(pen());
-  path.moveTo(from.x + kMid, from.y + kMid);
-  path.lineTo(to.x + kMid, to.y + kMid);
-  d.strokePath(path, pen(), devicePenWidth());
+  const std::array<Point, 2> ends{from, to};
+  devicePolyline(ends);
 }
 
 void PdfSurface::devicePolyline(std::span<const Point> points) {

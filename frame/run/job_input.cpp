@@ -677,7 +677,7 @@ void readJobInput(const LineSource& source, std::string_view applicationName, I6
 
   JobTexts& jt = st.job;
   jt.laneCount = 0;
-  for (auto& t : jt.laneTexts) t.blank();
+  jt.laneTexts.blank();
   for (auto& t : jt.rec1.headln) t.blank();
   for (auto& t : jt.rec1.block3) t.blank();
   for (auto& t : jt.rec1.block18) t.blank();
