@@ -219,6 +219,17 @@ I64 readUpTo(const Unit& u, std::byte* data, std::size_t n, I64 offset) {
   return static_cast<I64>(got);
 }
 
+// Up to n bytes at offset in one read: a chunk that may come short of n before the end (a
+// file's end is then found by the next read, made only when one is needed).
+I64 readOnce(const Unit& u, std::byte* data, std::size_t n, I64 offset) {
+  if (u.image) return readUpTo(u, data, n, offset);
+  for (;;) {
+    const ssize_t r = ::pread(u.fd, data, n, static_cast<off_t>(offset));
+    if (r < 0 && errno == EINTR) continue;
+    return r < 0 ? -1 : static_cast<I64>(r);
+  }
+}
+
 I64 fileSize(const Unit& u) { return u.image ? static_cast<I64>(u.image->size()) : fileSize(u.fd); }
 
 // Opens the file of a unit. why receives the reason of a failure.
@@ -677,7 +688,7 @@ Io readLine(I64 unit, std::string& line) {
     const I64 bufEnd = u->readStart + static_cast<I64>(u->readSize);
     if (u->pos < u->readStart || u->pos >= bufEnd) {
       if (!u->readChunk) u->readChunk.reset(new char[kReadChunk]);
-      const I64 got = readUpTo(*u, reinterpret_cast<std::byte*>(u->readChunk.get()), kReadChunk, u->pos);
+      const I64 got = readOnce(*u, reinterpret_cast<std::byte*>(u->readChunk.get()), kReadChunk, u->pos);
       u->readSize = 0;
       if (got < 0) {
         refuse(unit, "readLine", "read failed");

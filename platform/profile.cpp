@@ -1,14 +1,15 @@
 #include "platform/profile.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -92,12 +93,25 @@ bool keyOf(std::string_view line, std::string_view& key, std::string_view& value
   return true;
 }
 
+// The whole file. A read of a file that gives fewer bytes than asked has reached its end: no
+// further read is made to learn so.
 bool readWhole(const std::string& path, std::string& content) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  content = ss.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  content.clear();
+  constexpr std::size_t kChunk = 8192;
+  for (;;) {
+    const std::size_t at = content.size();
+    content.resize(at + kChunk);
+    const ssize_t r = ::read(fd, content.data() + at, kChunk);
+    if (r < 0 && errno == EINTR) {
+      content.resize(at);
+      continue;
+    }
+    content.resize(at + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
+    if (r < static_cast<ssize_t>(kChunk)) break;  // the end, or a file that cannot be read on
+  }
+  ::close(fd);
   return true;
 }
 
