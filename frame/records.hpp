@@ -64,9 +64,17 @@ inline void assignText(std::span<char> dst, std::string_view src) {
   if (dst.size() > n) std::memset(dst.data() + n, ' ', dst.size() - n);
 }
 
-// A text without its trailing blanks.
+// A text without its trailing blanks. The fixed-length texts are mostly padding: eight blanks
+// are passed at a time before the last few are looked at one by one.
 inline std::string_view trimRight(std::string_view s) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ull;
   std::size_t n = s.size();
+  while (n >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + n - 8, 8);
+    if (word != kEightBlanks) break;
+    n -= 8;
+  }
   while (n > 0 && s[n - 1] == ' ') --n;
   return s.substr(0, n);
 }

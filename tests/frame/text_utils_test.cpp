@@ -32,6 +32,20 @@ TEST(TextUtilsTest, Lentrm) {
   EXPECT_EQ(r, 1);
 }
 
+// Trailing blanks go whatever the length of the padding and wherever the last character
+// stands against the eight-blank steps; blanks inside and other characters stay.
+TEST(TextUtilsTest, TrimRightEveryPaddingLength) {
+  for (std::size_t text = 0; text <= 17; ++text) {
+    for (std::size_t pad = 0; pad <= 25; ++pad) {
+      std::string body(text, 'x');
+      if (text > 2) body[1] = ' ';
+      if (text > 0) body[text - 1] = text % 2 ? '\0' : 'y';
+      EXPECT_EQ(trimRight(body + std::string(pad, ' ')), body) << text << " + " << pad;
+    }
+  }
+  EXPECT_EQ(trimRight(std::string(8, ' ') + "\t" + std::string(8, ' ')), std::string(8, ' ') + "\t");
+}
+
 TEST(TextUtilsTest, Srchstr) {
   ScopedEngineState s;
   struct Case {
