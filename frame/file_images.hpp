@@ -22,6 +22,12 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// A file found by a look-up ("" when none) and its stamp, handed on to the open that follows.
+struct FoundFile {
+  std::string native;
+  FileStamp stamp;
+};
+
 // The stamp of the file (not a folder) at a native path; false when none stands there.
 bool stampOfFile(const std::string& native, FileStamp& stamp);
 

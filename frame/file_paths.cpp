@@ -43,10 +43,10 @@ std::string dataFilePath(std::string_view name, std::string_view extension, I64 
       if (re.databaseFolder.trimmed().empty())
         traceLine("FILPATH: no database folder; " + candidate + " is sought in the current folder");
       if (!lookup.made) {
-        lookup.found = existingFile(nativePath(candidate), &lookup.stamp);
+        lookup.found.native = existingFile(nativePath(candidate), &lookup.found.stamp);
         lookup.made = true;
       }
-      if (!lookup.found.empty()) return candidate;
+      if (!lookup.found.native.empty()) return candidate;
     }
     const std::string filePart = std::string(bareName) + ".PDA";
     if (kind == 1) return folder(re.programFolder) + "DAT\\PDA\\" + filePart;

@@ -31,12 +31,10 @@ inline constexpr std::array<std::string_view, 21> kNamedDatabases = {
 std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind);
 
 // The database-folder look-up of one open that asks for a path twice (job folder, then the
-// program's): made at the first ask and taken again at the second. found is the file found
-// there ("" when none) and stamp its stamp.
+// program's): made at the first ask and taken again at the second.
 struct DatabaseLookup {
   bool made = false;
-  std::string found;
-  FileStamp stamp;
+  FoundFile found;
 };
 std::string dataFilePath(std::string_view name, std::string_view extension, I64 kind, DatabaseLookup& lookup);
 

@@ -68,12 +68,6 @@ struct Unit {
   bool open() const { return fd >= 0 || image != nullptr; }
 };
 
-// A file found by a look-up just made, and its stamp, handed on to the open.
-struct FoundFile {
-  std::string native;
-  FileStamp stamp;
-};
-
 bool writeAll(int fd, const std::byte* data, std::size_t n, I64 offset);
 
 // A write to a unit's file, which may move the file's end out.
@@ -477,9 +471,8 @@ void OPENCL(I64 operation, I64 unit, std::string_view name, std::string_view ext
     path = dataFilePath(name, "PDA", 2, database);
     // Standard data: database folder, job folder, then the program's data folder.
     if (kind == 4) {
-      if (!database.found.empty()) {
-        found.native = database.found;
-        found.stamp = database.stamp;
+      if (!database.found.native.empty()) {
+        found = database.found;
       } else {
         found.native = existingFile(nativePath(path), &found.stamp);
         if (found.native.empty()) path = dataFilePath(name, "PDA", 1, database);

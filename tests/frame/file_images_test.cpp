@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "frame/file_images.hpp"
 #include "frame/file_units.hpp"
 #include "frame/run_environment.hpp"
+#include "frame/vocabulary.hpp"
 #include "test_support.hpp"
 
 namespace durno {
@@ -131,6 +133,41 @@ TEST(FileImagesTest, UnitsReadHeldFilesAsTheFilesThemselves) {
   EXPECT_EQ(readLine(51, line), Io::End);
   OPENCL(2, 51, "", "LAN", 1, 80, 0, "DFSEORZZ", status);
   EXPECT_EQ(test::readFile(pda), records);
+}
+
+// A vocabulary packed from held bytes is taken again by the next load of the same bytes, with
+// its trace line; a file changed since is packed afresh.
+TEST(FileImagesTest, AVocabularyIsPackedOnceFromTheSameHeldBytes) {
+  HoldAtOnce hold;
+  UnitFixture f;
+  f.scoped.state().unitno.cell(1) = 51;
+  const std::string lan = f.prog + "DAT/LAN/K_KVOC.ENG";
+  test::writeFile(lan, "first line\r\nsecond line\r\n");
+  touchAt(lan, 1'000'000'000);
+  const VocabularyEntry* kvoc = findVocabulary("K_KVOC  ");
+  ASSERT_NE(kvoc, nullptr);
+  const auto total = static_cast<std::size_t>(kvoc->totalCharacters());
+  const auto load = [&] {
+    std::string area(total, '*');
+    f.scoped.state().traceLog.clear();
+    VOCLOAD("K_KVOC  ", "LAN", std::span<char>(area.data(), area.size()));
+    return area;
+  };
+  const auto traced = [&] {
+    const auto& log = f.scoped.state().traceLog;
+    return std::count_if(log.begin(), log.end(),
+                         [](const std::string& l) { return l.find("VOCLOAD: K_KVOC gave 2 of its") == 0; });
+  };
+  const std::string packed = load();
+  EXPECT_EQ(traced(), 1);
+  EXPECT_EQ(trimRight(vocabularyLine(packed, *kvoc, 1, 1)), "first line");
+  EXPECT_EQ(load(), packed);
+  EXPECT_EQ(traced(), 1);
+
+  test::writeFile(lan, "other line\r\nsecond line\r\n");
+  touchAt(lan, 1'000'000'001);
+  const std::string again = load();
+  EXPECT_EQ(trimRight(vocabularyLine(again, *kvoc, 1, 1)), "other line");
 }
 
 }  // namespace
